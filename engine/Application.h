@@ -1,0 +1,30 @@
+#pragma once
+// Application services answered by the backend, plus the folders the game reads and writes.
+#include <string>
+
+#include "engine/Backend.h"
+
+namespace Engine {
+
+class Application {
+public:
+    // Installs the backend's services; any may be null (a headless default then answers).
+    static void SetBackend(IPlatform* platform, IFontService* fonts, IAudioService* audio);
+    static IFontService& Fonts();
+    static IAudioService& Audio();
+
+    static int ScreenWidth();
+    static int ScreenHeight();
+    static Rect SafeArea();
+    static float Dpi();
+    static void OpenURL(const std::string& url);
+    static void Quit();
+    static bool QuitRequested();
+    static bool IsHeadless();
+
+    // The user's data folder (XDG data home + "/wordgame" unless overridden); created on first use.
+    static const std::string& PersistentDataPath();
+    static void SetPersistentDataPath(std::string path);
+};
+
+}  // namespace Engine

@@ -1,0 +1,74 @@
+#pragma once
+// Base of every behaviour attached to an object. The scene calls the hooks in this order of life:
+// Awake (when the object is first active in the hierarchy), OnEnable, Start (before the first Update),
+// Update (every frame while active and enabled), OnDisable, OnDestroy. OnApplicationPause on pause/resume.
+#include <memory>
+#include <string>
+
+#include "engine/Routine.h"
+
+namespace Engine {
+
+class Object;
+class RectTransform;
+class CloneMap;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component& other);  // copies settings only: owner, routines and life state stay fresh
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    Object& GameObject() const { return *owner; }
+    RectTransform& Rect() const;
+    const std::string& Name() const;
+
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool value);
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyed() const { return destroyRequested; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Routines run once a frame after Update, and stop when the object is deactivated or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& handle);  // clears the handle; does nothing on an empty one
+    void StopAllRoutines();
+
+    // Clone support for Instantiate. A component that can be cloned returns a copy of itself; pointers
+    // into the cloned subtree are then fixed up by RemapReferences.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    virtual void RemapReferences(const CloneMap&) {}
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    // The rectangle's size changed (after layout or a size setter).
+    virtual void OnRectTransformDimensionsChange() {}
+
+private:
+    friend class Object;
+    friend class Scene;
+    friend class RectTransform;
+    Object* owner = nullptr;
+    bool enabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool enabledCalled = false;
+    bool destroyRequested = false;
+};
+
+// Convenience for the usual clone: `return CloneAs<MyComponent>(*this);`
+template <class T>
+std::unique_ptr<Component> CloneAs(const T& self) {
+    return std::make_unique<T>(self);
+}
+
+}  // namespace Engine

@@ -1,0 +1,57 @@
+#pragma once
+// Routes pointer and key input into the scene. Pointer hits are tested front to back (the reverse of
+// drawing order) against graphics that are raycast targets, inside alpha groups that let the pointer
+// through. The object hit by a pointer down captures that pointer until it goes up: drags and the up go
+// to it wherever the pointer moves. A click is sent on up when the pointer is still over the pressed
+// object and no drag began.
+#include <map>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/Input.h"
+#include "engine/PointerEvents.h"
+
+namespace Engine {
+
+class Scene;
+class Object;
+
+class EventSystem {
+public:
+    explicit EventSystem(Scene& scene) : scene(scene) {}
+
+    // Input from the backend (screen pixels, y down). Processed at once.
+    void PointerDown(int pointerId, Vector2 screen);
+    void PointerMove(int pointerId, Vector2 screen);
+    void PointerUp(int pointerId, Vector2 screen);
+    void Scroll(Vector2 screen, Vector2 delta);
+    void KeyDown(const KeyEvent& key);
+    void KeyUp(const KeyEvent& key);
+
+    // The top-most object under a screen point that takes pointer hits, or nothing.
+    Object* RaycastTop(Vector2 screen) const;
+    std::vector<Object*> RaycastAll(Vector2 screen) const;
+
+    // Pixels the pointer must move before a drag begins.
+    float dragThreshold = 10;
+
+    Event<const KeyEvent&> OnKeyDown;
+    Event<const KeyEvent&> OnKeyUp;
+    Event<> OnBackKey;  // Escape
+
+    // Forgets pointers that were on this object (the scene calls it when an object goes away).
+    void Forget(Object* object);
+    bool IsPointerDown(int pointerId) const { return pointers.count(pointerId) != 0; }
+
+private:
+    struct PointerState {
+        PointerEventData data;
+        Object* dragTarget = nullptr;
+        Object* hover = nullptr;
+    };
+    Scene& scene;
+    std::map<int, PointerState> pointers;
+    Object* hoverMouse = nullptr;
+};
+
+}  // namespace Engine

@@ -1,0 +1,49 @@
+#pragma once
+// Something drawn in an object's rectangle: a colour and a mesh in local space, rebuilt only when dirty.
+// Subclasses fill the mesh in PopulateMesh. Pointer hit tests see graphics whose raycastTarget is set.
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/VertexHelper.h"
+
+namespace Engine {
+
+class IRenderer;
+
+class Graphic : public Component {
+public:
+    Color GetColor() const { return color; }
+    void SetColor(Color c);
+    bool RaycastTarget() const { return raycastTarget; }
+    void SetRaycastTarget(bool value) { raycastTarget = value; }
+
+    // The mesh changed: rebuilt before the next draw.
+    void SetVerticesDirty() { verticesDirty = true; }
+    // A texture drawn over the mesh (an image resource path, or empty for plain colour).
+    virtual std::string TexturePath() const { return {}; }
+    // Does a local point count as a hit? The whole rectangle by default.
+    virtual bool HitTest(Vector2 localPoint) const;
+    // Draws this graphic with the given alpha (the product of the alpha groups above it).
+    virtual void Draw(IRenderer& renderer, float alpha);
+
+    // The mesh as last built (built on demand).
+    const VertexHelper& Mesh();
+
+    // Size the graphic would like, for layouts and size fitters; -1 for no preference.
+    virtual float PreferredWidth() const { return -1; }
+    virtual float PreferredHeight() const { return -1; }
+
+protected:
+    virtual void PopulateMesh(VertexHelper& vh);
+    void OnRectTransformDimensionsChange() override { SetVerticesDirty(); }
+
+    Color color = Color::White();
+    bool raycastTarget = true;
+
+private:
+    VertexHelper mesh;
+    bool verticesDirty = true;
+};
+
+}  // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+// A picture or a shape: plain rectangle, rounded rectangle, circle, or a sliced (nine-patch) sprite.
+#include <string>
+
+#include "engine/Graphic.h"
+
+namespace Engine {
+
+class Image : public Graphic {
+public:
+    enum class Shape { Rectangle, Rounded, Circle, Sliced };
+
+    const std::string& Sprite() const { return sprite; }
+    void SetSprite(std::string path);  // an image resource path (PNG), or empty for a plain shape
+    Shape GetShape() const { return shape; }
+    void SetShape(Shape s);
+    float CornerRadius() const { return cornerRadius; }
+    void SetCornerRadius(float r);          // local units, for Rounded
+    void SetSliceBorder(float border);      // local units of the sprite's border, for Sliced
+    bool PreserveAspect() const { return preserveAspect; }
+    void SetPreserveAspect(bool value);
+    // A soft drop shadow under the shape: offset in local units and its colour (alpha 0 means none).
+    void SetShadow(Vector2 offset, Color shadowColor, float softness = 8);
+
+    std::string TexturePath() const override { return sprite; }
+    bool HitTest(Vector2 localPoint) const override;
+    std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
+
+protected:
+    void PopulateMesh(VertexHelper& vh) override;
+
+private:
+    std::string sprite;
+    Shape shape = Shape::Rectangle;
+    float cornerRadius = 0;
+    float sliceBorder = 0;
+    bool preserveAspect = false;
+    Vector2 shadowOffset{};
+    Color shadowColor = Color::Clear();
+    float shadowSoftness = 8;
+};
+
+}  // namespace Engine

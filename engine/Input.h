@@ -1,0 +1,18 @@
+#pragma once
+// Keys as the engine names them, and a key event.
+#include <string>
+
+namespace Engine {
+
+enum class Key { Unknown, Escape, Backspace, Enter, Space, Letter, F11, Left, Right, Up, Down, Tab };
+
+struct KeyEvent {
+    Key key = Key::Unknown;
+    char letter = 0;  // 'a'..'z' (lower case) when key is Letter
+    bool repeat = false;
+};
+
+// "escape", "backspace", "enter", "space", "f11", or one letter; Unknown when the name means nothing.
+KeyEvent KeyFromName(const std::string& name);
+
+}  // namespace Engine

@@ -1,0 +1,150 @@
+#pragma once
+// A node of the scene: a name, an active flag, a rectangle, components and ordered children.
+// The scene owns root objects; every object owns its children and components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/RectTransform.h"
+
+namespace Engine {
+
+class Scene;
+
+class Object {
+public:
+    Object(Scene& scene, std::string name);
+    ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+
+    bool ActiveSelf() const { return activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool value);
+
+    Scene& GetScene() const { return *scene; }
+    RectTransform& Rect() { return *rect; }
+    const RectTransform& Rect() const { return *rect; }
+
+    // Hierarchy. SetParent(nullptr) makes the object a root of the scene.
+    Object* Parent() const { return parent; }
+    void SetParent(Object* newParent, bool keepWorldPosition = true);
+    int ChildCount() const { return static_cast<int>(children.size()); }
+    Object* GetChild(int index) const { return children[static_cast<size_t>(index)].get(); }
+    std::vector<Object*> Children() const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    bool IsChildOf(const Object* ancestor) const;  // true for the object itself too
+    // A direct child by name, or a path of names separated by '/'. Nothing when absent.
+    Object* Find(std::string_view path) const;
+    // Depth-first search of this object's subtree (itself included) for a name.
+    Object* FindDeep(std::string_view childName);
+
+    // Components, in the order they were attached. A component attached to an object that is active in
+    // the hierarchy is awoken at once.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    Component* AddComponentCopy(const Component& original);  // through Component::Clone
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto& child : children)
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Object* o = this; o; o = o->parent)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+private:
+    friend class Scene;
+    friend class Component;
+    friend class RectTransform;
+    friend Object* Instantiate(const Object&, Object*);
+    void Attach(std::unique_ptr<Component> component);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        for (auto* t : GetComponents<T>()) out.push_back(t);
+        for (auto& child : children) child->CollectInChildren<T>(out, includeInactive);
+    }
+
+    Scene* scene;
+    std::string name;
+    bool activeSelf = true;
+    bool destroyRequested = false;
+    Object* parent = nullptr;
+    std::vector<std::unique_ptr<Object>> children;
+    std::vector<std::unique_ptr<Component>> components;
+    RectTransform* rect = nullptr;  // always the first component
+};
+
+// Old-to-new pointers of one Instantiate call; pointers outside the cloned subtree map to themselves.
+class CloneMap {
+public:
+    template <class T>
+    T* Remap(T* p) const {
+        if (!p) return nullptr;
+        if constexpr (std::is_base_of_v<Object, T>) {
+            auto it = objects.find(p);
+            return it == objects.end() ? p : static_cast<T*>(it->second);
+        } else {
+            auto it = components.find(static_cast<const Component*>(p));
+            return it == components.end() ? p : dynamic_cast<T*>(it->second);
+        }
+    }
+    std::unordered_map<const Object*, Object*> objects;
+    std::unordered_map<const Component*, Component*> components;
+};
+
+// Deep copy of an object with its components and children under parent (a root when null).
+// The clone keeps the original's active flag.
+Object* Instantiate(const Object& original, Object* parent);
+
+// Deferred removal at the end of the frame; OnDestroy runs then. Null does nothing.
+void Destroy(Object* object);
+void Destroy(Component* component);
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner->GetComponent<T>();
+}
+
+}  // namespace Engine

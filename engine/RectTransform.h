@@ -1,0 +1,84 @@
+#pragma once
+// The rectangle of an object, placed in its parent's rectangle by anchors, pivot, anchored position and
+// size delta, then scaled and rotated about its pivot.
+//
+// Spaces: local space has its origin at the pivot, y up. World space is the canvas space in window pixels
+// with its origin at the window's bottom-left corner, y up. Screen points are window pixels from the
+// top-left corner, y down; the screen conversions below are the only place that flips y.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace Engine {
+
+class RectTransform : public Component {
+public:
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+
+    Vector2 AnchorMin() const { return anchorMin; }
+    Vector2 AnchorMax() const { return anchorMax; }
+    Vector2 Pivot() const { return pivot; }
+    Vector2 AnchoredPosition() const { return anchoredPosition; }
+    Vector2 SizeDelta() const { return sizeDelta; }
+    Vector3 LocalScale() const { return localScale; }
+    Vector3 LocalRotation() const { return localRotation; }  // euler angles in degrees; z is used in 2D
+
+    void SetAnchorMin(Vector2 v);
+    void SetAnchorMax(Vector2 v);
+    void SetAnchors(Vector2 min, Vector2 max);
+    void SetPivot(Vector2 v);
+    void SetAnchoredPosition(Vector2 v);
+    void SetSizeDelta(Vector2 v);
+    void SetLocalScale(Vector3 v);
+    void SetLocalRotation(Vector3 eulerDegrees);
+    // Sets the size along one axis keeping the anchors (the size delta absorbs the difference).
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // Anchors at the parent's corners with the given insets (left, bottom, right, top); default fills it.
+    void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
+    // Anchors and pivot at one normalised point of the parent, with a fixed size and offset from it.
+    void Place(Vector2 anchorAndPivot, Vector2 size, Vector2 position = {});
+
+    // The rectangle in local space (relative to the pivot).
+    Rect GetRect() const;
+    Vector2 Size() const { return GetRect().Size(); }
+
+    // The pivot's position in the parent's local space.
+    Vector2 LocalPosition() const;
+    void SetLocalPosition(Vector2 p);  // moves the anchored position so that the pivot lands on p
+
+    // Local space to the parent's local space, and to world space.
+    Matrix2D LocalToParentMatrix() const;
+    Matrix2D LocalToWorldMatrix() const;
+    Matrix2D WorldToLocalMatrix() const;
+    Vector2 LocalToWorld(Vector2 local) const;
+    Vector2 WorldToLocal(Vector2 world) const;
+    Vector2 Position() const;             // the pivot in world space
+    void SetPosition(Vector2 world);      // moves the pivot to a world point
+    void GetWorldCorners(Vector2 corners[4]) const;  // bottom-left, top-left, top-right, bottom-right
+
+    // Screen conversions (window pixels, y down).
+    static Vector2 WorldToScreenPoint(Vector2 world);
+    static Vector2 ScreenToWorldPoint(Vector2 screen);
+    Vector2 ScreenToLocal(Vector2 screen) const;
+    // False when the point does not fall inside the rectangle (the local point is still written).
+    bool ScreenPointToLocalPoint(Vector2 screen, Vector2& local) const;
+    bool ContainsScreenPoint(Vector2 screen) const;
+
+    std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
+
+private:
+    friend class Object;
+    friend class Scene;
+    void Changed(bool sizeMayChange);
+    void NotifySizeChanged();
+
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchoredPosition{};
+    Vector2 sizeDelta{100, 100};
+    Vector3 localScale{1, 1, 1};
+    Vector3 localRotation{};
+    Vector2 lastSize{-1, -1};  // size at the last change notification
+};
+
+}  // namespace Engine

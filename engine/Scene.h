@@ -1,0 +1,97 @@
+#pragma once
+// The scene: owns the root objects, runs the frame, and answers searches for components.
+//
+// One frame (Step): advance time, input queued by the backend was already delivered, then every
+// component's Update, then routines, then tweens, then layout, then deferred destruction. Draw walks the
+// tree in order (parents before children, earlier siblings first) with the product of alpha groups.
+// An exception escaping a component hook or a routine is caught, logged as an exception, and the frame
+// goes on.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/EventSystem.h"
+#include "engine/Object.h"
+
+namespace Engine {
+
+class Canvas;
+class IRenderer;
+class LayoutBase;
+
+class Scene {
+public:
+    Scene();
+    ~Scene();  // destroys everything (OnDestroy runs) if Shutdown has not
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene being run; singletons and searches use it.
+    static Scene* Current();
+
+    Object* CreateObject(std::string name, Object* parent = nullptr);
+    // A root object with a Canvas fitted to the screen; the usual parent of all user interface.
+    Object* CreateCanvas(std::string name = "Canvas");
+    Canvas* MainCanvas() const;
+    std::vector<Object*> Roots() const;
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto& root : roots)
+            if (!root->destroyRequested)
+                if (auto* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto& root : roots)
+            for (auto* t : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+        return out;
+    }
+    // The first object with this name anywhere in the scene (inactive ones too), or nothing.
+    Object* FindObject(const std::string& name) const;
+
+    // One frame of unscaled length dt.
+    void Step(float dt);
+    void Draw(IRenderer& renderer);
+    // Something changed since the last Draw (the window backend sleeps while nothing does).
+    bool NeedsRedraw() const { return redraw; }
+    void SetNeedsRedraw() { redraw = true; }
+    // The window's pixel size changed: refits the canvases.
+    void OnScreenResized(int width, int height);
+
+    void Pause(bool paused);  // OnApplicationPause on every active component
+    void Shutdown();          // destroys every object as at application exit (OnDestroy runs)
+
+    EventSystem& Events() { return events; }
+
+    // Engine internals used by objects, components and layouts.
+    void RequestDestroy(Object* object);
+    void RequestDestroy(Component* component);
+    void MarkLayoutDirty(LayoutBase* layout);
+    uint64_t AddRoutine(Component* owner, Routine routine);
+    void StopRoutine(uint64_t id);
+    void StopRoutines(Component* owner);
+    bool RoutineRunning(uint64_t id) const;
+    void RunLayout();
+
+private:
+    friend class Object;
+    struct RoutineEntry;
+    void AdoptRoot(std::unique_ptr<Object> object);
+    std::unique_ptr<Object> ReleaseRoot(Object* object);
+    void FlushDestroyed();
+
+    std::vector<std::unique_ptr<Object>> roots;
+    EventSystem events{*this};
+    std::vector<std::unique_ptr<RoutineEntry>> routines;
+    std::vector<Object*> destroyQueue;
+    std::vector<Component*> destroyComponentQueue;
+    std::vector<LayoutBase*> dirtyLayouts;
+    uint64_t lastRoutineId = 0;
+    bool redraw = true;
+    bool shutDown = false;
+};
+
+}  // namespace Engine

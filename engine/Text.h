@@ -1,0 +1,80 @@
+#pragma once
+// A text label: font, size, alignment, colour, wrapping, and a small rich-text subset
+// (<b>...</b>, <size=N>...</size>, <color=#RRGGBB[AA]>...</color>). Measures its preferred size through
+// the backend's fonts.
+#include <string>
+#include <vector>
+
+#include "engine/Graphic.h"
+
+namespace Engine {
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight
+};
+
+// One run of text with one style, placed in the label's local space (its baseline box).
+struct TextRun {
+    std::string text;
+    std::string font;
+    float fontSize = 0;  // local units
+    bool bold = false;
+    Color color;
+    Rect box;            // local space
+};
+
+class Text : public Graphic {
+public:
+    const std::string& GetText() const { return text; }
+    void SetText(std::string value);
+    const std::string& Font() const { return font; }
+    void SetFont(std::string fontName);  // a font id known to the backend: "regular", "bold", "icons"
+    float FontSize() const { return fontSize; }
+    void SetFontSize(float size);        // local units
+    TextAnchor Alignment() const { return alignment; }
+    void SetAlignment(TextAnchor a);
+    bool RichText() const { return richText; }
+    void SetRichText(bool value);
+    bool Wrap() const { return wrap; }
+    void SetWrap(bool value);            // break lines at the rectangle's width
+    float LineSpacing() const { return lineSpacing; }
+    void SetLineSpacing(float factor);
+    // Shrinks the font (down to minSize) until the text fits the rectangle.
+    void SetBestFit(bool value, float minSize = 10);
+    void SetOutline(Color outlineColor, float width);  // alpha 0 means none
+    void SetShadow(Color shadowColor, Vector2 offset); // alpha 0 means none
+
+    // The laid-out runs, in local space.
+    const std::vector<TextRun>& Runs();
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
+
+    void Draw(IRenderer& renderer, float alpha) override;
+    std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
+
+protected:
+    void PopulateMesh(VertexHelper& vh) override;  // no triangles: text is drawn as runs
+
+private:
+    void Relayout();
+    std::string text;
+    std::string font = "regular";
+    float fontSize = 40;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool richText = true;
+    bool wrap = false;
+    float lineSpacing = 1;
+    bool bestFit = false;
+    float minSize = 10;
+    Color outlineColor = Color::Clear();
+    float outlineWidth = 0;
+    Color shadowColor = Color::Clear();
+    Vector2 shadowOffset{};
+    std::vector<TextRun> runs;
+    bool runsDirty = true;
+    Vector2 runsForSize{-1, -1};
+};
+
+}  // namespace Engine
