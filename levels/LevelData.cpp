@@ -1,0 +1,132 @@
+#include "levels/LevelData.h"
+
+#include <algorithm>
+
+#include "engine/Json.h"
+#include "engine/Resources.h"
+#include "levels/LevelFileError.h"
+#include "levels/XXTEA.h"
+
+namespace ZedovIrod {
+
+namespace {
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+}  // namespace
+
+LevelData::LevelData(std::string levelFilePath_, std::string_view key_)
+    : levelFilePath(std::move(levelFilePath_)), key(key_) {}
+
+std::shared_ptr<LevelData> LevelData::FromText(std::string contents, std::string_view key) {
+    auto level = std::make_shared<LevelData>(std::string(), key);
+    level->isLoaded = true;
+    level->levelFileContents = std::move(contents);
+    try {
+        level->Parse(level->levelFileContents);
+    } catch (const LevelFileError& e) {
+        level->loadError = e.what();
+    }
+    return level;
+}
+
+bool LevelData::TryLoad() const {
+    if (!isLoaded) {
+        isLoaded = true;
+        try {
+            auto text = Engine::Resources::LoadText(levelFilePath);
+            if (!text) throw LevelFileError("the level file \"" + levelFilePath + "\" cannot be read");
+            levelFileContents = std::move(*text);
+            Parse(levelFileContents);
+        } catch (const LevelFileError& e) {
+            loadError = e.what();
+        }
+    }
+    return loadError.empty();
+}
+
+void LevelData::EnsureLoaded() const {
+    if (!TryLoad()) throw LevelFileError(loadError);
+}
+
+void LevelData::Parse(const std::string& text) const {
+    try {
+        auto root = Engine::JsonNode::Parse(text);
+        if (!root || !root->IsObject()) throw LevelFileError("the level file is not a JSON object");
+        id = (*root)["id"].AsString();
+        levelType = Type(int32_t((*root)["type"].AsInt()));
+        auto decoded = XXTEA::DecryptBase64StringToString((*root)["letters"].AsString(), key);
+        if (!decoded) throw LevelFileError("the letters cannot be deciphered");
+        letters = std::move(*decoded);
+        const bool grid = levelType == Type::Grid;
+        for (const auto& element : (*root)["words"].Elements()) words.emplace_back(element, grid, key);
+        std::stable_sort(words.begin(), words.end(), WordOrder);
+        if (grid) {
+            boardRows = int((*root)["rowCount"].AsInt());
+            boardCols = int((*root)["colCount"].AsInt());
+        }
+    } catch (const LevelFileError& e) {
+        // Keep no half-read content: a broken level reads as nothing but its error.
+        id.clear();
+        levelType = Type::Grid;
+        letters.clear();
+        words.clear();
+        boardRows = boardCols = 0;
+        const std::string where = levelFilePath.empty() ? std::string() : " (" + levelFilePath + ")";
+        throw LevelFileError(e.what() + where);
+    }
+}
+
+const std::string& LevelData::Id() const { EnsureLoaded(); return id; }
+LevelData::Type LevelData::LevelType() const { EnsureLoaded(); return levelType; }
+const std::string& LevelData::Letters() const { EnsureLoaded(); return letters; }
+const std::vector<WordData>& LevelData::Words() const { EnsureLoaded(); return words; }
+int LevelData::BoardRows() const { EnsureLoaded(); return boardRows; }
+int LevelData::BoardCols() const { EnsureLoaded(); return boardCols; }
+
+const WordData* LevelData::GetLevelWordData(std::string_view word) const {
+    const std::string wanted = ToLower(word);
+    for (const auto& w : Words())
+        if (ToLower(w.Word()) == wanted) return &w;
+    return nullptr;
+}
+
+const WordData* LevelData::GetLevelWordData(bool isVertical, int rIndex, int cIndex) const {
+    for (const auto& w : Words())
+        if (w.IsVerticalOnBoard() == isVertical && w.Covers(rIndex, cIndex)) return &w;
+    return nullptr;
+}
+
+const WordData* LevelData::GetLevelWordData(int row, int col, int& letterIndex) const {
+    for (const auto& w : Words()) {
+        if (!w.Covers(row, col)) continue;
+        letterIndex = w.IsVerticalOnBoard() ? row - w.BoardRowStartIndex() : col - w.BoardColStartIndex();
+        return &w;
+    }
+    letterIndex = 0;
+    return nullptr;
+}
+
+bool LevelData::WordOrder(const WordData& a, const WordData& b) {
+    if (a.Word().size() != b.Word().size()) return a.Word().size() < b.Word().size();
+    return CompareText(a.Word(), b.Word()) < 0;
+}
+
+int LevelData::CompareText(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        char la = Lower(a[i]), lb = Lower(b[i]);
+        if (la != lb) return la < lb ? -1 : 1;
+    }
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    // Equal but for case: the first letter that differs puts lower case first.
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return a[i] > b[i] ? -1 : 1;
+    return 0;
+}
+
+std::string LevelData::ToLower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = Lower(c);
+    return out;
+}
+
+}  // namespace ZedovIrod
