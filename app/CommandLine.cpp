@@ -1,0 +1,113 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace ZedovIrod {
+
+namespace {
+
+bool ParseInt(const std::string& text, long long& out) {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// "FIRST-LAST" or a single level number.
+bool ParseRange(const std::string& text, int& first, int& last) {
+    auto dash = text.find('-');
+    long long a = 0, b = 0;
+    if (dash == std::string::npos) {
+        if (!ParseInt(text, a)) return false;
+        b = a;
+    } else if (!ParseInt(text.substr(0, dash), a) || !ParseInt(text.substr(dash + 1), b)) {
+        return false;
+    }
+    if (a < 1 || b < a || b > 1000000) return false;
+    first = static_cast<int>(a);
+    last = static_cast<int>(b);
+    return true;
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    auto x = text.find('x');
+    long long a = 0, b = 0;
+    if (x == std::string::npos || !ParseInt(text.substr(0, x), a) || !ParseInt(text.substr(x + 1), b)) return false;
+    if (a < 64 || b < 64 || a > 8192 || b > 8192) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: wordgame [--headless] [--content DIR] [--data-dir DIR] [--seed N] [--script FILE]\n"
+           "                [--autoplay FIRST-LAST] [--size WxH]\n"
+           "  --headless         run the game scene without a window, driven by commands\n"
+           "                     (from --script FILE, else standard input)\n"
+           "  --content DIR      folder holding game.json, the level files and the word list\n"
+           "  --data-dir DIR     persistent data folder (headless default: a temporary folder)\n"
+           "  --seed N           seed of the random generator\n"
+           "  --autoplay A-B     play levels A to B through the wheel and report each (headless)\n"
+           "  --size WxH         window size in pixels (default 540x960)\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine cl;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = "option " + a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            cl.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            cl.help = true;
+        } else if (a == "--content") {
+            if (!value(cl.contentDir)) return std::nullopt;
+        } else if (a == "--data-dir") {
+            if (!value(cl.dataDir)) return std::nullopt;
+        } else if (a == "--script") {
+            if (!value(cl.scriptFile)) return std::nullopt;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            long long n = 0;
+            if (!ParseInt(v, n) || n < 0 || n > 0xFFFFFFFFLL) {
+                error = "--seed wants a number from 0 to 4294967295, not '" + v + "'";
+                return std::nullopt;
+            }
+            cl.seed = static_cast<unsigned>(n);
+        } else if (a == "--autoplay") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseRange(v, cl.autoplayFirst, cl.autoplayLast)) {
+                error = "--autoplay wants FIRST-LAST with 1 <= FIRST <= LAST, not '" + v + "'";
+                return std::nullopt;
+            }
+            cl.autoplay = true;
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseSize(v, cl.width, cl.height)) {
+                error = "--size wants WIDTHxHEIGHT in pixels, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option '" + a + "' (try --help)";
+            return std::nullopt;
+        }
+    }
+    if (cl.autoplay && !cl.scriptFile.empty()) {
+        error = "--autoplay and --script cannot be used together";
+        return std::nullopt;
+    }
+    // The automation modes run the headless scene whether or not --headless was given.
+    if (cl.autoplay || !cl.scriptFile.empty()) cl.headless = true;
+    return cl;
+}
+
+}  // namespace ZedovIrod

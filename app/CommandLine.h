@@ -1,0 +1,30 @@
+#pragma once
+// The options of the wordgame executable.
+//
+//   wordgame [--headless] [--content DIR] [--data-dir DIR] [--seed N] [--script FILE]
+//            [--autoplay FIRST-LAST] [--size WxH]
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ZedovIrod {
+
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    std::string contentDir;  // empty: look for the shipped content
+    std::string dataDir;     // empty: the user's data folder (a temporary one when headless)
+    std::optional<unsigned> seed;
+    std::string scriptFile;  // empty: commands from standard input
+    bool autoplay = false;
+    int autoplayFirst = 0;
+    int autoplayLast = 0;
+    int width = 540;  // window pixels
+    int height = 960;
+
+    // Parses argv; on a bad option returns nothing and writes a one-line reason to error.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace ZedovIrod

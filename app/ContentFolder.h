@@ -1,0 +1,19 @@
+#pragma once
+// Where the game's content (game.json, the level files, the word list, pack backgrounds) lives.
+#include <string>
+#include <vector>
+
+namespace ZedovIrod {
+
+class ContentFolder {
+public:
+    // The folders tried in order when no folder is named: the build's content folder next to the
+    // executable, the one the build was configured with, then the installed share/wordgame/content.
+    static std::vector<std::string> Candidates(const std::string& executablePath);
+    // The named folder when given, else the first candidate that holds game.json; empty when none does.
+    // A named folder must hold game.json; otherwise error says why.
+    static std::string Find(const std::string& named, const std::string& executablePath, std::string& error);
+    static bool HasSettings(const std::string& folder);
+};
+
+}  // namespace ZedovIrod

@@ -1,0 +1,35 @@
+#pragma once
+// One command of a driver script, read and checked from one line of text.
+//
+// A line holds a command name and its arguments separated by blanks. Blank lines and lines whose first
+// non-blank character is '#' hold no command.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ZedovIrod {
+
+struct ScriptCommand {
+    enum class Kind {
+        Start, Spell, Type, Drag, Tap, Press, Key, Cell, Hint, MultiHint, TargetHint, Shuffle, Wait,
+        Pause, Resume, Quit, State, Screenshot
+    };
+    Kind kind = Kind::State;
+    std::string name;               // the command as written
+    std::vector<std::string> args;  // as written
+    std::vector<float> numbers;     // the numeric arguments (start, drag, tap, cell, wait)
+    std::string text;               // the word (spell, type), name (press, key) or file (screenshot)
+    int line = 0;
+
+    struct ParseResult;
+    static ParseResult Parse(const std::string& line, int lineNumber);
+};
+
+// Result of reading one line: a command, nothing (blank or comment), or an error text.
+struct ScriptCommand::ParseResult {
+    std::optional<ScriptCommand> command;
+    std::string error;
+    bool Ok() const { return error.empty(); }
+};
+
+}  // namespace ZedovIrod

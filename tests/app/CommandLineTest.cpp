@@ -1,0 +1,58 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+using ZedovIrod::CommandLine;
+
+TEST(CommandLine, ReadsEveryOption) {
+    std::string error;
+    auto cl = CommandLine::Parse({"--headless", "--content", "c", "--data-dir", "d", "--seed", "42", "--script",
+                                  "s.txt", "--size", "360x640"},
+                                 error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl->headless);
+    EXPECT_EQ(cl->contentDir, "c");
+    EXPECT_EQ(cl->dataDir, "d");
+    EXPECT_EQ(cl->seed, 42u);
+    EXPECT_EQ(cl->scriptFile, "s.txt");
+    EXPECT_EQ(cl->width, 360);
+    EXPECT_EQ(cl->height, 640);
+}
+
+TEST(CommandLine, DefaultsToTheWindowAndNoSeed) {
+    std::string error;
+    auto cl = CommandLine::Parse({}, error);
+    ASSERT_TRUE(cl);
+    EXPECT_FALSE(cl->headless);
+    EXPECT_FALSE(cl->seed);
+    EXPECT_EQ(cl->width, 540);
+    EXPECT_EQ(cl->height, 960);
+}
+
+TEST(CommandLine, AutoplayTakesARangeOrOneLevelAndRunsHeadless) {
+    std::string error;
+    auto range = CommandLine::Parse({"--autoplay", "3-17"}, error);
+    ASSERT_TRUE(range) << error;
+    EXPECT_TRUE(range->autoplay);
+    EXPECT_TRUE(range->headless);
+    EXPECT_EQ(range->autoplayFirst, 3);
+    EXPECT_EQ(range->autoplayLast, 17);
+    auto one = CommandLine::Parse({"--autoplay", "8"}, error);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->autoplayFirst, 8);
+    EXPECT_EQ(one->autoplayLast, 8);
+}
+
+TEST(CommandLine, RefusesBadOptionsWithAReason) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"},          {"--content"},       {"--seed", "x"},         {"--seed", "-1"},
+        {"--autoplay", "5-3"}, {"--autoplay", "0-2"}, {"--autoplay", "a-b"}, {"--size", "100"},
+        {"--size", "10x10"},  {"--autoplay", "1-2", "--script", "f"},
+    };
+    for (auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
+    }
+}
