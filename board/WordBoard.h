@@ -1,0 +1,77 @@
+#pragma once
+// The common part of the two word boards: revealing words and hint letters with their animations,
+// collecting the coins that lie on cells, the shake of a word found again, restoring a level's progress
+// and forwarding cell clicks. The layout of the cells is left to the grid and the list boards.
+#include <vector>
+
+#include "board/WordBoardCell.h"
+#include "engine/AnimationCurve.h"
+#include "engine/Event.h"
+#include "engine/Routine.h"
+#include "framework/game/UIComponent.h"
+
+namespace Engine {
+class RectTransform;
+}
+
+namespace ZedovIrod {
+
+struct ActiveLevel;
+class WordData;
+class UIAnimation;
+
+class WordBoard : public UIComponent {
+public:
+    // Settings.
+    bool animateInCells = true;
+    float animationDuration = 0.5f;   // seconds, every reveal effect
+    float delayBetweenCells = 0.01f;  // seconds of extra delay per letter of a revealed word
+    Engine::AnimationCurve animationCurve = DefaultAnimationCurve();
+
+    // Raised with (row, col) when a cell of this board is clicked.
+    Engine::Event<int, int> OnWordBoardCellClicked;
+
+    // Shake of a word found again: passes, seconds per pass, amplitude in layout units.
+    static constexpr int numShakes = 5;
+    static constexpr float shakeSpeed = 0.05f;
+    static constexpr float shakeAmount = 10.0f;
+
+    virtual void Initialize() = 0;
+    // Clears the board, builds the level's cells and shows its saved progress without animation.
+    virtual void Setup(const ActiveLevel& level) = 0;
+    virtual void Clear() = 0;
+    // The cells of a word in letter order; an error when the word is not on the board.
+    virtual std::vector<WordBoardCell*> GetWordGridCells(const WordData& wordData) = 0;
+
+    // Reveals a whole word, animated, paying the coins of its cells that were still hidden.
+    virtual void ShowWord(const WordData& levelWordData);
+    // Reveals one letter by a hint, animated, paying its coin.
+    virtual void ShowLetterForHint(const WordData& levelWordData, int index);
+    // Starts the shake routine on this board.
+    virtual void ShakeWord(const WordData& levelWordData);
+
+    void ShowFoundWords(const ActiveLevel& level);
+    void ShowWord(const WordData& levelWordData, bool animate, bool awardCoins);
+    void ShowLetterForHint(const WordData& levelWordData, int index, bool animate, bool awardCoins);
+    Engine::Routine ShakeWordOnBoard(const WordData& word);
+
+    void SetWordBoardState(WordBoardCell& cell, WordBoardCell::State state, bool animate, float startDelay);
+    void AnimateCell(WordBoardCell& cell, WordBoardCell::State fromState, WordBoardCell::State toState,
+                     float startDelay);
+    void FadeInLetterText(WordBoardCell& cell, float startDelay);
+    void FadeInLetterBackground(WordBoardCell& cell, float startDelay);
+    void FadeLetterTextColor(WordBoardCell& cell, float startDelay);
+    void ScaleLetterText(WordBoardCell& cell, float startDelay);
+    void SetupAndPlay(UIAnimation& animation, float startDelay);
+    // One coin per rectangle, through the game controller; the coins fly from the rectangles.
+    void AwardCoins(const std::vector<Engine::RectTransform*>& rects);
+
+    // A soft overshoot: letters unfold a little past their size and settle.
+    static Engine::AnimationCurve DefaultAnimationCurve();
+
+protected:
+    // The click callback handed to every cell made from now on.
+    std::function<void(int, int)> CellClickCallback();
+};
+
+}  // namespace ZedovIrod

@@ -1,0 +1,60 @@
+#pragma once
+// The crossword board of grid levels: BoardRows x BoardCols placements in a grid layout centred on the
+// board, sized to fit the board's rectangle; a letter cell sits in every placement that a word covers.
+#include <memory>
+#include <vector>
+
+#include "board/WordBoard.h"
+
+namespace Engine {
+class Object;
+}
+
+namespace ZedovIrod {
+
+class LevelData;
+class ObjectPool;
+
+class WordBoardGrid : public WordBoard {
+public:
+    // Settings.
+    float maxCellSize = 200;  // layout units
+    float cellSpacing = 10;
+    WordBoardCell* wordBoardCellTemplate = nullptr;
+
+    WordBoardGrid();
+    WordBoardGrid(const WordBoardGrid& other);  // settings only; Initialize builds the rest
+    ~WordBoardGrid() override;
+
+    void Initialize() override;
+    void Setup(const ActiveLevel& level) override;
+    void Clear() override;
+    std::vector<WordBoardCell*> GetWordGridCells(const WordData& wordData) override;
+
+    // What the current level's setup built.
+    float GridCellSize() const { return gridCellSize; }
+    Engine::Object* BoardContainer() const { return boardContainer; }
+    const std::vector<std::vector<Engine::Object*>>& CellPlacements() const { return cellPlacements; }
+    const std::vector<std::vector<WordBoardCell*>>& WordBoardCells() const { return wordBoardCells; }
+
+    std::unique_ptr<Engine::Component> Clone() const override;
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+private:
+    void SetupGridContainer(LevelData& levelData);
+    void CreateCellPlacements(LevelData& levelData);
+    void CreateWordGridCells(const ActiveLevel& level);
+    void CreateEmptyWordGridCellsList(LevelData& levelData);
+    void CreateWordGridCells(const ActiveLevel& level, const WordData& wordData);
+    WordBoardCell* CreateWordGridCell(int row, int col);
+
+    std::unique_ptr<ObjectPool> cellPlacementPool;
+    std::unique_ptr<ObjectPool> wordBoardCellPool;
+    Engine::Object* cellTemplate = nullptr;
+    Engine::Object* boardContainer = nullptr;
+    float gridCellSize = 0;
+    std::vector<std::vector<Engine::Object*>> cellPlacements;
+    std::vector<std::vector<WordBoardCell*>> wordBoardCells;
+};
+
+}  // namespace ZedovIrod

@@ -1,0 +1,63 @@
+#pragma once
+// The board of list levels: one row of letter cells per word, the words running down up to a few
+// columns in the level's sorted order. The whole list shrinks uniformly when it would not fit the board.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/WordBoard.h"
+#include "engine/Math.h"
+
+namespace Engine {
+class Object;
+}
+
+namespace ZedovIrod {
+
+class ObjectPool;
+
+class WordBoardList : public WordBoard {
+public:
+    // Settings.
+    int maxNumberOfColumns = 3;
+    int preferredWordsPerColumn = 5;  // at least 1
+    int spaceBetweenLetters = 5;
+    int spaceBetweenRows = 10;
+    int spaceBetweenColumns = 20;
+    WordBoardCell* wordBoardCellTemplate = nullptr;
+
+    WordBoardList();
+    WordBoardList(const WordBoardList& other);  // settings only; Initialize builds the rest
+    ~WordBoardList() override;
+
+    void Initialize() override;
+    void Setup(const ActiveLevel& level) override;
+    void Clear() override;
+    std::vector<WordBoardCell*> GetWordGridCells(const WordData& wordData) override;
+
+    Engine::Object* BoardContainer() const { return boardContainer; }
+    const std::map<std::string, std::vector<WordBoardCell*>>& WordBoardCells() const { return wordBoardCells; }
+
+    std::unique_ptr<Engine::Component> Clone() const override;
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+private:
+    Engine::Object* CreateColumnContainerTemplate(Engine::Object* parent);
+    Engine::Object* CreateRowContainerTemplate(Engine::Object* parent);
+    Engine::Object* CreateBoardContainer(Engine::Object* parent);
+    void CreateWordList(const ActiveLevel& level);
+    std::vector<WordBoardCell*> CreateWordBoardCells(const ActiveLevel& level, int wordIndex,
+                                                     Engine::Object* parent);
+    WordBoardCell* CreateWordBoardCell(Engine::Object* parent, char letter, bool hasCoin,
+                                       Engine::Color packColor);
+
+    std::unique_ptr<ObjectPool> wordBoardCellPool;
+    std::unique_ptr<ObjectPool> columnContainerPool;
+    std::unique_ptr<ObjectPool> rowContainerPool;
+    std::unique_ptr<ObjectPool> cellContainerPool;
+    Engine::Object* boardContainer = nullptr;
+    std::map<std::string, std::vector<WordBoardCell*>> wordBoardCells;
+};
+
+}  // namespace ZedovIrod

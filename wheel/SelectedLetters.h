@@ -1,0 +1,54 @@
+#pragma once
+// The pill above the wheel that shows the letters selected so far, and the ways it leaves once the
+// word is judged: float up, fly into the extra-words counter, fade out, or shake and fade.
+#include <memory>
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/Routine.h"
+#include "framework/game/UIComponent.h"
+
+namespace Engine {
+class Image;
+class Object;
+class RectTransform;
+class Text;
+}  // namespace Engine
+
+namespace ZedovIrod {
+
+class SelectedLetters : public UIComponent {
+public:
+    static constexpr float ShakeAmount = 10.0f;        // sideways offset of a shake step
+    static constexpr float ShakeAnimDuration = 0.05f;  // seconds of one shake step
+    static constexpr float FadeAnimDuration = 0.25f;   // seconds of every fade and fly
+
+    // Settings.
+    Engine::Object* container = nullptr;  // the whole pill, faded through its alpha group
+    Engine::Image* backgroundImage = nullptr;
+    Engine::Text* selectedLettersText = nullptr;
+
+    // Shows the letters at full opacity, cancelling whatever leaving animation is running.
+    void SetSelectedLetters(const std::string& selectedLetters, Engine::Color packColor);
+    void FadeOutBackground();
+    void FadeUpText();
+    void FadeTextTo(Engine::RectTransform& animateTo);
+    void FadeOutContainer();
+    // Shakes the pill, then fades it out; run it with StartRoutine on this component.
+    Engine::Routine Shake();
+
+    void SetCorrect();
+    void SetExtraWord(Engine::RectTransform& animateTo);
+    void SetAlreadyFound();
+    void SetWrong();
+
+    void ShakeLeft(float animDuration);
+    void ShakeRight(float animDuration);
+    // A throwaway copy of the letters label that carries the letters away; removed when its fade ends.
+    Engine::Text* CopyTextComponent();
+
+    std::unique_ptr<Engine::Component> Clone() const override;
+    void RemapReferences(const Engine::CloneMap& map) override;
+};
+
+}  // namespace ZedovIrod
