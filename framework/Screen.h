@@ -1,0 +1,52 @@
+#pragma once
+// A full-size screen with a text id, shown and hidden by the ScreenManager with its own transitions
+// (a fade or a horizontal swipe).
+#include <functional>
+#include <string>
+
+#include "engine/AnimationCurve.h"
+#include "engine/Event.h"
+#include "framework/SafeAreaAdjuster.h"
+#include "framework/UIAnimation.h"
+
+namespace Tolvik {
+
+class Screen : public SafeAreaAdjuster {
+public:
+    using OnTransitionEvent = Engine::Event<>;
+
+    struct TransitionInfo {
+        enum class Type { Fade = 0, Swipe = 1 };
+        bool animate = false;
+        Type animationType = Type::Fade;
+        float animationDuration = 0.3f;
+        UIAnimation::Style animationStyle = UIAnimation::Style::EaseOut;
+        Engine::AnimationCurve animationCurve;
+        OnTransitionEvent onTransition;
+    };
+
+    std::string id;
+    TransitionInfo showTransition, hideTransition;
+
+    const std::string& Id() const { return id; }
+    virtual void Initialize() {}
+    virtual void Show(bool back, bool immediate);
+    virtual void Hide(bool back, bool immediate);
+
+    std::unique_ptr<Engine::Component> Clone() const override { return Engine::CloneAs(*this); }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    friend class ScreenManager;
+    void Transition(TransitionInfo& info, bool back, bool immediate, bool show);
+    void StartFadeAnimation(const TransitionInfo& info, bool show, float duration);
+    void StartSwipeAnimation(const TransitionInfo& info, bool show, bool back, float duration);
+    void SetVisibility(bool visible);
+    void SetBannerVisibility();
+    void OnAdManagerInitialized();
+    Engine::SubscriptionToken bannerInitToken = 0;
+};
+
+}  // namespace Tolvik

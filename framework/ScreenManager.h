@@ -1,0 +1,70 @@
+#pragma once
+// Shows one screen at a time by id, keeps a back stack of the screens left by forward navigation,
+// goes back and home, and handles the device's back key (the top popup first).
+#include <string>
+#include <vector>
+
+#include "engine/Event.h"
+#include "framework/Screen.h"
+#include "framework/SingletonComponent.h"
+
+namespace Tolvik {
+
+class ScreenManager : public SingletonComponent<ScreenManager> {
+public:
+    std::string homeScreenId = "main";
+    std::vector<Screen*> screens;  // design-time content
+
+    // (from screen id, to screen id), raised before the new screen is shown.
+    Engine::Event<const std::string&, const std::string&> OnSwitchingScreens;
+    // (screen id), raised once the screen is current.
+    Engine::Event<const std::string&> OnShowingScreen;
+
+    const std::string& HomeScreenId() const { return homeScreenId; }
+    std::string CurrentScreenId() const;
+    Screen* CurrentScreen() const { return currentScreen; }
+    // Ids of the screens to go back to, bottom first.
+    const std::vector<std::string>& BackStack() const { return backStack; }
+
+    // Nothing when the screen is already current.
+    void Show(const std::string& screenId);
+    void Show(const std::string& screenId, bool back, bool immediate);
+    void Back();
+    void BackTo(const std::string& screenId);
+    void Home();
+    void ClearBackStack();
+    Screen* GetScreenById(const std::string& id) const;
+
+    std::unique_ptr<Engine::Component> Clone() const override { return Engine::CloneAs(*this); }
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnBackKey();
+
+    std::vector<std::string> backStack;
+    Screen* currentScreen = nullptr;
+    Engine::SubscriptionToken backKeyToken = 0;
+};
+
+// Fades in when the user leaves the home screen, out when they return, and goes back when clicked.
+class ScreenBackButton : public Engine::Component {
+public:
+    float fadeDuration = 0.5f;
+    void OnButtonClicked();
+    void OnSwitchingScreens(const std::string& fromScreenId, const std::string& toScreenId);
+    std::unique_ptr<Engine::Component> Clone() const override { return Engine::CloneAs(*this); }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Engine::SubscriptionToken clickToken = 0, switchToken = 0;
+};
+
+}  // namespace Tolvik
