@@ -103,6 +103,37 @@ std::string LevelSaveData::MismatchWith(const LevelData& levelData) const {
     return {};
 }
 
+Tolvik::SaveMap LevelSaveData::Save() const {
+    Tolvik::SaveMap map;
+    map.Add("found_words", foundWords);
+    map.Add("hint_indices", SaveHintIndices());
+    map.Add("character_grid", SaveCharacterGrid());
+    map.Add("extra_words", extraWords);
+    map.Add("found_extra_words", foundExtraWords);
+    return map;
+}
+
+Tolvik::SaveList LevelSaveData::SaveHintIndices() const {
+    Tolvik::SaveList list;
+    for (const auto& [word, flags] : hintIndicesUsed) {
+        Tolvik::SaveMap entry;
+        entry.Add("key", word);
+        entry.Add("value", flags);
+        list.emplace_back(std::move(entry));
+    }
+    return list;
+}
+
+Tolvik::SaveList LevelSaveData::SaveCharacterGrid() const {
+    Tolvik::SaveList rows;
+    for (const auto& row : characterGrid) {
+        Tolvik::SaveList cells;
+        for (char16_t cell : row) cells.emplace_back(int(cell));
+        rows.emplace_back(std::move(cells));
+    }
+    return rows;
+}
+
 bool LevelSaveData::HasChanged() const {
     if (!foundWords.empty() || extraWords > 0) return true;
     for (const auto& [word, flags] : hintIndicesUsed)

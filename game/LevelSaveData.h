@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/SaveValue.h"
 #include "levels/LevelData.h"
 
 namespace Engine {
@@ -39,6 +40,10 @@ public:
     // True when the record holds any progress.
     bool HasChanged() const;
 
+    // The saved form, built fresh: "found_words", "hint_indices", "character_grid", "extra_words",
+    // "found_extra_words", in that order.
+    Tolvik::SaveMap Save() const;
+
     // The hint flags of a target word, or nothing.
     HintFlags* HintIndices(const std::string& word);
     const HintFlags* HintIndices(const std::string& word) const;
@@ -56,6 +61,8 @@ private:
     void Initialize(const LevelData& levelData);
     void InitializeHintIndices(const LevelData& levelData);
     void InitializeCharacterGrid(const LevelData& levelData);
+    Tolvik::SaveList SaveHintIndices() const;
+    Tolvik::SaveList SaveCharacterGrid() const;
     void LoadSavedFoundWords(const Engine::JsonNode& json);
     bool LoadSavedHintIndices(const Engine::JsonNode& json);
     bool LoadSavedCharacterGrid(const Engine::JsonNode& json);

@@ -1,0 +1,211 @@
+#pragma once
+// The rules of play: starts levels, judges every spelled word, keeps each level's progress record and
+// character grid, pays and charges coins, runs the three hints, loads the word list of extra words on a
+// worker thread, completes levels and moves on to the next one, and files the player's progress in the
+// save file. Its settings (numbers, packs and categories) are read from the settings asset "game.json"
+// of the content folder when it is created; a key missing there keeps the value set on the component.
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/Routine.h"
+#include "framework/ISaveable.h"
+#include "framework/Popup.h"
+#include "framework/game/SingletonComponent.h"
+#include "game/ActiveLevel.h"
+#include "game/LevelSaveData.h"
+#include "game/LevelSaveDataMap.h"
+#include "levels/PackInfo.h"
+
+namespace Engine {
+class JsonNode;
+}
+
+namespace ZedovIrod {
+
+class WordBoard;
+class WordBoardGrid;
+class WordBoardList;
+class LetterWheel;
+class SelectedLetters;
+class ExtraWords;
+class LoadExtraWordsWorker;
+
+class GameController : public SingletonComponent<GameController>, public Tolvik::ISaveable {
+public:
+    static constexpr int SaveVersion = 2;
+    static constexpr const char* kLogTag = "[GameController]";
+
+    // Settings (scene content; the defaults are those of a new component).
+    WordBoardGrid* wordBoardGrid = nullptr;  // may be absent
+    WordBoardList* wordBoardList = nullptr;  // may be absent
+    LetterWheel* letterWheel = nullptr;
+    SelectedLetters* selectedLetters = nullptr;
+    ExtraWords* extraWords = nullptr;
+    std::string saveFileName = "save";  // save id, and the name of the legacy save file
+    std::string wordFile;               // resource path of the word list
+    int coinsToStart = 500;
+    int coinsMultiplier = 1;
+    int coinCostPerHint = 10;
+    int coinCostPerTargetHint = 25;
+    int coinCostPerMultiHint = 50;
+    int numToShowForMultiHint = 5;
+    int numLevelsTillAd = 3;  // at least 1
+    std::vector<PackInfo> packInfos;
+    // Resource path of the settings asset applied at creation; empty to keep the component's values.
+    std::string settingsAsset = "game.json";
+
+    GameController() = default;
+    GameController(const GameController& other);  // settings only
+    ~GameController() override;
+
+    // State read by the rest of the game.
+    const ActiveLevel* CurrentActiveLevel() const { return currentActiveLevel ? &*currentActiveLevel : nullptr; }
+    int GamePoints() const { return gamePoints; }
+    int Coins() const { return coins; }
+    // The reward button and the daily gift add their coins directly.
+    void SetCoins(int value) { coins = value; }
+    int NumLevelsTillAdShows() const { return numLevelsTillAdShows; }
+    bool PlayerSelectingHint() const { return playerSelectingHint; }
+    int LastCompletedLevelNumber() const { return lastCompletedLevelNumber; }
+    const std::vector<PackInfo>& PackInfos() const { return packInfos; }
+    std::vector<PackInfo>& PackInfos() { return packInfos; }
+    int CoinCostPerHint() const { return coinCostPerHint; }
+    int CoinCostPerTargetHint() const { return coinCostPerTargetHint; }
+    int CoinCostPerMultiHint() const { return coinCostPerMultiHint; }
+    // The progress records of unfinished levels, by level id.
+    const LevelSaveDataMap& LevelSaveDatas() const { return levelSaveDatas; }
+    // True once the word list has been taken over from its loader.
+    bool IsWordListLoaded() const { return allWords.has_value(); }
+    size_t WordListSize() const { return allWords ? allWords->size() : 0; }
+
+    // Starting levels. Each does nothing, and leaves the current level as it was, when the level does
+    // not exist or its file cannot be read (the error is logged).
+    void StartLevel(int gameLevelNumber);
+    void StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, int levelIndex);
+    void StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, const std::shared_ptr<LevelData>& levelData);
+    std::shared_ptr<LevelSaveData> GetLevelSaveData(const std::string& levelId) const;
+    // The level with that game level number, or nothing.
+    std::shared_ptr<LevelData> FindLevel(int gameLevelNumber) const;
+
+    // The word check, as the letter wheel reports a finished selection.
+    void OnWordSelected(const std::string& word);
+    void OnSelectedLettersUpdated(const std::string& letters);
+
+    void GiveCoins(int amount, bool applyMultiplier);
+
+    // Hints, bound to the game screen's buttons.
+    void ShowHint();
+    void ShowMultiHint();
+    void TogglePlayerSelectingHint();
+    void EndPlayerSelectingHint();
+    // A cell of either board was clicked: the dictionary shortcut, then the targeted hint.
+    void OnWordGridCellClicked(int row, int col);
+
+    // The extra-words counter's button and the dictionary button.
+    void ShowExtraWords();
+    void OnDictionaryClicked();
+
+    // Locking and completion, all derived from the furthest completed level.
+    bool IsLevelLocked(const LevelData& levelData) const;
+    bool IsCategoryLocked(const CategoryInfo& categoryInfo) const;
+    bool IsPackLocked(const PackInfo& packInfo) const;
+    bool IsLevelCompleted(const LevelData& levelData) const;
+    bool IsCategoryCompleted(const CategoryInfo& categoryInfo) const;
+    bool IsPackCompleted(const PackInfo& packInfo) const;
+    bool IsLastLevelInGameCompleted() const;
+    bool IsLastLevel(const LevelData& levelData) const;
+
+    // The level-complete popup's closed callback.
+    void OnLevelCompletePopupClosed(bool cancelled, const Tolvik::PopupData& outData);
+
+    // Saving.
+    std::string SaveId() const override { return saveFileName; }
+    Tolvik::SaveMap Save() override;
+    // The legacy save file of earlier versions (read once and deleted).
+    std::string SaveFilePath() const;
+
+    // Applies a settings asset's JSON text over the settings; false (and nothing changed) when it is
+    // not a JSON object.
+    bool ApplySettings(const std::string& jsonText);
+    // Builds every category's level list from the settings.
+    void CreateCategoryLevelDatas();
+
+    std::unique_ptr<Engine::Component> Clone() const override;
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void StartLevel(const ActiveLevel& level);
+    WordBoard* BoardFor(const ActiveLevel& level) const;
+    bool IsGrid(const ActiveLevel& level) const;
+
+    void FoundWord(ActiveLevel& level, const WordData& levelWordData);
+    void PlaceWordOnCharacterGrid(ActiveLevel& level, const WordData& wordData);
+    void PlaceLetterOnCharacterGrid(ActiveLevel& level, const WordData& wordData, int letterIndex);
+    bool CheckIsFoundWord(ActiveLevel& level, const WordData& wordData);
+    std::vector<const WordData*> CheckForFoundWords(ActiveLevel& level, const WordData& wordData);
+    bool IsBoardComplete(const ActiveLevel& level) const;
+    void ShowWordOnBoard(const ActiveLevel& level, const WordData& wordData);
+    void ShowWordsOnBoard(const ActiveLevel& level, const std::vector<const WordData*>& words);
+
+    // Hints.
+    bool PayForHint(int price);
+    void ShowHint(ActiveLevel& level);
+    int GetHintIndex(const ActiveLevel& level, const WordData& levelWordData) const;
+    void ShowMultiHint(ActiveLevel& level, int numberOfHints);
+    void ShowMultiHintForGrid(ActiveLevel& level, int numberOfHints);
+    void ShowMultiHintForList(ActiveLevel& level, int numberOfHints);
+    void ShowLetterForTargetHint(const WordData& wordData, int letterIndex);
+    void ShowLetterForHint(ActiveLevel& level, const WordData& levelWordData, int letterIndex);
+    bool HasHintToShow(const ActiveLevel& level) const;
+    void SetPlayerSelectingHint(bool value);
+
+    // Extra words.
+    void LoadWordFile();
+    void TakeOverWordList();
+    void StopWordListLoader();
+    void FoundExtraWord(ActiveLevel& level, const std::string& word);
+
+    // Saved game.
+    bool LoadSave();
+    void ParseSaveData(const Engine::JsonNode& json);
+    int FindLastCompletedLevelNumber(const std::unordered_set<std::string>& completedLevelIds) const;
+    bool LegacyFileIsSharedSaveFile() const;
+    void DropUnfitRecords();
+
+    // Completion.
+    void CompleteLevel(ActiveLevel& level);
+    int CalculateGamePointsAwardedForLevel(const ActiveLevel& level) const;
+    Engine::Routine ShowLevelCompletePopup(Tolvik::PopupData popupInData);
+    void PlayNextLevel(const ActiveLevel& level);
+
+    void PlaySound(const std::string& id) const;
+    void ShowPopup(const std::string& id, const Tolvik::PopupData& data = {});
+    void RefreshCoinsText() const;
+    void SubscribeToViews();
+    void UnsubscribeFromViews();
+
+    LevelSaveDataMap levelSaveDatas;
+    std::shared_ptr<LoadExtraWordsWorker> loadExtraWordsWorker;
+    std::thread loadExtraWordsThread;
+    std::optional<std::unordered_set<std::string>> allWords;
+    std::optional<ActiveLevel> currentActiveLevel;
+    int gamePoints = 0;
+    int coins = 0;
+    int numLevelsTillAdShows = 0;
+    bool playerSelectingHint = false;
+    int lastCompletedLevelNumber = 0;
+
+    Engine::SubscriptionToken gridClickToken = 0, listClickToken = 0, wordSelectedToken = 0, lettersUpdatedToken = 0;
+};
+
+}  // namespace ZedovIrod
