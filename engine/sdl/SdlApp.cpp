@@ -1,0 +1,228 @@
+#include "engine/sdl/SdlApp.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlFonts.h"
+#include "engine/sdl/SdlInit.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace Engine {
+
+namespace {
+// Frames without a change before the loop starts sleeping between inputs.
+constexpr int kFramesBeforeSleep = 30;
+// How long a sleeping loop waits for input before stepping anyway (timed waits keep running).
+constexpr int kSleepMs = 50;
+constexpr int kPausedSleepMs = 250;
+
+std::runtime_error SdlFailure(const char* what) { return std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+}  // namespace
+
+struct SdlApp::Window {
+    SdlInit init{SDL_INIT_VIDEO | SDL_INIT_EVENTS};
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlFonts> fonts;
+    std::unique_ptr<SdlRenderer> drawing;
+    std::unique_ptr<SdlAudio> audio;
+    std::unique_ptr<SdlPlatform> platform;
+    SdlInput input;
+    double framePeriod = 1.0 / 60;
+
+    ~Window() {
+        drawing.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+};
+
+SdlApp::SdlApp(SdlAppSettings settings) : window(std::make_unique<Window>()) {
+    Window& w = *window;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive once, as fingers
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+    // Portrait by default; shrunk to fit a smaller display, keeping its shape.
+    int width = std::max(settings.width, 1), height = std::max(settings.height, 1);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.w > 0) {
+        const double fit = std::min({1.0, usable.w * 0.95 / width, usable.h * 0.92 / height});
+        width = static_cast<int>(width * fit);
+        height = static_cast<int>(height * fit);
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+
+    // Multisampling smooths the edges of round shapes where the OpenGL driver offers it.
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+    w.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                height, flags | SDL_WINDOW_OPENGL);
+    const Uint32 accelerated = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (w.window) w.renderer = SDL_CreateRenderer(w.window, -1, accelerated);
+    if (!w.renderer) {
+        if (w.window) SDL_DestroyWindow(w.window);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+        w.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    width, height, flags);
+        if (!w.window) throw SdlFailure("Cannot open the window");
+        w.renderer = SDL_CreateRenderer(w.window, -1, accelerated);
+        if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+        if (!w.renderer) throw SdlFailure("Cannot create a renderer");
+    }
+    SDL_SetWindowMinimumSize(w.window, 270, 360);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(w.renderer, &info) == 0) Log::Info(std::string("[SdlApp] Renderer: ") + info.name);
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(w.window)), &mode) == 0 &&
+        mode.refresh_rate >= 30)
+        w.framePeriod = 1.0 / mode.refresh_rate;
+
+    w.fonts = std::make_unique<SdlFonts>();
+    w.drawing = std::make_unique<SdlRenderer>(w.renderer, *w.fonts, SdlRenderer::Output::Window);
+    w.audio = std::make_unique<SdlAudio>(settings.soundFolders.empty() ? SdlAudio::DefaultSoundFolders()
+                                                                       : settings.soundFolders);
+    w.platform = std::make_unique<SdlPlatform>(w.window, w.renderer);
+    w.input.SetWindowScale(w.platform->PixelsPerPoint(),
+                           {static_cast<float>(w.platform->ScreenWidth()), static_cast<float>(w.platform->ScreenHeight())});
+    Application::SetBackend(w.platform.get(), w.fonts.get(), w.audio.get());
+    SDL_ShowWindow(w.window);
+}
+
+SdlApp::~SdlApp() { Application::SetBackend(nullptr, nullptr, nullptr); }
+
+IRenderer& SdlApp::Renderer() { return *window->drawing; }
+IFontService& SdlApp::Fonts() { return *window->fonts; }
+IAudioService& SdlApp::Audio() { return *window->audio; }
+IPlatform& SdlApp::Platform() { return *window->platform; }
+
+void SdlApp::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    forceRedraw = true;
+}
+
+void SdlApp::Resized(Scene& scene) {
+    Window& w = *window;
+    w.platform->Refresh();
+    w.input.SetWindowScale(w.platform->PixelsPerPoint(),
+                           {static_cast<float>(w.platform->ScreenWidth()), static_cast<float>(w.platform->ScreenHeight())});
+    scene.OnScreenResized(w.platform->ScreenWidth(), w.platform->ScreenHeight());
+    forceRedraw = true;
+}
+
+void SdlApp::SetPaused(Scene& scene, bool pause) {
+    if (pause == paused) return;
+    paused = pause;
+    window->audio->PauseAll(pause);
+    scene.Pause(pause);
+    forceRedraw = !pause;
+}
+
+std::string SdlApp::ScreenshotPath() const {
+    const std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    const std::filesystem::path folder = std::filesystem::path(Application::PersistentDataPath()) / "screenshots";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return (folder / (std::string("screenshot-") + stamp + ".png")).string();
+}
+
+void SdlApp::HandleEvents(Scene& scene, int timeoutMs, bool untilTimeout) {
+    Window& w = *window;
+    const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(timeoutMs, 0));
+    SDL_Event e;
+    for (;;) {
+        const Uint64 now = SDL_GetTicks64();
+        const int wait = now < deadline ? static_cast<int>(deadline - now) : 0;
+        if (!(wait > 0 ? SDL_WaitEventTimeout(&e, wait) : SDL_PollEvent(&e))) return;
+        do {
+            switch (w.input.Handle(e, scene.Events())) {
+                case SdlInput::Action::Quit: quit = true; break;
+                case SdlInput::Action::Resized: Resized(scene); break;
+                case SdlInput::Action::Redraw: forceRedraw = true; break;
+                case SdlInput::Action::ToggleFullscreen: ToggleFullscreen(); break;
+                case SdlInput::Action::Screenshot: {
+                    const std::string path = ScreenshotPath();
+                    if (SaveScreenshot(path)) Log::Info("[SdlApp] Screenshot saved to " + path);
+                    break;
+                }
+                case SdlInput::Action::Pause: SetPaused(scene, true); break;
+                case SdlInput::Action::Resume: SetPaused(scene, false); break;
+                case SdlInput::Action::DeviceReset:
+                    // The textures went with the device: make the caches again.
+                    w.drawing = std::make_unique<SdlRenderer>(w.renderer, *w.fonts, SdlRenderer::Output::Window);
+                    forceRedraw = true;
+                    break;
+                case SdlInput::Action::None: break;
+            }
+        } while (SDL_PollEvent(&e));
+        if (quit || !untilTimeout) return;
+    }
+}
+
+void SdlApp::Run(Scene& scene) {
+    Window& w = *window;
+    current = &scene;
+    quit = false;
+    Resized(scene);
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 frameStart = SDL_GetPerformanceCounter();
+    int idleFrames = 0;
+    while (!quit) {
+        const double sinceFrame = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+        if (paused) HandleEvents(scene, kPausedSleepMs, false);
+        else if (idleFrames >= kFramesBeforeSleep && !forceRedraw) HandleEvents(scene, kSleepMs, false);
+        else HandleEvents(scene, static_cast<int>((w.framePeriod - sinceFrame) * 1000), true);
+        if (quit) break;
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        // A long gap (a sleep, a stall, a dragged window) counts as one short frame, not a jump.
+        const float dt = static_cast<float>(std::min(static_cast<double>(now - frameStart) / frequency, 0.1));
+        frameStart = now;
+        if (paused) continue;
+        scene.Step(dt);
+        if (Application::QuitRequested() || w.platform->QuitRequested()) break;
+
+        if (scene.NeedsRedraw() || forceRedraw) {
+            forceRedraw = false;
+            scene.Draw(*w.drawing);
+            idleFrames = 0;
+            OnFrameDrawn.Raise();
+        } else {
+            ++idleFrames;
+        }
+    }
+    SetPaused(scene, false);
+    scene.Shutdown();
+    current = nullptr;
+}
+
+bool SdlApp::SaveScreenshot(const std::string& path) {
+    if (!current) {
+        Log::Error("[SdlApp] No scene is running: no screenshot");
+        return false;
+    }
+    window->drawing->CaptureNextFrame(path);
+    current->Draw(*window->drawing);
+    return window->drawing->LastCaptureSucceeded();
+}
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+#pragma once
+// The desktop game's window and frame loop. Construction opens a resizable window (portrait 9:16 by
+// default, drawn at the display's full pixel density), its renderer, fonts and audio, and installs them
+// as the engine's backend; Run then drives a scene until the window closes or the game quits.
+//
+// Each frame: window events become pointer, scroll and key input; the scene steps by the time that
+// passed; it is drawn only when something changed. While nothing changes the loop sleeps until input
+// arrives (waking a few times a second so timed waits still end). F11 (or Alt+Enter) toggles
+// fullscreen; F12 saves a screenshot into the data folder.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Backend.h"
+#include "engine/Event.h"
+
+namespace Engine {
+
+class Scene;
+
+struct SdlAppSettings {
+    std::string title = "Word Wheel";
+    int width = 540;   // window points; shrunk to fit a smaller display, keeping the aspect
+    int height = 960;
+    bool fullscreen = false;
+    bool vsync = true;
+    std::vector<std::string> soundFolders;  // empty: the default folders
+};
+
+class SdlApp {
+public:
+    // Throws std::runtime_error when no window can be opened (no display, for example).
+    explicit SdlApp(SdlAppSettings settings = {});
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    // Runs frames until quit, then shuts the scene down as at application exit.
+    void Run(Scene& scene);
+    // Draws the running scene and writes the frame as a PNG; false when there is no scene or the file
+    // cannot be written.
+    bool SaveScreenshot(const std::string& path);
+    void ToggleFullscreen();
+
+    IRenderer& Renderer();
+    IFontService& Fonts();
+    IAudioService& Audio();
+    IPlatform& Platform();
+
+    // Raised after every frame that was drawn and shown.
+    Event<> OnFrameDrawn;
+
+private:
+    struct Window;
+    void HandleEvents(Scene& scene, int timeoutMs, bool untilTimeout);
+    void Resized(Scene& scene);
+    void SetPaused(Scene& scene, bool paused);
+    std::string ScreenshotPath() const;
+
+    std::unique_ptr<Window> window;
+    Scene* current = nullptr;
+    bool quit = false;
+    bool paused = false;
+    bool forceRedraw = true;
+};
+
+}  // namespace Engine

@@ -1,0 +1,57 @@
+#pragma once
+// Sound through SDL_mixer. A clip is a sound id ("word-correct" plays word-correct.wav from the sounds
+// folders) or an audio resource path. When no audio device opens, the game goes on in silence: Play
+// answers 0 and clip lengths are still read from the files.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Backend.h"
+#include "engine/sdl/SdlInit.h"
+
+namespace Engine {
+
+class SdlAudio : public IAudioService {
+public:
+    // Folders searched for "<id>.wav", in order.
+    explicit SdlAudio(std::vector<std::string> soundFolders = DefaultSoundFolders());
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    int Play(std::string_view clip, float volume, bool loop) override;
+    void Stop(int voice) override;
+    bool IsPlaying(int voice) override;
+    void SetVolume(int voice, float volume) override;
+    float ClipLength(std::string_view clip) override;
+
+    bool IsOpen() const { return open; }
+    // Holds every voice (the window is minimised, the app is paused) and lets them go on.
+    void PauseAll(bool paused);
+
+    // Next to the executable, the build's sounds folder, then the installed one.
+    static std::vector<std::string> DefaultSoundFolders();
+
+    static constexpr int kVoices = 32;
+
+private:
+    std::string FindFile(std::string_view clip) const;
+    Mix_Chunk* Chunk(std::string_view clip);
+    int ChannelOf(int voice) const;
+
+    SdlInit init{SDL_INIT_AUDIO};
+    std::vector<std::string> folders;
+    bool open = false;
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    std::map<std::string, Mix_Chunk*, std::less<>> chunks;   // nullptr: cannot be loaded
+    std::map<std::string, float, std::less<>> lengths;       // seconds, read without a device
+    std::vector<int> channelVoice;                           // the voice each channel plays
+    int lastVoice = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,135 @@
+#include "engine/sdl/SdlFonts.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "engine/Log.h"
+
+namespace Engine {
+
+namespace {
+constexpr const char* kComfortaaRegular = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
+constexpr const char* kComfortaaBold = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+constexpr const char* kIcons = "/usr/share/fonts/truetype/fork-awesome/forkawesome-webfont.ttf";
+constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+enum FaceIndex { ComfortaaRegular, ComfortaaBold, Icons, DejaVu, DejaVuBold };
+
+// Next code point of UTF-8 text; malformed bytes read as U+FFFD.
+uint32_t NextCodePoint(std::string_view text, size_t& i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i++);
+    if (lead < 0x80) return lead;
+    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (extra < 0) return 0xFFFD;
+    uint32_t cp = lead & (0x3F >> extra);
+    for (; extra > 0; --extra) {
+        if (i >= text.size() || (byte(i) & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (byte(i++) & 0x3F);
+    }
+    return cp;
+}
+}  // namespace
+
+SdlFonts::SdlFonts()
+    : faces{{kComfortaaRegular}, {kComfortaaBold}, {kIcons}, {kDejaVu}, {kDejaVuBold}},
+      regular{ComfortaaRegular, DejaVu},
+      boldFaces{ComfortaaBold, DejaVuBold, DejaVu},
+      icons{Icons, DejaVu} {}
+
+SdlFonts::~SdlFonts() {
+    for (auto& [key, font] : opened)
+        if (font) TTF_CloseFont(font);
+}
+
+int SdlFonts::WholePixels(float pixelSize) {
+    return std::clamp(static_cast<int>(std::lround(pixelSize)), 1, 2048);
+}
+
+const std::vector<int>& SdlFonts::Candidates(std::string_view font, bool bold) {
+    if (font == "icons") return icons;
+    if (font == "bold" || (font == "regular" && bold)) return boldFaces;
+    if (font != "regular" && std::find(warnedIds.begin(), warnedIds.end(), font) == warnedIds.end()) {
+        warnedIds.emplace_back(font);
+        Log::Warning("[SdlFonts] Unknown font id \"" + std::string(font) + "\": using \"regular\"");
+    }
+    return bold ? boldFaces : regular;
+}
+
+bool SdlFonts::Load(int face) {
+    FaceFile& file = faces[face];
+    if (!file.tried) {
+        file.tried = true;
+        std::ifstream in(file.path, std::ios::binary);
+        if (in) file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (file.bytes.empty()) Log::Warning("[SdlFonts] Cannot read the font file " + file.path);
+    }
+    return !file.bytes.empty();
+}
+
+TTF_Font* SdlFonts::Open(int face, int pixelSize, int outline) {
+    const auto key = std::make_tuple(face, pixelSize, outline);
+    if (auto it = opened.find(key); it != opened.end()) return it->second;
+    TTF_Font* font = nullptr;
+    if (Load(face)) {
+        SDL_RWops* rw = SDL_RWFromConstMem(faces[face].bytes.data(), static_cast<int>(faces[face].bytes.size()));
+        font = TTF_OpenFontRW(rw, 1, pixelSize);
+        if (font) {
+            TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+            if (outline > 0) TTF_SetFontOutline(font, outline);
+        } else {
+            Log::Warning("[SdlFonts] Cannot open " + faces[face].path + ": " + TTF_GetError());
+        }
+    }
+    opened.emplace(key, font);
+    return font;
+}
+
+int SdlFonts::PickFace(std::string_view font, bool bold, std::string_view text) {
+    const auto& candidates = Candidates(font, bold);
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+    int firstLoaded = -1;
+    for (int face : candidates) {
+        if (!Load(face)) continue;
+        if (firstLoaded < 0) firstLoaded = face;
+        // The text faces cover ASCII; the icon face is asked about every character.
+        if (ascii && face != Icons) return face;
+        TTF_Font* probe = Open(face, 16, 0);
+        if (!probe) continue;
+        bool all = true;
+        for (size_t i = 0; i < text.size() && all;) all = TTF_GlyphIsProvided32(probe, NextCodePoint(text, i)) != 0;
+        if (all) return face;
+    }
+    return firstLoaded;
+}
+
+TTF_Font* SdlFonts::Get(std::string_view font, bool bold, std::string_view text, int pixelSize, int outline,
+                        int* faceId) {
+    const int face = PickFace(font, bold, text);
+    if (faceId) *faceId = face;
+    return face < 0 ? nullptr : Open(face, pixelSize, outline);
+}
+
+Vector2 SdlFonts::Measure(std::string_view font, float pixelSize, bool bold, std::string_view text) {
+    TTF_Font* ttf = Get(font, bold, text, WholePixels(pixelSize), 0);
+    if (!ttf) return {pixelSize * 0.55f * static_cast<float>(text.size()), pixelSize * 1.2f};
+    // Measured at whole pixels, reported for the size asked, so layouts scale smoothly.
+    const float scale = pixelSize / static_cast<float>(WholePixels(pixelSize));
+    int w = 0, h = TTF_FontHeight(ttf);
+    if (!text.empty()) {
+        scratch.assign(text);  // SDL_ttf wants a terminated string
+        TTF_SizeUTF8(ttf, scratch.c_str(), &w, &h);
+    }
+    return {static_cast<float>(w) * scale, static_cast<float>(h) * scale};
+}
+
+float SdlFonts::LineHeight(std::string_view font, float pixelSize) {
+    TTF_Font* ttf = Get(font, false, {}, WholePixels(pixelSize), 0);
+    if (!ttf) return pixelSize * 1.2f;
+    return static_cast<float>(TTF_FontLineSkip(ttf)) * pixelSize / static_cast<float>(WholePixels(pixelSize));
+}
+
+}  // namespace Engine

@@ -1,0 +1,218 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+
+namespace Engine {
+
+namespace {
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+bool Near(float a, float b, float tolerance = 0.01f) { return std::abs(a - b) <= tolerance; }
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer_, SdlFonts& fonts, Output output_)
+    : renderer(renderer_), output(output_), images(renderer_), text(renderer_, fonts) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    clips.clear();
+    clippedAway = false;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    const SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer);
+}
+
+bool SdlRenderer::DrawAxisAlignedQuad(SDL_Texture* texture, std::span<const DrawVertex> v,
+                                      std::span<const int> indices) {
+    // Rectangles are the commonest mesh; a fill or a copy is much cheaper than two triangles,
+    // above all for the software renderer.
+    if (v.size() != 4 || indices.size() != 6) return false;
+    const Color color = v[0].color;
+    float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+    for (const auto& vertex : v) {
+        if (!(vertex.color == color)) return false;
+        minX = std::min(minX, vertex.position.x);
+        maxX = std::max(maxX, vertex.position.x);
+        minY = std::min(minY, vertex.position.y);
+        maxY = std::max(maxY, vertex.position.y);
+    }
+    int corners = 0;
+    float uLeft = -1, uRight = -1, vTop = -1, vBottom = -1;
+    for (const auto& vertex : v) {
+        const bool left = Near(vertex.position.x, minX), right = Near(vertex.position.x, maxX);
+        const bool top = Near(vertex.position.y, minY), bottom = Near(vertex.position.y, maxY);
+        if (left == right || top == bottom) return false;
+        corners |= 1 << ((left ? 0 : 1) + (top ? 0 : 2));
+        float& u = left ? uLeft : uRight;
+        float& w = top ? vTop : vBottom;
+        if (u >= 0 && !Near(u, vertex.uv.x, 1e-4f)) return false;
+        if (w >= 0 && !Near(w, vertex.uv.y, 1e-4f)) return false;
+        u = vertex.uv.x;
+        w = vertex.uv.y;
+    }
+    for (int i : indices)
+        if (i < 0 || i > 3) return false;
+    if (corners != 0xF) return false;
+    const SDL_FRect dst{minX, minY, maxX - minX, maxY - minY};
+    const SDL_Color c = ToSdl(color);
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer, &dst);
+        return true;
+    }
+    if (uRight < uLeft || vBottom < vTop) return false;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const SDL_Rect src{static_cast<int>(std::lround(uLeft * w)), static_cast<int>(std::lround(vTop * h)),
+                       static_cast<int>(std::lround((uRight - uLeft) * w)),
+                       static_cast<int>(std::lround((vBottom - vTop) * h))};
+    if (src.w <= 0 || src.h <= 0) return false;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyF(renderer, texture, &src, &dst);
+    return true;
+}
+
+void SdlRenderer::DrawGeometry(std::string_view texturePath, std::span<const DrawVertex> vertices,
+                               std::span<const int> indices) {
+    if (clippedAway || vertices.empty() || indices.size() < 3) return;
+    SDL_Texture* texture = nullptr;
+    if (!texturePath.empty()) {
+        texture = images.Get(texturePath);
+        if (!texture) return;  // a missing picture draws nothing rather than a blank block
+    }
+    if (DrawAxisAlignedQuad(texture, vertices, indices)) return;
+    colors.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) colors[i] = ToSdl(vertices[i].color);
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    constexpr int stride = sizeof(DrawVertex);
+    SDL_RenderGeometryRaw(renderer, texture, &vertices[0].position.x, stride, colors.data(), sizeof(SDL_Color),
+                          &vertices[0].uv.x, stride, static_cast<int>(vertices.size()), indices.data(),
+                          static_cast<int>(indices.size()), sizeof(int));
+}
+
+void SdlRenderer::DrawTextQuad(SDL_Texture* texture, int width, int height, const Vector2 c[4], Color color) {
+    const SDL_Color tint = ToSdl(color);
+    if (tint.a == 0) return;
+    const bool upright = Near(c[0].y, c[1].y) && Near(c[3].y, c[2].y) && Near(c[0].x, c[3].x) &&
+                         Near(c[1].x, c[2].x) && c[1].x > c[0].x && c[3].y > c[0].y;
+    if (upright) {
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        const float w = c[1].x - c[0].x, h = c[3].y - c[0].y;
+        if (std::abs(w - width) < 1.5f && std::abs(h - height) < 1.5f) {
+            // Pixel for pixel on whole pixels: the crispest text.
+            const SDL_Rect dst{static_cast<int>(std::lround(c[0].x + (w - width) / 2)),
+                               static_cast<int>(std::lround(c[0].y + (h - height) / 2)), width, height};
+            SDL_RenderCopy(renderer, texture, nullptr, &dst);
+        } else {
+            const SDL_FRect dst{c[0].x, c[0].y, w, h};
+            SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+        }
+        return;
+    }
+    // Rotated or mirrored: two textured triangles over the quad.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    SDL_Vertex quad[4];
+    for (int i = 0; i < 4; ++i) quad[i] = SDL_Vertex{{c[i].x, c[i].y}, tint, uv[i]};
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, texture, quad, 4, order, 6);
+}
+
+void SdlRenderer::DrawText(const TextDraw& draw) {
+    if (clippedAway || draw.text.empty()) return;
+    const int size = SdlFonts::WholePixels(draw.pixelSize);
+    const TextCache::Entry* fill = text.Get(draw.font, draw.bold, size, 0, draw.text);
+    if (!fill) return;
+    const int outline = draw.outlineColor.a > 0 ? static_cast<int>(std::lround(draw.outlinePixels)) : 0;
+    if (outline > 0) {
+        // The outlined string is the plain one grown by the outline on every side: grow the quad
+        // by as much, in the quad's own axes and scale.
+        if (const TextCache::Entry* rim = text.Get(draw.font, draw.bold, size, outline, draw.text)) {
+            const Vector2* c = draw.corners;
+            const Vector2 across = (c[1] - c[0]) / static_cast<float>(fill->width);
+            const Vector2 down = (c[3] - c[0]) / static_cast<float>(fill->height);
+            const float ox = static_cast<float>(rim->width - fill->width) / 2;
+            const float oy = static_cast<float>(rim->height - fill->height) / 2;
+            const Vector2 grown[4] = {c[0] - across * ox - down * oy, c[1] + across * ox - down * oy,
+                                      c[2] + across * ox + down * oy, c[3] - across * ox + down * oy};
+            DrawTextQuad(rim->texture, rim->width, rim->height, grown, draw.outlineColor);
+        }
+    }
+    DrawTextQuad(fill->texture, fill->width, fill->height, draw.corners, draw.color);
+}
+
+void SdlRenderer::PushClip(Rect r) {
+    SDL_Rect rect{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)), 0, 0};
+    rect.w = static_cast<int>(std::ceil(r.xMax())) - rect.x;
+    rect.h = static_cast<int>(std::ceil(r.yMax())) - rect.y;
+    if (!clips.empty()) {
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&clips.back(), &rect, &both)) both = SDL_Rect{0, 0, 0, 0};
+        rect = both;
+    }
+    clips.push_back(rect);
+    ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+    if (clips.empty()) {
+        Log::Warning("[SdlRenderer] PopClip without a matching PushClip");
+        return;
+    }
+    clips.pop_back();
+    ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+    // SDL reads an empty clip rectangle as "no clipping", so an empty intersection is kept here.
+    clippedAway = !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0);
+    if (clips.empty() || clippedAway) SDL_RenderSetClipRect(renderer, nullptr);
+    else SDL_RenderSetClipRect(renderer, &clips.back());
+}
+
+void SdlRenderer::CaptureNextFrame(std::string path) { captureTo = std::move(path); }
+
+void SdlRenderer::EndFrame() {
+    if (!clips.empty()) {
+        Log::Warning("[SdlRenderer] A frame ended with clips still pushed");
+        clips.clear();
+        ApplyClip();
+    }
+    if (!captureTo.empty()) {
+        captureOk = SavePng(captureTo);
+        captureTo.clear();
+    }
+    text.EndFrame();
+    if (output == Output::Window) SDL_RenderPresent(renderer);
+    else SDL_RenderFlush(renderer);
+}
+
+bool SdlRenderer::SavePng(const std::string& path) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+        Log::Error("[SdlRenderer] Cannot save a screenshot: " + std::string(SDL_GetError()));
+        return false;
+    }
+    // Read as RGB: a window's back buffer may hold any alpha, and a screenshot is opaque.
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    bool ok = shot && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) Log::Error("[SdlRenderer] Cannot save the screenshot " + path + ": " + SDL_GetError());
+    if (shot) SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+// Draws the scene through an SDL renderer: meshes with SDL_RenderGeometry (plain or textured with an
+// image resource), text as cached string textures placed on their quads, and a clip stack. Works the
+// same on a window's renderer and on a software renderer drawing into a surface.
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Backend.h"
+#include "engine/sdl/ImageCache.h"
+#include "engine/sdl/SdlFonts.h"
+#include "engine/sdl/TextCache.h"
+
+namespace Engine {
+
+class SdlRenderer : public IRenderer {
+public:
+    enum class Output { Window, Surface };
+
+    // Does not own the SDL renderer; the fonts must outlive this.
+    SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, Output output);
+
+    void BeginFrame(Color clear) override;
+    void DrawGeometry(std::string_view texture, std::span<const DrawVertex> vertices,
+                      std::span<const int> indices) override;
+    void DrawText(const TextDraw& text) override;
+    void PushClip(Rect screenRect) override;
+    void PopClip() override;
+    // Presents a window frame (saving it first when a capture was asked for); flushes a surface's.
+    void EndFrame() override;
+
+    // The next EndFrame writes the finished frame to a PNG before presenting it.
+    void CaptureNextFrame(std::string path);
+    // Result of the last capture: true when the file was written.
+    bool LastCaptureSucceeded() const { return captureOk; }
+    // Writes what the renderer has drawn so far (the current frame before presenting) as a PNG.
+    bool SavePng(const std::string& path);
+
+    SDL_Renderer* Native() const { return renderer; }
+    size_t CachedTextCount() const { return text.Count(); }
+
+private:
+    bool DrawAxisAlignedQuad(SDL_Texture* texture, std::span<const DrawVertex> vertices,
+                             std::span<const int> indices);
+    void DrawTextQuad(SDL_Texture* texture, int width, int height, const Vector2 corners[4], Color color);
+    void ApplyClip();
+
+    SDL_Renderer* renderer;
+    Output output;
+    ImageCache images;
+    TextCache text;
+    std::vector<SDL_Rect> clips;
+    bool clippedAway = false;  // the clip stack's intersection is empty: nothing draws
+    std::vector<SDL_Color> colors;
+    std::string captureTo;
+    bool captureOk = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,72 @@
+#include "engine/sdl/SoftwareCanvas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+#include "engine/Log.h"
+#include "engine/sdl/SdlFonts.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace Engine {
+
+struct SoftwareCanvas::Surface {
+    SDL_Surface* pixels = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    ~Surface() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (pixels) SDL_FreeSurface(pixels);
+    }
+};
+
+SoftwareCanvas::SoftwareCanvas(int width_, int height_)
+    : fonts(std::make_unique<SdlFonts>()), width(width_), height(height_) {
+    Create();
+}
+
+SoftwareCanvas::~SoftwareCanvas() {
+    renderer.reset();  // its textures belong to the SDL renderer
+    surface.reset();
+}
+
+void SoftwareCanvas::Create() {
+    if (width <= 0 || height <= 0) throw std::runtime_error("SoftwareCanvas: the size must be positive");
+    renderer.reset();
+    surface = std::make_unique<Surface>();
+    surface->pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface->pixels) throw std::runtime_error(std::string("SoftwareCanvas: ") + SDL_GetError());
+    surface->renderer = SDL_CreateSoftwareRenderer(surface->pixels);
+    if (!surface->renderer) throw std::runtime_error(std::string("SoftwareCanvas: ") + SDL_GetError());
+    renderer = std::make_unique<SdlRenderer>(surface->renderer, *fonts, SdlRenderer::Output::Surface);
+}
+
+void SoftwareCanvas::Resize(int width_, int height_) {
+    if (width_ == width && height_ == height) return;
+    width = width_;
+    height = height_;
+    Create();
+}
+
+IRenderer& SoftwareCanvas::Renderer() { return *renderer; }
+IFontService& SoftwareCanvas::Fonts() { return *fonts; }
+
+bool SoftwareCanvas::SavePng(const std::string& path) {
+    SDL_RenderFlush(surface->renderer);
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(surface->pixels, SDL_PIXELFORMAT_RGB24, 0);
+    const bool ok = opaque && IMG_SavePNG(opaque, path.c_str()) == 0;
+    if (!ok) Log::Error("[SoftwareCanvas] Cannot save the screenshot " + path + ": " + SDL_GetError());
+    if (opaque) SDL_FreeSurface(opaque);
+    return ok;
+}
+
+Color SoftwareCanvas::PixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
+    SDL_RenderFlush(surface->renderer);
+    const SDL_Surface* s = surface->pixels;
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+    const uint32_t argb = reinterpret_cast<const uint32_t*>(row)[x];
+    return Color::FromBytes((argb >> 16) & 0xff, (argb >> 8) & 0xff, argb & 0xff, argb >> 24);
+}
+
+}  // namespace Engine

@@ -1,0 +1,283 @@
+// Drawing through the software canvas, checked pixel by pixel: meshes (plain, textured, blended),
+// text with and without outline, the clip stack, and saved screenshots.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/Resources.h"
+#include "engine/sdl/SoftwareCanvas.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color kBackground{0.1f, 0.2f, 0.3f, 1};
+constexpr Color kRed{1, 0, 0, 1};
+
+bool Close(Color a, Color b, float tolerance = 0.03f) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+std::string Describe(Color c) { return c.ToHex(); }
+
+// Two triangles over a rectangle (x, y top-left, screen pixels), uv over the whole texture.
+struct Quad {
+    std::vector<DrawVertex> vertices;
+    std::vector<int> indices{0, 1, 2, 0, 2, 3};
+    Quad(Rect r, Color color) {
+        vertices = {{{r.x, r.y}, color, {0, 0}},
+                    {{r.xMax(), r.y}, color, {1, 0}},
+                    {{r.xMax(), r.yMax()}, color, {1, 1}},
+                    {{r.x, r.yMax()}, color, {0, 1}}};
+    }
+};
+
+class SoftwareCanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override { Resources::SetRoot(WORDGAME_TEST_FIXTURES "/sdl"); }
+    void Begin() { canvas.Renderer().BeginFrame(kBackground); }
+    void End() { canvas.Renderer().EndFrame(); }
+    void Fill(Rect r, Color c, std::string_view texture = {}) {
+        Quad q(r, c);
+        canvas.Renderer().DrawGeometry(texture, q.vertices, q.indices);
+    }
+    int CountNotBackground(Rect r) {
+        int count = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x)
+                count += !Close(canvas.PixelAt(x, y), kBackground, 0.01f);
+        return count;
+    }
+    SoftwareCanvas canvas{200, 100};
+};
+
+TEST_F(SoftwareCanvasTest, ClearsToTheFrameColour) {
+    Begin();
+    End();
+    EXPECT_TRUE(Close(canvas.PixelAt(0, 0), kBackground));
+    EXPECT_TRUE(Close(canvas.PixelAt(199, 99), kBackground));
+    EXPECT_EQ(canvas.PixelAt(200, 0), Color::Clear()) << "outside the surface";
+}
+
+TEST_F(SoftwareCanvasTest, RectanglesAndTrianglesLandOnTheirPixels) {
+    Begin();
+    Fill({10, 10, 30, 20}, kRed);  // an upright rectangle
+    // A diamond: four vertices that are not an upright rectangle.
+    std::vector<DrawVertex> diamond{{{100, 10}, kRed, {}}, {{120, 30}, kRed, {}}, {{100, 50}, kRed, {}},
+                                    {{80, 30}, kRed, {}}};
+    std::vector<int> indices{0, 1, 2, 0, 2, 3};
+    canvas.Renderer().DrawGeometry({}, diamond, indices);
+    End();
+    struct Case { int x, y; bool red; const char* where; };
+    const Case cases[] = {{11, 11, true, "rectangle corner"},  {38, 28, true, "rectangle far corner"},
+                          {9, 9, false, "left of rectangle"},  {41, 31, false, "past rectangle"},
+                          {100, 30, true, "diamond centre"},   {82, 12, false, "outside diamond tip"},
+                          {117, 30, true, "near right vertex"}, {100, 52, false, "below diamond"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Close(canvas.PixelAt(c.x, c.y), kRed), c.red)
+            << c.where << " at " << c.x << "," << c.y << " is " << Describe(canvas.PixelAt(c.x, c.y));
+}
+
+TEST_F(SoftwareCanvasTest, TranslucentColourBlendsOverWhatIsBelow) {
+    Begin();
+    Fill({0, 0, 50, 50}, Color{1, 1, 1, 1});
+    Fill({0, 0, 50, 50}, Color{0, 0, 0, 0.5f});
+    End();
+    EXPECT_TRUE(Close(canvas.PixelAt(25, 25), Color{0.5f, 0.5f, 0.5f, 1})) << Describe(canvas.PixelAt(25, 25));
+}
+
+TEST_F(SoftwareCanvasTest, TexturedMeshesShowTheImageTheRightWayRound) {
+    // quadrants.png: red top-left, blue top-right, green bottom-left, white bottom-right.
+    Begin();
+    Fill({0, 0, 80, 80}, Color::White(), "quadrants.png");
+    // The same picture on a rotated quad (not upright: drawn as triangles).
+    std::vector<DrawVertex> turned{{{140, 0}, Color::White(), {0, 0}},
+                                   {{180, 40}, Color::White(), {1, 0}},
+                                   {{140, 80}, Color::White(), {1, 1}},
+                                   {{100, 40}, Color::White(), {0, 1}}};
+    std::vector<int> indices{0, 1, 2, 0, 2, 3};
+    canvas.Renderer().DrawGeometry("quadrants", turned, indices);  // the extension may be left out
+    End();
+    EXPECT_TRUE(Close(canvas.PixelAt(20, 20), kRed)) << Describe(canvas.PixelAt(20, 20));
+    EXPECT_TRUE(Close(canvas.PixelAt(60, 20), Color{0, 0, 1, 1}));
+    EXPECT_TRUE(Close(canvas.PixelAt(20, 60), Color{0, 1, 0, 1}));
+    EXPECT_TRUE(Close(canvas.PixelAt(60, 60), Color::White()));
+    // Rotated a quarter turn clockwise: the top-left quadrant is now at the top.
+    EXPECT_TRUE(Close(canvas.PixelAt(140, 15), kRed)) << Describe(canvas.PixelAt(140, 15));
+    EXPECT_TRUE(Close(canvas.PixelAt(165, 40), Color{0, 0, 1, 1})) << Describe(canvas.PixelAt(165, 40));
+}
+
+TEST_F(SoftwareCanvasTest, TintMultipliesTheTexture) {
+    Begin();
+    Fill({0, 0, 80, 80}, Color{1, 0.5f, 1, 1}, "quadrants.png");
+    End();
+    EXPECT_TRUE(Close(canvas.PixelAt(60, 60), Color{1, 0.5f, 1, 1})) << Describe(canvas.PixelAt(60, 60));
+}
+
+TEST_F(SoftwareCanvasTest, MissingImageDrawsNothing) {
+    Begin();
+    Fill({0, 0, 80, 80}, Color::White(), "no/such/picture.png");
+    Fill({0, 0, 80, 80}, Color::White(), "../sdl/quadrants.png");  // outside the content folder
+    End();
+    EXPECT_EQ(CountNotBackground({0, 0, 80, 80}), 0);
+}
+
+TEST_F(SoftwareCanvasTest, TextDrawsInsideItsQuadOnly) {
+    const Vector2 size = canvas.Fonts().Measure("regular", 24, false, "Wheel");
+    ASSERT_GT(size.x, 30);
+    ASSERT_GT(size.y, 20);
+    TextDraw t;
+    t.text = "Wheel";
+    t.font = "regular";
+    t.pixelSize = 24;
+    t.color = Color::White();
+    const Rect box{20, 30, size.x, size.y};
+    t.corners[0] = {box.x, box.y};
+    t.corners[1] = {box.xMax(), box.y};
+    t.corners[2] = {box.xMax(), box.yMax()};
+    t.corners[3] = {box.x, box.yMax()};
+    Begin();
+    canvas.Renderer().DrawText(t);
+    End();
+    const int inside = CountNotBackground(box);
+    EXPECT_GT(inside, 60) << "the letters are drawn";
+    EXPECT_LT(inside, box.width * box.height * 0.7f) << "letters, not a filled block";
+    EXPECT_EQ(CountNotBackground({0, 0, 200, box.y - 1}), 0) << "nothing above the quad";
+    EXPECT_EQ(CountNotBackground({box.xMax() + 2, 0, 200 - box.xMax() - 2, 100}), 0) << "nothing right of it";
+}
+
+TEST_F(SoftwareCanvasTest, OutlineSurroundsTheLettersInItsColour) {
+    TextDraw t;
+    t.text = "O";
+    t.font = "bold";
+    t.pixelSize = 40;
+    t.color = Color::White();
+    const Vector2 size = canvas.Fonts().Measure("bold", 40, false, "O");
+    const Rect box{60, 20, size.x, size.y};
+    t.corners[0] = {box.x, box.y};
+    t.corners[1] = {box.xMax(), box.y};
+    t.corners[2] = {box.xMax(), box.yMax()};
+    t.corners[3] = {box.x, box.yMax()};
+    auto count = [&](Color c) {
+        int n = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) n += Close(canvas.PixelAt(x, y), c, 0.05f);
+        return n;
+    };
+    Begin();
+    canvas.Renderer().DrawText(t);
+    End();
+    const int plainWhite = count(Color::White());
+    t.outlineColor = Color{0, 0, 0, 1};
+    t.outlinePixels = 3;
+    Begin();
+    canvas.Renderer().DrawText(t);
+    End();
+    EXPECT_GT(count(Color{0, 0, 0, 1}), 100) << "a dark rim is drawn";
+    EXPECT_GT(count(Color::White()), plainWhite / 2) << "the letter itself stays on top";
+}
+
+TEST_F(SoftwareCanvasTest, UnknownFontFallsBackAndStillDraws) {
+    TextDraw t;
+    t.text = "Hi";
+    t.font = "no-such-font";
+    t.pixelSize = 30;
+    t.color = Color::White();
+    t.corners[0] = {10, 10};
+    t.corners[1] = {60, 10};
+    t.corners[2] = {60, 50};
+    t.corners[3] = {10, 50};
+    Begin();
+    canvas.Renderer().DrawText(t);
+    End();
+    EXPECT_GT(CountNotBackground({10, 10, 50, 40}), 20);
+}
+
+TEST_F(SoftwareCanvasTest, ClipsNestAndIntersect) {
+    IRenderer& r = canvas.Renderer();
+    Begin();
+    r.PushClip({10, 10, 100, 50});
+    r.PushClip({50, 0, 100, 30});  // intersection: 50..110 x 10..30
+    Fill({0, 0, 200, 100}, kRed);
+    r.PopClip();
+    Fill({0, 50, 200, 50}, Color{0, 1, 0, 1});  // only the outer clip: rows 50..60 of 10..110
+    r.PopClip();
+    End();
+    EXPECT_TRUE(Close(canvas.PixelAt(60, 20), kRed));
+    EXPECT_FALSE(Close(canvas.PixelAt(40, 20), kRed)) << "outside the inner clip";
+    EXPECT_FALSE(Close(canvas.PixelAt(60, 35), kRed)) << "below the inner clip";
+    EXPECT_TRUE(Close(canvas.PixelAt(20, 55), Color{0, 1, 0, 1}));
+    EXPECT_FALSE(Close(canvas.PixelAt(20, 65), Color{0, 1, 0, 1})) << "below the outer clip";
+    EXPECT_FALSE(Close(canvas.PixelAt(150, 55), Color{0, 1, 0, 1})) << "right of the outer clip";
+}
+
+TEST_F(SoftwareCanvasTest, DisjointClipsDrawNothingAndPoppingRestoresDrawing) {
+    // An empty intersection must hide everything, not switch clipping off.
+    IRenderer& r = canvas.Renderer();
+    Begin();
+    r.PushClip({0, 0, 50, 50});
+    r.PushClip({100, 60, 50, 30});
+    Fill({0, 0, 200, 100}, kRed);
+    TextDraw t;
+    t.text = "x";
+    t.font = "regular";
+    t.pixelSize = 30;
+    t.color = Color::White();
+    t.corners[0] = {0, 0};
+    t.corners[1] = {20, 0};
+    t.corners[2] = {20, 35};
+    t.corners[3] = {0, 35};
+    r.DrawText(t);
+    r.PopClip();
+    r.PopClip();
+    End();
+    EXPECT_EQ(CountNotBackground({0, 0, 200, 100}), 0);
+
+    Begin();
+    r.PushClip({0, 0, 0, 0});
+    r.PopClip();
+    Fill({0, 0, 200, 100}, kRed);
+    r.PopClip();  // one too many: ignored
+    End();
+    EXPECT_TRUE(Close(canvas.PixelAt(150, 80), kRed));
+}
+
+TEST_F(SoftwareCanvasTest, SavesTheFrameAsAnOpaquePng) {
+    Begin();
+    Fill({0, 0, 100, 100}, kRed);
+    Fill({100, 0, 100, 100}, Color{0, 0, 1, 0.5f});
+    End();
+    const auto path = std::filesystem::temp_directory_path() / "software-canvas-test.png";
+    ASSERT_TRUE(canvas.SavePng(path.string()));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->w, 200);
+    EXPECT_EQ(loaded->h, 100);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    const auto* px = static_cast<const uint8_t*>(rgba->pixels);
+    EXPECT_EQ(px[0], 255);  // red
+    EXPECT_EQ(px[1], 0);
+    EXPECT_EQ(px[3], 255);  // opaque
+    const uint8_t* right = px + 150 * 4;
+    EXPECT_EQ(right[3], 255) << "screenshots carry no transparency";
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(canvas.SavePng("/no/such/folder/shot.png"));
+}
+
+TEST_F(SoftwareCanvasTest, ResizeKeepsDrawingIncludingCachedTextures) {
+    Begin();
+    Fill({0, 0, 80, 80}, Color::White(), "quadrants.png");
+    End();
+    canvas.Resize(300, 50);
+    EXPECT_EQ(canvas.Width(), 300);
+    Begin();
+    Fill({250, 0, 40, 40}, Color::White(), "quadrants.png");
+    End();
+    EXPECT_TRUE(Close(canvas.PixelAt(255, 5), kRed));
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,162 @@
+// Writes the game's sounds into a folder: soundgen OUTPUT_FOLDER
+// Soft, short and pleasant: sine and triangle tones with gentle envelopes, chimes and a small click,
+// and a quiet looping pad for the music.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "tools/soundgen/SoundList.h"
+#include "tools/soundgen/Synth.h"
+#include "tools/soundgen/WavFile.h"
+
+namespace {
+
+using SoundGen::Synth;
+using Tone = Synth::Tone;
+using Wave = Synth::Wave;
+
+// Equal-tempered note frequency, 0 = A4 (440 Hz).
+double Note(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
+constexpr int C4 = -9, D4 = -7, E4 = -5, F4 = -4, G4 = -2, A4 = 0, B4 = 2, C5 = 3, D5 = 5, E5 = 7, G5 = 10,
+              A5 = 12, B5 = 14, C6 = 15, D6 = 17, E6 = 19, G6 = 22;
+
+Tone Chime(double start, int note, double amplitude, double decay, double length) {
+    return Tone{.start = start, .length = length, .frequency = Note(note), .amplitude = amplitude,
+                .attack = 0.004, .decay = decay, .release = 0.03, .wave = Wave::Sine, .bell = 0.6};
+}
+
+void LetterSelected(Synth& s) {
+    // A soft wooden pluck: a short high sine with a hint of a lower body.
+    s.Add({.length = 0.16, .frequency = Note(E5), .amplitude = 0.5, .attack = 0.003, .decay = 0.035,
+           .release = 0.02, .wave = Wave::Soft});
+    s.Add({.length = 0.12, .frequency = Note(E4), .amplitude = 0.2, .attack = 0.002, .decay = 0.02,
+           .release = 0.02});
+    s.Finish(0.45, true);
+}
+
+void WordCorrect(Synth& s) {
+    // A rising major arpeggio of chimes.
+    const int notes[] = {C5, E5, G5, C6};
+    for (int i = 0; i < 4; ++i) s.Add(Chime(i * 0.075, notes[i], 0.3, 0.18 + 0.05 * i, 0.8 - i * 0.075));
+    s.Echo(0.09, 0.3, 0.25);
+    s.Finish(0.55, true);
+}
+
+void WordExtra(Synth& s) {
+    // Two bright sparkles a fifth apart.
+    s.Add(Chime(0.0, G5, 0.3, 0.14, 0.6));
+    s.Add(Chime(0.09, D6, 0.3, 0.2, 0.51));
+    s.Echo(0.07, 0.3, 0.2);
+    s.Finish(0.5, true);
+}
+
+void WordInvalid(Synth& s) {
+    // A gentle falling "uh-oh" in triangle tones, low and round rather than harsh.
+    s.Add({.length = 0.18, .frequency = Note(E4), .amplitude = 0.4, .attack = 0.01, .decay = 0.12,
+           .release = 0.04, .wave = Wave::Triangle});
+    s.Add({.start = 0.15, .length = 0.25, .frequency = Note(C4), .glideTo = Note(C4) * 0.94,
+           .amplitude = 0.4, .attack = 0.01, .decay = 0.15, .release = 0.06, .wave = Wave::Triangle,
+           .vibrato = 0.15});
+    s.Finish(0.4, true);
+}
+
+void WordAlreadyFound(Synth& s) {
+    // Two soft identical taps: "you have this one".
+    for (int i = 0; i < 2; ++i)
+        s.Add({.start = i * 0.14, .length = 0.2, .frequency = Note(A4), .amplitude = 0.35, .attack = 0.004,
+               .decay = 0.06, .release = 0.03, .wave = Wave::Soft});
+    s.Finish(0.38, true);
+}
+
+void HintUsed(Synth& s) {
+    // A magic shimmer: a soft upward glide under a quick run of chimes.
+    s.Add({.length = 0.5, .frequency = Note(C5), .glideTo = Note(C6), .amplitude = 0.18, .attack = 0.05,
+           .decay = 0.3, .release = 0.1, .wave = Wave::Triangle});
+    const int run[] = {E5, G5, B5, D6, G6};
+    for (int i = 0; i < 5; ++i) s.Add(Chime(0.05 + i * 0.06, run[i], 0.16, 0.12, 0.7 - 0.05 - i * 0.06));
+    s.Echo(0.08, 0.35, 0.3);
+    s.Finish(0.45, true);
+}
+
+void CoinsAwarded(Synth& s) {
+    // The classic two-step coin: a short B then a ringing E.
+    s.Add(Chime(0.0, B5, 0.3, 0.05, 0.08));
+    s.Add(Chime(0.07, E6, 0.35, 0.16, 0.38));
+    s.Finish(0.42, true);
+}
+
+void ButtonClick(Synth& s) {
+    s.AddNoise(0, 0.025, 0.5, 3500, 7);
+    s.Add({.length = 0.05, .frequency = Note(A5), .amplitude = 0.3, .attack = 0.001, .decay = 0.012,
+           .release = 0.01});
+    s.Finish(0.35, true);
+}
+
+void Music(Synth& s) {
+    // Four bars of slow pads (Cmaj7, Am7, Fmaj7, G6) with a soft arpeggio above, written with
+    // wrap-around so the last chord's tail flows into the first bar.
+    const double bar = 4.0;
+    const int chords[4][4] = {{C4 - 12, E4 - 12, G4 - 12, B4 - 12},
+                              {A4 - 24, C4 - 12, E4 - 12, G4 - 12},
+                              {F4 - 24, A4 - 24, C4 - 12, E4 - 12},
+                              {G4 - 24, B4 - 24, D4 - 12, E4 - 12}};
+    for (int c = 0; c < 4; ++c) {
+        for (int n = 0; n < 4; ++n)
+            s.Add({.start = c * bar, .length = bar + 0.8, .frequency = Note(chords[c][n]), .amplitude = 0.1,
+                   .attack = 0.9, .decay = 6.0, .release = 1.0, .wave = Wave::Soft});
+        const int pattern[8] = {0, 1, 2, 3, 2, 1, 2, 3};
+        for (int step = 0; step < 8; ++step)
+            s.Add({.start = c * bar + step * 0.5, .length = 1.2, .frequency = Note(chords[c][pattern[step]] + 24),
+                   .amplitude = 0.05, .attack = 0.01, .decay = 0.35, .release = 0.3, .wave = Wave::Sine,
+                   .bell = 0.3});
+    }
+    s.Finish(0.3, false);
+}
+
+std::function<void(Synth&)> Recipe(std::string_view id) {
+    if (id == "letter-selected") return LetterSelected;
+    if (id == "word-correct") return WordCorrect;
+    if (id == "word-extra") return WordExtra;
+    if (id == "word-invalid") return WordInvalid;
+    if (id == "word-already-found") return WordAlreadyFound;
+    if (id == "hint-used") return HintUsed;
+    if (id == "coins-awarded") return CoinsAwarded;
+    if (id == "btn-click") return ButtonClick;
+    if (id == "music") return Music;
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: soundgen OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        std::fprintf(stderr, "soundgen: cannot create %s: %s\n", folder.c_str(), ec.message().c_str());
+        return 1;
+    }
+    for (const auto& spec : SoundGen::kSounds) {
+        Synth synth(SoundGen::SampleCount(spec), SoundGen::kSampleRate, spec.loops);
+        auto recipe = Recipe(spec.id);
+        if (!recipe) {
+            std::fprintf(stderr, "soundgen: no recipe for %.*s\n", static_cast<int>(spec.id.size()),
+                         spec.id.data());
+            return 1;
+        }
+        recipe(synth);
+        std::string error;
+        const std::string path = (folder / (std::string(spec.id) + ".wav")).string();
+        if (!SoundGen::WavFile::Write(path, synth.Samples(), synth.SampleRate(), error)) {
+            std::fprintf(stderr, "soundgen: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
