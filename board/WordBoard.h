@@ -2,6 +2,7 @@
 // The common part of the two word boards: revealing words and hint letters with their animations,
 // collecting the coins that lie on cells, the shake of a word found again, restoring a level's progress
 // and forwarding cell clicks. The layout of the cells is left to the grid and the list boards.
+#include <functional>
 #include <vector>
 
 #include "board/WordBoardCell.h"
@@ -72,6 +73,9 @@ public:
 protected:
     // The click callback handed to every cell made from now on.
     std::function<void(int, int)> CellClickCallback();
+    // Clears what a pooled cell may keep from an interrupted reveal or shake: its animations, its
+    // offset and a half-unfolded letter.
+    static void ResetPooledCell(WordBoardCell& cell);
 };
 
 }  // namespace ZedovIrod

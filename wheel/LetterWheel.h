@@ -3,7 +3,11 @@
 // the ordered selection (moving back onto the second-to-last letter takes the last one off), colours the
 // selected letters, keeps the selection line in step and reports the selection through two events.
 // It knows nothing of words or rules.
+//
+// The wheel's pivot is its centre. Letters are anchored at the wheel's centre, so their anchored
+// positions are their centres in the wheel's space; the line is a child placed at the centre too.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +87,9 @@ public:
     std::unique_ptr<Engine::Component> Clone() const override;
     void RemapReferences(const Engine::CloneMap& map) override;
 
+protected:
+    void OnDisable() override;
+
 private:
     void CreateLetters(const std::string& letters, Engine::Color packColor, const ScaleInfo* scaleInfo);
     std::vector<Engine::Vector2> PickRandomPositionsForLetters() const;
@@ -101,6 +108,7 @@ private:
     std::vector<LetterUI*> selectedLetterUIs;
     State state = State::Idle;
     bool isAnimatingLetters = false;
+    std::optional<int> activePointerId;  // the finger that is spelling
 };
 
 }  // namespace ZedovIrod

@@ -25,9 +25,9 @@ public:
     // x with M x = d. Throws std::invalid_argument when d has the wrong size.
     std::vector<float> Solve(const std::vector<float>& d) const;
 
-    // One line per row starting with prefix, cells separated by ", ". fmt is a format suffix as in
-    // "{0" + fmt + "}": empty (shortest form), ":F2" / ":N2" (fixed decimals), ":E3" (exponent) or a
-    // pattern such as ":0.00".
+    // One line per row (each ending in a line break) starting with prefix, cells separated by ", ".
+    // fmt is a format suffix as in "{0" + fmt + "}": empty (shortest form), ":F2" / ":N2" (fixed
+    // decimals), ":E3" (exponent), ":G5" or a digit pattern such as ":0.00".
     std::string ToDisplayString(const std::string& fmt = "", const std::string& prefix = "") const;
 };
 

@@ -1,0 +1,179 @@
+#include "board/WordBoard.h"
+
+#include <string>
+
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "framework/game/UIAnimation.h"
+#include "game/ActiveLevel.h"
+#include "game/GameController.h"
+#include "screens/CoinController.h"
+
+namespace ZedovIrod {
+
+using State = WordBoardCell::State;
+
+Engine::AnimationCurve WordBoard::DefaultAnimationCurve() {
+    // Rises fast, passes 1 by a little at two thirds of the way, settles at 1.
+    return Engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 3.2f}, {0.62f, 1.08f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+}
+
+std::function<void(int, int)> WordBoard::CellClickCallback() {
+    return [this](int row, int col) { OnWordBoardCellClicked.Raise(row, col); };
+}
+
+void WordBoard::ResetPooledCell(WordBoardCell& cell) {
+    // A cell taken back from the pool may have been cut off in the middle of a reveal or a shake.
+    UIAnimation::DestroyAllAnimations(&cell.GameObject());
+    cell.Rect().SetAnchoredPosition({0, 0});
+    if (cell.letterText) {
+        UIAnimation::DestroyAllAnimations(&cell.letterText->GameObject());
+        Engine::Vector3 scale = cell.letterText->Rect().LocalScale();
+        cell.letterText->Rect().SetLocalScale({1, scale.y, scale.z});
+    }
+    if (cell.letterBackground) UIAnimation::DestroyAllAnimations(&cell.letterBackground->GameObject());
+}
+
+void WordBoard::ShowWord(const WordData& levelWordData) { ShowWord(levelWordData, true, true); }
+
+void WordBoard::ShowLetterForHint(const WordData& levelWordData, int index) {
+    ShowLetterForHint(levelWordData, index, true, true);
+}
+
+void WordBoard::ShakeWord(const WordData& levelWordData) { StartRoutine(ShakeWordOnBoard(levelWordData)); }
+
+void WordBoard::ShowFoundWords(const ActiveLevel& level) {
+    if (!level.levelData || !level.levelSaveData) return;
+    LevelSaveData& save = *level.levelSaveData;
+    for (const WordData& word : level.levelData->Words()) {
+        if (save.IsFound(word.Word())) {
+            ShowWord(word, false, false);
+            continue;
+        }
+        if (const auto* flags = save.HintIndices(word.Word()))
+            for (size_t i = 0; i < flags->size(); ++i)
+                if ((*flags)[i]) ShowLetterForHint(word, static_cast<int>(i), false, false);
+    }
+}
+
+namespace {
+
+Engine::RectTransform* CoinRect(WordBoardCell& cell) {
+    return cell.coinObject ? &cell.coinObject->Rect() : &cell.Rect();
+}
+
+}  // namespace
+
+void WordBoard::ShowWord(const WordData& levelWordData, bool animate, bool awardCoins) {
+    std::vector<WordBoardCell*> cells = GetWordGridCells(levelWordData);
+    std::vector<Engine::RectTransform*> coins;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        WordBoardCell& cell = *cells[i];
+        if (awardCoins && cell.HasCoin() && cell.CurrentState() == State::Blank) coins.push_back(CoinRect(cell));
+        SetWordBoardState(cell, State::Found, animate, delayBetweenCells * static_cast<float>(i));
+    }
+    if (!coins.empty() && CoinController::Exists()) AwardCoins(coins);
+}
+
+void WordBoard::ShowLetterForHint(const WordData& levelWordData, int index, bool animate, bool awardCoins) {
+    std::vector<WordBoardCell*> cells = GetWordGridCells(levelWordData);
+    if (index < 0 || index >= static_cast<int>(cells.size())) {
+        Engine::Log::Error("[WordBoard] The word " + levelWordData.Word() + " has no letter " +
+                           std::to_string(index) + "; nothing is revealed.");
+        return;
+    }
+    WordBoardCell& cell = *cells[static_cast<size_t>(index)];
+    if (awardCoins && cell.HasCoin() && cell.CurrentState() == State::Blank && CoinController::Exists())
+        AwardCoins({CoinRect(cell)});
+    SetWordBoardState(cell, State::Hint, animate, 0);
+}
+
+void WordBoard::AwardCoins(const std::vector<Engine::RectTransform*>& rects) {
+    GameController* game = GameController::Instance();
+    if (!game) {
+        Engine::Log::Warning("[WordBoard] No game controller to pay the coins of the board.");
+        return;
+    }
+    int fromCoins = game->Coins();
+    game->GiveCoins(static_cast<int>(rects.size()), true);
+    int toCoins = game->Coins();
+    if (CoinController* coins = CoinController::Instance()) coins->AnimateCoins(fromCoins, toCoins, rects);
+}
+
+void WordBoard::SetWordBoardState(WordBoardCell& cell, State state, bool animate, float startDelay) {
+    State from = cell.CurrentState();
+    // A found cell never changes again: a cell shared by two words keeps its first reveal.
+    if (from == State::Found) return;
+    cell.SetState(state);
+    if (animateInCells && animate) AnimateCell(cell, from, state, startDelay);
+}
+
+void WordBoard::AnimateCell(WordBoardCell& cell, State fromState, State toState, float startDelay) {
+    if (fromState == State::Blank && toState == State::Hint) {
+        FadeInLetterText(cell, startDelay);
+        ScaleLetterText(cell, startDelay);
+    } else if (fromState == State::Blank && toState == State::Found) {
+        FadeInLetterText(cell, startDelay);
+        FadeInLetterBackground(cell, startDelay);
+        ScaleLetterText(cell, startDelay);
+    } else if (fromState == State::Hint && toState == State::Found) {
+        FadeInLetterBackground(cell, startDelay);
+        FadeLetterTextColor(cell, startDelay);
+    }
+}
+
+void WordBoard::FadeInLetterText(WordBoardCell& cell, float startDelay) {
+    if (!cell.letterText) return;
+    Engine::Color c = cell.letterText->GetColor();
+    SetupAndPlay(*UIAnimation::Color(cell.letterText, c.WithAlpha(0), c.WithAlpha(1), animationDuration), startDelay);
+}
+
+void WordBoard::FadeInLetterBackground(WordBoardCell& cell, float startDelay) {
+    if (!cell.letterBackground) return;
+    Engine::Color c = cell.letterBackground->GetColor();
+    SetupAndPlay(*UIAnimation::Color(cell.letterBackground, c.WithAlpha(0), c.WithAlpha(1), animationDuration),
+                 startDelay);
+}
+
+void WordBoard::FadeLetterTextColor(WordBoardCell& cell, float startDelay) {
+    if (!cell.letterText) return;
+    SetupAndPlay(*UIAnimation::Color(cell.letterText, cell.normalTextColor, cell.foundTextColor, animationDuration),
+                 startDelay);
+}
+
+void WordBoard::ScaleLetterText(WordBoardCell& cell, float startDelay) {
+    if (!cell.letterText) return;
+    SetupAndPlay(*UIAnimation::ScaleX(&cell.letterText->Rect(), 0, 1, animationDuration), startDelay);
+}
+
+void WordBoard::SetupAndPlay(UIAnimation& animation, float startDelay) {
+    animation.style = UIAnimation::Style::Custom;
+    animation.animationCurve = animationCurve;
+    animation.startDelay = startDelay;
+    animation.startOnFirstFrame = true;
+    animation.Play();
+}
+
+Engine::Routine WordBoard::ShakeWordOnBoard(const WordData& word) {
+    std::vector<WordBoardCell*> cells = GetWordGridCells(word);
+    const bool sideways = word.IsVerticalOnBoard();
+    float direction = 1;
+    for (int pass = 0; pass < numShakes; ++pass) {
+        for (size_t j = 0; j < cells.size(); ++j) {
+            float target = pass == numShakes - 1 ? 0.0f : (j % 2 == 0 ? 1.0f : -1.0f) * direction * shakeAmount;
+            Engine::RectTransform* rect = cells[j]->RectT();
+            UIAnimation* move = sideways ? UIAnimation::PositionX(rect, target, shakeSpeed)
+                                         : UIAnimation::PositionY(rect, target, shakeSpeed);
+            move->style = UIAnimation::Style::Linear;
+            move->startDelay = 0;
+            move->Play();
+        }
+        direction = -direction;
+        co_await Engine::Wait{shakeSpeed};
+    }
+}
+
+}  // namespace ZedovIrod

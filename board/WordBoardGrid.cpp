@@ -1,0 +1,205 @@
+#include "board/WordBoardGrid.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Image.h"
+#include "engine/Layout.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "framework/game/ObjectPool.h"
+#include "game/ActiveLevel.h"
+#include "game/GameController.h"
+
+namespace ZedovIrod {
+
+namespace {
+
+constexpr int kInitialPoolSize = 9;
+
+std::string GridSize(int rows, int cols) { return std::to_string(rows) + " x " + std::to_string(cols); }
+
+}  // namespace
+
+WordBoardGrid::WordBoardGrid() = default;
+
+WordBoardGrid::WordBoardGrid(const WordBoardGrid& other)
+    : WordBoard(other),
+      maxCellSize(other.maxCellSize),
+      cellSpacing(other.cellSpacing),
+      wordBoardCellTemplate(other.wordBoardCellTemplate) {}
+
+WordBoardGrid::~WordBoardGrid() = default;
+
+std::unique_ptr<Engine::Component> WordBoardGrid::Clone() const { return Engine::CloneAs(*this); }
+
+void WordBoardGrid::RemapReferences(const Engine::CloneMap& map) {
+    wordBoardCellTemplate = map.Remap(wordBoardCellTemplate);
+}
+
+void WordBoardGrid::Initialize() {
+    cellPlacements.clear();
+    wordBoardCells.clear();
+
+    Engine::Scene& scene = GameObject().GetScene();
+    // Placements are empty rectangles: they keep the grid's shape where no word passes.
+    cellTemplate = scene.CreateObject("cell_template", &GameObject());
+    cellTemplate->SetActive(false);
+
+    Engine::Object* poolContainer = ObjectPool::CreatePoolContainer(&GameObject(), "pool_container");
+    cellPlacementPool = std::make_unique<ObjectPool>(cellTemplate, kInitialPoolSize, poolContainer);
+    if (wordBoardCellTemplate)
+        wordBoardCellPool =
+            std::make_unique<ObjectPool>(&wordBoardCellTemplate->GameObject(), kInitialPoolSize, poolContainer);
+    else
+        Engine::Log::Error("[WordBoardGrid] No cell template is set; the grid board cannot show levels.");
+
+    boardContainer = scene.CreateObject("board_container", &GameObject());
+    boardContainer->Rect().Place({0.5f, 0.5f}, {0, 0}, {0, 0});
+    boardContainer->AddComponent<Engine::GridLayout>();
+    auto* fitter = boardContainer->AddComponent<Engine::SizeFitter>();
+    fitter->horizontalFit = Engine::SizeFitter::Fit::PreferredSize;
+    fitter->verticalFit = Engine::SizeFitter::Fit::PreferredSize;
+}
+
+void WordBoardGrid::Setup(const ActiveLevel& level) {
+    Clear();
+    if (!wordBoardCellPool || !boardContainer) {
+        Engine::Log::Error("[WordBoardGrid] Setup before Initialize, or without a cell template.");
+        return;
+    }
+    LevelData& levelData = *level.levelData;
+    SetupGridContainer(levelData);
+    CreateCellPlacements(levelData);
+    CreateWordGridCells(level);
+    ShowFoundWords(level);
+}
+
+void WordBoardGrid::SetupGridContainer(LevelData& levelData) {
+    const int rows = levelData.BoardRows();
+    const int cols = levelData.BoardCols();
+    if (rows <= 0 || cols <= 0)
+        throw std::runtime_error("[WordBoardGrid] The level " + levelData.Id() + " has a grid of " +
+                                 GridSize(rows, cols) + " cells.");
+    Engine::Vector2 size = Rect().Size();
+    gridCellSize = std::min({maxCellSize, (size.y - cellSpacing * static_cast<float>(rows - 1)) / static_cast<float>(rows),
+                             (size.x - cellSpacing * static_cast<float>(cols - 1)) / static_cast<float>(cols)});
+
+    auto* grid = boardContainer->GetComponent<Engine::GridLayout>();
+    grid->constraint = Engine::GridLayout::Constraint::FixedColumnCount;
+    grid->constraintCount = cols;
+    grid->cellSize = {gridCellSize, gridCellSize};
+    grid->spacing = {cellSpacing, cellSpacing};
+    grid->childAlignment = Engine::TextAnchor::UpperLeft;
+    grid->MarkDirty();
+}
+
+void WordBoardGrid::CreateCellPlacements(LevelData& levelData) {
+    const int rows = levelData.BoardRows();
+    const int cols = levelData.BoardCols();
+    cellPlacements.assign(static_cast<size_t>(rows), {});
+    for (int r = 0; r < rows; ++r) {
+        auto& row = cellPlacements[static_cast<size_t>(r)];
+        for (int c = 0; c < cols; ++c) {
+            Engine::Object* placement = cellPlacementPool->GetObject(boardContainer);
+            placement->SetName("cell_" + std::to_string(r) + "_" + std::to_string(c));
+            row.push_back(placement);
+        }
+    }
+}
+
+void WordBoardGrid::CreateEmptyWordGridCellsList(LevelData& levelData) {
+    wordBoardCells.assign(static_cast<size_t>(levelData.BoardRows()),
+                          std::vector<WordBoardCell*>(static_cast<size_t>(levelData.BoardCols()), nullptr));
+}
+
+void WordBoardGrid::CreateWordGridCells(const ActiveLevel& level) {
+    CreateEmptyWordGridCellsList(*level.levelData);
+    for (const WordData& word : level.levelData->Words()) CreateWordGridCells(level, word);
+}
+
+void WordBoardGrid::CreateWordGridCells(const ActiveLevel& level, const WordData& wordData) {
+    const LevelData& levelData = *level.levelData;
+    const int rows = levelData.BoardRows();
+    const int cols = levelData.BoardCols();
+    if (wordData.BoardRowStartIndex() < 0 || wordData.BoardColStartIndex() < 0 ||
+        wordData.BoardRowEndIndex() >= rows || wordData.BoardColEndIndex() >= cols)
+        throw std::out_of_range("[WordBoardGrid] The word " + wordData.Word() + " of level " + levelData.Id() +
+                                " leaves its grid of " + GridSize(rows, cols) + " cells.");
+
+    GameController* game = GameController::Instance();
+    const bool levelCompleted = game && game->IsLevelCompleted(levelData);
+    const Engine::Color packColor = level.packInfo ? level.packInfo->color : Engine::Color::White();
+    const std::string& text = wordData.Word();
+    const auto& coinIndices = wordData.CoinIndices();
+
+    int k = 0;
+    for (int row = wordData.BoardRowStartIndex(); row <= wordData.BoardRowEndIndex(); ++row) {
+        for (int col = wordData.BoardColStartIndex(); col <= wordData.BoardColEndIndex(); ++col) {
+            WordBoardCell* cell = CreateWordGridCell(row, col);
+            if (cell->letterText && static_cast<size_t>(k) < text.size())
+                cell->letterText->SetText(std::string(1, text[static_cast<size_t>(k)]));
+            if (cell->letterBackground) cell->letterBackground->SetColor(packColor);
+            // A coin given by a crossing word stays.
+            if (!cell->HasCoin()) {
+                bool coin = !levelCompleted && std::find(coinIndices.begin(), coinIndices.end(), k) != coinIndices.end();
+                cell->SetHasCoin(coin);
+                if (cell->coinObject) cell->coinObject->SetActive(coin);
+            }
+            ++k;
+        }
+    }
+}
+
+WordBoardCell* WordBoardGrid::CreateWordGridCell(int row, int col) {
+    auto& slot = wordBoardCells[static_cast<size_t>(row)][static_cast<size_t>(col)];
+    if (!slot) {
+        auto* cell = wordBoardCellPool->GetObject<WordBoardCell>(
+            cellPlacements[static_cast<size_t>(row)][static_cast<size_t>(col)]);
+        if (!cell) throw std::logic_error("[WordBoardGrid] The cell template has no WordBoardCell component.");
+        cell->SetRow(row);
+        cell->SetCol(col);
+        cell->SetHasCoin(false);
+        cell->OnCellClicked = CellClickCallback();
+        cell->SetState(WordBoardCell::State::Blank);
+        // The cell keeps the template's size; the scale makes its longer side one grid cell.
+        Engine::Vector2 size = cell->Rect().Size();
+        float longest = std::max(size.x, size.y);
+        float scale = longest > 0 ? gridCellSize / longest : 1.0f;
+        cell->Rect().SetLocalScale({scale, scale, 1});
+        ResetPooledCell(*cell);
+        slot = cell;
+    }
+    return slot;
+}
+
+void WordBoardGrid::Clear() {
+    if (cellPlacementPool) cellPlacementPool->ReturnAllObjectsToPool();
+    if (wordBoardCellPool) wordBoardCellPool->ReturnAllObjectsToPool();
+    cellPlacements.clear();
+    wordBoardCells.clear();
+}
+
+std::vector<WordBoardCell*> WordBoardGrid::GetWordGridCells(const WordData& wordData) {
+    std::vector<WordBoardCell*> cells;
+    for (int row = wordData.BoardRowStartIndex(); row <= wordData.BoardRowEndIndex(); ++row) {
+        for (int col = wordData.BoardColStartIndex(); col <= wordData.BoardColEndIndex(); ++col) {
+            WordBoardCell* cell = nullptr;
+            if (row >= 0 && col >= 0 && static_cast<size_t>(row) < wordBoardCells.size() &&
+                static_cast<size_t>(col) < wordBoardCells[static_cast<size_t>(row)].size())
+                cell = wordBoardCells[static_cast<size_t>(row)][static_cast<size_t>(col)];
+            if (!cell)
+                throw std::out_of_range("[WordBoardGrid] The word " + wordData.Word() +
+                                        " is not on the board (no cell at row " + std::to_string(row) +
+                                        ", column " + std::to_string(col) + ").");
+            cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
+}  // namespace ZedovIrod

@@ -1,0 +1,312 @@
+#include "wheel/LetterWheel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Random.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "framework/SoundManager.h"
+#include "framework/game/ObjectPool.h"
+#include "framework/game/UIAnimation.h"
+#include "game/ActiveLevel.h"
+#include "wheel/LetterUI.h"
+#include "wheel/UILine.h"
+#include "framework/Vector2Extension.h"
+
+namespace ZedovIrod {
+
+using Engine::Vector2;
+
+namespace {
+
+constexpr const char* kLetterSelectedSound = "letter-selected";
+
+// The level's letters one wheel letter each (a multi-byte UTF-8 character stays whole).
+std::vector<std::string> SplitLetters(const std::string& letters) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < letters.size();) {
+        auto lead = static_cast<unsigned char>(letters[i]);
+        size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        length = std::min(length, letters.size() - i);
+        out.push_back(letters.substr(i, length));
+        i += length;
+    }
+    return out;
+}
+
+void PlayLetterSound() {
+    if (Tolvik::SoundManager::Exists()) Tolvik::SoundManager::Instance()->Play(kLetterSelectedSound);
+}
+
+}  // namespace
+
+LetterWheel::LetterWheel() = default;
+
+LetterWheel::LetterWheel(const LetterWheel& other)
+    : UIComponent(other),
+      uiLine(other.uiLine),
+      letterUITemplate(other.letterUITemplate),
+      selectThreshold(other.selectThreshold),
+      lineFollowsFinger(other.lineFollowsFinger),
+      normalTextColor(other.normalTextColor),
+      selectedTextColor(other.selectedTextColor),
+      scaleInfos(other.scaleInfos) {}
+
+LetterWheel::~LetterWheel() = default;
+
+std::unique_ptr<Engine::Component> LetterWheel::Clone() const { return Engine::CloneAs(*this); }
+
+void LetterWheel::RemapReferences(const Engine::CloneMap& map) {
+    uiLine = map.Remap(uiLine);
+    letterUITemplate = map.Remap(letterUITemplate);
+}
+
+std::vector<LetterWheel::ScaleInfo> LetterWheel::RecommendedScaleInfos() {
+    return {
+        {2, 1.15f, 520}, {3, 1.1f, 540}, {4, 1.0f, 580}, {5, 0.95f, 600}, {6, 0.88f, 620},
+        {7, 0.8f, 640},  {8, 0.74f, 650}, {9, 0.68f, 660}, {10, 0.62f, 660},
+    };
+}
+
+void LetterWheel::Initialize() {
+    Engine::Object* container = ObjectPool::CreatePoolContainer(&GameObject(), "pool_container");
+    if (letterUITemplate)
+        letterUIPool = std::make_unique<ObjectPool>(&letterUITemplate->GameObject(), 3, container);
+    else
+        Engine::Log::Error("[LetterWheel] No letter template is set; the wheel cannot show letters.");
+    letterUIs.clear();
+    selectedLetterUIs.clear();
+}
+
+void LetterWheel::Setup(const ActiveLevel& level) {
+    if (!level.levelData) return;
+    const std::string& letters = level.levelData->Letters();  // parses the level on first use
+    Engine::Color packColor = level.packInfo ? level.packInfo->color : Engine::Color::White();
+
+    ResetLetterWheel();
+    if (uiLine) uiLine->SetColor(packColor);
+
+    auto characters = SplitLetters(letters);
+    const ScaleInfo* scaleInfo = GetScaleInfo(static_cast<int>(characters.size()));
+    if (scaleInfo) {
+        Rect().SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, scaleInfo->rectangleSize);
+        Rect().SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, scaleInfo->rectangleSize);
+    }
+    CreateLetters(letters, packColor, scaleInfo);
+}
+
+void LetterWheel::ResetLetterWheel() {
+    // A drag or a scramble of the old letters ends with them: the new letters start idle and in place.
+    if (!selectedLetterUIs.empty()) {
+        for (auto* letter : selectedLetterUIs) SetLetterSelected(*letter, false);
+        selectedLetterUIs.clear();
+        UpdateLine();
+    }
+    StopAllRoutines();
+    isAnimatingLetters = false;
+    state = State::Idle;
+    activePointerId.reset();
+
+    for (auto* letter : letterUIs) {
+        UIAnimation::DestroyAllAnimations(&letter->GameObject());
+        if (letterUIPool) letterUIPool->ReturnObjectToPool(&letter->GameObject());
+    }
+    letterUIs.clear();
+    selectedLetterUIs.clear();
+}
+
+const LetterWheel::ScaleInfo* LetterWheel::GetScaleInfo(int letterCount) const {
+    for (const auto& info : scaleInfos)
+        if (info.letterCount == letterCount) return &info;
+    return scaleInfos.empty() ? nullptr : &scaleInfos.back();
+}
+
+void LetterWheel::CreateLetters(const std::string& letters, Engine::Color packColor,
+                                const ScaleInfo* scaleInfo) {
+    if (!letterUIPool) {
+        Engine::Log::Error("[LetterWheel] Setup before Initialize, or without a letter template.");
+        return;
+    }
+    const float scale = scaleInfo ? scaleInfo->letterScale : 1.0f;
+    for (const auto& character : SplitLetters(letters)) {
+        auto* letter = letterUIPool->GetObject<LetterUI>(&GameObject());
+        if (!letter) {
+            Engine::Log::Error("[LetterWheel] The letter template has no LetterUI component.");
+            return;
+        }
+        if (letter->letterText) {
+            letter->letterText->SetText(character);
+            letter->letterText->SetColor(normalTextColor);
+        }
+        if (letter->selectedIndicator) letter->selectedIndicator->SetColor(packColor);
+        letter->Rect().SetLocalScale({scale, scale, 1});
+        letterUIs.push_back(letter);
+    }
+    Scramble(false);
+}
+
+void LetterWheel::Scramble() { Scramble(true); }
+
+void LetterWheel::Scramble(bool animate) {
+    if (state != State::Idle || isAnimatingLetters) return;
+    auto slots = PickRandomPositionsForLetters();
+    if (!animate) {
+        for (size_t i = 0; i < letterUIs.size(); ++i) letterUIs[i]->Rect().SetAnchoredPosition(slots[i]);
+        return;
+    }
+    StartRoutine(AnimateLettersTo(std::move(slots)));
+}
+
+Engine::Routine LetterWheel::AnimateLettersTo(std::vector<Vector2> slots) {
+    isAnimatingLetters = true;
+    for (size_t i = 0; i < letterUIs.size(); ++i) {
+        auto* x = UIAnimation::PositionX(letterUIs[i]->RectT(), slots[i].x, scrambleDuration);
+        x->style = UIAnimation::Style::EaseOut;
+        x->Play();
+        auto* y = UIAnimation::PositionY(letterUIs[i]->RectT(), slots[i].y, scrambleDuration);
+        y->style = UIAnimation::Style::EaseOut;
+        y->Play();
+    }
+    co_await Engine::Wait{scrambleDuration};
+    isAnimatingLetters = false;
+}
+
+std::vector<Vector2> LetterWheel::GetLetterPositions(int letterCount) const {
+    std::vector<Vector2> positions;
+    if (letterCount <= 0) return positions;
+    Vector2 size = Rect().Size();
+    float radius = std::min(size.x, size.y) / 2;
+    float step = 360.0f / static_cast<float>(letterCount);
+    for (int i = 0; i < letterCount; ++i)
+        positions.push_back(Vector2Extension::Rotate({0, 1}, step * static_cast<float>(i)).Normalized() * radius);
+    return positions;
+}
+
+std::vector<Vector2> LetterWheel::PickRandomPositionsForLetters() const {
+    const int n = static_cast<int>(letterUIs.size());
+    auto slots = GetLetterPositions(n);
+    if (n <= 1) return slots;
+    for (int k = 0; k < 10 * n; ++k) {
+        int i = Engine::Random::Range(0, n);
+        int j = Engine::Random::Range(0, n);
+        std::swap(slots[static_cast<size_t>(i)], slots[static_cast<size_t>(j)]);
+    }
+    // The first letter always moves, so a shuffle is always visible.
+    if (Vector2::Distance(slots[0], letterUIs[0]->Rect().AnchoredPosition()) < 1)
+        std::swap(slots[0], slots[static_cast<size_t>(Engine::Random::Range(1, n))]);
+    return slots;
+}
+
+void LetterWheel::OnPointerDown(Engine::PointerEventData& e) {
+    if (activePointerId) return;  // one finger spells at a time
+    activePointerId = e.pointerId;
+    state = State::Selecting;
+    UpdateDrag(e.position);
+}
+
+void LetterWheel::OnDrag(Engine::PointerEventData& e) {
+    if (activePointerId != e.pointerId) return;
+    UpdateDrag(e.position);
+}
+
+void LetterWheel::OnPointerUp(Engine::PointerEventData& e) {
+    if (activePointerId != e.pointerId) return;
+    activePointerId.reset();
+    state = State::Idle;
+    std::string word = GetSelectedWord();
+    if (OnWordSelected.HasSubscribers() && !word.empty()) OnWordSelected.Raise(word);
+    ClearSelectedLetters();
+}
+
+void LetterWheel::UpdateDrag(Vector2 screenPoint) {
+    if (isAnimatingLetters) return;
+    Vector2 local;
+    Rect().ScreenPointToLocalPoint(screenPoint, local);
+    // Letters and the line are placed relative to the wheel's centre.
+    local -= Rect().GetRect().Center();
+    UpdateSelectedLetters(local);
+    if (lineFollowsFinger) UpdateLine(local);
+}
+
+void LetterWheel::UpdateSelectedLetters(Vector2 p) {
+    for (auto* letter : letterUIs) {
+        bool inReach = Vector2::Distance(p, letter->Rect().AnchoredPosition()) <= selectThreshold;
+        if (!inReach) continue;
+        auto it = std::find(selectedLetterUIs.begin(), selectedLetterUIs.end(), letter);
+        if (it == selectedLetterUIs.end()) {
+            AddSelectedLetter(letter);
+        } else if (selectedLetterUIs.size() >= 2 && selectedLetterUIs[selectedLetterUIs.size() - 2] == letter) {
+            // Back onto the letter before the last: the player takes the last one off.
+            Engine::Log::Info("selectedLetterUIs.Count： " + std::to_string(selectedLetterUIs.size()));
+            RemoveLastSelectedLetter();
+        }
+    }
+}
+
+void LetterWheel::AddSelectedLetter(LetterUI* letter) {
+    selectedLetterUIs.push_back(letter);
+    SetLetterSelected(*letter, true);
+    UpdateLine();
+    OnSelectedLettersUpdated.Raise(GetSelectedWord());
+    PlayLetterSound();
+}
+
+void LetterWheel::RemoveLastSelectedLetter() {
+    LetterUI* last = selectedLetterUIs.back();
+    SetLetterSelected(*last, false);
+    selectedLetterUIs.pop_back();
+    UpdateLine();
+    OnSelectedLettersUpdated.Raise(GetSelectedWord());
+    PlayLetterSound();
+}
+
+void LetterWheel::SetLetterSelected(LetterUI& letter, bool selected) {
+    if (letter.letterText) letter.letterText->SetColor(selected ? selectedTextColor : normalTextColor);
+    if (letter.selectedIndicator) letter.selectedIndicator->SetEnabled(selected);
+}
+
+std::string LetterWheel::GetSelectedWord() const {
+    std::string word;
+    for (auto* letter : selectedLetterUIs)
+        if (letter->letterText) word += letter->letterText->GetText();
+    return word;
+}
+
+void LetterWheel::ClearSelectedLetters() {
+    for (auto* letter : selectedLetterUIs) SetLetterSelected(*letter, false);
+    selectedLetterUIs.clear();
+    UpdateLine();
+}
+
+std::vector<Vector2> LetterWheel::SelectedLetterPoints() const {
+    std::vector<Vector2> points;
+    points.reserve(selectedLetterUIs.size() + 1);
+    for (auto* letter : selectedLetterUIs) points.push_back(letter->Rect().AnchoredPosition());
+    return points;
+}
+
+void LetterWheel::UpdateLine() {
+    if (uiLine) uiLine->SetPoints(SelectedLetterPoints());
+}
+
+void LetterWheel::UpdateLine(Vector2 fingerPoint) {
+    if (!uiLine) return;
+    auto points = SelectedLetterPoints();
+    if (!points.empty() && Vector2::Distance(points.back(), fingerPoint) > selectThreshold)
+        points.push_back(fingerPoint);
+    uiLine->SetPoints(points);
+}
+
+void LetterWheel::OnDisable() {
+    // Routines stop with the object, and the finger's up may never come: nothing may stay locked.
+    isAnimatingLetters = false;
+    state = State::Idle;
+    activePointerId.reset();
+    ClearSelectedLetters();
+}
+
+}  // namespace ZedovIrod

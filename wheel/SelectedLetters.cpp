@@ -1,0 +1,167 @@
+#include "wheel/SelectedLetters.h"
+
+#include "engine/AlphaGroup.h"
+#include "engine/Image.h"
+#include "engine/Layout.h"
+#include "engine/Object.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "framework/game/UIAnimation.h"
+#include "framework/game/Utilities.h"
+
+namespace ZedovIrod {
+
+namespace {
+
+// How far a correctly spelled word floats up while it fades.
+constexpr float kFloatUpDistance = 100.0f;
+// The size a word flying into the extra-words counter shrinks to.
+constexpr float kFlyEndScale = 0.2f;
+
+}  // namespace
+
+std::unique_ptr<Engine::Component> SelectedLetters::Clone() const { return Engine::CloneAs(*this); }
+
+void SelectedLetters::RemapReferences(const Engine::CloneMap& map) {
+    container = map.Remap(container);
+    backgroundImage = map.Remap(backgroundImage);
+    selectedLettersText = map.Remap(selectedLettersText);
+}
+
+void SelectedLetters::SetSelectedLetters(const std::string& selectedLetters, Engine::Color packColor) {
+    StopAllRoutines();
+    if (container) {
+        UIAnimation::DestroyAllAnimations(container);
+        auto* group = container->GetComponent<Engine::AlphaGroup>();
+        if (!group) group = container->AddComponent<Engine::AlphaGroup>();
+        group->SetAlpha(1);
+        container->SetActive(true);
+    }
+    if (backgroundImage) {
+        UIAnimation::DestroyAllAnimations(&backgroundImage->GameObject());
+        backgroundImage->SetColor(packColor);
+    }
+    if (selectedLettersText) {
+        selectedLettersText->SetColor(selectedLettersText->GetColor().WithAlpha(1));
+        selectedLettersText->SetText(selectedLetters);
+    }
+}
+
+void SelectedLetters::FadeOutBackground() {
+    if (!backgroundImage) return;
+    UIAnimation::Color(backgroundImage, backgroundImage->GetColor().WithAlpha(0), FadeAnimDuration)->Play();
+}
+
+Engine::Text* SelectedLetters::CopyTextComponent() {
+    if (!selectedLettersText) return nullptr;
+    Engine::Object& original = selectedLettersText->GameObject();
+    // Cloned beside the original first, then moved under the pill's own object keeping its place on
+    // screen, so that fading the container does not fade the copy.
+    Engine::Object* copyObject = Engine::Instantiate(original, original.Parent());
+    copyObject->SetParent(&GameObject(), true);
+    copyObject->SetActive(true);
+    auto* fitter = copyObject->GetComponent<Engine::SizeFitter>();
+    if (!fitter) fitter = copyObject->AddComponent<Engine::SizeFitter>();
+    fitter->horizontalFit = Engine::SizeFitter::Fit::PreferredSize;
+    fitter->verticalFit = Engine::SizeFitter::Fit::PreferredSize;
+    fitter->MarkDirty();
+    auto* copy = copyObject->GetComponent<Engine::Text>();
+    copy->SetRaycastTarget(false);
+    return copy;
+}
+
+namespace {
+
+// The copy goes away once it has faded out.
+void DestroyWhenFaded(UIAnimation* fade) {
+    fade->OnAnimationFinished = [](Engine::Object* object) { Engine::Destroy(object); };
+}
+
+}  // namespace
+
+void SelectedLetters::FadeUpText() {
+    Engine::Text* copy = CopyTextComponent();
+    if (!copy) return;
+    selectedLettersText->SetColor(selectedLettersText->GetColor().WithAlpha(0));
+
+    auto* fade = UIAnimation::Color(copy, copy->GetColor().WithAlpha(0), FadeAnimDuration);
+    fade->style = UIAnimation::Style::EaseOut;
+    DestroyWhenFaded(fade);
+    fade->Play();
+
+    Engine::RectTransform* rect = &copy->Rect();
+    auto* rise = UIAnimation::PositionY(rect, rect->AnchoredPosition().y + kFloatUpDistance, FadeAnimDuration);
+    rise->style = UIAnimation::Style::EaseOut;
+    rise->Play();
+}
+
+void SelectedLetters::FadeTextTo(Engine::RectTransform& animateTo) {
+    Engine::Text* copy = CopyTextComponent();
+    if (!copy) return;
+    selectedLettersText->SetColor(selectedLettersText->GetColor().WithAlpha(0));
+
+    auto* fade = UIAnimation::Color(copy, copy->GetColor().WithAlpha(0), FadeAnimDuration);
+    fade->style = UIAnimation::Style::EaseIn;
+    DestroyWhenFaded(fade);
+    fade->Play();
+
+    Engine::RectTransform* rect = &copy->Rect();
+    Engine::Vector2 target = Utilities::SwitchToRect(&animateTo, RectT());
+    auto* moveX = UIAnimation::PositionX(rect, target.x, FadeAnimDuration);
+    moveX->style = UIAnimation::Style::EaseOut;
+    moveX->Play();
+    auto* moveY = UIAnimation::PositionY(rect, target.y, FadeAnimDuration);
+    moveY->style = UIAnimation::Style::EaseOut;
+    moveY->Play();
+
+    auto* shrinkX = UIAnimation::ScaleX(rect, kFlyEndScale, FadeAnimDuration);
+    shrinkX->style = UIAnimation::Style::EaseIn;
+    shrinkX->Play();
+    auto* shrinkY = UIAnimation::ScaleY(rect, kFlyEndScale, FadeAnimDuration);
+    shrinkY->style = UIAnimation::Style::EaseIn;
+    shrinkY->Play();
+}
+
+void SelectedLetters::FadeOutContainer() {
+    if (!container) return;
+    UIAnimation::Alpha(container, 0, FadeAnimDuration)->Play();
+}
+
+void SelectedLetters::ShakeLeft(float animDuration) {
+    if (container) UIAnimation::PositionX(&container->Rect(), -ShakeAmount, animDuration)->Play();
+}
+
+void SelectedLetters::ShakeRight(float animDuration) {
+    if (container) UIAnimation::PositionX(&container->Rect(), ShakeAmount, animDuration)->Play();
+}
+
+Engine::Routine SelectedLetters::Shake() {
+    const float d = ShakeAnimDuration;
+    ShakeLeft(d);
+    co_await Engine::Wait{d};
+    ShakeRight(d);
+    co_await Engine::Wait{d};
+    ShakeLeft(d);
+    co_await Engine::Wait{d};
+    ShakeRight(d);
+    co_await Engine::Wait{d};
+    if (container) UIAnimation::PositionX(&container->Rect(), 0, d)->Play();
+    co_await Engine::Wait{d};
+    FadeOutContainer();
+}
+
+void SelectedLetters::SetCorrect() {
+    FadeOutBackground();
+    FadeUpText();
+}
+
+void SelectedLetters::SetExtraWord(Engine::RectTransform& animateTo) {
+    FadeOutBackground();
+    FadeTextTo(animateTo);
+}
+
+void SelectedLetters::SetAlreadyFound() { FadeOutContainer(); }
+
+void SelectedLetters::SetWrong() { StartRoutine(Shake()); }
+
+}  // namespace ZedovIrod
