@@ -42,6 +42,11 @@ std::vector<std::string> SdlAudio::DefaultSoundFolders() {
 }
 
 SdlAudio::SdlAudio(std::vector<std::string> soundFolders) : folders(std::move(soundFolders)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("[SdlAudio] No audio (") + SDL_GetError() + "): playing silently");
+        return;
+    }
+    subsystem = true;
     if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         Log::Warning(std::string("[SdlAudio] No audio device (") + Mix_GetError() + "): playing silently");
@@ -58,6 +63,7 @@ SdlAudio::~SdlAudio() {
     for (auto& [clip, chunk] : chunks)
         if (chunk) Mix_FreeChunk(chunk);
     if (open) Mix_CloseAudio();
+    if (subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::string SdlAudio::FindFile(std::string_view clip) const {

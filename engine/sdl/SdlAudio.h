@@ -43,7 +43,8 @@ private:
     Mix_Chunk* Chunk(std::string_view clip);
     int ChannelOf(int voice) const;
 
-    SdlInit init{SDL_INIT_AUDIO};
+    SdlInit init;
+    bool subsystem = false;  // the audio subsystem started (it may not, on a machine without sound)
     std::vector<std::string> folders;
     bool open = false;
     int frequency = 0, channels = 0;
