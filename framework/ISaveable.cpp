@@ -6,7 +6,7 @@ namespace Tolvik {
 
 ISaveable::~ISaveable() {
     // A saveable destroyed without unregistering must not be asked for its state again.
-    SaveManager::Unregister(this);
+    SaveManager::ForgetSaveable(this);
 }
 
 }  // namespace Tolvik

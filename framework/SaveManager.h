@@ -5,6 +5,7 @@
 // destroyed. Writes go to a temporary file in the same folder that is flushed and renamed over the old
 // one, so a crash during a save loses nothing. A file that exists but is not a JSON object is moved
 // aside under a timestamped name and the game starts from defaults.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     // The registered objects still alive, in registration order.
     std::vector<ISaveable*> Saveables() const;
 
+    // Drops a saveable that is being destructed (without asking it for its state again).
+    static void ForgetSaveable(const ISaveable* saveable);
+
     std::unique_ptr<Engine::Component> Clone() const override { return Engine::CloneAs(*this); }
 
 protected:
@@ -43,7 +47,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    friend class ISaveable;
     // Reads and parses the file into out; false when there is no usable file.
     bool LoadSave(Engine::JsonNode& out);
     void Forget(const ISaveable* saveable);
@@ -51,7 +54,7 @@ private:
     struct Entry {
         ISaveable* saveable;  // null once unregistered
         std::string saveId;
-        SaveMap lastState;    // the state handed over when unregistered
+        std::optional<SaveValue> lastState;  // the state handed over when unregistered
     };
     bool registered = false;  // the registration list exists
     std::vector<Entry> entries;

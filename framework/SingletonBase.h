@@ -33,6 +33,14 @@ public:
             return instance != nullptr;
     }
 
+    // The instance (searched for as Instance() does) without the missing-instance warning, for callers
+    // to whom a missing manager is normal.
+    static T* QuietInstance() {
+        if (!instance)
+            if (auto* scene = Engine::Scene::Current()) instance = scene->template FindObjectOfType<T>();
+        return instance;
+    }
+
     // Makes this component the instance unless another one already is.
     bool SetInstance() {
         T* self = dynamic_cast<T*>(this);
@@ -54,13 +62,6 @@ protected:
 
     // The creation step: derived classes that override it call this first.
     void Awake() override { SetInstance(); }
-
-    // The instance without the missing-instance warning.
-    static T* QuietInstance() {
-        if (!instance)
-            if (auto* scene = Engine::Scene::Current()) instance = scene->template FindObjectOfType<T>();
-        return instance;
-    }
 
     static inline T* instance = nullptr;
 };

@@ -51,6 +51,8 @@ private:
     void UpdateHandlePosition(Engine::Vector2 screenPosition, bool dragEnded);
     void SetUI(float t);
     float TrackWidth() const;
+    void PlaceHandleAt(bool on);
+    void SlideHandleTo(bool on);
 
     Engine::Canvas* canvasCamera = nullptr;
     bool isHandleMoving = false;
@@ -58,14 +60,15 @@ private:
     bool isOn = false;
 };
 
-// Makes the knob itself the receiver of drags that start on it.
+// Makes the knob itself the receiver of drags that start on it; it hands them to its switch, so the knob
+// follows the finger when the switch asks for that.
 class ToggleSliderHandle : public Engine::Component,
                            public Engine::IBeginDragHandler,
                            public Engine::IDragHandler,
                            public Engine::IEndDragHandler {
 public:
     void OnBeginDrag(Engine::PointerEventData&) override {}
-    void OnDrag(Engine::PointerEventData&) override {}
+    void OnDrag(Engine::PointerEventData& e) override;
     void OnEndDrag(Engine::PointerEventData&) override {}
     std::unique_ptr<Engine::Component> Clone() const override { return Engine::CloneAs(*this); }
 };

@@ -34,6 +34,10 @@ public:
     enum class Style { Linear = 0, EaseIn = 1, EaseOut = 2, Custom = 3 };
     using FinishedCallback = std::function<void(Engine::Object*)>;
 
+    UIAnimationCore() = default;
+    // Copies settings and state; a pending delayed start stays with the original.
+    UIAnimationCore(const UIAnimationCore& other);
+
     // Settings (design time or creation functions).
     std::string id;
     Type type = Type::PositionX;

@@ -2,6 +2,7 @@
 // Press feedback for the button on its object: a pressed-state image shown while held (after 0.3 s
 // unless told otherwise), and a scale bounce on click.
 #include "engine/Image.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Tween.h"
 

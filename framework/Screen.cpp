@@ -1,0 +1,107 @@
+#include "framework/Screen.h"
+
+#include "engine/Object.h"
+#include "framework/BannerAds.h"
+
+namespace Tolvik {
+
+void Screen::Show(bool back, bool immediate) {
+    Transition(showTransition, back, immediate, true);
+    IBannerAds* ads = BannerAds::Current();
+    if (!ads) return;
+    if (ads->IsInitialized())
+        SetBannerVisibility();
+    else if (!bannerInitToken)
+        bannerInitToken = ads->OnInitialized().Subscribe([this] { OnAdManagerInitialized(); });
+}
+
+void Screen::Hide(bool back, bool immediate) {
+    Transition(hideTransition, back, immediate, false);
+    IBannerAds* ads = BannerAds::Current();
+    if (ads && !ads->IsInitialized() && bannerInitToken) {
+        ads->OnInitialized().Unsubscribe(bannerInitToken);
+        bannerInitToken = 0;
+    }
+}
+
+void Screen::OnDestroy() {
+    SafeAreaAdjuster::OnDestroy();
+    if (IBannerAds* ads = BannerAds::Current(); ads && bannerInitToken) ads->OnInitialized().Unsubscribe(bannerInitToken);
+    bannerInitToken = 0;
+}
+
+void Screen::OnAdManagerInitialized() {
+    if (IBannerAds* ads = BannerAds::Current(); ads && bannerInitToken) ads->OnInitialized().Unsubscribe(bannerInitToken);
+    bannerInitToken = 0;
+    SetBannerVisibility();
+}
+
+void Screen::SetBannerVisibility() {
+    IBannerAds* ads = BannerAds::Current();
+    if (!ads || !ads->AreBannerAdsEnabled()) return;
+    if (adjustForBannerAd)
+        ads->ShowBannerAd();
+    else
+        ads->HideBannerAd();
+}
+
+void Screen::Transition(TransitionInfo& info, bool back, bool immediate, bool show) {
+    if (info.animate) {
+        SetVisibility(true);
+        const float duration = immediate ? 0 : info.animationDuration;
+        if (info.animationType == TransitionInfo::Type::Swipe)
+            StartSwipeAnimation(info, show, back, duration);
+        else
+            StartFadeAnimation(info, show, duration);
+        if (immediate && !show) SetVisibility(false);
+    } else {
+        SetVisibility(show);
+    }
+    info.onTransition.Raise();
+}
+
+void Screen::SetVisibility(bool visible) {
+    Engine::AlphaGroup* group = CG();
+    group->SetAlpha(visible ? 1 : 0);
+    group->SetInteractable(visible);
+    group->SetBlocksPointer(visible);
+}
+
+namespace {
+void Configure(UIAnimation* animation, const Screen::TransitionInfo& info) {
+    animation->style = info.animationStyle;
+    animation->animationCurve = info.animationCurve;
+    animation->startOnFirstFrame = true;
+}
+}  // namespace
+
+void Screen::StartFadeAnimation(const TransitionInfo& info, bool show, float duration) {
+    UIAnimation* fade = UIAnimation::Alpha(&GameObject(), show ? 0.0f : 1.0f, show ? 1.0f : 0.0f, duration);
+    Configure(fade, info);
+    if (show)
+        fade->OnAnimationFinished = nullptr;
+    else
+        fade->OnAnimationFinished = [this](Engine::Object*) { SetVisibility(false); };
+    fade->Play();
+}
+
+void Screen::StartSwipeAnimation(const TransitionInfo& info, bool show, bool back, float duration) {
+    const float w = RectT()->Size().x;
+    float from, to;
+    if (show) {
+        from = back ? -w : w;
+        to = 0;
+    } else {
+        from = 0;
+        to = back ? w : -w;
+    }
+    UIAnimation* swipe = UIAnimation::PositionX(RectT(), from, to, duration);
+    Configure(swipe, info);
+    if (show)
+        swipe->OnAnimationFinished = nullptr;
+    else
+        swipe->OnAnimationFinished = [this](Engine::Object*) { SetVisibility(false); };
+    swipe->Play();
+}
+
+}  // namespace Tolvik

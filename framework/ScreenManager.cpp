@@ -1,0 +1,153 @@
+#include "framework/ScreenManager.h"
+
+#include "engine/AlphaGroup.h"
+#include "engine/Application.h"
+#include "engine/Button.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "framework/PopupManager.h"
+#include "framework/UIAnimation.h"
+
+namespace Tolvik {
+
+namespace {
+// Going back from the level list always returns home: its back stack entry stands for the whole
+// selection flow.
+constexpr const char* kLevelScreenId = "level";
+}  // namespace
+
+void ScreenManager::Awake() {
+    SingletonComponent::Awake();
+    backKeyToken = GameObject().GetScene().Events().OnBackKey.Subscribe([this] { OnBackKey(); });
+}
+
+void ScreenManager::OnDestroy() {
+    if (backKeyToken) GameObject().GetScene().Events().OnBackKey.Unsubscribe(backKeyToken);
+    backKeyToken = 0;
+}
+
+void ScreenManager::RemapReferences(const Engine::CloneMap& map) {
+    for (Screen*& screen : screens) screen = map.Remap(screen);
+}
+
+void ScreenManager::Start() {
+    backStack.clear();
+    for (Screen* screen : screens) {
+        if (!screen) continue;
+        if (!screen->GetComponent<Engine::AlphaGroup>()) screen->GameObject().AddComponent<Engine::AlphaGroup>();
+        screen->Initialize();
+        screen->GameObject().SetActive(true);
+        screen->Hide(false, true);
+    }
+    Show(homeScreenId, false, true);
+}
+
+std::string ScreenManager::CurrentScreenId() const { return currentScreen ? currentScreen->Id() : std::string(); }
+
+void ScreenManager::Show(const std::string& screenId) {
+    if (CurrentScreenId() == screenId) return;
+    Show(screenId, false, false);
+}
+
+void ScreenManager::Show(const std::string& screenId, bool back, bool immediate) {
+    Engine::Log::Info("[ScreenController] Showing screen " + screenId);
+    Screen* screen = GetScreenById(screenId);
+    if (!screen) {
+        Engine::Log::Error("[ScreenController] Could not find screen with the given screenId: " + screenId);
+        return;
+    }
+    if (currentScreen) {
+        const std::string fromId = currentScreen->Id();
+        currentScreen->Hide(back, immediate);
+        if (!back) backStack.push_back(fromId);
+        if (OnSwitchingScreens.HasSubscribers()) OnSwitchingScreens.Raise(fromId, screenId);
+    }
+    screen->Show(back, immediate);
+    currentScreen = screen;
+    if (OnShowingScreen.HasSubscribers()) OnShowingScreen.Raise(screenId);
+}
+
+void ScreenManager::Back() {
+    if (backStack.empty()) {
+        Engine::Log::Warning("[ScreenController] There is no screen on the back stack to go back to.");
+        return;
+    }
+    std::string id = backStack.back();
+    backStack.pop_back();
+    if (id == kLevelScreenId)
+        Home();
+    else
+        Show(id, true, false);
+}
+
+void ScreenManager::BackTo(const std::string& screenId) {
+    while (!backStack.empty()) {
+        if (backStack.back() == screenId) {
+            Back();
+            return;
+        }
+        backStack.pop_back();
+    }
+    Home();
+}
+
+void ScreenManager::Home() {
+    if (currentScreen && currentScreen->Id() == homeScreenId) return;
+    Show(homeScreenId, true, false);
+    ClearBackStack();
+}
+
+void ScreenManager::ClearBackStack() { backStack.clear(); }
+
+Screen* ScreenManager::GetScreenById(const std::string& id) const {
+    for (Screen* screen : screens)
+        if (screen && screen->Id() == id) return screen;
+    Engine::Log::Error("[ScreenTransitionController] No Screen exists with the id " + id);
+    return nullptr;
+}
+
+void ScreenManager::OnBackKey() {
+    if (PopupManager* popups = PopupManager::QuietInstance(); popups && popups->CloseActivePopup()) return;
+    if (currentScreen && currentScreen->Id() == homeScreenId)
+        Engine::Application::Quit();
+    else
+        Back();
+}
+
+void ScreenBackButton::Start() {
+    if (auto* button = GetComponent<Engine::Button>())
+        clickToken = button->OnClick.Subscribe([this] { OnButtonClicked(); });
+    Engine::AlphaGroup* group = GetComponent<Engine::AlphaGroup>();
+    if (!group) group = GameObject().AddComponent<Engine::AlphaGroup>();
+    group->SetAlpha(0);
+    if (ScreenManager* manager = ScreenManager::Instance())
+        switchToken = manager->OnSwitchingScreens.Subscribe(
+            [this](const std::string& from, const std::string& to) { OnSwitchingScreens(from, to); });
+}
+
+void ScreenBackButton::OnDestroy() {
+    if (auto* button = GetComponent<Engine::Button>()) button->OnClick.Unsubscribe(clickToken);
+    if (ScreenManager* manager = ScreenManager::QuietInstance(); manager && switchToken)
+        manager->OnSwitchingScreens.Unsubscribe(switchToken);
+}
+
+void ScreenBackButton::OnButtonClicked() {
+    if (ScreenManager* manager = ScreenManager::Instance()) manager->Back();
+}
+
+void ScreenBackButton::OnSwitchingScreens(const std::string& fromScreenId, const std::string& toScreenId) {
+    ScreenManager* manager = ScreenManager::Instance();
+    if (!manager) return;
+    UIAnimation* fade = nullptr;
+    if (toScreenId == manager->HomeScreenId())
+        fade = UIAnimation::Alpha(&GameObject(), 1, 0, fadeDuration);
+    else if (fromScreenId == manager->HomeScreenId())
+        fade = UIAnimation::Alpha(&GameObject(), 0, 1, fadeDuration);
+    if (!fade) return;
+    fade->startOnFirstFrame = true;
+    fade->style = UIAnimation::Style::EaseOut;
+    fade->Play();
+}
+
+}  // namespace Tolvik
