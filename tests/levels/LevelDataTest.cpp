@@ -1,0 +1,176 @@
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/Resources.h"
+#include "levels/LevelData.h"
+#include "levels/LevelFileError.h"
+#include "tests/levels/LevelText.h"
+
+using namespace ZedovIrod;
+using namespace ZedovIrod::Testing;
+
+namespace {
+
+std::vector<std::string> WordTexts(const LevelData& level) {
+    std::vector<std::string> out;
+    for (const auto& w : level.Words()) out.push_back(w.Word());
+    return out;
+}
+
+// A content folder of its own for each test, set as the resource root.
+class LevelFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() /
+               ("levels_test_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "LevelFiles_List/Starter/Animals");
+        Engine::Resources::SetRoot(root.string());
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+    void Write(const std::string& path, const std::string& text) {
+        std::ofstream(root / path, std::ios::binary) << text;
+    }
+    std::filesystem::path root;
+};
+
+}  // namespace
+
+TEST(LevelData, GridWordsGetTheirSpans) {
+    auto level = LevelData::FromText(GridLevelText("1", "WORDS", 8, 8,
+                                                   {{"SWORD", true, 2, 3, {0, 4}}, {"WORDS", false, 2, 3}}));
+    ASSERT_TRUE(level->TryLoad()) << level->LoadError();
+    EXPECT_EQ(level->LevelType(), LevelData::Type::Grid);
+    EXPECT_EQ(level->BoardRows(), 8);
+    EXPECT_EQ(level->BoardCols(), 8);
+    EXPECT_EQ(level->Letters(), "WORDS");
+    const WordData* down = level->GetLevelWordData(true, 4, 3);
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(down->Word(), "SWORD");
+    EXPECT_EQ(std::tuple(down->BoardRowStartIndex(), down->BoardRowEndIndex(), down->BoardColStartIndex(),
+                         down->BoardColEndIndex()),
+              std::tuple(2, 6, 3, 3));
+    EXPECT_EQ(down->CoinIndices(), (std::vector<int>{0, 4}));
+    const WordData* across = level->GetLevelWordData(false, 2, 7);
+    ASSERT_NE(across, nullptr);
+    EXPECT_EQ(std::tuple(across->BoardRowStartIndex(), across->BoardRowEndIndex(), across->BoardColStartIndex(),
+                         across->BoardColEndIndex()),
+              std::tuple(2, 2, 3, 7));
+    EXPECT_EQ(level->GetLevelWordData(false, 3, 3), nullptr);
+}
+
+TEST(LevelData, ListLevelIgnoresGridKeys) {
+    // A list file that carries grid keys anyway.
+    auto json = nlohmann::json::parse(GridLevelText("7", "TEN", 5, 5, {{"TEN", true, 1, 2, {1}}}));
+    json["type"] = 1;
+    auto level = LevelData::FromText(json.dump());
+    ASSERT_TRUE(level->TryLoad());
+    EXPECT_EQ(level->LevelType(), LevelData::Type::List);
+    EXPECT_EQ(level->BoardRows(), 0);
+    EXPECT_EQ(level->BoardCols(), 0);
+    const WordData& word = level->Words().at(0);
+    EXPECT_FALSE(word.IsVerticalOnBoard());
+    EXPECT_EQ(std::tuple(word.BoardRowStartIndex(), word.BoardColStartIndex(), word.BoardRowEndIndex(),
+                         word.BoardColEndIndex()),
+              std::tuple(0, 0, 0, 0));
+    EXPECT_TRUE(word.CoinIndices().empty());
+    EXPECT_EQ(word.explain, "The meaning of TEN.");
+}
+
+TEST(LevelData, WordsSortShortestFirstThenAlphabetically) {
+    auto level = LevelData::FromText(ListLevelText("1", "TENA", {{"TEN"}, {"AT"}, {"NET"}, {"ANT"}}));
+    EXPECT_EQ(WordTexts(*level), (std::vector<std::string>{"AT", "ANT", "NET", "TEN"}));
+    EXPECT_LT(LevelData::CompareText("apple", "Banana"), 0);
+    EXPECT_LT(LevelData::CompareText("net", "NET"), 0);
+    EXPECT_EQ(LevelData::CompareText("NET", "NET"), 0);
+}
+
+TEST(LevelData, WordLookupIgnoresCase) {
+    auto level = LevelData::FromText(ListLevelText("1", "TENA", {{"TEN"}, {"AT"}, {"NET"}}));
+    const WordData* net = level->GetLevelWordData("Net");
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(net->Word(), "NET");
+    EXPECT_EQ(level->GetLevelWordData("ANT"), nullptr);
+    EXPECT_EQ(level->GetLevelWordData(""), nullptr);
+}
+
+TEST(LevelData, CellLookupPrefersTheFirstWordInOrder) {
+    // TEN across row 1; AT down column 0 ends on TEN's T at (1, 0).
+    auto level = LevelData::FromText(GridLevelText("1", "TENA", 2, 3, {{"TEN", false, 1, 0}, {"AT", true, 0, 0}}));
+    int letterIndex = -1;
+    const WordData* word = level->GetLevelWordData(1, 0, letterIndex);
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->Word(), "AT");  // AT sorts first
+    EXPECT_EQ(letterIndex, 1);
+    word = level->GetLevelWordData(1, 2, letterIndex);
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->Word(), "TEN");
+    EXPECT_EQ(letterIndex, 2);
+    letterIndex = 7;
+    EXPECT_EQ(level->GetLevelWordData(0, 1, letterIndex), nullptr);
+    EXPECT_EQ(letterIndex, 0);
+}
+
+TEST(LevelData, EmptyLettersDecodeToEmpty) {
+    auto json = nlohmann::json::parse(ListLevelText("1", "", {{"AT"}}));
+    EXPECT_EQ(json["letters"], "");
+    auto level = LevelData::FromText(json.dump());
+    ASSERT_TRUE(level->TryLoad());
+    EXPECT_EQ(level->Letters(), "");
+}
+
+TEST(LevelData, AbsentKeysReadAsDefaults) {
+    auto level = LevelData::FromText("{}");
+    ASSERT_TRUE(level->TryLoad()) << level->LoadError();
+    EXPECT_EQ(level->Id(), "");
+    EXPECT_EQ(level->LevelType(), LevelData::Type::Grid);
+    EXPECT_TRUE(level->Words().empty());
+    EXPECT_EQ(level->BoardRows(), 0);
+}
+
+TEST(LevelData, BrokenContentFailsTheParse) {
+    auto good = nlohmann::json::parse(ListLevelText("1", "AT", {{"AT"}}));
+    auto badLetters = good;
+    badLetters["letters"] = "not base64!";
+    auto badWord = good;
+    badWord["words"][0]["word"] = "QUJDRA==";  // Base64, but not a ciphertext under the key
+    const std::pair<const char*, std::string> cases[] = {
+        {"not JSON", "{\"id\": "},
+        {"not an object", "[1, 2]"},
+        {"letters not Base64", badLetters.dump()},
+        {"word fails the length check", badWord.dump()},
+    };
+    for (const auto& [name, text] : cases) {
+        auto level = LevelData::FromText(text);
+        EXPECT_FALSE(level->TryLoad()) << name;
+        EXPECT_FALSE(level->LoadError().empty()) << name;
+        EXPECT_THROW(level->Id(), LevelFileError) << name;
+        EXPECT_THROW(level->Words(), LevelFileError) << name;
+    }
+}
+
+TEST_F(LevelFiles, ReadsItsFileOnceOnFirstUse) {
+    Write("LevelFiles_List/Starter/Animals/stage3.json", ListLevelText("3", "CAT", {{"CAT"}}));
+    LevelData level("LevelFiles_List/Starter/Animals/stage3");
+    EXPECT_FALSE(level.IsLoaded());
+    level.SetGameLevelNumber(3);  // numbering never reads the file
+    EXPECT_FALSE(level.IsLoaded());
+    EXPECT_EQ(level.Id(), "3");
+    EXPECT_TRUE(level.IsLoaded());
+    std::filesystem::remove(root / "LevelFiles_List/Starter/Animals/stage3.json");
+    EXPECT_EQ(level.Id(), "3");
+    EXPECT_EQ(level.Words().at(0).Word(), "CAT");
+}
+
+TEST_F(LevelFiles, MissingFileIsAnErrorThatStays) {
+    LevelData level("LevelFiles_List/Starter/Animals/stage9");
+    EXPECT_FALSE(level.TryLoad());
+    EXPECT_NE(level.LoadError().find("stage9"), std::string::npos) << level.LoadError();
+    EXPECT_THROW(level.Letters(), LevelFileError);
+    // The file is not looked for again.
+    Write("LevelFiles_List/Starter/Animals/stage9.json", ListLevelText("9", "CAT", {{"CAT"}}));
+    EXPECT_FALSE(level.TryLoad());
+}
