@@ -3,6 +3,7 @@
 // groups above it). Darkens its target graphic while pressed and shrinks a little, as a phone button does.
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Math.h"
 #include "engine/PointerEvents.h"
 
 namespace Engine {
@@ -30,9 +31,21 @@ public:
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
     void RemapReferences(const CloneMap& map) override;
 
+    // Shades of the target graphic.
+    Color pressedTint{0.78f, 0.78f, 0.78f, 1};
+    Color disabledTint{0.6f, 0.6f, 0.6f, 0.6f};
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+
 private:
+    void Release();
+    void ApplyTint();
     bool interactable = true;
     bool pressed = false;
+    Vector3 scaleBeforePress{1, 1, 1};
 };
 
 }  // namespace Engine

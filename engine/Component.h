@@ -43,6 +43,11 @@ public:
     virtual void RemapReferences(const CloneMap&) {}
 
 protected:
+    // Null before the component is attached.
+    Object* Owner() const { return owner; }
+    // Something visible changed: the scene draws again.
+    void RequestRedraw() const;
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -57,6 +62,14 @@ private:
     friend class Object;
     friend class Scene;
     friend class RectTransform;
+    friend void Destroy(Component*);
+    // Lifecycle steps run by the scene and objects; each one calls its hook once, guarded.
+    void CallHook(void (Component::*hook)(), const char* hookName);
+    void RunAwake();
+    void RunEnable();
+    void RunDisable();
+    void RunStart();
+    void RunDestroy();
     Object* owner = nullptr;
     bool enabled = true;
     bool awoken = false;

@@ -51,6 +51,7 @@ private:
     };
     Scene& scene;
     std::map<int, PointerState> pointers;
+    PointerState* upInProgress = nullptr;  // the pointer whose up is being delivered
     Object* hoverMouse = nullptr;
 };
 

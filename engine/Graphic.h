@@ -15,6 +15,9 @@ class Graphic : public Component {
 public:
     Color GetColor() const { return color; }
     void SetColor(Color c);
+    // A multiplier over the colour that controls apply (a pressed or disabled button's shade).
+    Color Tint() const { return tint; }
+    void SetTint(Color c);
     bool RaycastTarget() const { return raycastTarget; }
     void SetRaycastTarget(bool value) { raycastTarget = value; }
 
@@ -37,11 +40,14 @@ public:
 protected:
     virtual void PopulateMesh(VertexHelper& vh);
     void OnRectTransformDimensionsChange() override { SetVerticesDirty(); }
+    // Sends a local-space mesh to the renderer in screen points, colours times tint and alpha.
+    void DrawMesh(IRenderer& renderer, const VertexHelper& vh, std::string_view texture, float alpha) const;
 
     Color color = Color::White();
     bool raycastTarget = true;
 
 private:
+    Color tint = Color::White();
     VertexHelper mesh;
     bool verticesDirty = true;
 };

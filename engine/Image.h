@@ -1,5 +1,6 @@
 #pragma once
 // A picture or a shape: plain rectangle, rounded rectangle, circle, or a sliced (nine-patch) sprite.
+#include <functional>
 #include <string>
 
 #include "engine/Graphic.h"
@@ -24,6 +25,12 @@ public:
 
     std::string TexturePath() const override { return sprite; }
     bool HitTest(Vector2 localPoint) const override;
+    void Draw(IRenderer& renderer, float alpha) override;
+
+    // The pixel size of an image resource, answered by the window backend ({0, 0} when unknown); used for
+    // preserved aspect and slice borders.
+    static void SetTextureSizeQuery(std::function<Vector2(const std::string&)> query);
+    static Vector2 TextureSize(const std::string& path);
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
 
 protected:
@@ -38,6 +45,7 @@ private:
     Vector2 shadowOffset{};
     Color shadowColor = Color::Clear();
     float shadowSoftness = 8;
+    VertexHelper shadowMesh;  // drawn untextured under the shape
 };
 
 }  // namespace Engine

@@ -14,6 +14,10 @@ struct Padding {
 
 class LayoutBase : public Component {
 public:
+    LayoutBase() = default;
+    LayoutBase(const LayoutBase& other) : Component(other) {}  // a copy starts clean
+    // Asks for a layout pass before the next draw. Call it after changing the public settings of a
+    // layout (spacing, padding, ...); children, activation and size changes mark layouts by themselves.
     void MarkDirty();
     virtual void DoLayout() = 0;
     // Size this layout would like for its content; -1 for no preference.
@@ -25,6 +29,10 @@ protected:
     void OnRectTransformDimensionsChange() override { MarkDirty(); }
     // Active children that take part in the layout (not ignoring it).
     std::vector<Object*> LayoutChildren() const;
+
+private:
+    friend class Scene;
+    bool layoutDirty = false;
 };
 
 // Overrides what a child reports to layouts, or takes it out of them.

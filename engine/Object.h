@@ -99,6 +99,15 @@ private:
     friend class RectTransform;
     friend Object* Instantiate(const Object&, Object*);
     void Attach(std::unique_ptr<Component> component);
+    // Runs Awake/OnEnable (active) or OnDisable and routine stops (inactive) over the subtree whose
+    // activity in the hierarchy just changed.
+    void PropagateActivation(bool active);
+    // Layouts of this object (its own, when it is a content fitter) and of its parent recompute.
+    void HierarchyChanged();
+    // Links a new subtree under parent (a root when null) and brings it to life.
+    static Object* Adopt(std::unique_ptr<Object> object, Object* parent);
+    static std::unique_ptr<Object> CloneTree(const Object& source, Scene& scene, CloneMap& map,
+                                             std::vector<Component*>& cloned);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;

@@ -38,7 +38,7 @@ public:
     void Place(Vector2 anchorAndPivot, Vector2 size, Vector2 position = {});
 
     // The rectangle in local space (relative to the pivot).
-    Rect GetRect() const;
+    Engine::Rect GetRect() const;
     Vector2 Size() const { return GetRect().Size(); }
 
     // The pivot's position in the parent's local space.

@@ -65,11 +65,20 @@ public:
             predicate = std::move(u.predicate);
             return {};
         }
-        std::suspend_always await_transform(Routine r) {
+        // A nested routine runs as this one's step; one that already finished does not cost a frame, and
+        // an exception escaping it is rethrown at the co_await in this routine.
+        struct NestedAwaiter {
+            promise_type* promise;
+            bool await_ready();
+            void await_suspend(std::coroutine_handle<>) noexcept {}
+            void await_resume();
+        };
+        NestedAwaiter await_transform(Routine r) {
             waitKind = WaitKind::Nested;
             nested = std::make_unique<Routine>(std::move(r));
-            return {};
+            return {this};
         }
+        std::exception_ptr nestedError;
     };
 
     Routine() = default;

@@ -54,6 +54,7 @@ public:
 
     // One frame of unscaled length dt.
     void Step(float dt);
+    // One picture: BeginFrame with the main canvas's clear colour, every visible graphic, EndFrame.
     void Draw(IRenderer& renderer);
     // Something changed since the last Draw (the window backend sleeps while nothing does).
     bool NeedsRedraw() const { return redraw; }
@@ -82,6 +83,12 @@ private:
     void AdoptRoot(std::unique_ptr<Object> object);
     std::unique_ptr<Object> ReleaseRoot(Object* object);
     void FlushDestroyed();
+    void DestroyObjectNow(Object* object);
+    void DestroyComponentNow(Component* component);
+    void DestroySubtree(Object* object);
+    void CompactRoutines();
+    void CollectUpdatable(Object* object);
+    void DrawObject(Object& object, IRenderer& renderer, float alpha);
 
     std::vector<std::unique_ptr<Object>> roots;
     EventSystem events{*this};
@@ -89,6 +96,10 @@ private:
     std::vector<Object*> destroyQueue;
     std::vector<Component*> destroyComponentQueue;
     std::vector<LayoutBase*> dirtyLayouts;
+    std::vector<Component*> updateBuffer;
+    LayoutBase* runningLayout = nullptr;
+    long frameIndex = 0;
+    bool steppingRoutines = false;
     uint64_t lastRoutineId = 0;
     bool redraw = true;
     bool shutDown = false;

@@ -58,7 +58,14 @@ protected:
     void PopulateMesh(VertexHelper& vh) override;  // no triangles: text is drawn as runs
 
 private:
+    struct Span;
     void Relayout();
+    void Changed();
+    float CanvasScale() const;
+    std::vector<Span> Parse(float sizeFactor) const;
+    // Lays the text out at sizeFactor x its sizes, breaking lines at wrapWidth (none when <= 0). Writes the
+    // runs placed in rect when out is given; returns the block's width and height.
+    Vector2 LayOut(float sizeFactor, float wrapWidth, Engine::Rect rect, std::vector<TextRun>* out) const;
     std::string text;
     std::string font = "regular";
     float fontSize = 40;
@@ -75,6 +82,16 @@ private:
     std::vector<TextRun> runs;
     bool runsDirty = true;
     Vector2 runsForSize{-1, -1};
+    float runsForScale = -1;
 };
+
+// The styled pieces of a text: rich-text tags resolved. Unknown or malformed tags stay as text.
+struct RichSpan {
+    std::string text;
+    bool bold = false;
+    float size = 0;
+    Color color;
+};
+std::vector<RichSpan> ParseRichText(const std::string& text, float baseSize, Color baseColor, bool baseBold = false);
 
 }  // namespace Engine

@@ -1,0 +1,80 @@
+#include "engine/Application.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/Log.h"
+#include "engine/headless/HeadlessAudio.h"
+#include "engine/headless/HeadlessFonts.h"
+#include "engine/headless/HeadlessPlatform.h"
+
+namespace Engine {
+
+namespace {
+struct Services {
+    HeadlessPlatform defaultPlatform;
+    HeadlessFonts defaultFonts;
+    HeadlessAudio defaultAudio;
+    IPlatform* platform = &defaultPlatform;
+    IFontService* fonts = &defaultFonts;
+    IAudioService* audio = &defaultAudio;
+    bool quitRequested = false;
+    std::string dataPath;
+    bool dataPathReady = false;
+};
+Services& S() {
+    static Services s;
+    return s;
+}
+
+std::string DefaultDataPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/wordgame";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/wordgame";
+    return (std::filesystem::temp_directory_path() / "wordgame").string();
+}
+}  // namespace
+
+void Application::SetBackend(IPlatform* platform, IFontService* fonts, IAudioService* audio) {
+    auto& s = S();
+    s.platform = platform ? platform : &s.defaultPlatform;
+    s.fonts = fonts ? fonts : &s.defaultFonts;
+    s.audio = audio ? audio : &s.defaultAudio;
+}
+
+IFontService& Application::Fonts() { return *S().fonts; }
+IAudioService& Application::Audio() { return *S().audio; }
+int Application::ScreenWidth() { return S().platform->ScreenWidth(); }
+int Application::ScreenHeight() { return S().platform->ScreenHeight(); }
+Rect Application::SafeArea() { return S().platform->SafeArea(); }
+float Application::Dpi() { return S().platform->Dpi(); }
+void Application::OpenURL(const std::string& url) { S().platform->OpenURL(url); }
+
+void Application::Quit() {
+    S().quitRequested = true;
+    S().platform->Quit();
+}
+
+bool Application::QuitRequested() { return S().quitRequested; }
+bool Application::IsHeadless() { return S().platform->IsHeadless(); }
+
+const std::string& Application::PersistentDataPath() {
+    auto& s = S();
+    if (s.dataPath.empty()) s.dataPath = DefaultDataPath();
+    if (!s.dataPathReady) {
+        std::error_code ec;
+        std::filesystem::create_directories(s.dataPath, ec);
+        if (ec) Log::Error("Application: cannot create the data folder " + s.dataPath + ": " + ec.message());
+        s.dataPathReady = true;
+    }
+    return s.dataPath;
+}
+
+void Application::SetPersistentDataPath(std::string path) {
+    auto& s = S();
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    s.dataPath = std::move(path);
+    s.dataPathReady = false;
+}
+
+}  // namespace Engine

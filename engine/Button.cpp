@@ -1,0 +1,71 @@
+#include "engine/Button.h"
+
+#include "engine/AlphaGroup.h"
+#include "engine/Graphic.h"
+#include "engine/Object.h"
+
+namespace Engine {
+
+void Button::Awake() {
+    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+    ApplyTint();
+}
+
+void Button::SetInteractable(bool value) {
+    if (value == interactable) return;
+    interactable = value;
+    if (!interactable) Release();
+    ApplyTint();
+}
+
+bool Button::IsInteractableInHierarchy() const {
+    return interactable && IsActiveAndEnabled() && AlphaGroup::InteractableInHierarchy(GameObject());
+}
+
+void Button::ApplyTint() {
+    if (!targetGraphic) return;
+    Color shade = pressed ? pressedTint : (IsInteractableInHierarchy() || !Owner() ? Color::White() : disabledTint);
+    targetGraphic->SetTint(shade);
+}
+
+// Alpha groups above may change at any time; the shade follows them.
+void Button::Update() { ApplyTint(); }
+
+void Button::OnPointerDown(PointerEventData&) {
+    if (!IsInteractableInHierarchy()) return;
+    if (!pressed) {
+        pressed = true;
+        scaleBeforePress = Rect().LocalScale();
+        Vector3 s = scaleBeforePress;
+        Rect().SetLocalScale({s.x * pressedScale, s.y * pressedScale, s.z});
+    }
+    ApplyTint();
+    OnPointerDownEvent.Raise();
+}
+
+void Button::OnPointerUp(PointerEventData&) {
+    bool was = pressed;
+    Release();
+    if (was) OnPointerUpEvent.Raise();
+}
+
+void Button::OnPointerClick(PointerEventData&) { Press(); }
+
+bool Button::Press() {
+    if (!IsInteractableInHierarchy()) return false;
+    OnClick.Raise();
+    return true;
+}
+
+void Button::OnDisable() { Release(); }
+
+void Button::Release() {
+    if (!pressed) return;
+    pressed = false;
+    Rect().SetLocalScale(scaleBeforePress);
+    ApplyTint();
+}
+
+void Button::RemapReferences(const CloneMap& map) { targetGraphic = map.Remap(targetGraphic); }
+
+}  // namespace Engine

@@ -1,0 +1,197 @@
+#include "engine/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/AlphaGroup.h"
+#include "engine/Graphic.h"
+#include "engine/Guard.h"
+#include "engine/RectMask.h"
+#include "engine/Scene.h"
+
+namespace Engine {
+
+namespace {
+// Hits in drawing order (the last one is the top-most).
+void CollectHits(Object* object, Vector2 screen, std::vector<Object*>& out) {
+    if (!object->ActiveSelf()) return;
+    bool passThrough = false;
+    for (auto& c : object->Components()) {
+        if (!c->Enabled() || c->IsDestroyed()) continue;
+        if (auto* group = dynamic_cast<AlphaGroup*>(c.get()); group && !group->BlocksPointer()) passThrough = true;
+        if (auto* mask = dynamic_cast<RectMask*>(c.get()); mask && !mask->Contains(screen)) return;
+    }
+    if (passThrough) return;  // the whole subtree lets the pointer through
+    for (auto& c : object->Components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (!g || !g->Enabled() || g->IsDestroyed() || !g->RaycastTarget()) continue;
+        if (g->HitTest(g->Rect().ScreenToLocal(screen))) {
+            out.push_back(object);
+            break;
+        }
+    }
+    for (int i = 0; i < object->ChildCount(); ++i) CollectHits(object->GetChild(i), screen, out);
+}
+
+template <class Handler>
+Handler* FindHandler(Object* from) {
+    for (Object* o = from; o; o = o->Parent())
+        for (auto& c : o->Components()) {
+            if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
+            if (auto* h = dynamic_cast<Handler*>(c.get())) return h;
+        }
+    return nullptr;
+}
+
+Object* HandlerObject(Component* c) { return c ? &c->GameObject() : nullptr; }
+
+template <class Handler>
+Object* HandlerOwner(Object* from) {
+    return HandlerObject(dynamic_cast<Component*>(FindHandler<Handler>(from)));
+}
+
+template <class Handler, class Method>
+void Send(Object* from, PointerEventData& e, Method method, const char* what) {
+    if (!from) return;
+    Handler* h = FindHandler<Handler>(from);
+    if (!h) return;
+    Guarded([&] { (h->*method)(e); }, [&] {
+        auto* c = dynamic_cast<Component*>(h);
+        return c ? DescribeHook(*c, what) : std::string(what);
+    });
+}
+
+bool Within(Object* o, Object* ancestor) { return o && ancestor && o->IsChildOf(ancestor); }
+}  // namespace
+
+std::vector<Object*> EventSystem::RaycastAll(Vector2 screen) const {
+    std::vector<Object*> hits;
+    for (Object* root : scene.Roots()) CollectHits(root, screen, hits);
+    std::reverse(hits.begin(), hits.end());
+    return hits;
+}
+
+Object* EventSystem::RaycastTop(Vector2 screen) const {
+    std::vector<Object*> hits;
+    for (Object* root : scene.Roots()) CollectHits(root, screen, hits);
+    return hits.empty() ? nullptr : hits.back();
+}
+
+void EventSystem::PointerDown(int pointerId, Vector2 screen) {
+    if (pointers.count(pointerId)) PointerUp(pointerId, screen);  // a lost up: finish the old press first
+    PointerState& st = pointers[pointerId];
+    Object* hit = RaycastTop(screen);
+    st.data = {};
+    st.data.pointerId = pointerId;
+    st.data.position = st.data.pressPosition = screen;
+    st.data.pointerPress = hit;
+    st.data.pointerCurrent = hit;
+    st.dragTarget = hit ? HandlerOwner<IDragHandler>(hit) : nullptr;
+    if (!st.dragTarget && hit) st.dragTarget = HandlerOwner<IBeginDragHandler>(hit);
+    st.hover = hit;
+    PointerEventData e = st.data;
+    Send<IPointerDownHandler>(hit, e, &IPointerDownHandler::OnPointerDown, "OnPointerDown");
+    scene.SetNeedsRedraw();
+}
+
+void EventSystem::PointerMove(int pointerId, Vector2 screen) {
+    auto it = pointers.find(pointerId);
+    if (it == pointers.end()) {
+        // A hovering mouse: enter and exit.
+        Object* hit = RaycastTop(screen);
+        if (hit != hoverMouse) {
+            PointerEventData e;
+            e.pointerId = pointerId;
+            e.position = screen;
+            e.pointerCurrent = hit;
+            Object* old = hoverMouse;
+            hoverMouse = hit;
+            Send<IPointerExitHandler>(old, e, &IPointerExitHandler::OnPointerExit, "OnPointerExit");
+            Send<IPointerEnterHandler>(hit, e, &IPointerEnterHandler::OnPointerEnter, "OnPointerEnter");
+        }
+        return;
+    }
+    PointerState& st = it->second;
+    st.data.delta = screen - st.data.position;
+    st.data.position = screen;
+    st.data.pointerCurrent = RaycastTop(screen);
+    if (!st.data.dragging && st.dragTarget &&
+        Vector2::Distance(screen, st.data.pressPosition) >= dragThreshold) {
+        st.data.dragging = true;
+        PointerEventData e = st.data;
+        Send<IBeginDragHandler>(st.dragTarget, e, &IBeginDragHandler::OnBeginDrag, "OnBeginDrag");
+    }
+    // Handlers may have ended this pointer (by destroying or deactivating things): look it up again.
+    it = pointers.find(pointerId);
+    if (it == pointers.end()) return;
+    if (it->second.data.dragging && it->second.dragTarget) {
+        PointerEventData e = it->second.data;
+        Send<IDragHandler>(it->second.dragTarget, e, &IDragHandler::OnDrag, "OnDrag");
+    }
+    scene.SetNeedsRedraw();
+}
+
+void EventSystem::PointerUp(int pointerId, Vector2 screen) {
+    auto it = pointers.find(pointerId);
+    if (it == pointers.end()) return;
+    PointerState st = it->second;
+    pointers.erase(it);
+    st.data.delta = screen - st.data.position;
+    st.data.position = screen;
+    Object* hit = RaycastTop(screen);
+    st.data.pointerCurrent = hit;
+
+    PointerEventData e = st.data;
+    Object* press = st.data.pointerPress;
+    // Handlers run one after another; each may destroy or deactivate objects, which Forget clears from
+    // the saved state through the pending list.
+    upInProgress = &st;
+    Send<IPointerUpHandler>(press, e, &IPointerUpHandler::OnPointerUp, "OnPointerUp");
+    press = st.data.pointerPress;
+    if (!st.data.dragging && press) {
+        Object* clickTarget = HandlerOwner<IPointerClickHandler>(press);
+        if (clickTarget && hit && HandlerOwner<IPointerClickHandler>(hit) == clickTarget) {
+            e = st.data;
+            Send<IPointerClickHandler>(clickTarget, e, &IPointerClickHandler::OnPointerClick, "OnPointerClick");
+        }
+    }
+    if (st.data.dragging && st.dragTarget) {
+        e = st.data;
+        Send<IEndDragHandler>(st.dragTarget, e, &IEndDragHandler::OnEndDrag, "OnEndDrag");
+    }
+    upInProgress = nullptr;
+    scene.SetNeedsRedraw();
+}
+
+void EventSystem::Scroll(Vector2 screen, Vector2 delta) {
+    Object* hit = RaycastTop(screen);
+    PointerEventData e;
+    e.position = screen;
+    e.pointerCurrent = hit;
+    e.scrollDelta = delta;
+    Send<IScrollHandler>(hit, e, &IScrollHandler::OnScroll, "OnScroll");
+    scene.SetNeedsRedraw();
+}
+
+void EventSystem::KeyDown(const KeyEvent& key) {
+    Guarded([&] { OnKeyDown.Raise(key); }, [] { return std::string("OnKeyDown handler"); });
+    if (key.key == Key::Escape && !key.repeat)
+        Guarded([&] { OnBackKey.Raise(); }, [] { return std::string("OnBackKey handler"); });
+}
+
+void EventSystem::KeyUp(const KeyEvent& key) {
+    Guarded([&] { OnKeyUp.Raise(key); }, [] { return std::string("OnKeyUp handler"); });
+}
+
+void EventSystem::Forget(Object* object) {
+    auto clear = [&](PointerState& st) {
+        if (Within(st.data.pointerPress, object)) st.data.pointerPress = nullptr;
+        if (Within(st.data.pointerCurrent, object)) st.data.pointerCurrent = nullptr;
+        if (Within(st.dragTarget, object)) st.dragTarget = nullptr;
+        if (Within(st.hover, object)) st.hover = nullptr;
+    };
+    for (auto& [id, st] : pointers) clear(st);
+    if (upInProgress) clear(*upInProgress);
+    if (Within(hoverMouse, object)) hoverMouse = nullptr;
+}
+
+}  // namespace Engine

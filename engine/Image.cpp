@@ -1,0 +1,204 @@
+#include "engine/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/RectTransform.h"
+
+namespace Engine {
+
+namespace {
+std::function<Vector2(const std::string&)>& SizeQuery() {
+    static std::function<Vector2(const std::string&)> query;
+    return query;
+}
+
+constexpr float kPi = 3.14159265f;
+
+Vector2 UvOf(Rect bounds, Vector2 p) {
+    float u = bounds.width > 0 ? (p.x - bounds.x) / bounds.width : 0;
+    float v = bounds.height > 0 ? 1 - (p.y - bounds.y) / bounds.height : 0;
+    return {u, v};
+}
+
+// A convex outline as a triangle fan around its centre.
+void AddFan(VertexHelper& vh, const std::vector<Vector2>& outline, Vector2 center, Color color, Rect uvBounds) {
+    int c = vh.AddVert(center, color, UvOf(uvBounds, center));
+    int first = vh.VertexCount();
+    for (Vector2 p : outline) vh.AddVert(p, color, UvOf(uvBounds, p));
+    int n = static_cast<int>(outline.size());
+    for (int i = 0; i < n; ++i) vh.AddTriangle(c, first + i, first + (i + 1) % n);
+}
+
+// Segments per quarter circle: enough that the steps stay under about a pixel at this radius.
+int CornerSegments(float radius) { return std::clamp(static_cast<int>(std::ceil(std::sqrt(std::max(radius, 0.f)) * 1.5f)), 4, 24); }
+
+std::vector<Vector2> RoundedOutline(Rect r, float radius) {
+    radius = std::clamp(radius, 0.f, std::min(r.width, r.height) / 2);
+    std::vector<Vector2> out;
+    if (radius <= 0.01f) return {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+    int seg = CornerSegments(radius);
+    // Corner centres counter-clockwise from the top-right; each arc sweeps a quarter turn.
+    const Vector2 centres[4] = {{r.xMax() - radius, r.yMax() - radius},
+                                {r.xMin() + radius, r.yMax() - radius},
+                                {r.xMin() + radius, r.yMin() + radius},
+                                {r.xMax() - radius, r.yMin() + radius}};
+    out.reserve(static_cast<size_t>(4 * (seg + 1)));
+    for (int corner = 0; corner < 4; ++corner)
+        for (int i = 0; i <= seg; ++i) {
+            float angle = (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(seg)) * kPi / 2;
+            out.push_back(centres[corner] + Vector2{std::cos(angle), std::sin(angle)} * radius);
+        }
+    return out;
+}
+
+std::vector<Vector2> EllipseOutline(Rect r) {
+    float rx = r.width / 2, ry = r.height / 2;
+    int seg = std::clamp(static_cast<int>(std::ceil(std::sqrt(std::max(rx, ry)) * 6)), 24, 96);
+    std::vector<Vector2> out;
+    out.reserve(static_cast<size_t>(seg));
+    Vector2 c = r.Center();
+    for (int i = 0; i < seg; ++i) {
+        float angle = static_cast<float>(i) / static_cast<float>(seg) * 2 * kPi;
+        out.push_back({c.x + std::cos(angle) * rx, c.y + std::sin(angle) * ry});
+    }
+    return out;
+}
+
+Rect Expand(Rect r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+}  // namespace
+
+void Image::SetTextureSizeQuery(std::function<Vector2(const std::string&)> query) { SizeQuery() = std::move(query); }
+
+Vector2 Image::TextureSize(const std::string& path) {
+    if (path.empty() || !SizeQuery()) return {};
+    return SizeQuery()(path);
+}
+
+void Image::SetSprite(std::string path) {
+    if (path == sprite) return;
+    sprite = std::move(path);
+    SetVerticesDirty();
+    RequestRedraw();
+}
+
+void Image::SetShape(Shape s) {
+    if (s == shape) return;
+    shape = s;
+    SetVerticesDirty();
+    RequestRedraw();
+}
+
+void Image::SetCornerRadius(float r) {
+    if (r == cornerRadius) return;
+    cornerRadius = std::max(0.f, r);
+    SetVerticesDirty();
+    RequestRedraw();
+}
+
+void Image::SetSliceBorder(float border) {
+    if (border == sliceBorder) return;
+    sliceBorder = std::max(0.f, border);
+    SetVerticesDirty();
+    RequestRedraw();
+}
+
+void Image::SetPreserveAspect(bool value) {
+    if (value == preserveAspect) return;
+    preserveAspect = value;
+    SetVerticesDirty();
+    RequestRedraw();
+}
+
+void Image::SetShadow(Vector2 offset, Color c, float softness) {
+    shadowOffset = offset;
+    shadowColor = c;
+    shadowSoftness = std::max(0.f, softness);
+    SetVerticesDirty();
+    RequestRedraw();
+}
+
+void Image::PopulateMesh(VertexHelper& vh) {
+    Engine::Rect r = Rect().GetRect();
+    if (preserveAspect) {
+        Vector2 tex = TextureSize(sprite);
+        if (tex.x > 0 && tex.y > 0 && r.width > 0 && r.height > 0) {
+            float scale = std::min(r.width / tex.x, r.height / tex.y);
+            Vector2 size = tex * scale;
+            r = {r.Center().x - size.x / 2, r.Center().y - size.y / 2, size.x, size.y};
+        }
+    }
+    switch (shape) {
+        case Shape::Rectangle:
+            vh.AddQuad(r, color);
+            break;
+        case Shape::Rounded:
+            AddFan(vh, RoundedOutline(r, cornerRadius), r.Center(), color, r);
+            break;
+        case Shape::Circle:
+            AddFan(vh, EllipseOutline(r), r.Center(), color, r);
+            break;
+        case Shape::Sliced: {
+            float b = std::min({sliceBorder, r.width / 2, r.height / 2});
+            Vector2 tex = TextureSize(sprite);
+            float ub = tex.x > 0 ? std::min(0.5f, sliceBorder / tex.x) : 0.25f;
+            float vb = tex.y > 0 ? std::min(0.5f, sliceBorder / tex.y) : 0.25f;
+            const float xs[4] = {r.xMin(), r.xMin() + b, r.xMax() - b, r.xMax()};
+            const float ys[4] = {r.yMin(), r.yMin() + b, r.yMax() - b, r.yMax()};
+            const float us[4] = {0, ub, 1 - ub, 1};
+            const float vs[4] = {1, 1 - vb, vb, 0};  // v grows downwards
+            for (int iy = 0; iy < 3; ++iy)
+                for (int ix = 0; ix < 3; ++ix) {
+                    Engine::Rect cell{xs[ix], ys[iy], xs[ix + 1] - xs[ix], ys[iy + 1] - ys[iy]};
+                    if (cell.width <= 0 || cell.height <= 0) continue;
+                    vh.AddQuad(cell, color, {us[ix], vs[iy + 1], us[ix + 1] - us[ix], vs[iy] - vs[iy + 1]});
+                }
+            break;
+        }
+    }
+
+    shadowMesh.Clear();
+    if (shadowColor.a > 0) {
+        // A soft shadow: a few translucent layers, each a little larger, that add up towards the middle.
+        constexpr int kLayers = 4;
+        Engine::Rect base{r.x + shadowOffset.x, r.y + shadowOffset.y, r.width, r.height};
+        Color layer = shadowColor.WithAlpha(shadowColor.a / static_cast<float>(kLayers));
+        for (int i = kLayers - 1; i >= 0; --i) {
+            float grow = shadowSoftness * static_cast<float>(i + 1) / static_cast<float>(kLayers) - shadowSoftness / 2;
+            Engine::Rect s = Expand(base, grow);
+            if (s.width <= 0 || s.height <= 0) continue;
+            if (shape == Shape::Circle)
+                AddFan(shadowMesh, EllipseOutline(s), s.Center(), layer, s);
+            else
+                AddFan(shadowMesh, RoundedOutline(s, (shape == Shape::Rounded ? cornerRadius : 0) + std::max(grow, 0.f)),
+                       s.Center(), layer, s);
+        }
+    }
+}
+
+void Image::Draw(IRenderer& renderer, float alpha) {
+    const VertexHelper& mesh = Mesh();  // builds the shadow too
+    if (!shadowMesh.Vertices().empty()) DrawMesh(renderer, shadowMesh, {}, alpha);
+    DrawMesh(renderer, mesh, sprite, alpha);
+}
+
+bool Image::HitTest(Vector2 p) const {
+    Engine::Rect r = Rect().GetRect();
+    if (!r.Contains(p)) return false;
+    if (shape == Shape::Circle) {
+        Vector2 c = r.Center();
+        float rx = r.width / 2, ry = r.height / 2;
+        if (rx <= 0 || ry <= 0) return false;
+        float dx = (p.x - c.x) / rx, dy = (p.y - c.y) / ry;
+        return dx * dx + dy * dy <= 1.0001f;
+    }
+    if (shape == Shape::Rounded) {
+        float radius = std::clamp(cornerRadius, 0.f, std::min(r.width, r.height) / 2);
+        float cx = std::clamp(p.x, r.xMin() + radius, r.xMax() - radius);
+        float cy = std::clamp(p.y, r.yMin() + radius, r.yMax() - radius);
+        return Vector2::Distance(p, {cx, cy}) <= radius + 1e-3f;
+    }
+    return true;
+}
+
+}  // namespace Engine

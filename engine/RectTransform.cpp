@@ -1,0 +1,174 @@
+#include "engine/RectTransform.h"
+
+#include "engine/Application.h"
+#include "engine/Guard.h"
+#include "engine/Layout.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+
+namespace Engine {
+
+namespace {
+Rect ParentRect(const RectTransform& rt) {
+    Object* parent = rt.GameObject().Parent();
+    if (parent) return parent->Rect().GetRect();
+    // A root is placed in the window (world space).
+    return {0, 0, static_cast<float>(Application::ScreenWidth()), static_cast<float>(Application::ScreenHeight())};
+}
+float& AxisRef(Vector2& v, RectTransform::Axis axis) { return axis == RectTransform::Axis::Horizontal ? v.x : v.y; }
+float AxisOf(Vector2 v, RectTransform::Axis axis) { return axis == RectTransform::Axis::Horizontal ? v.x : v.y; }
+}  // namespace
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+    if (v == anchorMin) return;
+    anchorMin = v;
+    Changed(true);
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+    if (v == anchorMax) return;
+    anchorMax = v;
+    Changed(true);
+}
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (min == anchorMin && max == anchorMax) return;
+    anchorMin = min;
+    anchorMax = max;
+    Changed(true);
+}
+void RectTransform::SetPivot(Vector2 v) {
+    if (v == pivot) return;
+    pivot = v;
+    Changed(false);
+}
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+    if (v == anchoredPosition) return;
+    anchoredPosition = v;
+    Changed(false);
+}
+void RectTransform::SetSizeDelta(Vector2 v) {
+    if (v == sizeDelta) return;
+    sizeDelta = v;
+    Changed(true);
+}
+void RectTransform::SetLocalScale(Vector3 v) {
+    if (v == localScale) return;
+    localScale = v;
+    Changed(false);
+}
+void RectTransform::SetLocalRotation(Vector3 eulerDegrees) {
+    if (eulerDegrees == localRotation) return;
+    localRotation = eulerDegrees;
+    Changed(false);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    Engine::Rect parentRect = owner ? ParentRect(*this) : Engine::Rect{};
+    Vector2 sd = sizeDelta;
+    AxisRef(sd, axis) = size - AxisOf(parentRect.Size(), axis) * (AxisOf(anchorMax, axis) - AxisOf(anchorMin, axis));
+    SetSizeDelta(sd);
+}
+
+void RectTransform::Stretch(float left, float bottom, float right, float top) {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    sizeDelta = {-(left + right), -(bottom + top)};
+    anchoredPosition = {left - pivot.x * (left + right), bottom - pivot.y * (bottom + top)};
+    Changed(true);
+}
+
+void RectTransform::Place(Vector2 anchorAndPivot, Vector2 size, Vector2 position) {
+    anchorMin = anchorMax = pivot = anchorAndPivot;
+    sizeDelta = size;
+    anchoredPosition = position;
+    Changed(true);
+}
+
+Rect RectTransform::GetRect() const {
+    Engine::Rect parentRect = owner ? ParentRect(*this) : Engine::Rect{};
+    Vector2 size = (anchorMax - anchorMin).Scale(parentRect.Size()) + sizeDelta;
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::LocalPosition() const {
+    Engine::Rect parentRect = owner ? ParentRect(*this) : Engine::Rect{};
+    Vector2 reference = anchorMin + (anchorMax - anchorMin).Scale(pivot);
+    return parentRect.Min() + reference.Scale(parentRect.Size()) + anchoredPosition;
+}
+
+void RectTransform::SetLocalPosition(Vector2 p) { SetAnchoredPosition(anchoredPosition + (p - LocalPosition())); }
+
+Matrix2D RectTransform::LocalToParentMatrix() const {
+    Matrix2D m = Matrix2D::Translate(LocalPosition());
+    if (localRotation.z != 0) m = m * Matrix2D::Rotate(localRotation.z);
+    if (localScale.x != 1 || localScale.y != 1) m = m * Matrix2D::Scale({localScale.x, localScale.y});
+    return m;
+}
+
+Matrix2D RectTransform::LocalToWorldMatrix() const {
+    Object* parent = owner ? owner->Parent() : nullptr;
+    return parent ? parent->Rect().LocalToWorldMatrix() * LocalToParentMatrix() : LocalToParentMatrix();
+}
+
+Matrix2D RectTransform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+Vector2 RectTransform::LocalToWorld(Vector2 local) const { return LocalToWorldMatrix().Apply(local); }
+Vector2 RectTransform::WorldToLocal(Vector2 world) const { return WorldToLocalMatrix().Apply(world); }
+Vector2 RectTransform::Position() const { return LocalToWorld({0, 0}); }
+
+void RectTransform::SetPosition(Vector2 world) {
+    Object* parent = owner ? owner->Parent() : nullptr;
+    SetLocalPosition(parent ? parent->Rect().WorldToLocal(world) : world);
+}
+
+void RectTransform::GetWorldCorners(Vector2 corners[4]) const {
+    Engine::Rect r = GetRect();
+    Matrix2D m = LocalToWorldMatrix();
+    corners[0] = m.Apply({r.xMin(), r.yMin()});
+    corners[1] = m.Apply({r.xMin(), r.yMax()});
+    corners[2] = m.Apply({r.xMax(), r.yMax()});
+    corners[3] = m.Apply({r.xMax(), r.yMin()});
+}
+
+Vector2 RectTransform::WorldToScreenPoint(Vector2 world) {
+    return {world.x, static_cast<float>(Application::ScreenHeight()) - world.y};
+}
+
+Vector2 RectTransform::ScreenToWorldPoint(Vector2 screen) {
+    return {screen.x, static_cast<float>(Application::ScreenHeight()) - screen.y};
+}
+
+Vector2 RectTransform::ScreenToLocal(Vector2 screen) const { return WorldToLocal(ScreenToWorldPoint(screen)); }
+
+bool RectTransform::ScreenPointToLocalPoint(Vector2 screen, Vector2& local) const {
+    local = ScreenToLocal(screen);
+    return GetRect().Contains(local);
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
+    Vector2 local;
+    return ScreenPointToLocalPoint(screen, local);
+}
+
+void RectTransform::Changed(bool sizeMayChange) {
+    if (!owner) return;
+    owner->GetScene().SetNeedsRedraw();
+    if (sizeMayChange) NotifySizeChanged();
+}
+
+void RectTransform::NotifySizeChanged() {
+    if (!owner) return;
+    Vector2 size = Size();
+    if (size == lastSize) return;
+    lastSize = size;
+    auto& comps = owner->components;
+    for (size_t i = 0; i < comps.size(); ++i) comps[i]->CallHook(&Component::OnRectTransformDimensionsChange, "OnRectTransformDimensionsChange");
+    if (Object* parent = owner->Parent())
+        for (auto& c : parent->Components())
+            if (auto* layout = dynamic_cast<LayoutBase*>(c.get())) layout->MarkDirty();
+    // Only children stretched along an axis follow our size.
+    for (size_t i = 0; i < owner->children.size(); ++i) {
+        RectTransform* child = owner->children[i]->rect;
+        if (child->anchorMin != child->anchorMax) child->NotifySizeChanged();
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+#include "engine/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Log.h"
+
+namespace Engine {
+
+namespace {
+std::string& RootFolder() {
+    static std::string root = "assets";
+    return root;
+}
+
+// Resource paths stay inside the content folder: no absolute paths, no parent steps.
+bool IsSafe(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
+    if (path.size() > 1 && path[1] == ':') return false;
+    if (path.find('\0') != std::string::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of("/\\", start);
+        std::string_view part = std::string_view(path).substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (part == "..") return false;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return true;
+}
+}  // namespace
+
+void Resources::SetRoot(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    RootFolder() = std::move(folder);
+}
+
+const std::string& Resources::Root() { return RootFolder(); }
+
+std::optional<std::string> Resources::FilePath(const std::string& path) {
+    if (!IsSafe(path)) {
+        Log::Warning("Resources: refused the path \"" + path + "\" (absolute or leaving the content folder)");
+        return std::nullopt;
+    }
+    for (const char* suffix : {"", ".txt", ".json"}) {
+        std::string candidate = RootFolder() + "/" + path + suffix;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+    auto file = FilePath(path);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+        Log::Warning("Resources: cannot read " + *file);
+        return std::nullopt;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+}  // namespace Engine

@@ -1,0 +1,358 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+
+#include "engine/AlphaGroup.h"
+#include "engine/Application.h"
+#include "engine/Backend.h"
+#include "engine/Canvas.h"
+#include "engine/Graphic.h"
+#include "engine/Guard.h"
+#include "engine/Layout.h"
+#include "engine/Log.h"
+#include "engine/RectMask.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+
+namespace Engine {
+
+struct Scene::RoutineEntry {
+    uint64_t id;
+    Component* owner;
+    Routine routine;
+    long frame;  // the frame it was started in: it is first resumed in the next one
+    bool stopped = false;
+};
+
+namespace {
+std::vector<Scene*>& LiveScenes() {
+    static std::vector<Scene*> scenes;
+    return scenes;
+}
+
+int Depth(const Object* o) {
+    int d = 0;
+    for (; o->Parent(); o = o->Parent()) ++d;
+    return d;
+}
+}  // namespace
+
+Scene::Scene() { LiveScenes().push_back(this); }
+
+Scene::~Scene() {
+    if (!shutDown) Shutdown();
+    std::erase(LiveScenes(), this);
+}
+
+Scene* Scene::Current() { return LiveScenes().empty() ? nullptr : LiveScenes().back(); }
+
+Object* Scene::CreateObject(std::string name, Object* parent) {
+    auto object = std::make_unique<Object>(*this, std::move(name));
+    Object* raw = object.get();
+    if (parent) {
+        raw->parent = parent;
+        parent->children.push_back(std::move(object));
+    } else {
+        AdoptRoot(std::move(object));
+    }
+    raw->rect->NotifySizeChanged();
+    raw->HierarchyChanged();
+    return raw;
+}
+
+Object* Scene::CreateCanvas(std::string name) {
+    Object* object = CreateObject(std::move(name));
+    object->AddComponent<Canvas>();
+    return object;
+}
+
+Canvas* Scene::MainCanvas() const { return FindObjectOfType<Canvas>(true); }
+
+std::vector<Object*> Scene::Roots() const {
+    std::vector<Object*> out;
+    out.reserve(roots.size());
+    for (auto& r : roots) out.push_back(r.get());
+    return out;
+}
+
+Object* Scene::FindObject(const std::string& name) const {
+    for (auto& root : roots)
+        if (Object* found = root->FindDeep(name)) return found;
+    return nullptr;
+}
+
+void Scene::AdoptRoot(std::unique_ptr<Object> object) {
+    object->parent = nullptr;
+    roots.push_back(std::move(object));
+}
+
+std::unique_ptr<Object> Scene::ReleaseRoot(Object* object) {
+    auto it = std::find_if(roots.begin(), roots.end(), [&](auto& r) { return r.get() == object; });
+    if (it == roots.end()) return nullptr;
+    auto owned = std::move(*it);
+    roots.erase(it);
+    return owned;
+}
+
+void Scene::CollectUpdatable(Object* object) {
+    if (!object->activeSelf || object->destroyRequested) return;
+    for (size_t i = 1; i < object->components.size(); ++i) updateBuffer.push_back(object->components[i].get());
+    for (auto& child : object->children) CollectUpdatable(child.get());
+}
+
+void Scene::Step(float dt) {
+    Time::Advance(dt);
+    ++frameIndex;
+
+    updateBuffer.clear();
+    for (auto& root : roots) CollectUpdatable(root.get());
+    // Everything that is about to run its first Update starts first, so Start can rely on its peers.
+    for (size_t i = 0; i < updateBuffer.size(); ++i) {
+        Component* c = updateBuffer[i];
+        if (!c->started && !c->destroyRequested && c->IsActiveAndEnabled()) c->RunStart();
+    }
+    for (size_t i = 0; i < updateBuffer.size(); ++i) {
+        Component* c = updateBuffer[i];
+        if (c->destroyRequested || !c->IsActiveAndEnabled()) continue;
+        if (!c->started) c->RunStart();
+        c->CallHook(&Component::Update, "Update");
+    }
+
+    steppingRoutines = true;
+    float scaled = Time::DeltaTime(), unscaled = Time::UnscaledDeltaTime();
+    for (size_t i = 0; i < routines.size(); ++i) {
+        RoutineEntry* e = routines[i].get();
+        if (e->stopped || e->frame >= frameIndex) continue;
+        bool finished = true;
+        try {
+            finished = e->routine.Step(scaled, unscaled);
+        } catch (...) {
+            LogCaughtException(DescribeHook(*e->owner, "routine"));
+        }
+        if (finished) e->stopped = true;
+    }
+    steppingRoutines = false;
+    CompactRoutines();
+
+    Tween::StepAll(scaled);
+    RunLayout();
+    FlushDestroyed();
+}
+
+uint64_t Scene::AddRoutine(Component* owner, Routine routine) {
+    uint64_t id = ++lastRoutineId;
+    if (!routine.Valid()) return id;
+    if (routine.Done()) {
+        // It ran to its end at once; an exception it threw surfaces here.
+        try {
+            routine.Step(0, 0);
+        } catch (...) {
+            LogCaughtException(DescribeHook(*owner, "routine"));
+        }
+        return id;
+    }
+    routines.push_back(std::make_unique<RoutineEntry>(RoutineEntry{id, owner, std::move(routine), frameIndex}));
+    return id;
+}
+
+void Scene::CompactRoutines() {
+    if (steppingRoutines) return;
+    // Dead frames are destroyed after the list is consistent again: their destructors may stop routines.
+    std::vector<std::unique_ptr<RoutineEntry>> dead;
+    std::vector<std::unique_ptr<RoutineEntry>> kept;
+    kept.reserve(routines.size());
+    for (auto& e : routines) (e->stopped ? dead : kept).push_back(std::move(e));
+    routines = std::move(kept);
+}
+
+void Scene::StopRoutine(uint64_t id) {
+    for (auto& e : routines)
+        if (e->id == id) e->stopped = true;
+    CompactRoutines();
+}
+
+void Scene::StopRoutines(Component* owner) {
+    bool any = false;
+    for (auto& e : routines)
+        if (e->owner == owner && !e->stopped) e->stopped = any = true;
+    if (any) CompactRoutines();
+}
+
+bool Scene::RoutineRunning(uint64_t id) const {
+    for (auto& e : routines)
+        if (e->id == id) return !e->stopped;
+    return false;
+}
+
+void Scene::MarkLayoutDirty(LayoutBase* layout) {
+    if (!layout || layout->layoutDirty || layout == runningLayout) return;
+    layout->layoutDirty = true;
+    dirtyLayouts.push_back(layout);
+    redraw = true;
+}
+
+void Scene::RunLayout() {
+    // A pass may resize children whose own layouts then run in a later round; sizes settle quickly.
+    for (int round = 0; round < 8 && !dirtyLayouts.empty(); ++round) {
+        std::vector<std::pair<std::pair<int, int>, LayoutBase*>> batch;
+        batch.reserve(dirtyLayouts.size());
+        for (LayoutBase* l : dirtyLayouts)
+            batch.push_back({{Depth(&l->GameObject()), dynamic_cast<SizeFitter*>(l) ? 0 : 1}, l});
+        dirtyLayouts.clear();
+        std::stable_sort(batch.begin(), batch.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [key, layout] : batch) {
+            layout->layoutDirty = false;
+            if (layout->IsDestroyed() || !layout->IsActiveAndEnabled()) continue;
+            runningLayout = layout;
+            Guarded([&] { layout->DoLayout(); }, [&] { return DescribeHook(*layout, "DoLayout"); });
+            runningLayout = nullptr;
+        }
+    }
+}
+
+void Scene::RequestDestroy(Object* object) {
+    if (!object || object->destroyRequested) return;
+    object->destroyRequested = true;
+    destroyQueue.push_back(object);
+    redraw = true;
+}
+
+void Scene::RequestDestroy(Component* component) {
+    if (!component || component->destroyRequested) return;
+    if (component == component->owner->rect) {
+        Log::Warning("Destroy: the rectangle of '" + component->Name() + "' goes only with its object");
+        return;
+    }
+    component->destroyRequested = true;
+    destroyComponentQueue.push_back(component);
+    redraw = true;
+}
+
+void Scene::FlushDestroyed() {
+    // OnDestroy may ask for more destruction; it is handled in the same flush.
+    for (int guard = 0; guard < 100000 && (!destroyQueue.empty() || !destroyComponentQueue.empty()); ++guard) {
+        if (!destroyComponentQueue.empty()) {
+            Component* c = destroyComponentQueue.front();
+            destroyComponentQueue.erase(destroyComponentQueue.begin());
+            DestroyComponentNow(c);
+        } else {
+            Object* o = destroyQueue.front();
+            destroyQueue.erase(destroyQueue.begin());
+            DestroyObjectNow(o);
+        }
+    }
+}
+
+void Scene::DestroyComponentNow(Component* c) {
+    Object* owner = c->owner;
+    c->RunDisable();
+    StopRoutines(c);
+    c->RunDestroy();
+    std::erase(dirtyLayouts, static_cast<LayoutBase*>(dynamic_cast<LayoutBase*>(c)));
+    auto& list = owner->components;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+    if (it != list.end()) list.erase(it);
+    owner->HierarchyChanged();
+}
+
+void Scene::DestroySubtree(Object* object) {
+    object->destroyRequested = true;
+    for (size_t i = 0; i < object->children.size(); ++i) DestroySubtree(object->children[i].get());
+    for (size_t i = 0; i < object->components.size(); ++i) {
+        Component* c = object->components[i].get();
+        c->destroyRequested = true;
+        StopRoutines(c);
+        c->RunDestroy();
+    }
+    Tween::Forget(object);
+}
+
+void Scene::DestroyObjectNow(Object* object) {
+    if (object->ActiveInHierarchy()) object->PropagateActivation(false);
+    events.Forget(object);
+    DestroySubtree(object);
+    // Nothing may keep pointing into the subtree once it is freed.
+    std::erase_if(destroyQueue, [&](Object* q) { return q->IsChildOf(object); });
+    std::erase_if(destroyComponentQueue, [&](Component* c) { return c->owner->IsChildOf(object); });
+    std::erase_if(dirtyLayouts, [&](LayoutBase* l) { return l->owner->IsChildOf(object); });
+    for (auto& e : routines)
+        if (e->owner->owner->IsChildOf(object)) e->stopped = true;
+    CompactRoutines();
+
+    Object* parent = object->parent;
+    std::unique_ptr<Object> owned;
+    if (parent) {
+        auto& list = parent->children;
+        auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == object; });
+        if (it != list.end()) {
+            owned = std::move(*it);
+            list.erase(it);
+        }
+        parent->HierarchyChanged();
+    } else {
+        owned = ReleaseRoot(object);
+    }
+    redraw = true;
+}
+
+void Scene::Draw(IRenderer& renderer) {
+    Canvas* canvas = MainCanvas();
+    renderer.BeginFrame(canvas ? canvas->ClearColor() : Color::Black());
+    for (size_t i = 0; i < roots.size(); ++i) DrawObject(*roots[i], renderer, 1);
+    renderer.EndFrame();
+    redraw = false;
+}
+
+void Scene::DrawObject(Object& object, IRenderer& renderer, float alpha) {
+    if (!object.activeSelf) return;
+    RectMask* mask = nullptr;
+    for (auto& c : object.components) {
+        if (!c->enabled || c->destroyRequested) continue;
+        if (auto* group = dynamic_cast<AlphaGroup*>(c.get()))
+            alpha *= group->Alpha();
+        else if (auto* m = dynamic_cast<RectMask*>(c.get()))
+            mask = m;
+    }
+    if (alpha <= 0.001f) return;
+    if (mask) renderer.PushClip(mask->ScreenRect());
+    for (auto& c : object.components) {
+        if (!c->enabled || c->destroyRequested) continue;
+        if (auto* g = dynamic_cast<Graphic*>(c.get()))
+            Guarded([&] { g->Draw(renderer, alpha); }, [&] { return DescribeHook(*g, "Draw"); });
+    }
+    for (size_t i = 0; i < object.children.size(); ++i) DrawObject(*object.children[i], renderer, alpha);
+    if (mask) renderer.PopClip();
+}
+
+void Scene::OnScreenResized(int width, int height) {
+    for (Canvas* canvas : FindObjectsOfType<Canvas>(true)) canvas->FitToScreen(width, height);
+    for (auto& root : roots) root->rect->NotifySizeChanged();
+    redraw = true;
+}
+
+void Scene::Pause(bool paused) {
+    updateBuffer.clear();
+    for (auto& root : roots) CollectUpdatable(root.get());
+    auto list = updateBuffer;
+    for (Component* c : list) {
+        if (c->destroyRequested || !c->awoken) continue;
+        Guarded([&] { c->OnApplicationPause(paused); }, [&] { return DescribeHook(*c, "OnApplicationPause"); });
+    }
+}
+
+void Scene::Shutdown() {
+    shutDown = true;
+    for (int round = 0; round < 16 && !roots.empty(); ++round) {
+        std::vector<Object*> list = Roots();
+        for (Object* root : list) DestroyObjectNow(root);
+    }
+    destroyQueue.clear();
+    destroyComponentQueue.clear();
+    dirtyLayouts.clear();
+    for (auto& e : routines) e->stopped = true;
+    CompactRoutines();
+    roots.clear();
+}
+
+}  // namespace Engine

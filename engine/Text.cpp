@@ -1,0 +1,347 @@
+#include "engine/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Application.h"
+#include "engine/Backend.h"
+#include "engine/Canvas.h"
+#include "engine/Layout.h"
+#include "engine/Object.h"
+
+namespace Engine {
+
+struct Text::Span : RichSpan {};
+
+std::vector<RichSpan> ParseRichText(const std::string& text, float baseSize, Color baseColor, bool baseBold) {
+    std::vector<RichSpan> spans;
+    int boldDepth = 0;
+    std::vector<float> sizes{baseSize};
+    std::vector<Color> colors{baseColor};
+    std::string current;
+    auto flush = [&] {
+        if (current.empty()) return;
+        spans.push_back({std::move(current), baseBold || boldDepth > 0, sizes.back(), colors.back()});
+        current.clear();
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '<') {
+            size_t close = text.find('>', i + 1);
+            if (close != std::string::npos) {
+                std::string tag = text.substr(i + 1, close - i - 1);
+                bool known = true;
+                if (tag == "b") {
+                    flush();
+                    ++boldDepth;
+                } else if (tag == "/b" && boldDepth > 0) {
+                    flush();
+                    --boldDepth;
+                } else if (tag.rfind("size=", 0) == 0) {
+                    char* end = nullptr;
+                    std::string number = tag.substr(5);
+                    float value = std::strtof(number.c_str(), &end);
+                    if (!number.empty() && end && *end == '\0' && value > 0) {
+                        flush();
+                        sizes.push_back(value * (baseSize / std::max(sizes.front(), 1e-6f)));
+                    } else {
+                        known = false;
+                    }
+                } else if (tag == "/size" && sizes.size() > 1) {
+                    flush();
+                    sizes.pop_back();
+                } else if (tag.rfind("color=", 0) == 0) {
+                    Color c;
+                    if (Color::TryParseHtml(tag.substr(6), c) && tag.size() > 6 && tag[6] == '#') {
+                        flush();
+                        colors.push_back(c);
+                    } else {
+                        known = false;
+                    }
+                } else if (tag == "/color" && colors.size() > 1) {
+                    flush();
+                    colors.pop_back();
+                } else {
+                    known = false;
+                }
+                if (known) {
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        current += text[i++];
+    }
+    flush();
+    return spans;
+}
+
+void Text::Changed() {
+    runsDirty = true;
+    RequestRedraw();
+    // Our preferred size may have changed: our own fitter and our parent's layout recompute.
+    if (Object* o = Owner()) {
+        for (Object* target : {o, o->Parent()})
+            if (target)
+                for (auto& c : target->Components())
+                    if (auto* layout = dynamic_cast<LayoutBase*>(c.get())) layout->MarkDirty();
+    }
+}
+
+void Text::SetText(std::string value) {
+    if (value == text) return;
+    text = std::move(value);
+    Changed();
+}
+void Text::SetFont(std::string fontName) {
+    if (fontName == font) return;
+    font = std::move(fontName);
+    Changed();
+}
+void Text::SetFontSize(float size) {
+    if (size == fontSize) return;
+    fontSize = std::max(0.f, size);
+    Changed();
+}
+void Text::SetAlignment(TextAnchor a) {
+    if (a == alignment) return;
+    alignment = a;
+    Changed();
+}
+void Text::SetRichText(bool value) {
+    if (value == richText) return;
+    richText = value;
+    Changed();
+}
+void Text::SetWrap(bool value) {
+    if (value == wrap) return;
+    wrap = value;
+    Changed();
+}
+void Text::SetLineSpacing(float factor) {
+    if (factor == lineSpacing) return;
+    lineSpacing = factor;
+    Changed();
+}
+void Text::SetBestFit(bool value, float minimum) {
+    bestFit = value;
+    minSize = std::max(1.f, minimum);
+    Changed();
+}
+void Text::SetOutline(Color c, float width) {
+    outlineColor = c;
+    outlineWidth = width;
+    RequestRedraw();
+}
+void Text::SetShadow(Color c, Vector2 offset) {
+    shadowColor = c;
+    shadowOffset = offset;
+    RequestRedraw();
+}
+
+float Text::CanvasScale() const {
+    Object* o = Owner();
+    Canvas* canvas = o ? o->GetComponentInParent<Canvas>() : nullptr;
+    float s = canvas ? canvas->ScaleFactor() : 1;
+    return s > 0 ? s : 1;
+}
+
+std::vector<Text::Span> Text::Parse(float sizeFactor) const {
+    std::vector<Span> out;
+    if (richText) {
+        for (auto& s : ParseRichText(text, fontSize, color)) out.push_back({s});
+    } else if (!text.empty()) {
+        out.push_back({RichSpan{text, false, fontSize, color}});
+    }
+    for (auto& s : out) s.size *= sizeFactor;
+    return out;
+}
+
+Vector2 Text::LayOut(float sizeFactor, float wrapWidth, Engine::Rect rect, std::vector<TextRun>* out) const {
+    IFontService& fonts = Application::Fonts();
+    const float scale = CanvasScale();
+    auto width = [&](const Span& s, std::string_view piece) {
+        return fonts.Measure(font, s.size * scale, s.bold, piece).x / scale;
+    };
+    auto lineHeightOf = [&](float size) { return fonts.LineHeight(font, size * scale) / scale; };
+
+    struct Piece {
+        const Span* span;
+        std::string text;
+        float width;
+    };
+    struct Line {
+        std::vector<Piece> pieces;
+        float width = 0;
+        float height = 0;
+    };
+    std::vector<Span> spans = Parse(sizeFactor);
+    std::vector<Line> lines(1);
+    auto trimLine = [&](Line& line) {
+        while (!line.pieces.empty()) {
+            Piece& last = line.pieces.back();
+            size_t end = last.text.find_last_not_of(' ');
+            if (end == std::string::npos) {
+                line.width -= last.width;
+                line.pieces.pop_back();
+                continue;
+            }
+            if (end + 1 != last.text.size()) {
+                last.text.erase(end + 1);
+                float w = width(*last.span, last.text);
+                line.width += w - last.width;
+                last.width = w;
+            }
+            break;
+        }
+    };
+    auto addPiece = [&](const Span& s, std::string piece) {
+        if (piece.empty()) return;
+        Line& line = lines.back();
+        float w = width(s, piece);
+        if (wrapWidth > 0 && !line.pieces.empty()) {
+            size_t end = piece.find_last_not_of(' ');
+            float visible = end == std::string::npos ? 0 : (end + 1 == piece.size() ? w : width(s, piece.substr(0, end + 1)));
+            if (line.width + visible > wrapWidth + 1e-3f) {
+                trimLine(line);
+                lines.emplace_back();
+                size_t start = piece.find_first_not_of(' ');
+                if (start == std::string::npos) return;
+                if (start > 0) {
+                    piece.erase(0, start);
+                    w = width(s, piece);
+                }
+            }
+        }
+        Line& target = lines.back();
+        target.pieces.push_back({&s, std::move(piece), w});
+        target.width += w;
+    };
+    for (const Span& s : spans) {
+        size_t pos = 0;
+        while (pos <= s.text.size()) {
+            size_t nl = s.text.find('\n', pos);
+            std::string_view segment = std::string_view(s.text).substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+            // Words keep their trailing spaces so that spacing survives between runs.
+            size_t k = 0;
+            while (k < segment.size()) {
+                size_t wordEnd = segment.find(' ', k);
+                wordEnd = wordEnd == std::string::npos ? segment.size() : segment.find_first_not_of(' ', wordEnd);
+                if (wordEnd == std::string::npos) wordEnd = segment.size();
+                addPiece(s, std::string(segment.substr(k, wordEnd - k)));
+                k = wordEnd;
+            }
+            if (nl == std::string::npos) break;
+            trimLine(lines.back());
+            lines.emplace_back();
+            pos = nl + 1;
+        }
+    }
+    trimLine(lines.back());
+
+    float baseLine = lineHeightOf(fontSize * sizeFactor);
+    float blockWidth = 0, blockHeight = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        Line& line = lines[i];
+        line.height = line.pieces.empty() ? baseLine : 0;
+        for (auto& p : line.pieces) line.height = std::max(line.height, lineHeightOf(p.span->size));
+        blockWidth = std::max(blockWidth, line.width);
+        blockHeight += line.height * (i + 1 == lines.size() ? 1 : lineSpacing);
+    }
+    if (!out) return {blockWidth, blockHeight};
+
+    out->clear();
+    int column = static_cast<int>(alignment) % 3;  // left, centre, right
+    int row = static_cast<int>(alignment) / 3;      // upper, middle, lower
+    float top = row == 0 ? rect.yMax() : row == 1 ? rect.Center().y + blockHeight / 2 : rect.yMin() + blockHeight;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        Line& line = lines[i];
+        float x = column == 0 ? rect.xMin() : column == 1 ? rect.Center().x - line.width / 2 : rect.xMax() - line.width;
+        float bottom = top - line.height;
+        for (size_t k = 0; k < line.pieces.size(); ++k) {
+            Piece& p = line.pieces[k];
+            const Span& s = *p.span;
+            // Neighbouring pieces of one style are one run.
+            if (!out->empty() && k > 0 && line.pieces[k - 1].span == p.span) {
+                TextRun& run = out->back();
+                run.text += p.text;
+                run.box.width += p.width;
+            } else {
+                out->push_back({p.text, font, s.size, s.bold, s.color, {x, bottom, p.width, lineHeightOf(s.size)}});
+            }
+            x += p.width;
+        }
+        top -= line.height * lineSpacing;
+    }
+    return {blockWidth, blockHeight};
+}
+
+void Text::Relayout() {
+    Engine::Rect rect = Rect().GetRect();
+    float factor = 1;
+    float wrapWidth = wrap ? rect.width : 0;
+    if (bestFit && fontSize > minSize) {
+        auto fits = [&](float f) {
+            Vector2 size = LayOut(f, wrapWidth, rect, nullptr);
+            return size.y <= rect.height + 1e-3f && (wrap || size.x <= rect.width + 1e-3f);
+        };
+        if (!fits(1)) {
+            float lo = minSize / fontSize, hi = 1;
+            if (fits(lo)) {
+                for (int i = 0; i < 10; ++i) {
+                    float mid = (lo + hi) / 2;
+                    (fits(mid) ? lo : hi) = mid;
+                }
+            }
+            factor = lo;
+        }
+    }
+    LayOut(factor, wrapWidth, rect, &runs);
+    runsDirty = false;
+    runsForSize = rect.Size();
+    runsForScale = CanvasScale();
+}
+
+const std::vector<TextRun>& Text::Runs() {
+    if (runsDirty || Rect().Size() != runsForSize || CanvasScale() != runsForScale) Relayout();
+    return runs;
+}
+
+float Text::PreferredWidth() const { return LayOut(1, 0, {}, nullptr).x; }
+
+float Text::PreferredHeight() const { return LayOut(1, wrap ? Rect().GetRect().width : 0, {}, nullptr).y; }
+
+void Text::PopulateMesh(VertexHelper&) {}
+
+void Text::Draw(IRenderer& renderer, float alpha) {
+    const auto& list = Runs();
+    if (list.empty()) return;
+    Matrix2D m = Rect().LocalToWorldMatrix();
+    float worldScale = m.ApplyVector({0, 1}).Length();
+    Color tintColor = Tint();
+    auto emit = [&](const TextRun& run, Vector2 offset, Color c, bool withOutline) {
+        TextDraw td;
+        td.text = run.text;
+        td.font = run.font;
+        td.pixelSize = run.fontSize * worldScale;
+        td.bold = run.bold;
+        td.color = c;
+        if (withOutline && outlineColor.a > 0 && outlineWidth > 0) {
+            td.outlineColor = outlineColor.WithAlpha(outlineColor.a * alpha);
+            td.outlinePixels = outlineWidth * worldScale;
+        }
+        const Engine::Rect& b = run.box;
+        const Vector2 local[4] = {{b.xMin(), b.yMax()}, {b.xMax(), b.yMax()}, {b.xMax(), b.yMin()}, {b.xMin(), b.yMin()}};
+        for (int i = 0; i < 4; ++i) td.corners[i] = RectTransform::WorldToScreenPoint(m.Apply(local[i] + offset));
+        renderer.DrawText(td);
+    };
+    for (const TextRun& run : list) {
+        if (run.text.find_first_not_of(' ') == std::string::npos) continue;
+        Color c = run.color * tintColor;
+        c.a *= alpha;
+        if (shadowColor.a > 0) emit(run, shadowOffset, shadowColor.WithAlpha(shadowColor.a * c.a), false);
+        emit(run, {}, c, true);
+    }
+}
+
+}  // namespace Engine
