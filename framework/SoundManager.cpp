@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
 #include "framework/SaveManager.h"
 
 namespace Tolvik {
@@ -73,8 +72,7 @@ void SoundManager::Play(const std::string& id, bool loop, float playDelay) {
         source->PlayDelayed(playDelay);
     else
         source->Play();
-    PlayingSound playing{*info, source, playDelay > 0 ? playDelay : 0};
-    (loop ? loopingAudioSources : playingAudioSources).push_back(std::move(playing));
+    (loop ? loopingAudioSources : playingAudioSources).push_back({*info, source});
 }
 
 Engine::AudioSource* SoundManager::CreateAudioSource(const std::string& id) {
@@ -83,14 +81,9 @@ Engine::AudioSource* SoundManager::CreateAudioSource(const std::string& id) {
 }
 
 void SoundManager::Update() {
-    const float dt = Engine::Time::DeltaTime();
+    // A source waiting for its delayed start counts as playing.
     for (size_t i = 0; i < playingAudioSources.size();) {
         PlayingSound& p = playingAudioSources[i];
-        if (p.startDelay > 0) {
-            p.startDelay -= dt;
-            ++i;
-            continue;
-        }
         if (p.audioSource->IsPlaying()) {
             ++i;
             continue;

@@ -26,7 +26,6 @@ public:
     struct PlayingSound {
         SoundInfo soundInfo;
         Engine::AudioSource* audioSource = nullptr;
-        float startDelay = 0;  // seconds left before a delayed start: not yet finished while waiting
     };
 
     std::vector<SoundInfo> soundInfos;  // design-time content

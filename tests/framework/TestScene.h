@@ -1,0 +1,69 @@
+#pragma once
+// A headless scene with a canvas, a stepped 1/60 s clock and a record of the engine's log.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/headless/HeadlessRunner.h"
+
+namespace FrameworkTests {
+
+class LogRecord {
+public:
+    LogRecord() {
+        Engine::Log::SetEcho(false);
+        token = Engine::Log::OnMessage().Subscribe(
+            [this](const std::string& text, const std::string&, Engine::Log::Type type) {
+                lines.emplace_back(type, text);
+            });
+    }
+    ~LogRecord() {
+        Engine::Log::OnMessage().Unsubscribe(token);
+        Engine::Log::SetEcho(true);
+    }
+    LogRecord(const LogRecord&) = delete;
+    LogRecord& operator=(const LogRecord&) = delete;
+
+    // Lines of that type containing the text.
+    int Count(Engine::Log::Type type, const std::string& text) const {
+        int n = 0;
+        for (auto& [t, line] : lines)
+            if (t == type && line.find(text) != std::string::npos) ++n;
+        return n;
+    }
+    int Count(Engine::Log::Type type) const {
+        int n = 0;
+        for (auto& l : lines)
+            if (l.first == type) ++n;
+        return n;
+    }
+    void Clear() { lines.clear(); }
+    std::vector<std::pair<Engine::Log::Type, std::string>> lines;
+
+private:
+    Engine::SubscriptionToken token = 0;
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    SceneTest() { Engine::Time::Reset(); }
+
+    Engine::Object* Make(const std::string& name, Engine::Object* parent = nullptr) {
+        return scene.CreateObject(name, parent ? parent : canvas);
+    }
+    void Frames(int n = 1) { runner.Step(n); }
+    void RunFor(float seconds) { runner.RunFor(seconds); }
+
+    LogRecord log;
+    Engine::HeadlessRunner runner;
+    Engine::Scene scene;
+    Engine::Object* canvas = scene.CreateCanvas();
+};
+
+}  // namespace FrameworkTests
