@@ -27,6 +27,7 @@ constexpr int kFramesBeforeSleep = 30;
 // How long a sleeping loop waits for input before stepping anyway (timed waits keep running).
 constexpr int kSleepMs = 50;
 constexpr int kPausedSleepMs = 250;
+constexpr long kSupersampleMaxPixels = 2560L * 1600;
 
 std::runtime_error SdlFailure(const char* what) { return std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
 }  // namespace
@@ -41,6 +42,7 @@ struct SdlApp::Window {
     std::unique_ptr<SdlPlatform> platform;
     SdlInput input;
     double framePeriod = 1.0 / 60;
+    bool accelerated = false;
 
     ~Window() {
         drawing.reset();
@@ -88,7 +90,10 @@ SdlApp::SdlApp(SdlAppSettings settings) : window(std::make_unique<Window>()) {
     }
     SDL_SetWindowMinimumSize(w.window, 270, 360);
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(w.renderer, &info) == 0) Log::Info(std::string("[SdlApp] Renderer: ") + info.name);
+    if (SDL_GetRendererInfo(w.renderer, &info) == 0) {
+        Log::Info(std::string("[SdlApp] Renderer: ") + info.name);
+        w.accelerated = (info.flags & SDL_RENDERER_SOFTWARE) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    }
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(w.window)), &mode) == 0 &&
         mode.refresh_rate >= 30)
@@ -121,6 +126,10 @@ void SdlApp::ToggleFullscreen() {
 void SdlApp::Resized(Scene& scene) {
     Window& w = *window;
     w.platform->Refresh();
+    // Smooth edges by drawing at twice the resolution where a graphics card does the work and the
+    // frame is not already huge (a high-density display hides the steps anyway).
+    const long pixels = static_cast<long>(w.platform->ScreenWidth()) * w.platform->ScreenHeight();
+    w.drawing->SetSupersampling(w.accelerated && pixels <= kSupersampleMaxPixels ? 2 : 1);
     w.input.SetWindowScale(w.platform->PixelsPerPoint(),
                            {static_cast<float>(w.platform->ScreenWidth()), static_cast<float>(w.platform->ScreenHeight())});
     scene.OnScreenResized(w.platform->ScreenWidth(), w.platform->ScreenHeight());

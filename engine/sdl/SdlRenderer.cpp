@@ -20,9 +20,45 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer_, SdlFonts& fonts, Output output
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
+SdlRenderer::~SdlRenderer() {
+    if (target) SDL_DestroyTexture(target);
+}
+
+void SdlRenderer::SetSupersampling(int factor) {
+    factor = std::clamp(factor, 1, 3);
+    if (factor == supersample) return;
+    supersample = factor;
+    if (target) SDL_DestroyTexture(target);
+    target = nullptr;
+}
+
+bool SdlRenderer::BeginSupersampledFrame() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    int tw = 0, th = 0;
+    if (target) SDL_QueryTexture(target, nullptr, nullptr, &tw, &th);
+    if (!target || tw != w * supersample || th != h * supersample) {
+        if (target) SDL_DestroyTexture(target);
+        target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w * supersample,
+                                   h * supersample);
+        if (!target) {
+            Log::Warning(std::string("[SdlRenderer] Drawing without supersampling: ") + SDL_GetError());
+            supersample = 1;
+            return false;
+        }
+        SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(renderer, target) != 0) return false;
+    // Everything below is given in output pixels; SDL scales it onto the large frame.
+    SDL_RenderSetScale(renderer, static_cast<float>(supersample), static_cast<float>(supersample));
+    return true;
+}
+
 void SdlRenderer::BeginFrame(Color clear) {
     clips.clear();
     clippedAway = false;
+    drawingToTarget = supersample > 1 && BeginSupersampledFrame();
     SDL_RenderSetClipRect(renderer, nullptr);
     const SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
@@ -110,11 +146,14 @@ void SdlRenderer::DrawTextQuad(SDL_Texture* texture, int width, int height, cons
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture, tint.a);
         const float w = c[1].x - c[0].x, h = c[3].y - c[0].y;
-        if (std::abs(w - width) < 1.5f && std::abs(h - height) < 1.5f) {
-            // Pixel for pixel on whole pixels: the crispest text.
-            const SDL_Rect dst{static_cast<int>(std::lround(c[0].x + (w - width) / 2)),
-                               static_cast<int>(std::lround(c[0].y + (h - height) / 2)), width, height};
-            SDL_RenderCopy(renderer, texture, nullptr, &dst);
+        // The texture's size in output pixels (it is drawn larger while supersampling).
+        const float scale = drawingToTarget ? static_cast<float>(supersample) : 1.f;
+        const float tw = static_cast<float>(width) / scale, th = static_cast<float>(height) / scale;
+        if (std::abs(w - tw) < 1.5f && std::abs(h - th) < 1.5f) {
+            // Texel for pixel, on whole pixels of the frame: the crispest text.
+            const SDL_FRect dst{std::round((c[0].x + (w - tw) / 2) * scale) / scale,
+                                std::round((c[0].y + (h - th) / 2) * scale) / scale, tw, th};
+            SDL_RenderCopyF(renderer, texture, nullptr, &dst);
         } else {
             const SDL_FRect dst{c[0].x, c[0].y, w, h};
             SDL_RenderCopyF(renderer, texture, nullptr, &dst);
@@ -133,10 +172,11 @@ void SdlRenderer::DrawTextQuad(SDL_Texture* texture, int width, int height, cons
 
 void SdlRenderer::DrawText(const TextDraw& draw) {
     if (clippedAway || draw.text.empty()) return;
-    const int size = SdlFonts::WholePixels(draw.pixelSize);
+    const float scale = drawingToTarget ? static_cast<float>(supersample) : 1.f;
+    const int size = SdlFonts::WholePixels(draw.pixelSize * scale);
     const TextCache::Entry* fill = text.Get(draw.font, draw.bold, size, 0, draw.text);
     if (!fill) return;
-    const int outline = draw.outlineColor.a > 0 ? static_cast<int>(std::lround(draw.outlinePixels)) : 0;
+    const int outline = draw.outlineColor.a > 0 ? static_cast<int>(std::lround(draw.outlinePixels * scale)) : 0;
     if (outline > 0) {
         // The outlined string is the plain one grown by the outline on every side: grow the quad
         // by as much, in the quad's own axes and scale.
@@ -190,6 +230,13 @@ void SdlRenderer::EndFrame() {
         Log::Warning("[SdlRenderer] A frame ended with clips still pushed");
         clips.clear();
         ApplyClip();
+    }
+    if (drawingToTarget) {
+        // Down to the output: linear filtering averages each block of samples into one pixel.
+        drawingToTarget = false;
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderCopy(renderer, target, nullptr, nullptr);
     }
     if (!captureTo.empty()) {
         captureOk = SavePng(captureTo);

@@ -20,6 +20,9 @@ public:
 
     // Does not own the SDL renderer; the fonts must outlive this.
     SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, Output output);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void BeginFrame(Color clear) override;
     void DrawGeometry(std::string_view texture, std::span<const DrawVertex> vertices,
@@ -37,6 +40,11 @@ public:
     // Writes what the renderer has drawn so far (the current frame before presenting) as a PNG.
     bool SavePng(const std::string& path);
 
+    // Draws each frame at this many times the output's resolution and scales it down smoothly: the
+    // edges of shapes come out anti-aliased. 1 (the default) draws directly.
+    void SetSupersampling(int factor);
+    int Supersampling() const { return supersample; }
+
     SDL_Renderer* Native() const { return renderer; }
     size_t CachedTextCount() const { return text.Count(); }
 
@@ -45,6 +53,7 @@ private:
                              std::span<const int> indices);
     void DrawTextQuad(SDL_Texture* texture, int width, int height, const Vector2 corners[4], Color color);
     void ApplyClip();
+    bool BeginSupersampledFrame();
 
     SDL_Renderer* renderer;
     Output output;
@@ -53,6 +62,9 @@ private:
     std::vector<SDL_Rect> clips;
     bool clippedAway = false;  // the clip stack's intersection is empty: nothing draws
     std::vector<SDL_Color> colors;
+    int supersample = 1;
+    SDL_Texture* target = nullptr;  // the large frame while supersampling
+    bool drawingToTarget = false;
     std::string captureTo;
     bool captureOk = false;
 };

@@ -39,6 +39,12 @@ void SoftwareCanvas::Create() {
     surface->renderer = SDL_CreateSoftwareRenderer(surface->pixels);
     if (!surface->renderer) throw std::runtime_error(std::string("SoftwareCanvas: ") + SDL_GetError());
     renderer = std::make_unique<SdlRenderer>(surface->renderer, *fonts, SdlRenderer::Output::Surface);
+    renderer->SetSupersampling(supersample);
+}
+
+void SoftwareCanvas::SetSupersampling(int factor) {
+    supersample = factor;
+    renderer->SetSupersampling(factor);
 }
 
 void SoftwareCanvas::Resize(int width_, int height_) {

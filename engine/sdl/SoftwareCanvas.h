@@ -24,6 +24,8 @@ public:
     IFontService& Fonts();
     int Width() const { return width; }
     int Height() const { return height; }
+    // Draw at this many times the resolution and scale down, for smooth edges (1: off, the fastest).
+    void SetSupersampling(int factor);
     // A new surface of another size (cached textures are made again as needed).
     void Resize(int width, int height);
 
@@ -39,6 +41,7 @@ private:
     std::unique_ptr<Surface> surface;
     std::unique_ptr<SdlRenderer> renderer;
     int width, height;
+    int supersample = 1;
 };
 
 }  // namespace Engine

@@ -267,6 +267,47 @@ TEST_F(SoftwareCanvasTest, SavesTheFrameAsAnOpaquePng) {
     EXPECT_FALSE(canvas.SavePng("/no/such/folder/shot.png"));
 }
 
+TEST_F(SoftwareCanvasTest, SupersamplingSmoothsEdgesAndKeepsPlaces) {
+    canvas.SetSupersampling(2);
+    // A triangle with a slanted edge: supersampled, its edge pixels take in-between shades.
+    std::vector<DrawVertex> slope{{{0, 0}, Color::White(), {}}, {{100, 0}, Color::White(), {}},
+                                  {{0, 100}, Color::White(), {}}};
+    std::vector<int> indices{0, 1, 2};
+    Begin();
+    canvas.Renderer().DrawGeometry({}, slope, indices);
+    Fill({150, 10, 20, 20}, kRed);
+    End();
+    int between = 0;
+    for (int x = 0; x < 100; ++x) {
+        const Color c = canvas.PixelAt(x, 99 - x);
+        between += !Close(c, kBackground, 0.05f) && !Close(c, Color::White(), 0.05f);
+    }
+    EXPECT_GT(between, 50) << "the slanted edge is anti-aliased";
+    EXPECT_TRUE(Close(canvas.PixelAt(20, 20), Color::White()));
+    EXPECT_TRUE(Close(canvas.PixelAt(150, 10), kRed)) << "rectangles keep their exact pixels";
+    EXPECT_TRUE(Close(canvas.PixelAt(169, 29), kRed));
+    EXPECT_TRUE(Close(canvas.PixelAt(171, 31), kBackground));
+
+    // Text stays inside its quad at the same place.
+    const Vector2 size = canvas.Fonts().Measure("regular", 24, false, "Wheel");
+    TextDraw t;
+    t.text = "Wheel";
+    t.font = "regular";
+    t.pixelSize = 24;
+    t.color = Color::White();
+    const Rect box{20, 30, size.x, size.y};
+    t.corners[0] = {box.x, box.y};
+    t.corners[1] = {box.xMax(), box.y};
+    t.corners[2] = {box.xMax(), box.yMax()};
+    t.corners[3] = {box.x, box.yMax()};
+    Begin();
+    canvas.Renderer().DrawText(t);
+    End();
+    EXPECT_GT(CountNotBackground(box), 60);
+    EXPECT_EQ(CountNotBackground({0, 0, 200, box.y - 1}), 0);
+    EXPECT_EQ(CountNotBackground({box.xMax() + 2, 0, 200 - box.xMax() - 2, 100}), 0);
+}
+
 TEST_F(SoftwareCanvasTest, ResizeKeepsDrawingIncludingCachedTextures) {
     Begin();
     Fill({0, 0, 80, 80}, Color::White(), "quadrants.png");
