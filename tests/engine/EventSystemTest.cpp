@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/AlphaGroup.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/RectMask.h"
+#include "engine/Scene.h"
+#include "engine/headless/HeadlessRunner.h"
+
+namespace Engine {
+namespace {
+
+// Notes every pointer event it takes as "name:Event".
+class Probe : public Component,
+              public IPointerDownHandler,
+              public IPointerUpHandler,
+              public IPointerClickHandler,
+              public IBeginDragHandler,
+              public IDragHandler,
+              public IEndDragHandler {
+public:
+    explicit Probe(std::vector<std::string>* log_) : log(log_) {}
+    std::vector<std::string>* log;
+    void OnPointerDown(PointerEventData&) override { log->push_back(Name() + ":Down"); }
+    void OnPointerUp(PointerEventData&) override { log->push_back(Name() + ":Up"); }
+    void OnPointerClick(PointerEventData&) override { log->push_back(Name() + ":Click"); }
+    void OnBeginDrag(PointerEventData&) override { log->push_back(Name() + ":BeginDrag"); }
+    void OnDrag(PointerEventData&) override { log->push_back(Name() + ":Drag"); }
+    void OnEndDrag(PointerEventData&) override { log->push_back(Name() + ":EndDrag"); }
+};
+
+class ClickOnly : public Component, public IPointerClickHandler {
+public:
+    int clicks = 0;
+    void OnPointerClick(PointerEventData&) override { ++clicks; }
+};
+
+using Log_ = std::vector<std::string>;
+
+class EventSystemTest : public ::testing::Test {
+protected:
+    HeadlessRunner runner;
+    Scene scene;
+    Object* canvas = scene.CreateCanvas();
+    Log_ log;
+
+    // A square image of the given size centred at a canvas point (canvas units = pixels at 1080 x 1920).
+    Object* Square(const char* name, Vector2 centre, float size, Object* parent = nullptr) {
+        Object* o = scene.CreateObject(name, parent ? parent : canvas);
+        o->Rect().Place({0, 0}, {size, size}, centre);
+        o->Rect().SetPivot({0.5f, 0.5f});
+        o->AddComponent<Image>();
+        return o;
+    }
+    static Vector2 Screen(Vector2 canvasPoint) { return {canvasPoint.x, 1920 - canvasPoint.y}; }
+};
+
+TEST_F(EventSystemTest, HitTestIsFrontToBackAndSkipsNonTargets) {
+    Object* back = Square("back", {500, 500}, 400);
+    Object* front = Square("front", {500, 500}, 100);
+    Object* inner = Square("inner", {50, 50}, 50, front);
+    EXPECT_EQ(scene.Events().RaycastTop(Screen({500, 500})), inner);
+    EXPECT_EQ(scene.Events().RaycastAll(Screen({500, 500})), (std::vector<Object*>{inner, front, back}));
+    EXPECT_EQ(scene.Events().RaycastTop(Screen({390, 500})), back);
+    inner->GetComponent<Image>()->SetRaycastTarget(false);
+    EXPECT_EQ(scene.Events().RaycastTop(Screen({500, 500})), front);
+    front->SetActive(false);
+    EXPECT_EQ(scene.Events().RaycastTop(Screen({500, 500})), back);
+    back->SetAsLastSibling();
+    front->SetActive(true);
+    EXPECT_EQ(scene.Events().RaycastTop(Screen({500, 500})), back) << "the last sibling is drawn on top";
+    EXPECT_EQ(scene.Events().RaycastTop(Screen({900, 1500})), nullptr);
+
+    // A circle takes hits inside its disc only.
+    Object* round = Square("round", {200, 1500}, 100);
+    round->GetComponent<Image>()->SetShape(Image::Shape::Circle);
+    EXPECT_EQ(scene.Events().RaycastTop(Screen({200, 1500})), round);
+    EXPECT_EQ(scene.Events().RaycastTop(Screen({155, 1545})), nullptr);
+}
+
+TEST_F(EventSystemTest, PressCapturesThePointerAndClickNeedsNoDragOnTheSameObject) {
+    Object* a = Square("a", {300, 300}, 200);
+    Object* b = Square("b", {700, 300}, 200);
+    a->AddComponent<Probe>(&log);
+    b->AddComponent<Probe>(&log);
+    auto& events = scene.Events();
+
+    runner.Tap(Screen({300, 300}));
+    EXPECT_EQ(log, (Log_{"a:Down", "a:Up", "a:Click"}));
+
+    // Small moves stay under the drag threshold: still a click.
+    log.clear();
+    events.PointerDown(0, Screen({300, 300}));
+    events.PointerMove(0, Screen({305, 303}));
+    events.PointerUp(0, Screen({305, 303}));
+    EXPECT_EQ(log, (Log_{"a:Down", "a:Up", "a:Click"}));
+
+    // Dragging onto b: the drag stays with a, no click anywhere, b hears nothing.
+    log.clear();
+    runner.Drag(Screen({300, 300}), Screen({700, 300}), 4);
+    EXPECT_EQ(log, (Log_{"a:Down", "a:BeginDrag", "a:Drag", "a:Drag", "a:Drag", "a:Drag", "a:Up", "a:EndDrag"}));
+
+    // Released over another object without a drag handler in between: no click.
+    log.clear();
+    Object* c = Square("c", {300, 800}, 200);
+    auto* clicker = c->AddComponent<ClickOnly>();
+    Object* d = Square("d", {700, 800}, 200);
+    d->AddComponent<ClickOnly>();
+    events.PointerDown(0, Screen({300, 800}));
+    events.PointerUp(0, Screen({700, 800}));
+    EXPECT_EQ(clicker->clicks, 0);
+    runner.Tap(Screen({300, 800}));
+    EXPECT_EQ(clicker->clicks, 1);
+}
+
+TEST_F(EventSystemTest, HandlersAreFoundOnTheNearestAncestor) {
+    Object* panel = Square("panel", {500, 500}, 400);
+    panel->AddComponent<Probe>(&log);
+    Object* label = Square("label", {200, 200}, 50, panel);  // a graphic without handlers
+    (void)label;
+    runner.Tap(Screen({500, 500}));
+    EXPECT_EQ(log, (Log_{"panel:Down", "panel:Up", "panel:Click"}));
+}
+
+TEST_F(EventSystemTest, DestroyingThePressedObjectForgetsIt) {
+    Object* a = Square("a", {300, 300}, 200);
+    a->AddComponent<Probe>(&log);
+    scene.Events().PointerDown(0, Screen({300, 300}));
+    Destroy(a);
+    runner.Step();
+    scene.Events().PointerMove(0, Screen({400, 300}));
+    scene.Events().PointerUp(0, Screen({400, 300}));
+    EXPECT_EQ(log, (Log_{"a:Down"}));
+    EXPECT_FALSE(scene.Events().IsPointerDown(0));
+}
+
+TEST_F(EventSystemTest, AlphaGroupsLetPointersThroughAndDisableButtons) {
+    Object* back = Square("back", {500, 500}, 400);
+    back->AddComponent<Probe>(&log);
+    Object* overlay = scene.CreateObject("overlay", canvas);
+    overlay->Rect().Stretch();
+    Object* front = Square("front", {500, 500}, 200, overlay);
+    auto* button = front->AddComponent<Button>();
+    int clicks = 0;
+    button->OnClick.Subscribe([&] { ++clicks; });
+    auto* group = overlay->AddComponent<AlphaGroup>();
+
+    runner.Tap(Screen({500, 500}));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(log.empty());
+
+    group->SetBlocksPointer(false);
+    runner.Tap(Screen({500, 500}));
+    EXPECT_EQ(clicks, 1) << "the pointer passes through the group";
+    EXPECT_EQ(log, (Log_{"back:Down", "back:Up", "back:Click"}));
+
+    log.clear();
+    group->SetBlocksPointer(true);
+    group->SetInteractable(false);
+    runner.Tap(Screen({500, 500}));
+    EXPECT_EQ(clicks, 1) << "a non-interactable group still takes the hit but its buttons refuse";
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(button->Press());
+    runner.Step();
+    EXPECT_NE(front->GetComponent<Image>()->Tint(), Color::White()) << "a refusing button looks disabled";
+
+    group->SetInteractable(true);
+    button->SetInteractable(false);
+    EXPECT_FALSE(button->Press());
+    button->SetInteractable(true);
+    EXPECT_TRUE(button->Press());
+    EXPECT_EQ(clicks, 2);
+
+    // Nested alphas multiply.
+    group->SetAlpha(0.5f);
+    overlay->AddComponent<AlphaGroup>()->SetAlpha(0.5f);
+    front->AddComponent<AlphaGroup>()->SetAlpha(0.8f);
+    EXPECT_FLOAT_EQ(AlphaGroup::EffectiveAlpha(*front), 0.2f);
+}
+
+TEST_F(EventSystemTest, ButtonShadesAndShrinksWhilePressed) {
+    Object* front = Square("front", {500, 500}, 200);
+    auto* button = front->AddComponent<Button>();
+    auto* image = front->GetComponent<Image>();
+    scene.Events().PointerDown(0, Screen({500, 500}));
+    EXPECT_FLOAT_EQ(front->Rect().LocalScale().x, button->pressedScale);
+    EXPECT_EQ(image->Tint(), button->pressedTint);
+    scene.Events().PointerUp(0, Screen({500, 500}));
+    EXPECT_FLOAT_EQ(front->Rect().LocalScale().x, 1);
+    EXPECT_EQ(image->Tint(), Color::White());
+}
+
+TEST_F(EventSystemTest, MaskClipsHits) {
+    Object* viewport = Square("viewport", {500, 500}, 200);
+    viewport->AddComponent<RectMask>();
+    Object* inside = Square("inside", {100, 100}, 400, viewport);
+    EXPECT_EQ(scene.Events().RaycastTop(Screen({500, 500})), inside);
+    EXPECT_EQ(scene.Events().RaycastTop(Screen({650, 500})), nullptr) << "outside the mask nothing is hit";
+}
+
+TEST_F(EventSystemTest, EscapeRaisesTheBackKeyAndExceptionsInHandlersAreContained) {
+    int back = 0;
+    std::vector<char> letters;
+    scene.Events().OnBackKey.Subscribe([&] { ++back; });
+    scene.Events().OnKeyDown.Subscribe([&](const KeyEvent& k) {
+        if (k.key == Key::Letter) letters.push_back(k.letter);
+    });
+    scene.Events().OnKeyDown.Subscribe([](const KeyEvent&) { throw std::runtime_error("bad handler"); });
+    Log::SetEchoMinimum(Log::Type::Error);
+    runner.PressKey(Key::Escape);
+    runner.TypeLetter('Q');
+    Log::SetEchoMinimum(Log::Type::Info);
+    EXPECT_EQ(back, 1);
+    EXPECT_EQ(letters, std::vector<char>{'q'});
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/headless/HeadlessRunner.h"
+
+namespace Engine {
+namespace {
+
+class Host : public Component {};
+
+class RoutineTest : public ::testing::Test {
+protected:
+    void SetUp() override { Time::Reset(); }
+    void TearDown() override { Time::SetTimeScale(1); }
+    HeadlessRunner runner;
+    Scene scene;
+    Host* host = scene.CreateObject("host")->AddComponent<Host>();
+    std::vector<std::string> log;
+    long frame() const { return Time::FrameCount(); }
+};
+
+Routine WaitThenMark(float seconds, std::vector<std::string>& log, long& frameDone) {
+    log.push_back("begin");
+    co_await Wait{seconds};
+    frameDone = Time::FrameCount();
+    log.push_back("end");
+}
+
+TEST_F(RoutineTest, RunsToItsFirstWaitAtOnceThenWaitsScaledTime) {
+    struct Case {
+        float timeScale, seconds;
+        long frames;  // frames after the start until it resumes
+    } cases[] = {{1, 1, 60}, {0.5f, 1, 120}, {2, 1, 30}, {1, 0, 1}};
+    for (auto c : cases) {
+        log.clear();
+        Time::SetTimeScale(c.timeScale);
+        long done = -1;
+        long start = frame();
+        host->StartRoutine(WaitThenMark(c.seconds, log, done));
+        EXPECT_EQ(log, std::vector<std::string>{"begin"});
+        runner.Step(static_cast<int>(c.frames) + 2);
+        EXPECT_EQ(done - start, c.frames) << "scale " << c.timeScale << ", wait " << c.seconds;
+    }
+}
+
+TEST_F(RoutineTest, NextFrameAndUntil) {
+    bool flag = false;
+    std::vector<long> frames;
+    auto body = [&]() -> Routine {
+        frames.push_back(frame());
+        co_await NextFrame{};
+        frames.push_back(frame());
+        co_await Until{[&] { return flag; }};
+        frames.push_back(frame());
+    };
+    long start = frame();
+    host->StartRoutine(body());
+    runner.Step(3);
+    flag = true;
+    runner.Step();
+    EXPECT_EQ(frames, (std::vector<long>{start, start + 1, start + 4}));
+}
+
+Routine Inner(std::vector<std::string>& log) {
+    log.push_back("inner begin");
+    co_await Wait{0.5f};
+    log.push_back("inner end");
+}
+
+Routine Instant(std::vector<std::string>& log) {
+    log.push_back("instant");
+    co_return;
+}
+
+Routine Outer(std::vector<std::string>& log) {
+    log.push_back("outer begin");
+    co_await Inner(log);
+    log.push_back("after inner");
+    co_await Instant(log);
+    log.push_back("after instant");
+}
+
+TEST_F(RoutineTest, NestedRoutinesRunInsideTheirParent) {
+    host->StartRoutine(Outer(log));
+    EXPECT_EQ(log, (std::vector<std::string>{"outer begin", "inner begin"}));
+    runner.Step(29);
+    EXPECT_EQ(log.size(), 2u);
+    runner.Step();
+    // An already finished nested routine does not cost the parent a frame.
+    EXPECT_EQ(log, (std::vector<std::string>{"outer begin", "inner begin", "inner end", "after inner", "instant",
+                                             "after instant"}));
+}
+
+Routine Ticker(int& ticks) {
+    for (;;) {
+        ++ticks;
+        co_await NextFrame{};
+    }
+}
+
+TEST_F(RoutineTest, StopByHandleAllAndByDeactivation) {
+    int a = 0, b = 0;
+    RoutineHandle ha = host->StartRoutine(Ticker(a));
+    RoutineHandle hb = host->StartRoutine(Ticker(b));
+    EXPECT_TRUE(ha.IsRunning());
+    runner.Step(2);
+    host->StopRoutine(ha);
+    EXPECT_TRUE(ha.Empty());
+    runner.Step(2);
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(b, 5);
+    host->StopAllRoutines();
+    EXPECT_FALSE(hb.IsRunning());
+    runner.Step();
+    EXPECT_EQ(b, 5);
+
+    int c = 0;
+    RoutineHandle hc = host->StartRoutine(Ticker(c));
+    host->GameObject().SetActive(false);
+    EXPECT_FALSE(hc.IsRunning()) << "deactivation stops the object's routines";
+    runner.Step();
+    EXPECT_EQ(c, 1);
+    // Starting on an inactive object is refused.
+    RoutineHandle hd = host->StartRoutine(Ticker(c));
+    EXPECT_FALSE(hd.IsRunning());
+}
+
+TEST_F(RoutineTest, ARoutineMayStopItselfAndDestructionStopsRoutines) {
+    RoutineHandle self;
+    int steps = 0;
+    auto body = [&]() -> Routine {
+        for (;;) {
+            co_await NextFrame{};
+            if (++steps == 2) host->StopRoutine(self);
+        }
+    };
+    self = host->StartRoutine(body());
+    RoutineHandle copy = self;
+    runner.Step(5);
+    EXPECT_EQ(steps, 2);
+    EXPECT_FALSE(copy.IsRunning());
+
+    int ticks = 0;
+    RoutineHandle h = host->StartRoutine(Ticker(ticks));
+    Destroy(&host->GameObject());
+    runner.Step();
+    EXPECT_FALSE(h.IsRunning());
+    runner.Step();
+    EXPECT_EQ(ticks, 2);
+}
+
+Routine Throws(int& before) {
+    ++before;
+    co_await NextFrame{};
+    throw std::runtime_error("routine failed");
+}
+
+Routine CatchesNested(std::string& caught) {
+    try {
+        int n = 0;
+        co_await Throws(n);
+    } catch (const std::exception& e) {
+        caught = e.what();
+    }
+}
+
+TEST_F(RoutineTest, AThrowingRoutineIsLoggedAndStoppedAndOthersGoOn) {
+    std::vector<std::string> exceptions;
+    auto token = Log::OnMessage().Subscribe([&](const std::string& m, const std::string&, Log::Type t) {
+        if (t == Log::Type::Exception) exceptions.push_back(m);
+    });
+    int before = 0, ticks = 0;
+    RoutineHandle bad = host->StartRoutine(Throws(before));
+    host->StartRoutine(Ticker(ticks));
+    std::string caught;
+    host->StartRoutine(CatchesNested(caught));
+    runner.Step(3);
+    Log::OnMessage().Unsubscribe(token);
+    EXPECT_FALSE(bad.IsRunning());
+    EXPECT_EQ(ticks, 4);
+    ASSERT_EQ(exceptions.size(), 1u);
+    EXPECT_NE(exceptions[0].find("routine failed"), std::string::npos);
+    EXPECT_EQ(caught, "routine failed") << "a nested routine's exception reaches its parent's co_await";
+}
+
+TEST_F(RoutineTest, RealtimeWaitIgnoresTheTimeScale) {
+    Time::SetTimeScale(0);
+    bool done = false;
+    auto body = [&]() -> Routine {
+        co_await WaitRealtime{0.5f};
+        done = true;
+    };
+    host->StartRoutine(body());
+    runner.Step(29);
+    EXPECT_FALSE(done);
+    runner.Step();
+    EXPECT_TRUE(done);
+}
+
+}  // namespace
+}  // namespace Engine
