@@ -1,0 +1,78 @@
+#include "tools/levelgen/CatalogueShape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace LevelGen {
+
+namespace {
+struct PackTheme {
+    const char* name;
+    uint32_t color;
+    const char* categories[10];
+};
+
+constexpr PackTheme Themes[] = {
+    {"Morning Garden", 0x5FB877,
+     {"Seedling", "Sprout", "Clover", "Daisy", "Tulip", "Lavender", "Sunflower", "Orchard", "Greenhouse", "Full Bloom"}},
+    {"Ocean Breeze", 0x3FA3D6,
+     {"Shore", "Seashell", "Tide Pool", "Coral", "Lagoon", "Reef", "Current", "Harbor", "Lighthouse", "Deep Blue"}},
+    {"Desert Sun", 0xE59A3C,
+     {"Dune", "Oasis", "Mirage", "Canyon", "Cactus", "Sandstone", "Caravan", "Mesa", "Sunset", "Golden Hour"}},
+    {"Alpine Peaks", 0x6F86D6,
+     {"Foothill", "Pine Wood", "Ridge", "Waterfall", "Glacier", "Snowfield", "Eagle Nest", "High Pass", "Summit", "Skyline"}},
+    {"Autumn Forest", 0xD4694F,
+     {"Acorn", "Maple", "Birch", "Fern", "Mushroom", "Hollow", "Harvest", "Amber Leaf", "Old Oak", "Twilight"}},
+    {"Starlit Sky", 0x8A63C9,
+     {"Dusk", "First Star", "Moonrise", "Comet", "Nebula", "Orbit", "Aurora", "Galaxy", "Supernova", "Infinity"}},
+};
+}  // namespace
+
+std::string PackShape::ColorText() const {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(color & 0xFFFFFFu));
+    return text;
+}
+
+std::string PackShape::BackgroundPath() const { return "Backgrounds/" + packName + ".png"; }
+
+std::vector<PackShape> CatalogueShape::Make(int totalLevels) {
+    const int categoryCount = static_cast<int>(std::size(Themes)) * 10;
+    totalLevels = std::max(totalLevels, categoryCount);
+    // Weights grow along the game: the first category is short, the last ones are long.
+    std::vector<double> weight(categoryCount);
+    double sum = 0;
+    for (int j = 0; j < categoryCount; ++j) sum += weight[j] = 1.0 + 0.06 * j;
+    std::vector<int> counts(categoryCount);
+    int given = 0;
+    double running = 0;
+    for (int j = 0; j < categoryCount; ++j) {
+        running += weight[j];
+        int upTo = static_cast<int>(std::lround(running / sum * totalLevels));
+        counts[j] = std::max(1, upTo - given);
+        given += counts[j];
+    }
+    counts.back() += totalLevels - given;
+
+    std::vector<PackShape> packs;
+    int j = 0;
+    for (const PackTheme& theme : Themes) {
+        PackShape pack{theme.name, theme.color, {}};
+        for (const char* name : theme.categories) {
+            int prize = 20 + 5 * (j / 3);  // prizes grow with the game, in steps of 5
+            pack.categories.push_back({name, prize, counts[j++]});
+        }
+        packs.push_back(std::move(pack));
+    }
+    return packs;
+}
+
+int CatalogueShape::TotalLevels(const std::vector<PackShape>& packs) {
+    int n = 0;
+    for (const auto& p : packs)
+        for (const auto& c : p.categories) n += c.levelFiles;
+    return n;
+}
+
+}  // namespace LevelGen

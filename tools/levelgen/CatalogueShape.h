@@ -1,0 +1,33 @@
+#pragma once
+// The shape of the shipped catalogue: packs with their names, colours and categories, and how many
+// levels each category holds for a wanted total. Names are folder names too: letters, digits, spaces.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace LevelGen {
+
+struct CategoryShape {
+    std::string displayName;
+    int coinsAwarded = 0;
+    int levelFiles = 0;
+};
+
+struct PackShape {
+    std::string packName;
+    uint32_t color = 0xFFFFFFu;  // 0xRRGGBB
+    std::vector<CategoryShape> categories;
+
+    std::string ColorText() const;       // "#RRGGBB"
+    std::string BackgroundPath() const;  // the picture's resource path in the content folder
+};
+
+class CatalogueShape {
+public:
+    // The shipped packs with the level counts spread over their categories, longer categories later
+    // in the game, summing to totalLevels.
+    static std::vector<PackShape> Make(int totalLevels);
+    static int TotalLevels(const std::vector<PackShape>& packs);
+};
+
+}  // namespace LevelGen

@@ -1,0 +1,212 @@
+#include "tools/levelgen/Cli.h"
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "levels/LevelKey.h"
+#include "levels/XXTEA.h"
+#include "tools/levelgen/ContentBuilder.h"
+#include "tools/levelgen/ContentStats.h"
+#include "tools/levelgen/ContentValidator.h"
+#include "tools/levelgen/CrosswordLayout.h"
+#include "tools/levelgen/OffensiveFilter.h"
+#include "tools/levelgen/WordNet.h"
+
+namespace LevelGen {
+
+namespace {
+
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Options "--name value" and the positional arguments, in order.
+struct Arguments {
+    std::map<std::string, std::string> options;
+    std::vector<std::string> positional;
+
+    static Arguments Parse(const std::vector<std::string>& args, size_t from, const std::vector<std::string>& known) {
+        Arguments a;
+        for (size_t i = from; i < args.size(); ++i) {
+            const std::string& s = args[i];
+            if (s.rfind("--", 0) == 0 && s.size() > 2) {
+                std::string name = s.substr(2);
+                if (std::find(known.begin(), known.end(), name) == known.end()) throw UsageError("unknown option " + s);
+                if (i + 1 >= args.size()) throw UsageError("option " + s + " needs a value");
+                a.options[name] = args[++i];
+            } else {
+                a.positional.push_back(s);
+            }
+        }
+        return a;
+    }
+    std::string Get(const std::string& name, const std::string& fallback) const {
+        auto it = options.find(name);
+        return it == options.end() ? fallback : it->second;
+    }
+    long long Number(const std::string& name, long long fallback, long long least) const {
+        auto it = options.find(name);
+        if (it == options.end()) return fallback;
+        size_t used = 0;
+        long long v = 0;
+        try {
+            v = std::stoll(it->second, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used != it->second.size() || v < least)
+            throw UsageError("--" + name + " needs a whole number of at least " + std::to_string(least));
+        return v;
+    }
+    const std::string& One(const char* what) const {
+        if (positional.size() != 1) throw UsageError(std::string("expected one ") + what);
+        return positional[0];
+    }
+};
+
+int Build(const Arguments& a, std::ostream& out) {
+    std::string dir = a.Get("out", "");
+    if (dir.empty()) throw UsageError("build needs --out DIR");
+    if (!a.positional.empty()) throw UsageError("unexpected argument " + a.positional[0]);
+    uint64_t seed = uint64_t(a.Number("seed", 1, 0));
+    int levels = int(a.Number("levels", 5400, 1));
+    int threads = int(a.Number("threads", std::clamp<int>(int(std::thread::hardware_concurrency()), 1, 8), 1));
+    auto start = std::chrono::steady_clock::now();
+
+    WordNet wordNet = WordNet::Load(a.Get("wordnet", LEVELGEN_DEFAULT_WORDNET));
+    WordList words = WordList::Load(a.Get("wordlists", LEVELGEN_DEFAULT_WORDLISTS));
+    OffensiveFilter filter = OffensiveFilter::Load(a.Get("blocklist", LEVELGEN_DEFAULT_BLOCKLIST), &wordNet);
+    Vocabulary vocabulary = Vocabulary::Build(words, wordNet, filter, threads);
+    ContentBuilder builder(vocabulary, seed, threads);
+    Catalogue catalogue = builder.Make(levels);
+    builder.Write(catalogue, dir, a.Get("key", std::string(ZedovIrod::LevelKey())));
+
+    int grid = 0;
+    for (const auto& l : catalogue.levels) grid += !l.list;
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::ostringstream time;
+    time.precision(2);
+    time << std::fixed << seconds;
+    out << "wrote " << catalogue.levels.size() << " levels (" << grid << " grid, " << catalogue.levels.size() - grid
+        << " list) in " << catalogue.packs.size() << " packs, " << vocabulary.ExtraWords().size() << " words, to " << dir
+        << " in " << time.str() << " s\n";
+    return 0;
+}
+
+int Validate(const Arguments& a, std::ostream& out) {
+    auto report = ContentValidator::Validate(a.One("content folder"), a.Get("key", std::string(ZedovIrod::LevelKey())));
+    for (const auto& f : report.faults) out << f << "\n";
+    out << report.passed << " passed, " << report.failed << " failed\n";
+    return report.Ok() ? 0 : 1;
+}
+
+int Stats(const Arguments& a, std::ostream& out) {
+    out << ContentStats::Compute(a.One("content folder"), a.Get("key", std::string(ZedovIrod::LevelKey()))).dump(2) << "\n";
+    return 0;
+}
+
+int Layout(const Arguments& a, std::ostream& out, std::ostream& err) {
+    const std::string& file = a.One("word list file");
+    std::ifstream in(file);
+    if (!in) {
+        err << "levelgen: cannot read " << file << "\n";
+        return 1;
+    }
+    nlohmann::json lists = nlohmann::json::parse(in, nullptr, false);
+    if (lists.is_discarded() || !lists.is_array()) {
+        err << "levelgen: " << file << " is not a JSON array of word lists\n";
+        return 1;
+    }
+    CrosswordLayout layout;
+    uint64_t seed = uint64_t(a.Number("seed", 1, 0));
+    int status = 0;
+    for (size_t i = 0; i < lists.size(); ++i) {
+        const auto& list = lists[i];
+        if (!list.is_array()) {
+            err << "levelgen: entry " << i << " of " << file << " is not an array of words\n";
+            status = 1;
+            continue;
+        }
+        std::vector<std::string> words;
+        for (const auto& w : list) words.push_back(w.is_string() ? w.get<std::string>() : w.dump());
+        Crossword c = layout.Layout(words, seed);
+        nlohmann::ordered_json line;
+        line["rows"] = c.rows;
+        line["cols"] = c.cols;
+        line["words"] = nlohmann::ordered_json::array();
+        for (const auto& p : c.words)
+            line["words"].push_back({{"word", p.word}, {"row", p.row}, {"col", p.col}, {"vertical", p.vertical}});
+        // Every word given but not placed, once for each time it was given and not used.
+        auto leftOut = nlohmann::ordered_json::array();
+        std::vector<bool> used(c.words.size(), false);
+        for (const auto& w : words) {
+            bool found = false;
+            for (size_t k = 0; k < c.words.size() && !found; ++k)
+                if (!used[k] && c.words[k].word == w) used[k] = found = true;
+            if (!found) leftOut.push_back(w);
+        }
+        line["leftOut"] = leftOut;
+        out << line.dump() << "\n";
+    }
+    return status;
+}
+
+}  // namespace
+
+std::string Cli::Usage() {
+    return "usage: levelgen build --out DIR [--seed N] [--levels N] [--threads N] [--key KEY]\n"
+           "                      [--wordlists DIR] [--wordnet DIR] [--blocklist FILE]\n"
+           "       levelgen validate DIR [--key KEY]\n"
+           "       levelgen stats DIR [--key KEY]\n"
+           "       levelgen layout FILE [--seed N]\n"
+           "       levelgen encrypt TEXT [--key KEY]\n"
+           "       levelgen decrypt DATA [--key KEY]\n";
+}
+
+int Cli::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    try {
+        if (args.empty()) throw UsageError("no command");
+        const std::string& command = args[0];
+        if (command == "help" || command == "--help" || command == "-h") {
+            out << Usage();
+            return 0;
+        }
+        if (command == "build")
+            return Build(Arguments::Parse(args, 1, {"out", "seed", "levels", "threads", "key", "wordlists", "wordnet", "blocklist"}), out);
+        if (command == "validate") return Validate(Arguments::Parse(args, 1, {"key"}), out);
+        if (command == "stats") return Stats(Arguments::Parse(args, 1, {"key"}), out);
+        if (command == "layout") return Layout(Arguments::Parse(args, 1, {"seed"}), out, err);
+        if (command == "encrypt" || command == "decrypt") {
+            auto a = Arguments::Parse(args, 1, {"key"});
+            std::string key = a.Get("key", std::string(ZedovIrod::LevelKey()));
+            const std::string& text = a.One(command == "encrypt" ? "text" : "enciphered field");
+            if (command == "encrypt") {
+                out << ZedovIrod::XXTEA::EncryptToBase64String(text, key) << "\n";
+                return 0;
+            }
+            auto clear = ZedovIrod::XXTEA::DecryptBase64StringToString(text, key);
+            if (!clear) {
+                err << "levelgen: cannot decipher the field with this key\n";
+                return 1;
+            }
+            out << *clear << "\n";
+            return 0;
+        }
+        throw UsageError("unknown command " + command);
+    } catch (const UsageError& e) {
+        err << "levelgen: " << e.what() << "\n" << Usage();
+        return 2;
+    } catch (const std::exception& e) {
+        err << "levelgen: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace LevelGen

@@ -1,0 +1,210 @@
+#include "tools/levelgen/ContentBuilder.h"
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <stdexcept>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/levelgen/Background.h"
+#include "tools/levelgen/LevelPlanner.h"
+
+namespace LevelGen {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Upper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return s;
+}
+
+uint64_t LevelSeed(uint64_t seed, int number) {
+    uint64_t x = seed * 0x9E3779B97F4A7C15ull ^ (uint64_t(number) << 17) ^ 0xD1B54A32D192ED03ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    return x ^ (x >> 31);
+}
+
+// Runs fn(i) for i in [0, n) over the given threads; each i is handled exactly once.
+template <typename Fn>
+void ParallelFor(size_t n, int threads, Fn&& fn) {
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < n; i = next++) fn(i);
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& th : pool) th.join();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+// Coins grow slowly along the game: none in the first levels, then one, up to four late.
+int GridCoins(int number) { return number < 4 ? 0 : std::min(4, 1 + number / 1500); }
+int ListCoinWords(int number) { return number < 4 ? 0 : std::min(2, 1 + number / 3000); }
+
+}  // namespace
+
+ContentBuilder::ContentBuilder(const Vocabulary& vocab, uint64_t seedValue, int threadCount)
+    : vocabulary(vocab), seed(seedValue), threads(std::max(1, threadCount)) {}
+
+std::string ContentBuilder::LevelPath(const PackShape& pack, const CategoryShape& category, int index) {
+    return std::string(LevelFolder) + "/" + pack.packName + "/" + category.displayName + "/stage" +
+           std::to_string(index + 1);
+}
+
+LevelContent ContentBuilder::Finish(const PlannedLevel& plan) const {
+    std::mt19937_64 rng(LevelSeed(seed, plan.number));
+    LevelContent level;
+    level.number = plan.number;
+
+    // Wheel letters: the base word shuffled, never left spelling it.
+    std::string letters = Upper(plan.base);
+    std::string original = letters;
+    std::shuffle(letters.begin(), letters.end(), rng);
+    if (letters == original) std::rotate(letters.begin(), letters.begin() + 1, letters.end());
+    level.letters = letters;
+
+    std::vector<std::string> chosen;
+    Crossword grid;
+    if (!plan.list) {
+        grid = layout.Layout(plan.candidates, plan.wantedWords, LevelSeed(seed ^ 0x5bd1e995u, plan.number));
+        if (grid.words.size() >= 3 || grid.words.size() >= plan.wantedWords) {
+            level.rows = grid.rows;
+            level.cols = grid.cols;
+            for (const auto& p : grid.words) chosen.push_back(p.word);
+        } else {
+            level.list = true;  // too few words cross: show them as a list instead
+        }
+    } else {
+        level.list = true;
+    }
+    if (level.list)
+        chosen.assign(plan.candidates.begin(),
+                      plan.candidates.begin() + long(std::min(plan.wantedWords, plan.candidates.size())));
+
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        LevelWord w;
+        const TargetWord* t = vocabulary.Target(chosen[i]);
+        if (t) w.definition = t->definition;
+        w.placement = level.list ? Placement{chosen[i], 0, 0, false} : grid.words[i];
+        w.placement.word = Upper(w.placement.word);
+        level.words.push_back(std::move(w));
+    }
+    LevelFile::SortWords(level.words);
+
+    if (level.list) {
+        // Coins on a few short words: every letter of such a word pays.
+        int coinWords = std::min(ListCoinWords(plan.number), int(level.words.size()) - 1);
+        for (int k = 0; k < coinWords; ++k) level.words[size_t(k)].awardCoins = true;
+    } else {
+        // Coins on a few distinct cells, each listed by one word passing it.
+        std::vector<std::pair<size_t, int>> cells;  // (word, letter) of every cell, once
+        std::set<std::pair<int, int>> seen;
+        for (size_t w = 0; w < level.words.size(); ++w)
+            for (size_t i = 0; i < level.words[w].placement.word.size(); ++i)
+                if (seen.insert({level.words[w].placement.RowAt(i), level.words[w].placement.ColAt(i)}).second)
+                    cells.push_back({w, int(i)});
+        int coins = std::min(GridCoins(plan.number), int(cells.size()) / 4);
+        std::shuffle(cells.begin(), cells.end(), rng);
+        for (int k = 0; k < coins; ++k) level.words[cells[size_t(k)].first].coinIndices.push_back(cells[size_t(k)].second);
+        for (auto& w : level.words) std::sort(w.coinIndices.begin(), w.coinIndices.end());
+    }
+    return level;
+}
+
+Catalogue ContentBuilder::Make(int totalLevels) const {
+    Catalogue catalogue;
+    catalogue.packs = CatalogueShape::Make(totalLevels);
+    std::vector<bool> isList;
+    for (const auto& pack : catalogue.packs)
+        for (const auto& category : pack.categories)
+            for (int i = 0; i < category.levelFiles; ++i) isList.push_back(i % ListEvery == ListAt);
+
+    LevelPlanner planner(vocabulary, seed);
+    std::vector<PlannedLevel> plans = planner.Plan(isList);
+
+    // Should the vocabulary run short, the last categories end early.
+    int remaining = int(plans.size());
+    for (auto& pack : catalogue.packs)
+        for (auto& category : pack.categories) {
+            category.levelFiles = std::min(category.levelFiles, remaining);
+            remaining -= category.levelFiles;
+        }
+
+    catalogue.levels.resize(plans.size());
+    ParallelFor(plans.size(), threads, [&](size_t i) { catalogue.levels[i] = Finish(plans[i]); });
+    return catalogue;
+}
+
+std::string ContentBuilder::GameJson(const std::vector<PackShape>& packs) {
+    nlohmann::ordered_json root;
+    root["coinsToStart"] = 500;
+    root["coinsMultiplier"] = 1;
+    root["coinCostPerHint"] = 10;
+    root["coinCostPerTargetHint"] = 25;
+    root["coinCostPerMultiHint"] = 50;
+    root["numToShowForMultiHint"] = 5;
+    root["numLevelsTillAd"] = 3;
+    root["saveFileName"] = "save";
+    root["wordFile"] = WordFile;
+    auto packList = nlohmann::ordered_json::array();
+    for (const auto& pack : packs) {
+        nlohmann::ordered_json p;
+        p["packName"] = pack.packName;
+        p["color"] = pack.ColorText();
+        p["background"] = pack.BackgroundPath();
+        auto categories = nlohmann::ordered_json::array();
+        for (const auto& c : pack.categories) {
+            if (c.levelFiles <= 0) continue;
+            categories.push_back({{"displayName", c.displayName}, {"coinsAwarded", c.coinsAwarded}, {"levelFiles", c.levelFiles}});
+        }
+        p["categoryInfos"] = std::move(categories);
+        packList.push_back(std::move(p));
+    }
+    root["packInfos"] = std::move(packList);
+    return root.dump(2) + "\n";
+}
+
+void ContentBuilder::Write(const Catalogue& catalogue, const std::string& outDir, const std::string& key) const {
+    fs::path root(outDir);
+    fs::create_directories(root);
+    fs::remove(root / "game.json");
+    // Only the folders this tool owns are cleared, so stale levels of a longer earlier build vanish.
+    fs::remove_all(root / LevelFolder);
+    fs::remove_all(root / "Backgrounds");
+    fs::create_directories(root / "Backgrounds");
+
+    std::vector<std::pair<std::string, const LevelContent*>> files;
+    size_t next = 0;
+    for (const auto& pack : catalogue.packs)
+        for (const auto& category : pack.categories) {
+            if (category.levelFiles > 0) fs::create_directories(root / LevelFolder / pack.packName / category.displayName);
+            for (int i = 0; i < category.levelFiles; ++i) files.push_back({LevelPath(pack, category, i), &catalogue.levels.at(next++)});
+        }
+    ParallelFor(files.size(), threads, [&](size_t i) { WriteFile(root / files[i].first, LevelFile::Write(*files[i].second, key)); });
+
+    std::string words;
+    for (const auto& w : vocabulary.ExtraWords()) words += w + "\n";
+    WriteFile(root / (std::string(WordFile) + ".txt"), words);
+    ParallelFor(catalogue.packs.size(), threads, [&](size_t i) {
+        const auto& pack = catalogue.packs[i];
+        Background::Write((root / pack.BackgroundPath()).string(), pack.color, seed + i);
+    });
+    // Last, so that a build stopped halfway leaves no settings that promise missing files.
+    WriteFile(root / "game.json", GameJson(catalogue.packs));
+}
+
+}  // namespace LevelGen

@@ -1,0 +1,50 @@
+#pragma once
+// Makes the whole content folder: every level of the catalogue (planned, laid out, coins placed),
+// game.json, the word list and the pack backgrounds. Same inputs and seed, same bytes, whatever the
+// number of threads.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/levelgen/CatalogueShape.h"
+#include "tools/levelgen/CrosswordLayout.h"
+#include "tools/levelgen/LevelFile.h"
+#include "tools/levelgen/Vocabulary.h"
+
+namespace LevelGen {
+
+struct Catalogue {
+    std::vector<PackShape> packs;
+    std::vector<LevelContent> levels;  // in catalogue order: level i has number i + 1
+};
+
+class ContentBuilder {
+public:
+    static constexpr const char* WordFile = "words";  // game.json's resource path of the word list
+    static constexpr const char* LevelFolder = "LevelFiles_List";
+
+    ContentBuilder(const Vocabulary& vocabulary, uint64_t seed, int threads);
+
+    // Plans and lays out about totalLevels levels (fewer only if the vocabulary runs out).
+    Catalogue Make(int totalLevels) const;
+    // Writes the content folder; replaces the level and background folders left by an earlier
+    // build. Throws std::runtime_error when a file cannot be written.
+    void Write(const Catalogue& catalogue, const std::string& outDir, const std::string& key) const;
+
+    static std::string LevelPath(const PackShape& pack, const CategoryShape& category, int index);
+    static std::string GameJson(const std::vector<PackShape>& packs);
+
+    // Every level i of a category where i % ListEvery == ListAt is shown as a word list.
+    static constexpr int ListEvery = 6;
+    static constexpr int ListAt = 4;
+
+private:
+    LevelContent Finish(const struct PlannedLevel& plan) const;
+
+    const Vocabulary& vocabulary;
+    uint64_t seed;
+    int threads;
+    CrosswordLayout layout;
+};
+
+}  // namespace LevelGen

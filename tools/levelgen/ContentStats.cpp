@@ -1,0 +1,112 @@
+#include "tools/levelgen/ContentStats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "tools/levelgen/ContentReader.h"
+
+namespace LevelGen {
+
+namespace {
+// Mean, standard deviation and range of a series, rounded for reading.
+nlohmann::ordered_json Spread(const std::vector<double>& v) {
+    double mean = 0, var = 0;
+    for (double x : v) mean += x;
+    if (!v.empty()) mean /= double(v.size());
+    for (double x : v) var += (x - mean) * (x - mean);
+    double sd = v.size() > 1 ? std::sqrt(var / double(v.size())) : 0.0;
+    auto round = [](double x) { return std::round(x * 1000.0) / 1000.0; };
+    nlohmann::ordered_json o;
+    o["mean"] = round(mean);
+    o["sd"] = round(sd);
+    o["min"] = v.empty() ? 0.0 : round(*std::min_element(v.begin(), v.end()));
+    o["max"] = v.empty() ? 0.0 : round(*std::max_element(v.begin(), v.end()));
+    return o;
+}
+}  // namespace
+
+nlohmann::ordered_json ContentStats::Compute(const std::string& folder, std::string_view key) {
+    ContentReader content(folder, key);
+    int categories = 0, grid = 0, list = 0, unreadable = 0, connected = 0, words = 0, explained = 0, examples = 0;
+    for (const auto& p : content.Packs()) categories += int(p.categories.size());
+    std::vector<double> density, crossings, perLevel, width, height, aspect;
+    std::map<int, int> letterCounts;
+    const size_t total = content.Levels().size();
+    constexpr int Parts = 10;
+    std::vector<double> lettersSum(Parts, 0), wordsSum(Parts, 0);
+    std::vector<int> partCount(Parts, 0);
+    for (size_t i = 0; i < total; ++i) {
+        const auto& level = content.Levels()[i];
+        if (!level.Loaded()) {
+            ++unreadable;
+            continue;
+        }
+        const auto& data = *level.data;
+        int letters = int(data.Letters().size());
+        ++letterCounts[letters];
+        size_t part = std::min<size_t>(Parts - 1, i * Parts / std::max<size_t>(1, total));
+        lettersSum[part] += letters;
+        wordsSum[part] += double(data.Words().size());
+        ++partCount[part];
+        for (const auto& w : data.Words()) {
+            ++words;
+            explained += !w.explain.empty();
+            examples += !w.example.empty();
+        }
+        if (data.LevelType() != ZedovIrod::LevelData::Type::Grid) {
+            ++list;
+            continue;
+        }
+        ++grid;
+        Crossword c = level.Grid();
+        auto faults = c.Faults();
+        connected += std::none_of(faults.begin(), faults.end(),
+                                  [](const std::string& f) { return f.find("not connected") != std::string::npos; });
+        density.push_back(c.Density());
+        crossings.push_back(c.words.empty() ? 0.0 : double(c.Crossings()) / double(c.words.size()));
+        perLevel.push_back(double(c.words.size()));
+        width.push_back(c.cols);
+        height.push_back(c.rows);
+        aspect.push_back(c.cols > 0 ? double(c.rows) / double(c.cols) : 0.0);
+    }
+
+    nlohmann::ordered_json out;
+    out["levels"] = total;
+    out["packs"] = content.Packs().size();
+    out["categories"] = categories;
+    out["grid"] = grid;
+    out["list"] = list;
+    out["unreadable"] = unreadable;
+    nlohmann::ordered_json g;
+    g["connected"] = connected;
+    g["density"] = Spread(density);
+    g["crossingsPerWord"] = Spread(crossings);
+    g["wordsPerLevel"] = Spread(perLevel);
+    g["width"] = Spread(width);
+    g["height"] = Spread(height);
+    g["aspect"] = Spread(aspect);  // rows / columns
+    out["gridLevels"] = g;
+    out["targetWords"] = words;
+    out["definitionCoverage"] = words ? std::round(1000.0 * explained / words) / 1000.0 : 0.0;
+    out["exampleCoverage"] = words ? std::round(1000.0 * examples / words) / 1000.0 : 0.0;
+    nlohmann::ordered_json counts = nlohmann::ordered_json::object();
+    for (auto [letters, n] : letterCounts) counts[std::to_string(letters)] = n;
+    out["letterCounts"] = counts;
+    // The ramp: mean letters and words in each tenth of the game, in order.
+    auto ramp = nlohmann::ordered_json::array();
+    size_t first = 1;
+    for (int p = 0; p < Parts; ++p) {
+        size_t last = (size_t(p) + 1) * total / Parts;
+        if (partCount[p] == 0) continue;
+        ramp.push_back({{"levels", std::to_string(first) + "-" + std::to_string(last)},
+                        {"meanLetters", std::round(100.0 * lettersSum[p] / partCount[p]) / 100.0},
+                        {"meanWords", std::round(100.0 * wordsSum[p] / partCount[p]) / 100.0}});
+        first = last + 1;
+    }
+    out["letterRamp"] = ramp;
+    return out;
+}
+
+}  // namespace LevelGen

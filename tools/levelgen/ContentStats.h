@@ -1,0 +1,16 @@
+#pragma once
+// `levelgen stats`: the counts of a content folder and, over its grid levels, the mean and spread of
+// the layout figures, with the definition coverage and the ramp of letter counts along the game.
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace LevelGen {
+
+class ContentStats {
+public:
+    static nlohmann::ordered_json Compute(const std::string& folder, std::string_view key);
+};
+
+}  // namespace LevelGen

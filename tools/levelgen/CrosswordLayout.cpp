@@ -1,0 +1,187 @@
+#include "tools/levelgen/CrosswordLayout.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <random>
+
+namespace LevelGen {
+
+namespace {
+
+constexpr int Size = 32;  // working canvas; the first word starts near the middle
+constexpr int Origin = 11;
+constexpr uint8_t Across = 1, Down = 2;
+constexpr size_t PoolSlack = 10;  // words beyond the wanted count that may take a place
+
+// One attempt's working grid.
+struct Board {
+    char letter[Size][Size];
+    uint8_t dirs[Size][Size];
+    int minR = Size, maxR = -1, minC = Size, maxC = -1;
+    std::vector<std::pair<int8_t, int8_t>> cellsOf[26];
+    std::vector<Placement> placed;
+
+    Board() {
+        std::memset(letter, 0, sizeof letter);
+        std::memset(dirs, 0, sizeof dirs);
+    }
+    bool Empty(int r, int c) const { return r < 0 || c < 0 || r >= Size || c >= Size || letter[r][c] == 0; }
+
+    void Place(const std::string& word, int r, int c, bool vertical) {
+        for (size_t i = 0; i < word.size(); ++i) {
+            int rr = vertical ? r + int(i) : r, cc = vertical ? c : c + int(i);
+            if (letter[rr][cc] == 0) {
+                letter[rr][cc] = word[i];
+                cellsOf[(word[i] | 0x20) - 'a'].push_back({int8_t(rr), int8_t(cc)});
+            }
+            dirs[rr][cc] |= vertical ? Down : Across;
+        }
+        int endR = vertical ? r + int(word.size()) - 1 : r, endC = vertical ? c : c + int(word.size()) - 1;
+        minR = std::min(minR, r), maxR = std::max(maxR, endR), minC = std::min(minC, c), maxC = std::max(maxC, endC);
+        placed.push_back({word, r, c, vertical});
+    }
+};
+
+struct Spot {
+    int r, c;
+    bool vertical;
+    double score;
+};
+
+// The best spot for a word on the board as it stands, or a score of -1e9 when it fits nowhere.
+Spot BestSpot(const Board& board, const std::string& w, const CrosswordLayout::Options& options) {
+    int len = int(w.size());
+    Spot bestSpot{0, 0, false, -1e9};
+    for (int i = 0; i < len; ++i) {
+        for (auto [cr, cc] : board.cellsOf[(w[i] | 0x20) - 'a']) {
+            uint8_t d = board.dirs[cr][cc];
+            if (d == (Across | Down)) continue;
+            bool vertical = d == Across;
+            int r = vertical ? cr - i : cr, c = vertical ? cc : cc - i;
+            int endR = vertical ? r + len - 1 : r, endC = vertical ? c : c + len - 1;
+            if (r < 1 || c < 1 || endR >= Size - 1 || endC >= Size - 1) continue;
+            int minR = std::min(board.minR, r), maxR = std::max(board.maxR, endR);
+            int minC = std::min(board.minC, c), maxC = std::max(board.maxC, endC);
+            int height = maxR - minR + 1, width = maxC - minC + 1;
+            if (height > options.maxRows || width > options.maxCols) continue;
+            // The cells just before and after the word stay empty.
+            int dr = vertical ? 1 : 0, dc = vertical ? 0 : 1;
+            if (!board.Empty(r - dr, c - dc) || !board.Empty(endR + dr, endC + dc)) continue;
+            int crossings = 0;
+            bool ok = true;
+            for (int k = 0; k < len && ok; ++k) {
+                int rr = r + k * dr, cc2 = c + k * dc;
+                char have = board.letter[rr][cc2];
+                if (have) {
+                    if ((have | 0x20) != (w[k] | 0x20) || (board.dirs[rr][cc2] & (vertical ? Down : Across)))
+                        ok = false;
+                    else
+                        ++crossings;
+                } else if (!board.Empty(rr + dc, cc2 + dr) || !board.Empty(rr - dc, cc2 - dr)) {
+                    ok = false;  // a new letter beside another word would spell a non-word
+                }
+            }
+            if (!ok || crossings == 0 || crossings == len) continue;
+            int oldArea = (board.maxR - board.minR + 1) * (board.maxC - board.minC + 1);
+            double growth = double(width * height - oldArea);
+            double tall = std::max(0, height - width - options.maxRowsOverCols);
+            double score = crossings * 14.0 - growth * 0.6 - tall * 8.0 - std::abs(width - height) * 0.3;
+            if (score > bestSpot.score) bestSpot = {r, c, vertical, score};
+        }
+    }
+    return bestSpot;
+}
+
+bool IsLetter(char ch) { return (ch | 0x20) >= 'a' && (ch | 0x20) <= 'z'; }
+
+}  // namespace
+
+Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t wanted, uint64_t seed) const {
+    Crossword best;
+    if (words.empty() || wanted == 0) return best;
+    size_t longest = size_t(std::max(options.maxCols, options.maxRows));
+    auto usable = [&](const std::string& w) {
+        return !w.empty() && w.size() <= longest && std::all_of(w.begin(), w.end(), IsLetter);
+    };
+    if (!usable(words[0]) || words[0].size() > size_t(options.maxCols)) return best;  // the first word goes across
+
+    std::mt19937_64 rng(seed * 0x9E3779B97F4A7C15ull + words.size());
+    double bestScore = -1e9;
+    size_t bestCount = 0;
+
+    // The rest in order of preference, longest first within it: long words give short ones room.
+    std::vector<size_t> base;
+    for (size_t i = 1; i < words.size(); ++i) {
+        const auto& w = words[i];
+        if (usable(w) && w != words[0] &&
+            std::find(words.begin() + 1, words.begin() + long(i), w) == words.begin() + long(i))
+            base.push_back(i);
+    }
+
+    for (int attempt = 0; attempt < std::max(1, options.attempts); ++attempt) {
+        std::vector<size_t> order = base;
+        if (attempt > 0) {
+            // Keep preference roughly: swap neighbours at random, more freely in later attempts.
+            std::uniform_real_distribution<double> jitter(0.0, 1.0 + attempt * 0.25);
+            std::vector<std::pair<double, size_t>> keyed;
+            for (size_t k = 0; k < order.size(); ++k) keyed.push_back({double(k) / 2.0 + jitter(rng) * 2.0, order[k]});
+            std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
+            for (size_t k = 0; k < order.size(); ++k) order[k] = keyed[k].second;
+        }
+
+        Board board;
+        board.Place(words[0], Origin, Origin - int(words[0].size()) / 2 + 5, false);
+        // Each step places the word and spot that score best over the words still waiting: crossing
+        // two words beats crossing one, a spot inside the grid beats one that grows it, and a word
+        // earlier in the list of preference wins a close call.
+        std::vector<size_t> pool(order.begin(), order.begin() + long(std::min(order.size(), wanted - 1 + PoolSlack)));
+        std::vector<double> bias(pool.size());
+        std::uniform_real_distribution<double> noise(0.0, attempt == 0 ? 0.0 : 3.0);
+        for (size_t k = 0; k < pool.size(); ++k) bias[k] = -0.8 * double(k) + noise(rng);
+        std::vector<char> done(pool.size(), 0);
+        while (board.placed.size() < wanted) {
+            Spot bestSpot{0, 0, false, -1e9};
+            size_t bestWord = pool.size();
+            for (size_t k = 0; k < pool.size(); ++k) {
+                if (done[k]) continue;
+                Spot spot = BestSpot(board, words[pool[k]], options);
+                if (spot.score <= -1e8) continue;
+                spot.score += bias[k];
+                if (spot.score > bestSpot.score) bestSpot = spot, bestWord = k;
+            }
+            if (bestWord == pool.size()) break;
+            done[bestWord] = 1;
+            board.Place(words[pool[bestWord]], bestSpot.r, bestSpot.c, bestSpot.vertical);
+        }
+
+        int height = board.maxR - board.minR + 1, width = board.maxC - board.minC + 1;
+        if (height > width + options.maxRowsOverCols) continue;  // too tall for a portrait board
+        int cells = 0;
+        for (int r = board.minR; r <= board.maxR; ++r)
+            for (int c = board.minC; c <= board.maxC; ++c) cells += board.letter[r][c] != 0;
+        int shared = 0;
+        for (const auto& p : board.placed) shared += int(p.word.size());
+        shared -= cells;
+        double density = double(cells) / (width * height);
+        double score = density + 2.5 * double(shared) / double(board.placed.size());
+        size_t count = board.placed.size();
+        if (count > bestCount || (count == bestCount && score > bestScore)) {
+            bestCount = count;
+            bestScore = score;
+            best.rows = height;
+            best.cols = width;
+            best.words.clear();
+            for (const auto& p : board.placed) best.words.push_back({p.word, p.row - board.minR, p.col - board.minC, p.vertical});
+        }
+    }
+    if (best.words.empty()) {
+        // Every attempt ended too tall: the first word alone always fits.
+        best.rows = 1;
+        best.cols = int(words[0].size());
+        best.words.push_back({words[0], 0, 0, false});
+    }
+    return best;
+}
+
+}  // namespace LevelGen

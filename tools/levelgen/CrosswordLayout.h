@@ -1,0 +1,38 @@
+#pragma once
+// Lays words out as a compact crossword: the first word across, then each further word across or down
+// through letters already on the grid, never side by side with another word and never touching one
+// end to end. Several seeded attempts with varied word orders; the densest, best-crossed wins.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/levelgen/Crossword.h"
+
+namespace LevelGen {
+
+class CrosswordLayout {
+public:
+    struct Options {
+        int maxRows = 10;
+        int maxCols = 10;
+        int maxRowsOverCols = 1;  // portrait boards: a grid may be at most this much taller than wide
+        int attempts = 16;
+    };
+
+    CrosswordLayout() = default;
+    explicit CrosswordLayout(Options options) : options(options) {}
+
+    // Places the first word and then up to wanted - 1 more, taken from the rest of the list in its
+    // order of preference. Words that fit nowhere are left out. Same words and seed, same crossword.
+    Crossword Layout(const std::vector<std::string>& words, size_t wanted, uint64_t seed) const;
+    Crossword Layout(const std::vector<std::string>& words, uint64_t seed = 1) const {
+        return Layout(words, words.size(), seed);
+    }
+
+    const Options& Settings() const { return options; }
+
+private:
+    Options options;
+};
+
+}  // namespace LevelGen

@@ -1,0 +1,92 @@
+#include "tools/levelgen/Vocabulary.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace LevelGen {
+
+std::string Vocabulary::Signature(std::string_view word) {
+    std::string s(word);
+    std::sort(s.begin(), s.end());
+    return s;
+}
+
+Vocabulary Vocabulary::Build(const WordList& words, const WordNet& wordNet, const OffensiveFilter& filter,
+                             int threads) {
+    std::vector<std::string> common = words.Words(WordList::TargetTier);
+    std::vector<std::optional<TargetWord>> found(common.size());
+    // Looking up tens of thousands of definitions is the slow part; split it over threads, each
+    // writing only its own slots, so the result does not depend on the thread count.
+    threads = std::max(1, threads);
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&, t] {
+            for (size_t i = size_t(t); i < common.size(); i += size_t(threads)) {
+                const std::string& w = common[i];
+                if (!filter.MayBeTarget(w)) continue;
+                auto definition = wordNet.Define(w);
+                if (definition) found[i] = TargetWord{w, words.Tier(w), std::move(*definition)};
+            }
+        });
+    for (auto& th : pool) th.join();
+
+    std::vector<TargetWord> targets;
+    for (auto& f : found)
+        if (f) targets.push_back(std::move(*f));
+    std::vector<std::string> extras;
+    for (auto& w : words.Words(WordList::ExtraTier))
+        if (filter.MayBeExtra(w)) extras.push_back(std::move(w));
+    return Vocabulary(std::move(targets), std::move(extras));
+}
+
+Vocabulary::Vocabulary(std::vector<TargetWord> targetWords, std::vector<std::string> extra)
+    : targets(std::move(targetWords)), extraWords(std::move(extra)) {
+    std::sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.word < b.word; });
+    targets.erase(std::unique(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.word == b.word; }),
+                  targets.end());
+    for (const auto& t : targets) extraWords.push_back(t.word);
+    std::sort(extraWords.begin(), extraWords.end());
+    extraWords.erase(std::unique(extraWords.begin(), extraWords.end()), extraWords.end());
+    for (size_t i = 0; i < targets.size(); ++i) bySignature[Signature(targets[i].word)].push_back(i);
+}
+
+const TargetWord* Vocabulary::Target(std::string_view word) const {
+    auto it = std::lower_bound(targets.begin(), targets.end(), word,
+                               [](const TargetWord& t, std::string_view w) { return t.word < w; });
+    return it != targets.end() && it->word == word ? &*it : nullptr;
+}
+
+std::vector<const TargetWord*> Vocabulary::Spellable(std::string_view letters, int maxTier) const {
+    // Walk every distinct sub-multiset of the letters (at most 2^8 for eight letters).
+    std::string sorted = Signature(letters);
+    std::vector<std::pair<char, int>> counts;
+    for (char c : sorted) {
+        if (!counts.empty() && counts.back().first == c)
+            ++counts.back().second;
+        else
+            counts.push_back({c, 1});
+    }
+    std::vector<const TargetWord*> out;
+    std::string current;
+    auto walk = [&](auto&& self, size_t k) -> void {
+        if (k == counts.size()) {
+            if (current.size() < WordList::MinLength) return;
+            auto it = bySignature.find(current);
+            if (it != bySignature.end())
+                for (size_t i : it->second)
+                    if (targets[i].tier <= maxTier) out.push_back(&targets[i]);
+            return;
+        }
+        size_t mark = current.size();
+        for (int n = 0; n <= counts[k].second; ++n) {
+            if (n > 0) current.push_back(counts[k].first);
+            self(self, k + 1);
+        }
+        current.resize(mark);
+    };
+    walk(walk, 0);
+    std::sort(out.begin(), out.end(), [](const TargetWord* a, const TargetWord* b) { return a->word < b->word; });
+    return out;
+}
+
+}  // namespace LevelGen

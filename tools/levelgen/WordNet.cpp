@@ -1,0 +1,313 @@
+#include "tools/levelgen/WordNet.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <tuple>
+
+namespace LevelGen {
+
+namespace {
+
+constexpr const char* FileSuffix[] = {"noun", "verb", "adj", "adv"};
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Splits one line into blank-separated fields.
+std::vector<std::string_view> Fields(std::string_view line) {
+    std::vector<std::string_view> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && line[i] == ' ') ++i;
+        size_t start = i;
+        while (i < line.size() && line[i] != ' ') ++i;
+        if (i > start) out.push_back(line.substr(start, i - start));
+    }
+    return out;
+}
+
+template <typename Fn>
+void ForEachLine(std::string_view text, Fn&& fn) {
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line[0] != ' ') fn(line);
+        start = end + 1;
+    }
+}
+
+uint32_t ToNumber(std::string_view text, int base = 10) {
+    uint32_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value, base);
+    return value;
+}
+
+bool EndsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+struct Rule {
+    const char* ending;
+    const char* replacement;
+    const char* inflection;
+};
+
+// The detachment rules: an ending is taken off (and maybe replaced) to reach a lemma.
+const std::vector<Rule>& Rules(WordNet::Pos pos) {
+    static const std::vector<Rule> noun = {
+        {"s", "", "plural"},     {"ses", "s", "plural"},   {"xes", "x", "plural"}, {"zes", "z", "plural"},
+        {"ches", "ch", "plural"}, {"shes", "sh", "plural"}, {"men", "man", "plural"}, {"ies", "y", "plural"}};
+    static const std::vector<Rule> verb = {
+        {"s", "", "present tense"}, {"ies", "y", "present tense"},      {"es", "e", "present tense"},
+        {"es", "", "present tense"}, {"ed", "e", "past tense"},          {"ed", "", "past tense"},
+        {"ing", "e", "present participle"}, {"ing", "", "present participle"}};
+    static const std::vector<Rule> adjective = {{"er", "", "comparative"},
+                                                {"est", "", "superlative"},
+                                                {"er", "e", "comparative"},
+                                                {"est", "e", "superlative"}};
+    static const std::vector<Rule> none;
+    switch (pos) {
+        case WordNet::Pos::Noun: return noun;
+        case WordNet::Pos::Verb: return verb;
+        case WordNet::Pos::Adjective: return adjective;
+        default: return none;
+    }
+}
+
+// What an irregular form from an exception list is, judged by its ending.
+std::string ExceptionInflection(WordNet::Pos pos, std::string_view form) {
+    switch (pos) {
+        case WordNet::Pos::Noun: return "plural";
+        case WordNet::Pos::Verb:
+            if (EndsWith(form, "ing")) return "present participle";
+            if (EndsWith(form, "s")) return "present tense";
+            for (std::string_view e : {"en", "wn", "ne", "un", "ung", "unk", "um"})
+                if (EndsWith(form, e)) return "past participle";
+            return "past tense";
+        default: return EndsWith(form, "st") ? "superlative" : "comparative";
+    }
+}
+
+// Gloss phrases with which the database labels a term offensive.
+constexpr std::string_view OffensiveGlossMarks[] = {
+    "ethnic slur",         "offensive term",       "offensive name",         "offensive slang",
+    "offensive and disparaging", "offensive and derogatory", "derogatory term", "derogatory name",
+    "derogatory reference", "(derogatory",         "disparaging term",       "disparaging name",
+    "vulgar term",         "vulgar slang",         "vulgar expression",      "obscene term",
+    "now considered offensive", "regarded as offensive"};
+
+// Lemmas of the usage domains that mark a sense offensive.
+constexpr const char* OffensiveDomainLemmas[] = {"disparagement", "derogation", "ethnic_slur", "obscenity",
+                                                 "vulgarism",     "profanity",  "dysphemism"};
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// The gloss up to its first quoted example, without the separators in front of it.
+std::string_view GlossText(std::string_view gloss) {
+    size_t quote = gloss.find('"');
+    std::string_view text = gloss.substr(0, quote);
+    while (!text.empty() && (text.back() == ' ' || text.back() == ';' || text.back() == ':'))
+        text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    return text;
+}
+
+std::string_view FirstExample(std::string_view gloss) {
+    size_t open = gloss.find('"');
+    if (open == std::string_view::npos) return {};
+    size_t close = gloss.find('"', open + 1);
+    if (close == std::string_view::npos) return {};
+    return gloss.substr(open + 1, close - open - 1);
+}
+
+}  // namespace
+
+const char* WordNet::SpeechName(Pos p) {
+    switch (p) {
+        case Pos::Noun: return "noun";
+        case Pos::Verb: return "verb";
+        case Pos::Adjective: return "adjective";
+        default: return "adverb";
+    }
+}
+
+WordNet WordNet::Load(const std::string& folder) {
+    WordNet net;
+    std::filesystem::path root(folder);
+    for (int p = 0; p < PosCount; ++p) {
+        PosData& d = net.pos[p];
+        std::string index = ReadWholeFile(root / (std::string("index.") + FileSuffix[p]));
+        ForEachLine(index, [&](std::string_view line) {
+            auto f = Fields(line);
+            if (f.size() < 4) return;
+            uint32_t synsets = ToNumber(f[2]);
+            uint32_t pointers = ToNumber(f[3]);
+            size_t first = 4 + pointers + 2;
+            if (f.size() < first + synsets) return;
+            std::vector<uint32_t> offsets;
+            offsets.reserve(synsets);
+            for (size_t i = 0; i < synsets; ++i) offsets.push_back(ToNumber(f[first + i]));
+            d.index.emplace(std::string(f[0]), std::move(offsets));
+        });
+        d.data = ReadWholeFile(root / (std::string("data.") + FileSuffix[p]));
+        std::string exc = ReadWholeFile(root / (std::string(FileSuffix[p]) + ".exc"));
+        ForEachLine(exc, [&](std::string_view line) {
+            auto f = Fields(line);
+            if (f.size() < 2) return;
+            auto& bases = d.exceptions[std::string(f[0])];
+            for (size_t i = 1; i < f.size(); ++i) bases.emplace_back(f[i]);
+        });
+    }
+    std::string counts = ReadWholeFile(root / "cntlist.rev");
+    ForEachLine(counts, [&](std::string_view line) {
+        auto f = Fields(line);
+        if (f.size() < 3) return;
+        size_t percent = f[0].find('%');
+        if (percent == std::string_view::npos || percent + 1 >= f[0].size()) return;
+        char ssType = f[0][percent + 1];
+        int p = ssType == '1' ? 0 : ssType == '2' ? 1 : (ssType == '3' || ssType == '5') ? 2 : 3;
+        std::string key = std::string(f[0].substr(0, percent)) + '|' + char('0' + p) + '|' + std::string(f[1]);
+        net.tagCounts[key] += static_cast<int>(ToNumber(f[2]));
+    });
+    for (const char* lemma : OffensiveDomainLemmas) {
+        auto it = net.pos[0].index.find(lemma);
+        if (it != net.pos[0].index.end())
+            net.offensiveDomains.insert(net.offensiveDomains.end(), it->second.begin(), it->second.end());
+    }
+    std::sort(net.offensiveDomains.begin(), net.offensiveDomains.end());
+    return net;
+}
+
+bool WordNet::HasLemma(Pos p, const std::string& lemma) const {
+    return pos[static_cast<int>(p)].index.count(lemma) != 0;
+}
+
+WordNet::Synset WordNet::ReadSynset(Pos p, uint32_t offset) const {
+    Synset s;
+    const std::string& data = pos[static_cast<int>(p)].data;
+    if (offset >= data.size()) return s;
+    size_t end = data.find('\n', offset);
+    std::string_view line(data.data() + offset, (end == std::string::npos ? data.size() : end) - offset);
+    size_t bar = line.find(" | ");
+    if (bar != std::string_view::npos) s.gloss = line.substr(bar + 3);
+    auto f = Fields(line.substr(0, bar));
+    if (f.size() < 4) return s;
+    uint32_t wordCount = ToNumber(f[3], 16);
+    size_t i = 4;
+    for (uint32_t w = 0; w < wordCount && i + 1 < f.size(); ++w, i += 2) {
+        std::string_view word = f[i];
+        size_t marker = word.find('(');  // adjective position markers such as "(a)" or "(ip)"
+        if (marker != std::string_view::npos) word = word.substr(0, marker);
+        s.words.push_back(word);
+    }
+    if (i >= f.size()) return s;
+    uint32_t pointerCount = ToNumber(f[i++]);
+    for (uint32_t k = 0; k < pointerCount && i + 3 < f.size(); ++k, i += 4)
+        if (f[i] == ";u") s.usageDomains.push_back(ToNumber(f[i + 1]));
+    return s;
+}
+
+int WordNet::TagCount(Pos p, const std::string& lemma, int senseNumber) const {
+    auto it = tagCounts.find(lemma + '|' + char('0' + static_cast<int>(p)) + '|' + std::to_string(senseNumber));
+    return it == tagCounts.end() ? 0 : it->second;
+}
+
+std::vector<WordNet::BaseForm> WordNet::BaseForms(std::string_view word) const {
+    std::vector<BaseForm> out;
+    std::string w(word);
+    auto add = [&](Pos p, std::string lemma, std::string inflection) {
+        for (const auto& b : out)
+            if (b.pos == p && b.lemma == lemma) return;
+        out.push_back({p, std::move(lemma), std::move(inflection)});
+    };
+    for (int i = 0; i < PosCount; ++i) {
+        Pos p = static_cast<Pos>(i);
+        if (HasLemma(p, w)) add(p, w, "");
+        auto exc = pos[i].exceptions.find(w);
+        if (exc != pos[i].exceptions.end())
+            for (const auto& base : exc->second)
+                if (base != w && HasLemma(p, base)) add(p, base, ExceptionInflection(p, w));
+        for (const Rule& rule : Rules(p)) {
+            if (!EndsWith(w, rule.ending)) continue;
+            std::string base = w.substr(0, w.size() - std::char_traits<char>::length(rule.ending)) + rule.replacement;
+            if (base.size() >= 2 && base != w && HasLemma(p, base)) add(p, base, rule.inflection);
+        }
+    }
+    return out;
+}
+
+std::optional<Definition> WordNet::Define(std::string_view word) const {
+    struct Choice {
+        int count;
+        bool inflected;
+        size_t order;
+        const BaseForm* form;
+        Synset synset;
+    };
+    std::optional<Choice> best;
+    auto forms = BaseForms(word);
+    for (size_t order = 0; order < forms.size(); ++order) {
+        const BaseForm& form = forms[order];
+        const auto& offsets = pos[static_cast<int>(form.pos)].index.at(form.lemma);
+        // The first sense that spells the lemma in lower case: a capitalised synset is a name
+        // ("May" the month for the word may) and does not explain the common word.
+        for (size_t k = 0; k < offsets.size(); ++k) {
+            Synset s = ReadSynset(form.pos, offsets[k]);
+            bool common = std::any_of(s.words.begin(), s.words.end(), [&](std::string_view w) { return w == form.lemma; });
+            if (!common || GlossText(s.gloss).empty()) continue;
+            Choice c{TagCount(form.pos, form.lemma, static_cast<int>(k + 1)), !form.inflection.empty(), order, &form,
+                     std::move(s)};
+            auto rank = [](const Choice& x) { return std::make_tuple(-x.count, x.inflected, x.order); };
+            if (!best || rank(c) < rank(*best)) best = std::move(c);
+            break;
+        }
+    }
+    if (!best) return std::nullopt;
+    Definition d;
+    d.speech = SpeechName(best->form->pos);
+    std::string text(GlossText(best->synset.gloss));
+    if (best->inflected) {
+        std::string lemma = best->form->lemma;
+        std::replace(lemma.begin(), lemma.end(), '_', ' ');
+        text = best->form->inflection + " of " + lemma + ": " + text;
+    }
+    d.explain = std::move(text);
+    d.example = std::string(FirstExample(best->synset.gloss));
+    return d;
+}
+
+bool WordNet::IsOffensiveSynset(const Synset& s) const {
+    for (uint32_t domain : s.usageDomains)
+        if (std::binary_search(offensiveDomains.begin(), offensiveDomains.end(), domain)) return true;
+    std::string gloss = Lower(GlossText(s.gloss));
+    for (std::string_view mark : OffensiveGlossMarks)
+        if (gloss.find(mark) != std::string::npos) return true;
+    return false;
+}
+
+bool WordNet::IsOffensive(std::string_view word) const {
+    for (const BaseForm& form : BaseForms(word))
+        for (uint32_t offset : pos[static_cast<int>(form.pos)].index.at(form.lemma))
+            if (IsOffensiveSynset(ReadSynset(form.pos, offset))) return true;
+    return false;
+}
+
+}  // namespace LevelGen

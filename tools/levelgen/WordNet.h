@@ -1,0 +1,70 @@
+#pragma once
+// Definitions from the WordNet database files (index.*, data.*, *.exc, cntlist.rev): a word's most
+// common sense with its part of speech, gloss and example, found through the word itself or, for an
+// inflected form, through its lemma; and whether any sense of the word is marked offensive.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace LevelGen {
+
+struct Definition {
+    std::string speech;   // "noun", "verb", "adjective" or "adverb"
+    std::string explain;  // the gloss without its examples; "plural of cat: ..." for inflected forms
+    std::string example;  // the sense's first quoted example, or empty
+
+    bool operator==(const Definition&) const = default;
+};
+
+class WordNet {
+public:
+    enum class Pos { Noun, Verb, Adjective, Adverb };
+    static constexpr int PosCount = 4;
+
+    // A lemma a word can stand for, and how the word is formed from it (empty for the lemma itself).
+    struct BaseForm {
+        Pos pos;
+        std::string lemma;
+        std::string inflection;  // "plural", "past tense", "comparative", ... or ""
+        bool operator==(const BaseForm&) const = default;
+    };
+
+    // Reads the database folder; throws std::runtime_error when a file is missing.
+    static WordNet Load(const std::string& folder);
+
+    std::optional<Definition> Define(std::string_view word) const;
+    // True when any sense of the word, or of a lemma it is an inflection of, carries a usage mark of
+    // disparagement, ethnic slur or obscenity, or a gloss that calls the term offensive or vulgar.
+    bool IsOffensive(std::string_view word) const;
+    // The word itself where it is a lemma, then the lemmas the exception lists and the detachment
+    // rules lead to, for every part of speech.
+    std::vector<BaseForm> BaseForms(std::string_view word) const;
+
+    static const char* SpeechName(Pos pos);
+
+private:
+    struct Synset {
+        std::vector<std::string_view> words;  // as written in the synset (case kept, underscores)
+        std::vector<uint32_t> usageDomains;   // targets of ";u" pointers
+        std::string_view gloss;
+    };
+    struct PosData {
+        std::unordered_map<std::string, std::vector<uint32_t>> index;  // lemma -> synset offsets
+        std::unordered_map<std::string, std::vector<std::string>> exceptions;
+        std::string data;  // the whole data file; offsets are byte offsets into it
+    };
+
+    bool HasLemma(Pos pos, const std::string& lemma) const;
+    Synset ReadSynset(Pos pos, uint32_t offset) const;
+    int TagCount(Pos pos, const std::string& lemma, int senseNumber) const;
+    bool IsOffensiveSynset(const Synset& synset) const;
+
+    PosData pos[PosCount];
+    std::unordered_map<std::string, int> tagCounts;  // "lemma|ssType|senseNumber" -> count
+    std::vector<uint32_t> offensiveDomains;          // noun synsets that mark offensive usage
+};
+
+}  // namespace LevelGen
