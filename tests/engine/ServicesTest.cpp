@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "engine/AnimationCurve.h"
+#include "engine/Application.h"
+#include "engine/AudioSource.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+#include "engine/headless/HeadlessRunner.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string tmpl = (fs::temp_directory_path() / "engine-test-XXXXXX").string();
+        path = mkdtemp(tmpl.data());
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    std::string path;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous = Application::PersistentDataPath();
+        Application::SetPersistentDataPath(folder.path);
+    }
+    void TearDown() override { Application::SetPersistentDataPath(previous); }
+    TempFolder folder;
+    std::string previous;
+};
+
+TEST_F(PrefsTest, ValuesSurviveAReloadAndTheFileIsReplacedWhole) {
+    Prefs::SetInt("hasRate", 1);
+    Prefs::SetString("saveFlag", "20261223");
+    Prefs::SetString("text", "a \"quoted\" value");
+    EXPECT_EQ(Prefs::GetInt("hasRate"), 1);
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("hasRate"), 1);
+    EXPECT_EQ(Prefs::GetString("saveFlag"), "20261223");
+    EXPECT_EQ(Prefs::GetString("text"), "a \"quoted\" value");
+    EXPECT_EQ(Prefs::GetInt("missing", 7), 7);
+    EXPECT_EQ(Prefs::GetInt("saveFlag", 3), 3) << "a text is not an int";
+    Prefs::DeleteKey("text");
+    Prefs::Reload();
+    EXPECT_FALSE(Prefs::HasKey("text"));
+    // No temporary file is left behind beside prefs.json.
+    std::set<std::string> names;
+    for (auto& e : fs::directory_iterator(folder.path)) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, std::set<std::string>{"prefs.json"});
+}
+
+TEST_F(PrefsTest, ABrokenFileIsKeptAsideAndLogged) {
+    {
+        std::ofstream(folder.path + "/prefs.json") << "{not json";
+    }
+    Prefs::Reload();
+    std::vector<std::string> errors;
+    auto token = Log::OnMessage().Subscribe([&](const std::string& m, const std::string&, Log::Type t) {
+        if (t == Log::Type::Error) errors.push_back(m);
+    });
+    EXPECT_EQ(Prefs::GetInt("hasRate", 5), 5);
+    Log::OnMessage().Unsubscribe(token);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(ReadFile(folder.path + "/prefs.json.broken"), "{not json");
+    Prefs::SetInt("hasRate", 2);
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("hasRate"), 2);
+}
+
+TEST(ResourcesTest, LoadsByPathWithOptionalExtensionsAndRefusesEscapes) {
+    TempFolder folder;
+    fs::create_directories(folder.path + "/content/Levels/Pack");
+    std::ofstream(folder.path + "/content/Levels/Pack/stage1.json") << "{\"a\":1}";
+    std::ofstream(folder.path + "/content/words.txt") << "cat\ndog\n";
+    std::ofstream(folder.path + "/secret") << "hidden";
+    std::string old = Resources::Root();
+    Resources::SetRoot(folder.path + "/content/");
+    EXPECT_EQ(Resources::LoadText("Levels/Pack/stage1"), "{\"a\":1}");
+    EXPECT_EQ(Resources::LoadText("words"), "cat\ndog\n");
+    EXPECT_EQ(Resources::LoadText("words.txt"), "cat\ndog\n");
+    EXPECT_FALSE(Resources::LoadText("Levels/Pack/stage2"));
+    Log::SetEchoMinimum(Log::Type::Error);
+    for (const char* bad : {"../secret", "Levels/../../secret", "/etc/passwd", "..", "Levels\\..\\..\\secret", ""})
+        EXPECT_FALSE(Resources::LoadText(bad)) << bad;
+    Log::SetEchoMinimum(Log::Type::Info);
+    Resources::SetRoot(old);
+}
+
+TEST(LogTest, RaisesEveryMessageAndDoesNotRecurse) {
+    std::vector<std::pair<std::string, Log::Type>> seen;
+    auto token = Log::OnMessage().Subscribe([&](const std::string& m, const std::string&, Log::Type t) {
+        seen.push_back({m, t});
+        Log::Info("logged from a subscriber");  // echoed only
+    });
+    Log::SetEcho(false);
+    Log::Warning("w");
+    Log::Exception("x", "trace");
+    Log::SetEcho(true);
+    Log::OnMessage().Unsubscribe(token);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], (std::pair<std::string, Log::Type>{"w", Log::Type::Warning}));
+    EXPECT_EQ(seen[1].second, Log::Type::Exception);
+}
+
+TEST(RandomTest, SeededSequencesRepeatAndRangesHold) {
+    Random::SetSeed(42);
+    std::vector<int> first;
+    for (int i = 0; i < 20; ++i) first.push_back(Random::Range(0, 10));
+    Random::SetSeed(42);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(Random::Range(0, 10), first[static_cast<size_t>(i)]);
+    for (int v : first) EXPECT_TRUE(v >= 0 && v < 10);
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    EXPECT_EQ(Random::Range(5, 2), 5);
+    for (int i = 0; i < 100; ++i) {
+        float f = Random::Range(1.5f, 2.5f);
+        EXPECT_TRUE(f >= 1.5f && f <= 2.5f);
+    }
+}
+
+TEST(AnimationCurveTest, HermiteSegmentsAndClampedEnds) {
+    AnimationCurve linear = AnimationCurve::Linear(0, 0, 2, 10);
+    EXPECT_FLOAT_EQ(linear.Evaluate(1), 5);
+    EXPECT_FLOAT_EQ(linear.Evaluate(-1), 0);
+    EXPECT_FLOAT_EQ(linear.Evaluate(3), 10);
+    AnimationCurve ease = AnimationCurve::EaseInOut(0, 0, 1, 1);
+    EXPECT_FLOAT_EQ(ease.Evaluate(0.5f), 0.5f);
+    EXPECT_LT(ease.Evaluate(0.1f), 0.1f);
+    AnimationCurve bump({{0, 0, 0, 0}, {1, 1, 0, 0}});
+    bump.AddKey({0.5f, 2, 0, 0});
+    EXPECT_FLOAT_EQ(bump.Evaluate(0.5f), 2);
+    EXPECT_FLOAT_EQ(AnimationCurve().Evaluate(3), 0);
+}
+
+class TimedTest : public ::testing::Test {
+protected:
+    HeadlessRunner runner;
+    Scene scene;
+};
+
+TEST_F(TimedTest, TweenScalesWithEasingThenCompletes) {
+    Object* o = scene.CreateObject("o");
+    int done = 0;
+    Tween::Id id = Tween::Scale(*o, {2, 2, 1}, 0.5f, Ease::Linear, [&] {
+        ++done;
+        Tween::Scale(*o, {1, 1, 1}, 0.25f, Ease::OutQuad);  // a bounce back
+    });
+    runner.Step(15);
+    EXPECT_NEAR(o->Rect().LocalScale().x, 1.5f, 1e-3f);
+    EXPECT_TRUE(Tween::IsRunning(id));
+    runner.Step(15);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(Tween::IsRunning(id));
+    runner.Step(15);
+    EXPECT_FLOAT_EQ(o->Rect().LocalScale().x, 1);
+    // A tween whose object goes away ends quietly.
+    Tween::Id gone = Tween::Scale(*o, {3, 3, 1}, 1);
+    Destroy(o);
+    runner.Step(2);
+    EXPECT_FALSE(Tween::IsRunning(gone));
+    EXPECT_NEAR(Tween::Apply(Ease::OutBack, 1), 1, 1e-6f);
+    EXPECT_GT(Tween::Apply(Ease::OutBack, 0.7f), 1) << "out-back overshoots";
+}
+
+TEST_F(TimedTest, AudioSourcePlaysNowOrLaterAndStops) {
+    auto* source = scene.CreateObject("speaker")->AddComponent<AudioSource>();
+    source->clip = "btn-click";
+    source->Play();
+    EXPECT_TRUE(source->IsPlaying());
+    runner.RunFor(0.3f);
+    EXPECT_FALSE(source->IsPlaying()) << "a headless clip lasts 0.3 s";
+    source->PlayDelayed(0.5f);
+    runner.RunFor(0.4f);
+    EXPECT_EQ(runner.Audio().Played().size(), 1u);
+    runner.RunFor(0.15f);
+    EXPECT_EQ(runner.Audio().Played(), (std::vector<std::string>{"btn-click", "btn-click"}));
+    source->loop = true;
+    source->SetMute(true);
+    source->Play();
+    runner.RunFor(2);
+    EXPECT_TRUE(source->IsPlaying());
+    source->GameObject().SetActive(false);
+    EXPECT_FALSE(source->IsPlaying()) << "disabling stops the sound";
+}
+
+TEST(ApplicationTest, DefaultsAnswerWithoutABackend) {
+    EXPECT_EQ(Application::ScreenWidth(), 1080);
+    EXPECT_EQ(Application::ScreenHeight(), 1920);
+    EXPECT_FLOAT_EQ(Application::Dpi(), 160);
+    EXPECT_TRUE(Application::IsHeadless());
+    EXPECT_NEAR(Application::Fonts().Measure("regular", 10, false, "abcd").x, 22, 1e-4f);
+    {
+        HeadlessRunner runner;
+        runner.Platform().SetScreenSize(800, 600);
+        EXPECT_EQ(Application::ScreenWidth(), 800);
+    }
+    EXPECT_EQ(Application::ScreenWidth(), 1080) << "the runner puts the defaults back";
+}
+
+}  // namespace
+}  // namespace Engine
