@@ -16,7 +16,7 @@ bool Near(float a, float b, float tolerance = 0.01f) { return std::abs(a - b) <=
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer_, SdlFonts& fonts, Output output_)
-    : renderer(renderer_), output(output_), images(renderer_), text(renderer_, fonts) {
+    : renderer(renderer_), output(output_), images(renderer_), text(renderer_, fonts), meshes(renderer_) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -125,6 +125,9 @@ void SdlRenderer::DrawGeometry(std::string_view texturePath, std::span<const Dra
         if (!texture) return;  // a missing picture draws nothing rather than a blank block
     }
     if (DrawAxisAlignedQuad(texture, vertices, indices)) return;
+    if (!texture && output == Output::Surface &&
+        meshes.Draw(vertices, indices, drawingToTarget ? static_cast<float>(supersample) : 1.f))
+        return;
     colors.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) colors[i] = ToSdl(vertices[i].color);
     if (texture) {
@@ -243,6 +246,7 @@ void SdlRenderer::EndFrame() {
         captureTo.clear();
     }
     text.EndFrame();
+    meshes.EndFrame();
     if (output == Output::Window) SDL_RenderPresent(renderer);
     else SDL_RenderFlush(renderer);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/Backend.h"
 #include "engine/sdl/ImageCache.h"
+#include "engine/sdl/MeshCache.h"
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/TextCache.h"
 
@@ -59,6 +60,7 @@ private:
     Output output;
     ImageCache images;
     TextCache text;
+    MeshCache meshes;  // used on a software renderer only
     std::vector<SDL_Rect> clips;
     bool clippedAway = false;  // the clip stack's intersection is empty: nothing draws
     std::vector<SDL_Color> colors;

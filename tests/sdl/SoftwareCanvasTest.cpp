@@ -267,6 +267,37 @@ TEST_F(SoftwareCanvasTest, SavesTheFrameAsAnOpaquePng) {
     EXPECT_FALSE(canvas.SavePng("/no/such/folder/shot.png"));
 }
 
+TEST_F(SoftwareCanvasTest, RepeatedMeshesLookTheSameWhenDrawnFromTheirPicture) {
+    // Two overlapping translucent triangles in one mesh: the second and later frames copy a picture
+    // of it, which must blend exactly as drawing it did, wherever the mesh moves.
+    auto mesh = [](float dx) {
+        return std::vector<DrawVertex>{{{10 + dx, 10}, {1, 0, 0, 0.6f}, {}}, {{70 + dx, 10}, {1, 0, 0, 0.6f}, {}},
+                                       {{10 + dx, 70}, {1, 0, 0, 0.6f}, {}}, {{30 + dx, 30}, {0, 1, 0, 0.5f}, {}},
+                                       {{90 + dx, 30}, {0, 1, 0, 0.5f}, {}}, {{30 + dx, 90}, {0, 1, 0, 0.5f}, {}}};
+    };
+    const std::vector<int> indices{0, 1, 2, 3, 4, 5};
+    const Vector2 probes[] = {{15, 15}, {35, 35}, {60, 35}, {35, 80}, {5, 5}};
+    std::vector<Color> direct;
+    for (int frame = 0; frame < 3; ++frame) {
+        Begin();
+        const auto m = mesh(0);
+        canvas.Renderer().DrawGeometry({}, m, indices);
+        End();
+        for (size_t i = 0; i < std::size(probes); ++i) {
+            const Color c = canvas.PixelAt(static_cast<int>(probes[i].x), static_cast<int>(probes[i].y));
+            if (frame == 0) direct.push_back(c);
+            else EXPECT_TRUE(Close(c, direct[i], 0.02f)) << "frame " << frame << " probe " << i << ": "
+                                                        << Describe(c) << " vs " << Describe(direct[i]);
+        }
+    }
+    Begin();
+    const auto moved = mesh(100.3f);
+    canvas.Renderer().DrawGeometry({}, moved, indices);
+    End();
+    EXPECT_TRUE(Close(canvas.PixelAt(135, 35), direct[1], 0.02f)) << Describe(canvas.PixelAt(135, 35));
+    EXPECT_TRUE(Close(canvas.PixelAt(35, 35), kBackground)) << "drawn where it moved to, not where it was";
+}
+
 TEST_F(SoftwareCanvasTest, SupersamplingSmoothsEdgesAndKeepsPlaces) {
     canvas.SetSupersampling(2);
     // A triangle with a slanted edge: supersampled, its edge pixels take in-between shades.
