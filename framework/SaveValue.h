@@ -22,7 +22,6 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace Tolvik {
@@ -61,54 +60,61 @@ class SaveValue {
 public:
     enum class Kind { Bool, Int, Double, Text, List, Map };
 
-    SaveValue() : value(SaveMap{}) {}
-    SaveValue(bool b) : value(b) {}
+    SaveValue() : kind(Kind::Map) {}
+    SaveValue(bool b) : kind(Kind::Bool), boolValue(b) {}
     template <class I>
         requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char> &&
                  !std::is_same_v<I, char8_t> && !std::is_same_v<I, char16_t> && !std::is_same_v<I, char32_t> &&
                  !std::is_same_v<I, wchar_t>)
-    SaveValue(I i) : value(static_cast<int64_t>(i)) {}
-    SaveValue(float d) : value(static_cast<double>(d)) {}
-    SaveValue(double d) : value(d) {}
-    SaveValue(const char* text) : value(std::string(text)) {}
-    SaveValue(std::string text) : value(std::move(text)) {}
-    SaveValue(std::string_view text) : value(std::string(text)) {}
-    SaveValue(SaveList list) : value(std::move(list)) {}
-    SaveValue(SaveMap map) : value(std::move(map)) {}
+    SaveValue(I i) : kind(Kind::Int), intValue(static_cast<int64_t>(i)) {}
+    SaveValue(float d) : kind(Kind::Double), doubleValue(static_cast<double>(d)) {}
+    SaveValue(double d) : kind(Kind::Double), doubleValue(d) {}
+    SaveValue(const char* t) : kind(Kind::Text), text(t) {}
+    SaveValue(std::string t) : kind(Kind::Text), text(std::move(t)) {}
+    SaveValue(std::string_view t) : kind(Kind::Text), text(t) {}
+    SaveValue(SaveList l) : kind(Kind::List), list(std::move(l)) {}
+    SaveValue(SaveMap m) : kind(Kind::Map), map(std::move(m)) {}
     template <class T>
         requires(!std::is_same_v<T, SaveValue>)
-    SaveValue(const std::vector<T>& items) : value(SaveList{}) {
-        auto& list = std::get<SaveList>(value);
+    SaveValue(const std::vector<T>& items) : kind(Kind::List) {
         list.reserve(items.size());
-        for (const T& item : items) list.emplace_back(SaveValue(item));
+        for (const T& item : items) list.push_back(SaveValue(item));
     }
-    SaveValue(const std::vector<bool>& flags) : value(SaveList{}) {
-        auto& list = std::get<SaveList>(value);
-        for (bool f : flags) list.emplace_back(f);
+    SaveValue(const std::vector<bool>& flags) : kind(Kind::List) {
+        list.reserve(flags.size());
+        for (bool f : flags) list.push_back(SaveValue(f));
     }
 
-    Kind GetKind() const { return static_cast<Kind>(value.index()); }
-    bool IsBool() const { return GetKind() == Kind::Bool; }
-    bool IsInt() const { return GetKind() == Kind::Int; }
-    bool IsDouble() const { return GetKind() == Kind::Double; }
-    bool IsText() const { return GetKind() == Kind::Text; }
-    bool IsList() const { return GetKind() == Kind::List; }
-    bool IsMap() const { return GetKind() == Kind::Map; }
+    Kind GetKind() const { return kind; }
+    bool IsBool() const { return kind == Kind::Bool; }
+    bool IsInt() const { return kind == Kind::Int; }
+    bool IsDouble() const { return kind == Kind::Double; }
+    bool IsText() const { return kind == Kind::Text; }
+    bool IsList() const { return kind == Kind::List; }
+    bool IsMap() const { return kind == Kind::Map; }
 
-    // Typed reads; the caller checks the kind first (a wrong kind throws std::bad_variant_access).
-    bool AsBool() const { return std::get<bool>(value); }
-    int64_t AsInt() const { return std::get<int64_t>(value); }
-    double AsDouble() const { return std::get<double>(value); }
-    const std::string& AsText() const { return std::get<std::string>(value); }
-    const SaveList& AsList() const { return std::get<SaveList>(value); }
-    SaveList& AsList() { return std::get<SaveList>(value); }
-    const SaveMap& AsMap() const { return std::get<SaveMap>(value); }
-    SaveMap& AsMap() { return std::get<SaveMap>(value); }
+    // Typed reads; a value of another kind reads as false, 0, empty text, empty list or empty map.
+    bool AsBool() const { return kind == Kind::Bool && boolValue; }
+    int64_t AsInt() const { return kind == Kind::Int ? intValue : 0; }
+    double AsDouble() const { return kind == Kind::Double ? doubleValue : kind == Kind::Int ? static_cast<double>(intValue) : 0; }
+    const std::string& AsText() const { return text; }
+    const SaveList& AsList() const { return list; }
+    SaveList& AsList() { return list; }
+    const SaveMap& AsMap() const { return map; }
+    SaveMap& AsMap() { return map; }
 
-    bool operator==(const SaveValue& other) const { return value == other.value; }
+    bool operator==(const SaveValue& other) const;
 
 private:
-    std::variant<bool, int64_t, double, std::string, SaveList, SaveMap> value;
+    // Plain members rather than a variant: the value trees are small, and this keeps every compiler
+    // quiet about them.
+    Kind kind;
+    bool boolValue = false;
+    int64_t intValue = 0;
+    double doubleValue = 0;
+    std::string text;
+    SaveList list;
+    SaveMap map;
 };
 
 inline SaveMap::SaveMap(std::initializer_list<std::pair<std::string, SaveValue>> members) {

@@ -1,0 +1,266 @@
+#include "framework/SaveFile.h"
+#include "framework/SaveManager.h"
+#include "framework/SoundManager.h"
+#include "framework/Utilities.h"
+#include "framework/game/Utilities.h"
+#include "TempFolder.h"
+#include "TestScene.h"
+
+namespace {
+
+using Engine::Log;
+using FrameworkTests::SceneTest;
+using FrameworkTests::TempFolder;
+using Tolvik::SaveList;
+using Tolvik::SaveMap;
+using Tolvik::SaveValue;
+
+std::string Json(const SaveValue& v, bool escapes = false) {
+    return Tolvik::Utilities::ConvertToJsonString(v, escapes);
+}
+
+TEST(JsonWriter, WritesTheValueTreeWithoutWhitespace) {
+    SaveMap ab;
+    ab.Add("a", std::vector<int>{1, 2});
+    ab.Add("b", "x");
+    SaveMap nested;
+    nested.Add("grid", std::vector<std::vector<int>>{{65, 84}, {0, 32}});
+    nested.Add("words", std::vector<std::vector<std::string>>{{"AT"}, {}});
+    nested.Add("flags", std::vector<bool>{true, false});
+    nested.Add("inner", SaveMap{{"n", -7}, {"empty", SaveMap{}}});
+    struct Case {
+        SaveValue value;
+        std::string plain, escaped;
+    };
+    const Case cases[] = {
+        {ab, R"({"a":[1,2],"b":"x"})", R"({\"a\":[1,2],\"b\":\"x\"})"},
+        {SaveValue("abc"), "\"abc\"", "\\\"abc\\\""},
+        {SaveValue(true), "true", "true"},
+        {SaveValue(false), "false", "false"},
+        {SaveValue(-42), "-42", "-42"},
+        {SaveValue(int64_t{1} << 40), "1099511627776", "1099511627776"},
+        {SaveValue(0.5), "0.5", "0.5"},
+        {SaveValue(SaveList{}), "[]", "[]"},
+        {SaveValue(SaveMap{}), "{}", "{}"},
+        {SaveValue(nested),
+         R"({"grid":[[65,84],[0,32]],"words":[["AT"],[]],"flags":[true,false],"inner":{"n":-7,"empty":{}}})", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Json(c.value), c.plain);
+        if (!c.escaped.empty()) {
+            EXPECT_EQ(Json(c.value, true), c.escaped);
+        }
+        EXPECT_EQ(ZedovIrod::Utilities::ConvertToJsonString(c.value, false), c.plain);
+    }
+    EXPECT_EQ(Json(SaveValue("abc")).size(), 5u);
+    EXPECT_EQ(Json(SaveValue("abc"), true).size(), 7u);
+}
+
+TEST(JsonWriter, TextsWithSpecialCharactersReadBackAsWritten) {
+    const std::string texts[] = {"say \"hi\"", "back\\slash", "line\nbreak\ttab\r", std::string("nul\0x", 5),
+                                 "\x01\x1f", "caf\xc3\xa9 \xe2\x9c\x93", "plain"};
+    SaveMap map;
+    for (const std::string& t : texts) map.Add(t, t);
+    const std::string written = Json(map);
+    auto parsed = Engine::JsonNode::Parse(written);
+    ASSERT_TRUE(parsed) << written;
+    for (const std::string& t : texts) {
+        ASSERT_TRUE(parsed->Has(t));
+        EXPECT_EQ((*parsed)[t].AsString(), t);
+    }
+    EXPECT_NE(written.find("\"plain\":\"plain\""), std::string::npos);
+    // The escaped form is the plain one as the body of a JSON string.
+    auto asString = Engine::JsonNode::Parse("\"" + Json(map, true) + "\"");
+    ASSERT_TRUE(asString);
+    EXPECT_EQ(asString->AsString(), written);
+}
+
+// A saveable with a settable state.
+class Counter : public Engine::Component, public Tolvik::ISaveable {
+public:
+    std::string id = "counter";
+    int value = 0;
+    bool loaded = false;
+    std::string SaveId() const override { return id; }
+    SaveMap Save() override { return SaveMap{{"value", value}}; }
+    void Register() {
+        Tolvik::SaveManager::Instance()->Register(this);
+        Engine::JsonNode node = Tolvik::SaveManager::Instance()->LoadSave(this);
+        loaded = !node.IsNull();
+        if (loaded) value = static_cast<int>(node["value"].AsInt());
+    }
+};
+
+class SaveFiles : public SceneTest {
+protected:
+    void TearDown() override { scene.Shutdown(); }
+    Tolvik::SaveManager* Manager() {
+        if (!manager) manager = Make("save_manager")->AddComponent<Tolvik::SaveManager>();
+        return manager;
+    }
+    Counter* AddCounter(const std::string& id, int value = 0) {
+        Manager();
+        auto* c = Make(id)->AddComponent<Counter>();
+        c->id = id;
+        c->value = value;
+        c->Register();
+        return c;
+    }
+    TempFolder folder;
+    Tolvik::SaveManager* manager = nullptr;
+};
+
+TEST_F(SaveFiles, FirstRunHasNoDataAndAPauseWritesEveryMemberInRegistrationOrder) {
+    EXPECT_TRUE(Manager()->LoadSave("sound_manager").IsNull());
+    auto* sound = Make("sound")->AddComponent<Tolvik::SoundManager>();
+    EXPECT_TRUE(sound->IsMusicOn());
+    EXPECT_TRUE(sound->IsSoundEffectsOn());
+    sound->SetIsSoundEffectsOn(false);
+    Frames();
+    EXPECT_EQ(log.Count(Log::Type::Info, "Save file path: " + folder.File("save.json")), 1);
+    EXPECT_EQ(manager->SaveFilePath(), folder.File("save.json"));
+    EXPECT_FALSE(folder.Has("save.json"));
+
+    scene.Pause(true);
+    EXPECT_EQ(folder.Read("save.json"), R"({"sound_manager":{"is_music_on":true,"is_sound_effects_on":false}})");
+
+    AddCounter("counter", 3);
+    scene.Pause(true);
+    EXPECT_EQ(folder.Read("save.json"),
+              R"({"sound_manager":{"is_music_on":true,"is_sound_effects_on":false},"counter":{"value":3}})");
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"save.json"}));  // no temporary file left
+}
+
+TEST_F(SaveFiles, ResumingWritesNothingAndNothingIsWrittenBeforeAnyRegistration) {
+    folder.Write("save.json", R"({"other":{"value":1}})");
+    Manager()->Save();
+    scene.Pause(true);
+    EXPECT_EQ(folder.Read("save.json"), R"({"other":{"value":1}})");
+    AddCounter("counter", 2);
+    scene.Pause(false);
+    EXPECT_EQ(folder.Read("save.json"), R"({"other":{"value":1}})");
+}
+
+TEST_F(SaveFiles, LoadSaveKeepsAnsweringFromTheFirstRead) {
+    folder.Write("save.json", R"({"counter":{"value":1},"sound_manager":{"is_music_on":false}})");
+    Counter* counter = AddCounter("counter");
+    EXPECT_TRUE(counter->loaded);
+    EXPECT_EQ(counter->value, 1);
+    counter->value = 2;
+    manager->Save();
+    EXPECT_EQ(folder.Read("save.json"), R"({"counter":{"value":2}})");
+    EXPECT_EQ(manager->LoadSave("counter")["value"].AsInt(), 1);
+    EXPECT_TRUE(manager->LoadSave("missing").IsNull());
+
+    auto* sound = Make("sound")->AddComponent<Tolvik::SoundManager>();
+    EXPECT_FALSE(sound->IsMusicOn());
+    EXPECT_FALSE(sound->IsSoundEffectsOn());  // a missing member reads as off
+}
+
+TEST_F(SaveFiles, AFileThatIsNotAJsonObjectIsMovedAsideAndTheGameStartsFromDefaults) {
+    for (const std::string broken : {"{\"counter\":{\"value\":", "[1,2]", "null", "", "42", "\"text\""}) {
+        SCOPED_TRACE("file: " + broken);
+        folder.Write("save.json", broken);
+        log.Clear();
+        Tolvik::SaveManager* fresh = Make("save_manager")->AddComponent<Tolvik::SaveManager>();
+        auto* counter = Make("counter")->AddComponent<Counter>();
+        fresh->Register(counter);
+        EXPECT_TRUE(fresh->LoadSave(counter).IsNull());
+        EXPECT_FALSE(folder.Has("save.json"));
+        auto names = folder.Names();
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_EQ(names[0].rfind("save.corrupt-", 0), 0u) << names[0];
+        EXPECT_EQ(names[0].substr(names[0].size() - 5), ".json");
+        EXPECT_EQ(folder.Read(names[0]), broken);
+        EXPECT_EQ(log.Count(Log::Type::Warning, "[SaveManager]"), 1);
+        EXPECT_EQ(log.Count(Log::Type::Warning, names[0]), 1);
+
+        counter->value = 9;
+        fresh->Save();
+        EXPECT_EQ(folder.Read("save.json"), R"({"counter":{"value":9}})");
+        std::filesystem::remove(folder.File(names[0]));
+        std::filesystem::remove(folder.File("save.json"));
+        Engine::Destroy(&counter->GameObject());
+        Engine::Destroy(&fresh->GameObject());
+        Frames();
+    }
+}
+
+TEST_F(SaveFiles, TwoBrokenFilesInOneSecondGetDistinctNames) {
+    folder.Write("save.json", "x");
+    std::string first = Tolvik::SaveFile::MoveAside(folder.File("save.json"));
+    folder.Write("save.json", "y");
+    std::string second = Tolvik::SaveFile::MoveAside(folder.File("save.json"));
+    EXPECT_FALSE(first.empty());
+    EXPECT_FALSE(second.empty());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(folder.Names().size(), 2u);
+}
+
+TEST_F(SaveFiles, AFailedWriteKeepsTheOldFileAndSaysSo) {
+    folder.Write("save.json", R"({"counter":{"value":1}})");
+    std::filesystem::create_directory(folder.File("save.json.tmp"));  // the temporary file cannot be made
+    Counter* counter = AddCounter("counter");
+    counter->value = 5;
+    manager->Save();
+    EXPECT_EQ(folder.Read("save.json"), R"({"counter":{"value":1}})");
+    EXPECT_EQ(log.Count(Log::Type::Error, "[SaveManager] Could not write the save file"), 1);
+    std::filesystem::remove(folder.File("save.json.tmp"));
+    manager->Save();
+    EXPECT_EQ(folder.Read("save.json"), R"({"counter":{"value":5}})");
+}
+
+TEST_F(SaveFiles, AtomicWriteReplacesTheWholeFile) {
+    folder.Write("save.json", std::string(10000, 'x'));
+    std::string error;
+    ASSERT_TRUE(Tolvik::SaveFile::WriteAtomically(folder.File("save.json"), "{}", error)) << error;
+    EXPECT_EQ(folder.Read("save.json"), "{}");
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"save.json"}));
+}
+
+TEST_F(SaveFiles, DuplicateIdsKeepTheFirstAndLogTheSecond) {
+    AddCounter("same", 1);
+    AddCounter("same", 2);
+    manager->Save();
+    EXPECT_EQ(folder.Read("save.json"), R"({"same":{"value":1}})");
+    EXPECT_EQ(log.Count(Log::Type::Error, "same"), 1);
+}
+
+TEST_F(SaveFiles, DestroyingTheManagerWritesTheFileWithEveryKnownState) {
+    folder.Write("save.json", R"({"kept":{"value":4}})");
+    AddCounter("first", 1);
+    Counter* kept = AddCounter("kept");
+    EXPECT_EQ(kept->value, 4);
+    Counter* leaving = AddCounter("leaving", 6);
+    AddCounter("last", 8);
+    EXPECT_EQ(manager->Saveables().size(), 4u);
+
+    // One hands over its state as it goes; another just goes: its loaded block stays in the file.
+    leaving->value = 7;
+    Tolvik::SaveManager::Unregister(leaving);
+    Engine::Destroy(&leaving->GameObject());
+    Engine::Destroy(&kept->GameObject());
+    Frames();
+    EXPECT_EQ(manager->Saveables().size(), 2u);
+
+    scene.Shutdown();
+    EXPECT_EQ(folder.Read("save.json"),
+              R"({"first":{"value":1},"kept":{"value":4},"leaving":{"value":7},"last":{"value":8}})");
+}
+
+TEST(SaveValues, VectorsOfAnyConvertibleKindBecomeLists) {
+    SaveValue words = std::vector<std::string>{"A", "B"};
+    ASSERT_TRUE(words.IsList());
+    EXPECT_EQ(words.AsList()[1].AsText(), "B");
+    SaveMap m;
+    EXPECT_TRUE(m.Add("k", 1));
+    EXPECT_FALSE(m.Add("k", 2));
+    m.Set("k", 3);
+    m.Set("j", 4);
+    EXPECT_EQ(Json(m), R"({"k":3,"j":4})");
+    EXPECT_EQ(m.Find("k")->AsInt(), 3);
+    EXPECT_EQ(m.Find("nothing"), nullptr);
+    EXPECT_TRUE(SaveValue().IsMap());
+}
+
+}  // namespace
