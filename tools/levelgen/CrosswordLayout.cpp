@@ -12,7 +12,9 @@ namespace {
 constexpr int Size = 32;  // working canvas; the first word starts near the middle
 constexpr int Origin = 11;
 constexpr uint8_t Across = 1, Down = 2;
-constexpr size_t PoolSlack = 10;  // words beyond the wanted count that may take a place
+constexpr size_t PoolSlack = 10;
+constexpr int MinAttempts = 4;
+constexpr double GoodEnough = 0.6 + 2.5 * 1.1;  // density + 2.5 x shared cells per word  // words beyond the wanted count that may take a place
 
 // One attempt's working grid.
 struct Board {
@@ -120,6 +122,8 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
     }
 
     for (int attempt = 0; attempt < std::max(1, options.attempts); ++attempt) {
+        // A full grid that is dense and crosses well is not worth more searching.
+        if (attempt >= MinAttempts && bestCount >= std::min(wanted, base.size() + 1) && bestScore >= GoodEnough) break;
         std::vector<size_t> order = base;
         if (attempt > 0) {
             // Keep preference roughly: swap neighbours at random, more freely in later attempts.
