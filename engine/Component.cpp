@@ -1,6 +1,11 @@
 #include "engine/Component.h"
 
+#include "engine/AlphaGroup.h"
+#include "engine/Canvas.h"
+#include "engine/Graphic.h"
 #include "engine/Guard.h"
+#include "engine/Layout.h"
+#include "engine/RectMask.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
@@ -95,5 +100,19 @@ bool RoutineHandle::IsRunning() const {
 namespace Engine {
 void Component::RequestRedraw() const {
     if (owner) owner->GetScene().SetNeedsRedraw();
+}
+}  // namespace Engine
+
+namespace Engine {
+uint8_t Component::Kinds() const {
+    if (!(kinds & kKnown)) {
+        kinds = kKnown;
+        if (dynamic_cast<const Graphic*>(this)) kinds |= kGraphic;
+        if (dynamic_cast<const AlphaGroup*>(this)) kinds |= kAlphaGroup;
+        if (dynamic_cast<const RectMask*>(this)) kinds |= kRectMask;
+        if (dynamic_cast<const LayoutBase*>(this)) kinds |= kLayout;
+        if (dynamic_cast<const Canvas*>(this)) kinds |= kCanvas;
+    }
+    return kinds;
 }
 }  // namespace Engine

@@ -2,6 +2,7 @@
 // Base of every behaviour attached to an object. The scene calls the hooks in this order of life:
 // Awake (when the object is first active in the hierarchy), OnEnable, Start (before the first Update),
 // Update (every frame while active and enabled), OnDisable, OnDestroy. OnApplicationPause on pause/resume.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -63,6 +64,7 @@ private:
     friend class Scene;
     friend class RectTransform;
     friend void Destroy(Component*);
+    friend class Text;
     // Lifecycle steps run by the scene and objects; each one calls its hook once, guarded.
     void CallHook(void (Component::*hook)(), const char* hookName);
     void RunAwake();
@@ -70,6 +72,10 @@ private:
     void RunDisable();
     void RunStart();
     void RunDestroy();
+    // What the scene's drawing and layout passes look for, found once instead of by a cast per frame.
+    enum KindBits : uint8_t { kGraphic = 1, kAlphaGroup = 2, kRectMask = 4, kLayout = 8, kCanvas = 16, kKnown = 128 };
+    uint8_t Kinds() const;
+    mutable uint8_t kinds = 0;
     Object* owner = nullptr;
     bool enabled = true;
     bool awoken = false;

@@ -1,5 +1,6 @@
 #include "engine/Graphic.h"
 
+#include "engine/Application.h"
 #include "engine/Backend.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
@@ -9,7 +10,12 @@ namespace Engine {
 void Graphic::SetColor(Color c) {
     if (c == color) return;
     color = c;
-    SetVerticesDirty();
+    if (!verticesDirty && MeshIsPlainColor()) {
+        // Fades recolour the built mesh instead of building it again.
+        for (UIVertex& v : mesh.MutableVertices()) v.color = c;
+    } else {
+        SetVerticesDirty();
+    }
     RequestRedraw();
 }
 
@@ -40,11 +46,14 @@ void Graphic::DrawMesh(IRenderer& renderer, const VertexHelper& vh, std::string_
     static thread_local std::vector<DrawVertex> points;
     points.clear();
     points.reserve(vh.Vertices().size());
+    // World to screen folded into the matrix: y flips about the window's height.
     Matrix2D m = Rect().LocalToWorldMatrix();
+    float height = static_cast<float>(Application::ScreenHeight());
+    Matrix2D toScreen{m.a, -m.b, m.c, -m.d, m.tx, height - m.ty};
     for (const UIVertex& v : vh.Vertices()) {
         Color c = v.color * tint;
         c.a *= alpha;
-        points.push_back({RectTransform::WorldToScreenPoint(m.Apply(v.position)), c, v.uv});
+        points.push_back({toScreen.Apply(v.position), c, v.uv});
     }
     renderer.DrawGeometry(texture, points, vh.Indices());
 }

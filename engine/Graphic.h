@@ -2,6 +2,7 @@
 // Something drawn in an object's rectangle: a colour and a mesh in local space, rebuilt only when dirty.
 // Subclasses fill the mesh in PopulateMesh. Pointer hit tests see graphics whose raycastTarget is set.
 #include <string>
+#include <typeinfo>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -39,6 +40,9 @@ public:
 
 protected:
     virtual void PopulateMesh(VertexHelper& vh);
+    // True when every vertex PopulateMesh makes has exactly the graphic's colour, so a colour change
+    // can recolour the mesh in place.
+    virtual bool MeshIsPlainColor() const { return typeid(*this) == typeid(Graphic); }
     void OnRectTransformDimensionsChange() override { SetVerticesDirty(); }
     // Sends a local-space mesh to the renderer in screen points, colours times tint and alpha.
     void DrawMesh(IRenderer& renderer, const VertexHelper& vh, std::string_view texture, float alpha) const;

@@ -35,6 +35,7 @@ public:
 
 protected:
     void PopulateMesh(VertexHelper& vh) override;
+    bool MeshIsPlainColor() const override { return typeid(*this) == typeid(Image); }
 
 private:
     std::string sprite;

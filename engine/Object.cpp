@@ -130,6 +130,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPosition) {
         newParent->children.push_back(std::move(self));
     else
         scene->AdoptRoot(std::move(self));
+    RectTransform::InvalidateAll();
 
     if (keepWorldPosition) {
         Matrix2D parentWorld = newParent ? newParent->rect->LocalToWorldMatrix() : Matrix2D{};
@@ -142,6 +143,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPosition) {
             rect->localRotation.z = degrees;
             rect->localScale.x = sx;
             rect->localScale.y = sy;
+            RectTransform::InvalidateAll();
         }
         rect->SetLocalPosition({local.tx, local.ty});
     }
@@ -256,6 +258,7 @@ Object* Instantiate(const Object& original, Object* parent) {
 }
 
 Object* Object::Adopt(std::unique_ptr<Object> object, Object* parent) {
+    RectTransform::InvalidateAll();
     Object* raw = object.get();
     if (parent) {
         raw->parent = parent;

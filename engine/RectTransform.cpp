@@ -83,10 +83,21 @@ void RectTransform::Place(Vector2 anchorAndPivot, Vector2 size, Vector2 position
     Changed(true);
 }
 
+bool RectTransform::CacheValid() const {
+    return cache.epoch == epoch && cache.screenWidth == Application::ScreenWidth() &&
+           cache.screenHeight == Application::ScreenHeight();
+}
+
 Rect RectTransform::GetRect() const {
+    if (CacheValid()) return cache.rect;
     Engine::Rect parentRect = owner ? ParentRect(*this) : Engine::Rect{};
     Vector2 size = (anchorMax - anchorMin).Scale(parentRect.Size()) + sizeDelta;
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    cache.rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    cache.epoch = epoch;
+    cache.screenWidth = Application::ScreenWidth();
+    cache.screenHeight = Application::ScreenHeight();
+    cache.worldValid = false;
+    return cache.rect;
 }
 
 Vector2 RectTransform::LocalPosition() const {
@@ -105,8 +116,12 @@ Matrix2D RectTransform::LocalToParentMatrix() const {
 }
 
 Matrix2D RectTransform::LocalToWorldMatrix() const {
+    GetRect();  // brings the cache to this epoch
+    if (cache.worldValid) return cache.world;
     Object* parent = owner ? owner->Parent() : nullptr;
-    return parent ? parent->Rect().LocalToWorldMatrix() * LocalToParentMatrix() : LocalToParentMatrix();
+    cache.world = parent ? parent->Rect().LocalToWorldMatrix() * LocalToParentMatrix() : LocalToParentMatrix();
+    cache.worldValid = true;
+    return cache.world;
 }
 
 Matrix2D RectTransform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
@@ -149,6 +164,7 @@ bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
 }
 
 void RectTransform::Changed(bool sizeMayChange) {
+    ++epoch;
     if (!owner) return;
     owner->GetScene().SetNeedsRedraw();
     if (sizeMayChange) NotifySizeChanged();

@@ -65,11 +65,30 @@ public:
 
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
 
+    // Every change of a rectangle or of the hierarchy starts a new epoch. Rectangles and matrices are
+    // cached per epoch (and screen size), so a frame that changes nothing computes each of them once.
+    static uint64_t Epoch() { return epoch; }
+    static void InvalidateAll() { ++epoch; }
+
 private:
     friend class Object;
     friend class Scene;
     void Changed(bool sizeMayChange);
     void NotifySizeChanged();
+    bool CacheValid() const;
+
+    struct Cache {
+        Cache() = default;
+        Cache(const Cache&) {}  // a copy lives elsewhere in the tree: it computes afresh
+        Cache& operator=(const Cache&) { return *this; }
+        uint64_t epoch = 0;
+        int screenWidth = 0, screenHeight = 0;
+        Engine::Rect rect;
+        Matrix2D world;
+        bool worldValid = false;
+    };
+    static inline uint64_t epoch = 1;
+    mutable Cache cache;
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};

@@ -307,25 +307,28 @@ void Scene::Draw(IRenderer& renderer) {
 void Scene::DrawObject(Object& object, IRenderer& renderer, float alpha) {
     if (!object.activeSelf) return;
     RectMask* mask = nullptr;
+    bool anyGraphic = false;
     for (auto& c : object.components) {
+        uint8_t kinds = c->Kinds();
         if (!c->enabled || c->destroyRequested) continue;
-        if (auto* group = dynamic_cast<AlphaGroup*>(c.get()))
-            alpha *= group->Alpha();
-        else if (auto* m = dynamic_cast<RectMask*>(c.get()))
-            mask = m;
+        if (kinds & Component::kAlphaGroup) alpha *= static_cast<AlphaGroup*>(c.get())->Alpha();
+        if (kinds & Component::kRectMask) mask = static_cast<RectMask*>(c.get());
+        anyGraphic |= (kinds & Component::kGraphic) != 0;
     }
     if (alpha <= 0.001f) return;
     if (mask) renderer.PushClip(mask->ScreenRect());
-    for (auto& c : object.components) {
-        if (!c->enabled || c->destroyRequested) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c.get()))
+    if (anyGraphic)
+        for (auto& c : object.components) {
+            if (!(c->Kinds() & Component::kGraphic) || !c->enabled || c->destroyRequested) continue;
+            auto* g = static_cast<Graphic*>(c.get());
             Guarded([&] { g->Draw(renderer, alpha); }, [&] { return DescribeHook(*g, "Draw"); });
-    }
+        }
     for (size_t i = 0; i < object.children.size(); ++i) DrawObject(*object.children[i], renderer, alpha);
     if (mask) renderer.PopClip();
 }
 
 void Scene::OnScreenResized(int width, int height) {
+    RectTransform::InvalidateAll();
     for (Canvas* canvas : FindObjectsOfType<Canvas>(true)) canvas->FitToScreen(width, height);
     for (auto& root : roots) root->rect->NotifySizeChanged();
     redraw = true;

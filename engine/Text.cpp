@@ -140,10 +140,13 @@ void Text::SetShadow(Color c, Vector2 offset) {
 }
 
 float Text::CanvasScale() const {
-    Object* o = Owner();
-    Canvas* canvas = o ? o->GetComponentInParent<Canvas>() : nullptr;
-    float s = canvas ? canvas->ScaleFactor() : 1;
-    return s > 0 ? s : 1;
+    for (const Object* o = Owner(); o; o = o->Parent())
+        for (auto& c : o->Components())
+            if ((c->Kinds() & kCanvas) && !c->IsDestroyed()) {
+                float s = static_cast<const Canvas*>(c.get())->ScaleFactor();
+                return s > 0 ? s : 1;
+            }
+    return 1;
 }
 
 std::vector<Text::Span> Text::Parse(float sizeFactor) const {
@@ -303,7 +306,9 @@ void Text::Relayout() {
 }
 
 const std::vector<TextRun>& Text::Runs() {
+    if (!runsDirty && runsEpoch == RectTransform::Epoch()) return runs;
     if (runsDirty || Rect().Size() != runsForSize || CanvasScale() != runsForScale) Relayout();
+    runsEpoch = RectTransform::Epoch();
     return runs;
 }
 

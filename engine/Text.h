@@ -83,6 +83,7 @@ private:
     bool runsDirty = true;
     Vector2 runsForSize{-1, -1};
     float runsForScale = -1;
+    uint64_t runsEpoch = 0;  // rectangles' epoch when the runs were last checked
 };
 
 // The styled pieces of a text: rich-text tags resolved. Unknown or malformed tags stay as text.
