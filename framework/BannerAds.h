@@ -8,7 +8,14 @@ namespace Tolvik {
 
 class IBannerAds {
 public:
-    enum class BannerPosition { Top = 0, TopLeft = 1, TopRight = 2, Bottom = 3, BottomLeft = 4, BottomRight = 5 };
+    enum class BannerPosition {
+        Top = 0,
+        TopLeft = 1,
+        TopRight = 2,
+        Bottom = 3,
+        BottomLeft = 4,
+        BottomRight = 5
+    };
 
     virtual ~IBannerAds() = default;
     virtual bool IsInitialized() const = 0;

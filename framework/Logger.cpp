@@ -17,7 +17,9 @@ std::string Tagged(std::string_view tag, std::string_view message) {
     return text;
 }
 
-int ToByte(float channel) { return static_cast<int>(std::lround(Engine::Clamp01(channel) * 255.0f)); }
+int ToByte(float channel) {
+    return static_cast<int>(std::lround(Engine::Clamp01(channel) * 255.0f));
+}
 
 }  // namespace
 

@@ -6,8 +6,8 @@
 
 #include "engine/Event.h"
 #include "engine/Log.h"
-#include "engine/Object.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 #include "engine/Text.h"
 
 namespace Tolvik {
@@ -39,7 +39,8 @@ private:
     void AddLogToText(const std::string& text);
     void AddWarningLogToText(const std::string& text);
     void AddErrorLogToText(const std::string& text);
-    void EngineLogCallback(const std::string& condition, const std::string& stackTrace, Engine::Log::Type logType);
+    void EngineLogCallback(const std::string& condition, const std::string& stackTrace,
+                           Engine::Log::Type logType);
 
     static inline Logger* instance = nullptr;
     Engine::SubscriptionToken logToken = 0;

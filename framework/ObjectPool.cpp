@@ -87,7 +87,8 @@ void ObjectPool::ReturnObjectToPool(PoolObject* poolObject) {
 void ObjectPool::ReturnObjectToPool(Engine::Object* object) {
     PoolObject* poolObject = object ? object->GetComponent<PoolObject>() : nullptr;
     if (!poolObject || !poolObject->pool) {
-        Engine::Log::Warning("[ObjectPool] ReturnToPool: The object " + (object ? object->Name() : std::string("null")) +
+        Engine::Log::Warning("[ObjectPool] ReturnToPool: The object " +
+                             (object ? object->Name() : std::string("null")) +
                              " does not belong to any pool.");
         return;
     }

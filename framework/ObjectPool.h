@@ -27,11 +27,17 @@ public:
     Engine::Object* GetObject(Engine::Object* parent);
     Engine::Object* GetObject(Engine::Object* parent, bool& instantiated);
     template <class T>
-    T* GetObject() { return GetObject()->GetComponent<T>(); }
+    T* GetObject() {
+        return GetObject()->GetComponent<T>();
+    }
     template <class T>
-    T* GetObject(bool& instantiated) { return GetObject(instantiated)->GetComponent<T>(); }
+    T* GetObject(bool& instantiated) {
+        return GetObject(instantiated)->GetComponent<T>();
+    }
     template <class T>
-    T* GetObject(Engine::Object* parent) { return GetObject(parent)->GetComponent<T>(); }
+    T* GetObject(Engine::Object* parent) {
+        return GetObject(parent)->GetComponent<T>();
+    }
     template <class T>
     T* GetObject(Engine::Object* parent, bool& instantiated) {
         return GetObject(parent, instantiated)->GetComponent<T>();

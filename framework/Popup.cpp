@@ -11,7 +11,9 @@ void Popup::RemapReferences(const Engine::CloneMap& map) {
     animContainer = map.Remap(animContainer);
 }
 
-void Popup::Show() { Show({}, nullptr); }
+void Popup::Show() {
+    Show({}, nullptr);
+}
 
 void Popup::Show(const PopupData& inData, PopupClosed newCallback) {
     callback = std::move(newCallback);
@@ -48,7 +50,9 @@ void Popup::StartZoomAnimation() {
     }
 }
 
-void Popup::Hide(bool cancelled) { Hide(cancelled, {}); }
+void Popup::Hide(bool cancelled) {
+    Hide(cancelled, {});
+}
 
 void Popup::Hide(bool cancelled, const PopupData& outData) {
     if (!isShowing) return;
@@ -67,7 +71,9 @@ void Popup::Hide(bool cancelled, const PopupData& outData) {
     OnHiding();
 }
 
-void Popup::HideWithAction(const std::string& action) { Hide(false, PopupData{std::any(action)}); }
+void Popup::HideWithAction(const std::string& action) {
+    Hide(false, PopupData{std::any(action)});
+}
 
 void Popup::OnHiding() {
     if (PopupManager* manager = PopupManager::QuietInstance()) manager->OnPopupHiding(this);

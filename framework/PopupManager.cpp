@@ -18,9 +18,13 @@ void PopupManager::RemapReferences(const Engine::CloneMap& map) {
     for (PopupInfo& info : popupInfos) info.popup = map.Remap(info.popup);
 }
 
-void PopupManager::Show(const std::string& id) { Show(id, {}, nullptr); }
+void PopupManager::Show(const std::string& id) {
+    Show(id, {}, nullptr);
+}
 
-void PopupManager::Show(const std::string& id, const PopupData& inData) { Show(id, inData, nullptr); }
+void PopupManager::Show(const std::string& id, const PopupData& inData) {
+    Show(id, inData, nullptr);
+}
 
 void PopupManager::Show(const std::string& id, const PopupData& inData, Popup::PopupClosed popupClosed) {
     Popup* popup = GetPopupById(id);

@@ -15,12 +15,14 @@ void SafeAreaAdjuster::Start() {
 }
 
 void SafeAreaAdjuster::OnDestroy() {
-    if (IBannerAds* ads = BannerAds::Current(); ads && adInitToken) ads->OnInitialized().Unsubscribe(adInitToken);
+    if (IBannerAds* ads = BannerAds::Current(); ads && adInitToken)
+        ads->OnInitialized().Unsubscribe(adInitToken);
     adInitToken = 0;
 }
 
 void SafeAreaAdjuster::OnAdManagerInitialized() {
-    if (IBannerAds* ads = BannerAds::Current(); ads && adInitToken) ads->OnInitialized().Unsubscribe(adInitToken);
+    if (IBannerAds* ads = BannerAds::Current(); ads && adInitToken)
+        ads->OnInitialized().Unsubscribe(adInitToken);
     adInitToken = 0;
     AdjustScreen();
 }
@@ -35,8 +37,12 @@ void SafeAreaAdjuster::AdjustScreen() {
         switch (ads->GetBannerPosition()) {
             case IBannerAds::BannerPosition::Top:
             case IBannerAds::BannerPosition::TopLeft:
-            case IBannerAds::BannerPosition::TopRight: top += h; break;
-            default: bottom += h; break;
+            case IBannerAds::BannerPosition::TopRight:
+                top += h;
+                break;
+            default:
+                bottom += h;
+                break;
         }
     }
     Engine::Canvas* canvas = Utilities::GetCanvas(RectT());

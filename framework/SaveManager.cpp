@@ -100,8 +100,9 @@ bool SaveManager::LoadSave(Engine::JsonNode& out) {
             Engine::Log::Error("[SaveManager] The save file " + path +
                                " is not a JSON object and could not be moved aside; starting from defaults.");
         else
-            Engine::Log::Warning("[SaveManager] The save file " + path + " is not a JSON object; moved it to " +
-                                 aside + " and starting from defaults.");
+            Engine::Log::Warning("[SaveManager] The save file " + path +
+                                 " is not a JSON object; moved it to " + aside +
+                                 " and starting from defaults.");
         return false;
     }
     out = *parsed;
@@ -128,13 +129,17 @@ void SaveManager::Save() {
         Engine::Log::Error("[SaveManager] Could not write the save file: " + error);
 }
 
-void SaveManager::Start() { Engine::Log::Info("Save file path: " + SaveFilePath()); }
+void SaveManager::Start() {
+    Engine::Log::Info("Save file path: " + SaveFilePath());
+}
 
 void SaveManager::OnApplicationPause(bool paused) {
     if (paused) Save();
 }
 
-void SaveManager::OnDestroy() { Save(); }
+void SaveManager::OnDestroy() {
+    Save();
+}
 
 }  // namespace Tolvik
 

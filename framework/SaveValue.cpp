@@ -19,7 +19,9 @@ void SaveMap::Set(std::string key, SaveValue value) {
     values.push_back(std::move(value));
 }
 
-bool SaveMap::Contains(std::string_view key) const { return Find(key) != nullptr; }
+bool SaveMap::Contains(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
 const SaveValue* SaveMap::Find(std::string_view key) const {
     for (size_t i = 0; i < keys.size(); ++i)
@@ -30,12 +32,18 @@ const SaveValue* SaveMap::Find(std::string_view key) const {
 bool SaveValue::operator==(const SaveValue& other) const {
     if (kind != other.kind) return false;
     switch (kind) {
-        case Kind::Bool: return boolValue == other.boolValue;
-        case Kind::Int: return intValue == other.intValue;
-        case Kind::Double: return doubleValue == other.doubleValue;
-        case Kind::Text: return text == other.text;
-        case Kind::List: return list == other.list;
-        case Kind::Map: return map == other.map;
+        case Kind::Bool:
+            return boolValue == other.boolValue;
+        case Kind::Int:
+            return intValue == other.intValue;
+        case Kind::Double:
+            return doubleValue == other.doubleValue;
+        case Kind::Text:
+            return text == other.text;
+        case Kind::List:
+            return list == other.list;
+        case Kind::Map:
+            return map == other.map;
     }
     return false;
 }

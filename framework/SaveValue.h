@@ -63,10 +63,10 @@ public:
     SaveValue() : kind(Kind::Map) {}
     SaveValue(bool b) : kind(Kind::Bool), boolValue(b) {}
     template <class I>
-        requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char> &&
-                 !std::is_same_v<I, char8_t> && !std::is_same_v<I, char16_t> && !std::is_same_v<I, char32_t> &&
-                 !std::is_same_v<I, wchar_t>)
-    SaveValue(I i) : kind(Kind::Int), intValue(static_cast<int64_t>(i)) {}
+    requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char> &&
+             !std::is_same_v<I, char8_t> && !std::is_same_v<I, char16_t> && !std::is_same_v<I, char32_t> &&
+             !std::is_same_v<I, wchar_t>) SaveValue(I i)
+        : kind(Kind::Int), intValue(static_cast<int64_t>(i)) {}
     SaveValue(float d) : kind(Kind::Double), doubleValue(static_cast<double>(d)) {}
     SaveValue(double d) : kind(Kind::Double), doubleValue(d) {}
     SaveValue(const char* t) : kind(Kind::Text), text(t) {}
@@ -75,8 +75,7 @@ public:
     SaveValue(SaveList l) : kind(Kind::List), list(std::move(l)) {}
     SaveValue(SaveMap m) : kind(Kind::Map), map(std::move(m)) {}
     template <class T>
-        requires(!std::is_same_v<T, SaveValue>)
-    SaveValue(const std::vector<T>& items) : kind(Kind::List) {
+    requires(!std::is_same_v<T, SaveValue>) SaveValue(const std::vector<T>& items) : kind(Kind::List) {
         list.reserve(items.size());
         for (const T& item : items) list.push_back(SaveValue(item));
     }
@@ -96,7 +95,9 @@ public:
     // Typed reads; a value of another kind reads as false, 0, empty text, empty list or empty map.
     bool AsBool() const { return kind == Kind::Bool && boolValue; }
     int64_t AsInt() const { return kind == Kind::Int ? intValue : 0; }
-    double AsDouble() const { return kind == Kind::Double ? doubleValue : kind == Kind::Int ? static_cast<double>(intValue) : 0; }
+    double AsDouble() const {
+        return kind == Kind::Double ? doubleValue : kind == Kind::Int ? static_cast<double>(intValue) : 0;
+    }
     const std::string& AsText() const { return text; }
     const SaveList& AsList() const { return list; }
     SaveList& AsList() { return list; }
@@ -120,7 +121,9 @@ private:
 inline SaveMap::SaveMap(std::initializer_list<std::pair<std::string, SaveValue>> members) {
     for (auto& m : members) Add(m.first, m.second);
 }
-inline const SaveValue& SaveMap::ValueAt(size_t i) const { return values[i]; }
+inline const SaveValue& SaveMap::ValueAt(size_t i) const {
+    return values[i];
+}
 inline bool SaveMap::operator==(const SaveMap& other) const {
     return keys == other.keys && values == other.values;
 }

@@ -26,12 +26,14 @@ void Screen::Hide(bool back, bool immediate) {
 
 void Screen::OnDestroy() {
     SafeAreaAdjuster::OnDestroy();
-    if (IBannerAds* ads = BannerAds::Current(); ads && bannerInitToken) ads->OnInitialized().Unsubscribe(bannerInitToken);
+    if (IBannerAds* ads = BannerAds::Current(); ads && bannerInitToken)
+        ads->OnInitialized().Unsubscribe(bannerInitToken);
     bannerInitToken = 0;
 }
 
 void Screen::OnAdManagerInitialized() {
-    if (IBannerAds* ads = BannerAds::Current(); ads && bannerInitToken) ads->OnInitialized().Unsubscribe(bannerInitToken);
+    if (IBannerAds* ads = BannerAds::Current(); ads && bannerInitToken)
+        ads->OnInitialized().Unsubscribe(bannerInitToken);
     bannerInitToken = 0;
     SetBannerVisibility();
 }

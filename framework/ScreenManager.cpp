@@ -35,7 +35,8 @@ void ScreenManager::Start() {
     backStack.clear();
     for (Screen* screen : screens) {
         if (!screen) continue;
-        if (!screen->GetComponent<Engine::AlphaGroup>()) screen->GameObject().AddComponent<Engine::AlphaGroup>();
+        if (!screen->GetComponent<Engine::AlphaGroup>())
+            screen->GameObject().AddComponent<Engine::AlphaGroup>();
         screen->Initialize();
         screen->GameObject().SetActive(true);
         screen->Hide(false, true);
@@ -43,7 +44,9 @@ void ScreenManager::Start() {
     Show(homeScreenId, false, true);
 }
 
-std::string ScreenManager::CurrentScreenId() const { return currentScreen ? currentScreen->Id() : std::string(); }
+std::string ScreenManager::CurrentScreenId() const {
+    return currentScreen ? currentScreen->Id() : std::string();
+}
 
 void ScreenManager::Show(const std::string& screenId) {
     if (CurrentScreenId() == screenId) return;
@@ -98,7 +101,9 @@ void ScreenManager::Home() {
     ClearBackStack();
 }
 
-void ScreenManager::ClearBackStack() { backStack.clear(); }
+void ScreenManager::ClearBackStack() {
+    backStack.clear();
+}
 
 Screen* ScreenManager::GetScreenById(const std::string& id) const {
     for (Screen* screen : screens)

@@ -45,7 +45,8 @@ public:
     bool SetInstance() {
         T* self = dynamic_cast<T*>(this);
         if (instance && instance != self) {
-            Engine::Log::Warning("[SingletonComponent] Instance already set for type " + FullTypeName(typeid(T)));
+            Engine::Log::Warning("[SingletonComponent] Instance already set for type " +
+                                 FullTypeName(typeid(T)));
             return false;
         }
         instance = self;

@@ -32,8 +32,9 @@ public:
             if (json && json->IsObject())
                 instance->Load(*json);
             else
-                Engine::Log::Info("[SingletonSettingsAsset] No settings asset " + name + ".json in the resource folder (" +
-                                  Engine::Resources::Root() + "); using the defaults of " + name + " held in memory.");
+                Engine::Log::Info("[SingletonSettingsAsset] No settings asset " + name +
+                                  ".json in the resource folder (" + Engine::Resources::Root() +
+                                  "); using the defaults of " + name + " held in memory.");
         }
         return instance.get();
     }

@@ -29,7 +29,9 @@ void SoundManager::Start() {
         if (info.playAndLoopOnStart) Play(info.id, true, 0);
 }
 
-void SoundManager::OnDestroy() { SaveManager::Unregister(this); }
+void SoundManager::OnDestroy() {
+    SaveManager::Unregister(this);
+}
 
 bool SoundManager::LoadSave() {
     SaveManager* saveManager = SaveManager::QuietInstance();
@@ -54,7 +56,9 @@ const SoundManager::SoundInfo* SoundManager::GetSoundInfo(const std::string& id)
     return nullptr;
 }
 
-void SoundManager::Play(const std::string& id) { Play(id, false, 0); }
+void SoundManager::Play(const std::string& id) {
+    Play(id, false, 0);
+}
 
 void SoundManager::Play(const std::string& id, bool loop, float playDelay) {
     const SoundInfo* info = GetSoundInfo(id);
@@ -62,7 +66,8 @@ void SoundManager::Play(const std::string& id, bool loop, float playDelay) {
         Engine::Log::Error("[SoundManager] There is no Sound Info with the given id: " + id);
         return;
     }
-    if ((info->type == SoundType::SoundEffect && !isSoundEffectsOn) || (info->type == SoundType::Music && !isMusicOn))
+    if ((info->type == SoundType::SoundEffect && !isSoundEffectsOn) ||
+        (info->type == SoundType::Music && !isMusicOn))
         return;
     Engine::AudioSource* source = CreateAudioSource(id);
     source->clip = info->audioClip;

@@ -22,7 +22,9 @@ void ToggleSlider::Start() {
     SetUI(isOn ? 1.0f : 0.0f);
 }
 
-float ToggleSlider::TrackWidth() const { return handleSlideArea ? handleSlideArea->Size().x : 0.0f; }
+float ToggleSlider::TrackWidth() const {
+    return handleSlideArea ? handleSlideArea->Size().x : 0.0f;
+}
 
 void ToggleSlider::Update() {
     if (!isHandleMoving && !isHandleAnimating) return;
@@ -36,8 +38,8 @@ void ToggleSlider::SetUI(float t) {
     if (handleColorGraphic) {
         const Engine::Color& a = handleOffColor;
         const Engine::Color& b = handleOnColor;
-        handleColorGraphic->SetColor({a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-                                      a.a + (b.a - a.a) * t});
+        handleColorGraphic->SetColor(
+            {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t});
     }
     if (onText) onText->SetColor(onText->GetColor().WithAlpha(t));
     if (offText) offText->SetColor(offText->GetColor().WithAlpha(1 - t));
@@ -48,7 +50,9 @@ void ToggleSlider::OnPointerDown(Engine::PointerEventData& e) {
     UpdateHandlePosition(e.position, false);
 }
 
-void ToggleSlider::OnDrag(Engine::PointerEventData& e) { UpdateHandlePosition(e.position, false); }
+void ToggleSlider::OnDrag(Engine::PointerEventData& e) {
+    UpdateHandlePosition(e.position, false);
+}
 
 void ToggleSlider::OnPointerUp(Engine::PointerEventData& e) {
     isHandleMoving = false;
@@ -75,7 +79,9 @@ void ToggleSlider::UpdateHandlePosition(Engine::Vector2 screenPosition, bool dra
     }
 }
 
-void ToggleSlider::Toggle() { SetToggle(!isOn, true); }
+void ToggleSlider::Toggle() {
+    SetToggle(!isOn, true);
+}
 
 void ToggleSlider::SetToggle(bool on, bool animate) {
     isOn = on;

@@ -28,8 +28,17 @@ namespace Tolvik::Detail {
 template <class Derived>
 class UIAnimationCore : public Engine::Component {
 public:
-    enum class Type { PositionX = 0, PositionY = 1, ScaleX = 2, ScaleY = 3, RotationZ = 4, Width = 5, Height = 6,
-                      Color = 7, Alpha = 8 };
+    enum class Type {
+        PositionX = 0,
+        PositionY = 1,
+        ScaleX = 2,
+        ScaleY = 3,
+        RotationZ = 4,
+        Width = 5,
+        Height = 6,
+        Color = 7,
+        Alpha = 8
+    };
     enum class LoopType { None = 0, Repeat = 1, Reverse = 2 };
     enum class Style { Linear = 0, EaseIn = 1, EaseOut = 2, Custom = 3 };
     using FinishedCallback = std::function<void(Engine::Object*)>;
@@ -99,8 +108,8 @@ public:
     static Derived* Alpha(Engine::Object* object, float from, float to, float duration);
     static Derived* Color(Engine::Graphic* graphic, Engine::Color to, float duration);
     static Derived* Color(Engine::Graphic* graphic, Engine::Color from, Engine::Color to, float duration);
-    static Derived* CreateAnimation(Type type, Engine::Object* object, bool useCurrentFrom, float from, float to,
-                                    float duration);
+    static Derived* CreateAnimation(Type type, Engine::Object* object, bool useCurrentFrom, float from,
+                                    float to, float duration);
     static Derived* CreateColorAnimation(Engine::Object* object, bool useCurrentFrom, Engine::Color from,
                                          Engine::Color to, float duration);
     static Derived* CreateUIAnimation(Engine::Object* object, Type type, float duration, bool useCurrentFrom);

@@ -14,7 +14,8 @@ void UIAnimationCore<Derived>::AddOnAnimationFinished(FinishedCallback step) {
         OnAnimationFinished = std::move(step);
         return;
     }
-    OnAnimationFinished = [first = std::move(OnAnimationFinished), second = std::move(step)](Engine::Object* o) {
+    OnAnimationFinished = [first = std::move(OnAnimationFinished),
+                           second = std::move(step)](Engine::Object* o) {
         first(o);
         second(o);
     };
@@ -121,7 +122,8 @@ bool UIAnimationCore<Derived>::Check() {
     }
     if (!missing) return true;
     Engine::Log::Error(std::string("[UIAnimation] Cannot play an animation of type ") + TypeName(type) +
-                       " on the object " + GameObject().Name() + " because it has no " + missing + " component.");
+                       " on the object " + GameObject().Name() + " because it has no " + missing +
+                       " component.");
     return false;
 }
 
@@ -129,15 +131,24 @@ template <class Derived>
 float UIAnimationCore<Derived>::ReadValue() const {
     Engine::RectTransform& r = Rect();
     switch (type) {
-        case Type::PositionX: return r.AnchoredPosition().x;
-        case Type::PositionY: return r.AnchoredPosition().y;
-        case Type::ScaleX: return r.LocalScale().x;
-        case Type::ScaleY: return r.LocalScale().y;
-        case Type::RotationZ: return r.LocalRotation().z;
-        case Type::Width: return r.SizeDelta().x;
-        case Type::Height: return r.SizeDelta().y;
-        case Type::Alpha: return alphaGroup ? alphaGroup->Alpha() : 1.0f;
-        default: return 0;
+        case Type::PositionX:
+            return r.AnchoredPosition().x;
+        case Type::PositionY:
+            return r.AnchoredPosition().y;
+        case Type::ScaleX:
+            return r.LocalScale().x;
+        case Type::ScaleY:
+            return r.LocalScale().y;
+        case Type::RotationZ:
+            return r.LocalRotation().z;
+        case Type::Width:
+            return r.SizeDelta().x;
+        case Type::Height:
+            return r.SizeDelta().y;
+        case Type::Alpha:
+            return alphaGroup ? alphaGroup->Alpha() : 1.0f;
+        default:
+            return 0;
     }
 }
 
@@ -175,11 +186,16 @@ template <class Derived>
 float UIAnimationCore<Derived>::GetLerpT(float time) const {
     float p = duration == 0 ? 1.0f : std::min(time, duration) / duration;
     switch (style) {
-        case Style::Linear: return p;
-        case Style::EaseIn: return p * p * p;
-        case Style::EaseOut: return 1 - (1 - p) * (1 - p) * (1 - p);
-        case Style::Custom: return animationCurve.Evaluate(p);
-        default: return p;
+        case Style::Linear:
+            return p;
+        case Style::EaseIn:
+            return p * p * p;
+        case Style::EaseOut:
+            return 1 - (1 - p) * (1 - p) * (1 - p);
+        case Style::Custom:
+            return animationCurve.Evaluate(p);
+        default:
+            return p;
     }
 }
 
@@ -319,8 +335,8 @@ Derived* UIAnimationCore<Derived>::CreateUIAnimation(Engine::Object* object, Typ
 }
 
 template <class Derived>
-Derived* UIAnimationCore<Derived>::CreateAnimation(Type type, Engine::Object* object, bool useCurrentFrom, float from,
-                                                   float to, float duration) {
+Derived* UIAnimationCore<Derived>::CreateAnimation(Type type, Engine::Object* object, bool useCurrentFrom,
+                                                   float from, float to, float duration) {
     Derived* a = CreateUIAnimation(object, type, duration, useCurrentFrom);
     if (!a) return nullptr;
     if (!useCurrentFrom) a->fromValue = from;
@@ -330,7 +346,8 @@ Derived* UIAnimationCore<Derived>::CreateAnimation(Type type, Engine::Object* ob
 
 template <class Derived>
 Derived* UIAnimationCore<Derived>::CreateColorAnimation(Engine::Object* object, bool useCurrentFrom,
-                                                        Engine::Color from, Engine::Color to, float duration) {
+                                                        Engine::Color from, Engine::Color to,
+                                                        float duration) {
     Derived* a = CreateUIAnimation(object, Type::Color, duration, useCurrentFrom);
     if (!a) return nullptr;
     if (!useCurrentFrom) a->fromColor = from;
@@ -339,18 +356,20 @@ Derived* UIAnimationCore<Derived>::CreateColorAnimation(Engine::Object* object, 
 }
 
 namespace UIAnimationDetail {
-inline Engine::Object* ObjectOf(Engine::Component* c) { return c ? &c->GameObject() : nullptr; }
+inline Engine::Object* ObjectOf(Engine::Component* c) {
+    return c ? &c->GameObject() : nullptr;
+}
 }  // namespace UIAnimationDetail
 
-#define TOLVIK_UIANIMATION_CREATORS(NAME)                                                                  \
-    template <class Derived>                                                                               \
+#define TOLVIK_UIANIMATION_CREATORS(NAME)                                                                 \
+    template <class Derived>                                                                              \
     Derived* UIAnimationCore<Derived>::NAME(Engine::RectTransform* rect, float to, float duration) {      \
-        return CreateAnimation(Type::NAME, UIAnimationDetail::ObjectOf(rect), true, 0, to, duration);      \
-    }                                                                                                      \
-    template <class Derived>                                                                               \
+        return CreateAnimation(Type::NAME, UIAnimationDetail::ObjectOf(rect), true, 0, to, duration);     \
+    }                                                                                                     \
+    template <class Derived>                                                                              \
     Derived* UIAnimationCore<Derived>::NAME(Engine::RectTransform* rect, float from, float to,            \
-                                            float duration) {                                              \
-        return CreateAnimation(Type::NAME, UIAnimationDetail::ObjectOf(rect), false, from, to, duration);  \
+                                            float duration) {                                             \
+        return CreateAnimation(Type::NAME, UIAnimationDetail::ObjectOf(rect), false, from, to, duration); \
     }
 TOLVIK_UIANIMATION_CREATORS(PositionX)
 TOLVIK_UIANIMATION_CREATORS(PositionY)
@@ -373,7 +392,8 @@ Derived* UIAnimationCore<Derived>::Alpha(Engine::Object* object, float from, flo
 
 template <class Derived>
 Derived* UIAnimationCore<Derived>::Color(Engine::Graphic* target, Engine::Color to, float duration) {
-    Derived* a = CreateColorAnimation(UIAnimationDetail::ObjectOf(target), true, Engine::Color::White(), to, duration);
+    Derived* a =
+        CreateColorAnimation(UIAnimationDetail::ObjectOf(target), true, Engine::Color::White(), to, duration);
     if (a) a->fromColor = Engine::Color::White();  // replaced by the drawable's colour when playing
     return a;
 }
@@ -387,15 +407,24 @@ Derived* UIAnimationCore<Derived>::Color(Engine::Graphic* target, Engine::Color 
 template <class Derived>
 const char* UIAnimationCore<Derived>::TypeName(Type type) {
     switch (type) {
-        case Type::PositionX: return "PositionX";
-        case Type::PositionY: return "PositionY";
-        case Type::ScaleX: return "ScaleX";
-        case Type::ScaleY: return "ScaleY";
-        case Type::RotationZ: return "RotationZ";
-        case Type::Width: return "Width";
-        case Type::Height: return "Height";
-        case Type::Color: return "Color";
-        case Type::Alpha: return "Alpha";
+        case Type::PositionX:
+            return "PositionX";
+        case Type::PositionY:
+            return "PositionY";
+        case Type::ScaleX:
+            return "ScaleX";
+        case Type::ScaleY:
+            return "ScaleY";
+        case Type::RotationZ:
+            return "RotationZ";
+        case Type::Width:
+            return "Width";
+        case Type::Height:
+            return "Height";
+        case Type::Color:
+            return "Color";
+        case Type::Alpha:
+            return "Alpha";
     }
     return "Unknown";
 }

@@ -7,7 +7,9 @@ namespace Tolvik {
 
 UIComponent::UIComponent(const UIComponent& other) : Engine::Component(other), alphaGroup(other.alphaGroup) {}
 
-void UIComponent::RemapReferences(const Engine::CloneMap& map) { alphaGroup = map.Remap(alphaGroup); }
+void UIComponent::RemapReferences(const Engine::CloneMap& map) {
+    alphaGroup = map.Remap(alphaGroup);
+}
 
 Engine::AlphaGroup* UIComponent::CG() {
     if (alphaGroup && alphaGroup->IsDestroyed()) alphaGroup = nullptr;
@@ -25,7 +27,8 @@ void UIComponent::Shake(float origX, int shakeAmount, float shakeForce, float sh
     shakeRoutine = StartRoutine(ShakeRoutine(origX, shakeAmount, shakeForce, shakeAnimDuration));
 }
 
-void UIComponent::Pulse(Engine::Vector3 origScale, int pulseAmount, float pulseForce, float pulseAnimDuration) {
+void UIComponent::Pulse(Engine::Vector3 origScale, int pulseAmount, float pulseForce,
+                        float pulseAnimDuration) {
     StopRoutine(pulseRoutine);
     pulseRoutine = StartRoutine(PulseRoutine(origScale, pulseAmount, pulseForce, pulseAnimDuration));
 }
@@ -43,7 +46,8 @@ void UIComponent::ShakeRight(float origX, float shakeAnimDuration, float shakeFo
     UIAnimation::PositionX(RectT(), origX + shakeForce, shakeAnimDuration)->Play();
 }
 
-Engine::Routine UIComponent::ShakeRoutine(float origX, int shakeAmount, float shakeForce, float shakeAnimDuration) {
+Engine::Routine UIComponent::ShakeRoutine(float origX, int shakeAmount, float shakeForce,
+                                          float shakeAnimDuration) {
     for (int i = 0; i < shakeAmount; ++i) {
         if (i % 2 == 0)
             ShakeLeft(origX, shakeAnimDuration, shakeForce);

@@ -59,7 +59,8 @@ void UIViewButton::PointerClick() {
     Engine::Object& object = GameObject();
     bounce = Engine::Tween::Scale(object, {kBounceScale, kBounceScale, kBounceScale}, kBounceUpDuration,
                                   Engine::Ease::OutQuad, [this, &object] {
-                                      bounce = Engine::Tween::Scale(object, Engine::Vector3::One(), kBounceDownDuration);
+                                      bounce = Engine::Tween::Scale(object, Engine::Vector3::One(),
+                                                                    kBounceDownDuration);
                                   });
 }
 

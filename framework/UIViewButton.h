@@ -21,7 +21,9 @@ public:
     bool IsPointerDown() const { return pointerDown; }
 
     std::unique_ptr<Engine::Component> Clone() const override { return Engine::CloneAs(*this); }
-    void RemapReferences(const Engine::CloneMap& map) override { pointerDownImage = map.Remap(pointerDownImage); }
+    void RemapReferences(const Engine::CloneMap& map) override {
+        pointerDownImage = map.Remap(pointerDownImage);
+    }
 
 protected:
     void Start() override;

@@ -12,13 +12,27 @@ void AppendEscaped(const std::string& text, std::string& out) {
     for (char ch : text) {
         auto c = static_cast<unsigned char>(ch);
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -72,10 +86,18 @@ void Append(const SaveValue& value, std::string& out) {
             out += ']';
             break;
         }
-        case SaveValue::Kind::Text: AppendText(value.AsText(), out); break;
-        case SaveValue::Kind::Bool: out += value.AsBool() ? "true" : "false"; break;
-        case SaveValue::Kind::Int: out += std::to_string(value.AsInt()); break;
-        case SaveValue::Kind::Double: AppendNumber(value.AsDouble(), out); break;
+        case SaveValue::Kind::Text:
+            AppendText(value.AsText(), out);
+            break;
+        case SaveValue::Kind::Bool:
+            out += value.AsBool() ? "true" : "false";
+            break;
+        case SaveValue::Kind::Int:
+            out += std::to_string(value.AsInt());
+            break;
+        case SaveValue::Kind::Double:
+            AppendNumber(value.AsDouble(), out);
+            break;
     }
 }
 

@@ -5,7 +5,8 @@
 
 namespace Tolvik {
 
-WorkerBehaviour* WorkerBehaviour::StartWorker(std::shared_ptr<Worker> worker, FinishedCallback finishedCallback) {
+WorkerBehaviour* WorkerBehaviour::StartWorker(std::shared_ptr<Worker> worker,
+                                              FinishedCallback finishedCallback) {
     Engine::Object* object = Engine::Scene::Current()->CreateObject("worker");
     auto* behaviour = object->AddComponent<WorkerBehaviour>();
     behaviour->Run(std::move(worker), std::move(finishedCallback));

@@ -31,7 +31,8 @@ struct AnimatedBoard {
         board->Rect().Stretch();
         for (int i = 0; i < elements; ++i) {
             Engine::Object* tile = scene.CreateObject("tile" + std::to_string(i), board);
-            const Engine::Vector2 home{60.f + static_cast<float>(i % 12) * 85, 100.f + static_cast<float>(i / 12) * 70};
+            const Engine::Vector2 home{60.f + static_cast<float>(i % 12) * 85,
+                                       100.f + static_cast<float>(i / 12) * 70};
             tile->Rect().Place({0, 0}, {76, 60}, home);
             auto* image = tile->AddComponent<Engine::Image>();
             image->SetShape(Engine::Image::Shape::Rounded);
@@ -43,7 +44,8 @@ struct AnimatedBoard {
             text->SetRaycastTarget(false);
 
             // Three looping animations per tile: a move, a scale and a fade or a colour change.
-            Animation* move = Animation::PositionY(&tile->Rect(), home.y, home.y + 20, 0.6f + 0.01f * (i % 7));
+            Animation* move =
+                Animation::PositionY(&tile->Rect(), home.y, home.y + 20, 0.6f + 0.01f * (i % 7));
             move->loopType = Animation::LoopType::Reverse;
             move->style = Animation::Style::EaseOut;
             move->Play();
@@ -55,8 +57,8 @@ struct AnimatedBoard {
                 fade->loopType = Animation::LoopType::Reverse;
                 fade->Play();
             } else {
-                Tolvik::UIAnimation* tint =
-                    Tolvik::UIAnimation::Color(image, Engine::Color::White(), Engine::Color(1, 0.8f, 0.3f), 0.5f);
+                Tolvik::UIAnimation* tint = Tolvik::UIAnimation::Color(image, Engine::Color::White(),
+                                                                       Engine::Color(1, 0.8f, 0.3f), 0.5f);
                 tint->loopType = Tolvik::UIAnimation::LoopType::Repeat;
                 tint->Play();
             }

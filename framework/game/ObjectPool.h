@@ -20,9 +20,13 @@ public:
     Engine::Object* GetObject();
     Engine::Object* GetObject(Engine::Object* parent);
     template <class T>
-    T* GetObject() { return GetObject()->GetComponent<T>(); }
+    T* GetObject() {
+        return GetObject()->GetComponent<T>();
+    }
     template <class T>
-    T* GetObject(Engine::Object* parent) { return GetObject(parent)->GetComponent<T>(); }
+    T* GetObject(Engine::Object* parent) {
+        return GetObject(parent)->GetComponent<T>();
+    }
 
     // Deactivates the object and puts it back under the container (any object is taken).
     void ReturnObjectToPool(Engine::Object* object);

@@ -1,6 +1,6 @@
+#include "TestScene.h"
 #include "engine/Text.h"
 #include "framework/Logger.h"
-#include "TestScene.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ TEST_F(Loggers, OnScreenLabelMirrorsLinesWithColouredWarningsAndErrors) {
     Tolvik::Logger::Log("Ads", "a");
     Tolvik::Logger::LogWarning("Ads", "b");
     Tolvik::Logger::LogError("Ads", "x");
-    EXPECT_EQ(label->GetText(), "\n[Ads] a\n<color=#FFFF00FF>[Ads] b</color>\n<color=#FF0000FF>[Ads] x</color>");
+    EXPECT_EQ(label->GetText(),
+              "\n[Ads] a\n<color=#FFFF00FF>[Ads] b</color>\n<color=#FF0000FF>[Ads] x</color>");
 
     logger->enableTextColor = false;
     label->SetText("");

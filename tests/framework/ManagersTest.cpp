@@ -1,5 +1,7 @@
 #include <any>
 
+#include "TempFolder.h"
+#include "TestScene.h"
 #include "engine/AlphaGroup.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -7,8 +9,6 @@
 #include "framework/SaveManager.h"
 #include "framework/ScreenManager.h"
 #include "framework/SoundManager.h"
-#include "TempFolder.h"
-#include "TestScene.h"
 
 namespace {
 
@@ -93,7 +93,9 @@ TEST_F(Popups, ShowPassesTheInputAndAnActionCloseReportsItOnce) {
 TEST_F(Popups, TheBackKeyClosesTheTopPopupFirstAsCancelled) {
     std::vector<std::pair<std::string, bool>> closed;
     for (const char* id : {"a", "b"})
-        manager->Show(id, {}, [&, id](bool cancelled, const PopupData&) { closed.push_back({id, cancelled}); });
+        manager->Show(id, {}, [&, id](bool cancelled, const PopupData&) {
+            closed.push_back({id, cancelled});
+        });
     EXPECT_EQ(manager->ActivePopupIds(), (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(manager->CloseActivePopup());
     EXPECT_EQ(manager->ActivePopupIds(), (std::vector<std::string>{"a"}));
@@ -249,7 +251,8 @@ TEST_F(Sounds, DelayedStopAndUnknownSounds) {
     EXPECT_TRUE(sound->LoopingAudioSources().empty());
 
     sound->Play("boom");
-    EXPECT_EQ(log.Count(Log::Type::Error, "[SoundManager] There is no Sound Info with the given id: boom"), 1);
+    EXPECT_EQ(log.Count(Log::Type::Error, "[SoundManager] There is no Sound Info with the given id: boom"),
+              1);
 }
 
 TEST_F(Sounds, AButtonSoundPlaysOnClickAndIsSilentWithoutAManager) {
@@ -347,7 +350,9 @@ TEST_F(Screens, BackFromPackShowsMain) {
     EXPECT_EQ(manager->CurrentScreenId(), "main");
     EXPECT_TRUE(manager->BackStack().empty());
     manager->Back();
-    EXPECT_EQ(log.Count(Log::Type::Warning, "[ScreenController] There is no screen on the back stack to go back to."), 1);
+    EXPECT_EQ(log.Count(Log::Type::Warning,
+                        "[ScreenController] There is no screen on the back stack to go back to."),
+              1);
 }
 
 TEST_F(Screens, ShowingTheCurrentScreenByIdDoesNothingButTheFullFormReshowsIt) {
@@ -375,8 +380,11 @@ TEST_F(Screens, BackToPopsDownToTheScreenOrGoesHome) {
 
 TEST_F(Screens, AnUnknownScreenLogsTwoErrorsAndChangesNothing) {
     manager->Show("shop");
-    EXPECT_EQ(log.Count(Log::Type::Error, "[ScreenTransitionController] No Screen exists with the id shop"), 1);
-    EXPECT_EQ(log.Count(Log::Type::Error, "[ScreenController] Could not find screen with the given screenId: shop"), 1);
+    EXPECT_EQ(log.Count(Log::Type::Error, "[ScreenTransitionController] No Screen exists with the id shop"),
+              1);
+    EXPECT_EQ(
+        log.Count(Log::Type::Error, "[ScreenController] Could not find screen with the given screenId: shop"),
+        1);
     EXPECT_EQ(manager->CurrentScreenId(), "main");
     EXPECT_TRUE(switches.empty());
 }
@@ -391,7 +399,8 @@ TEST_F(Screens, ImmediateTransitionsApplyTheirEndAtOnce) {
 
 TEST_F(Screens, FadeTransitionsFadeTheScreens) {
     for (Tolvik::Screen* s : manager->screens)
-        s->showTransition.animationType = s->hideTransition.animationType = Tolvik::Screen::TransitionInfo::Type::Fade;
+        s->showTransition.animationType = s->hideTransition.animationType =
+            Tolvik::Screen::TransitionInfo::Type::Fade;
     int hooks = 0;
     ScreenOf("pack")->showTransition.onTransition.Subscribe([&] { ++hooks; });
     manager->Show("pack");

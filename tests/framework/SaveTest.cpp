@@ -1,10 +1,10 @@
+#include "TempFolder.h"
+#include "TestScene.h"
 #include "framework/SaveFile.h"
 #include "framework/SaveManager.h"
 #include "framework/SoundManager.h"
 #include "framework/Utilities.h"
 #include "framework/game/Utilities.h"
-#include "TempFolder.h"
-#include "TestScene.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ TEST(JsonWriter, WritesTheValueTreeWithoutWhitespace) {
         {SaveValue(SaveList{}), "[]", "[]"},
         {SaveValue(SaveMap{}), "{}", "{}"},
         {SaveValue(nested),
-         R"({"grid":[[65,84],[0,32]],"words":[["AT"],[]],"flags":[true,false],"inner":{"n":-7,"empty":{}}})", ""},
+         R"({"grid":[[65,84],[0,32]],"words":[["AT"],[]],"flags":[true,false],"inner":{"n":-7,"empty":{}}})",
+         ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Json(c.value), c.plain);
@@ -57,8 +58,13 @@ TEST(JsonWriter, WritesTheValueTreeWithoutWhitespace) {
 }
 
 TEST(JsonWriter, TextsWithSpecialCharactersReadBackAsWritten) {
-    const std::string texts[] = {"say \"hi\"", "back\\slash", "line\nbreak\ttab\r", std::string("nul\0x", 5),
-                                 "\x01\x1f", "caf\xc3\xa9 \xe2\x9c\x93", "plain"};
+    const std::string texts[] = {"say \"hi\"",
+                                 "back\\slash",
+                                 "line\nbreak\ttab\r",
+                                 std::string("nul\0x", 5),
+                                 "\x01\x1f",
+                                 "caf\xc3\xa9 \xe2\x9c\x93",
+                                 "plain"};
     SaveMap map;
     for (const std::string& t : texts) map.Add(t, t);
     const std::string written = Json(map);
@@ -122,7 +128,8 @@ TEST_F(SaveFiles, FirstRunHasNoDataAndAPauseWritesEveryMemberInRegistrationOrder
     EXPECT_FALSE(folder.Has("save.json"));
 
     scene.Pause(true);
-    EXPECT_EQ(folder.Read("save.json"), R"({"sound_manager":{"is_music_on":true,"is_sound_effects_on":false}})");
+    EXPECT_EQ(folder.Read("save.json"),
+              R"({"sound_manager":{"is_music_on":true,"is_sound_effects_on":false}})");
 
     AddCounter("counter", 3);
     scene.Pause(true);

@@ -1,7 +1,7 @@
+#include "TestScene.h"
 #include "framework/SingletonComponent.h"
 #include "framework/SingletonSettingsAsset.h"
 #include "framework/game/SingletonComponent.h"
-#include "TestScene.h"
 
 namespace {
 
@@ -53,7 +53,9 @@ TEST_F(Singletons, MissingInstanceWarnsOncePerRequestInTheFrameworkCopyOnly) {
     EXPECT_EQ(FrameworkManager::Instance(), nullptr);
     EXPECT_EQ(FrameworkManager::Instance(), nullptr);
     // The full name of a type in an anonymous namespace carries that namespace too.
-    EXPECT_EQ(log.Count(Log::Type::Warning, "[SingletonComponent] Returning null instance for component of type "), 2);
+    EXPECT_EQ(
+        log.Count(Log::Type::Warning, "[SingletonComponent] Returning null instance for component of type "),
+        2);
     EXPECT_EQ(log.Count(Log::Type::Warning, "FrameworkManager."), 2);
     EXPECT_FALSE(FrameworkManager::Exists());
 

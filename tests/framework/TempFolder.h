@@ -1,10 +1,10 @@
 #pragma once
 // A fresh data folder for one test, removed afterwards; the engine's persistent data path points at it.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,7 +40,8 @@ public:
     // Names of the files in the folder.
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (auto& e : std::filesystem::directory_iterator(path)) names.push_back(e.path().filename().string());
+        for (auto& e : std::filesystem::directory_iterator(path))
+            names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }

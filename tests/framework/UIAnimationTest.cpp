@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "TestScene.h"
 #include "engine/AlphaGroup.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -7,7 +8,6 @@
 #include "framework/UIAnimationBehaviour.h"
 #include "framework/UIComponent.h"
 #include "framework/game/UIAnimation.h"
-#include "TestScene.h"
 
 namespace {
 
@@ -81,9 +81,10 @@ TYPED_TEST(UIAnimations, EveryTypeDrivesOnlyItsOwnProperty) {
         a->Play();
         this->Frames(7);
         Engine::RectTransform& r = o->Rect();
-        const float got[] = {r.AnchoredPosition().x, r.AnchoredPosition().y, r.LocalScale().x, r.LocalScale().y,
-                             r.LocalRotation().z,   r.SizeDelta().x,        r.SizeDelta().y,   0,
-                             group->Alpha()};
+        const float got[] = {
+            r.AnchoredPosition().x, r.AnchoredPosition().y, r.LocalScale().x, r.LocalScale().y,
+            r.LocalRotation().z,    r.SizeDelta().x,        r.SizeDelta().y,  0,
+            group->Alpha()};
         const float untouched[] = {0, 0, 1, 1, 0, 100, 100, 0, 1};
         for (int i = 0; i < 9; ++i) {
             if (i == 7) continue;
@@ -215,7 +216,8 @@ TYPED_TEST(UIAnimations, SecondAnimationOfTheSameTypeRetargetsTheRunningOne) {
     this->RunFor(0.5f);
     EXPECT_EQ(this->rect->AnchoredPosition().x, -40);
     // A different type gets its own component.
-    EXPECT_NE(TypeParam::ScaleX(this->rect, 2, 1), TypeParam::GetAnimation(this->element, TypeParam::Type::PositionX));
+    EXPECT_NE(TypeParam::ScaleX(this->rect, 2, 1),
+              TypeParam::GetAnimation(this->element, TypeParam::Type::PositionX));
 }
 
 TYPED_TEST(UIAnimations, RetargetingDuringADelayStartsTheRunOnce) {
@@ -331,9 +333,11 @@ TYPED_TEST(UIAnimations, DesignTimeAnimationPlaysOnStartAlsoInAClone) {
 
 TYPED_TEST(UIAnimations, TheTwoCopiesAreIndependentTypes) {
     TypeParam::PositionX(this->rect, 10, 0.1f);
-    EXPECT_EQ(Tolvik::UIAnimation::GetAnimation(this->element, Tolvik::UIAnimation::Type::PositionX) != nullptr,
-              (std::is_same_v<TypeParam, Tolvik::UIAnimation>));
-    EXPECT_EQ(ZedovIrod::UIAnimation::GetAnimation(this->element, ZedovIrod::UIAnimation::Type::PositionX) != nullptr,
+    EXPECT_EQ(
+        Tolvik::UIAnimation::GetAnimation(this->element, Tolvik::UIAnimation::Type::PositionX) != nullptr,
+        (std::is_same_v<TypeParam, Tolvik::UIAnimation>));
+    EXPECT_EQ(ZedovIrod::UIAnimation::GetAnimation(this->element, ZedovIrod::UIAnimation::Type::PositionX) !=
+                  nullptr,
               (std::is_same_v<TypeParam, ZedovIrod::UIAnimation>));
 }
 

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "TestScene.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
@@ -10,7 +11,6 @@
 #include "framework/Utilities.h"
 #include "framework/Vector2Extension.h"
 #include "framework/game/Utilities.h"
-#include "TestScene.h"
 
 namespace {
 
@@ -127,7 +127,8 @@ TEST_F(Switches, WithTheKnobFollowingThePointerTheReleaseDecides) {
         RunFor(0.25f);
         EXPECT_EQ(slider->IsOn(), c.on) << "released at " << c.releaseX;
         EXPECT_EQ(KnobX(), c.on ? kTrackWidth / 2 : -kTrackWidth / 2) << "released at " << c.releaseX;
-        EXPECT_EQ(changes, c.on ? std::vector<bool>{true} : std::vector<bool>{}) << "released at " << c.releaseX;
+        EXPECT_EQ(changes, c.on ? std::vector<bool>{true} : std::vector<bool>{})
+            << "released at " << c.releaseX;
     }
 }
 
@@ -233,7 +234,8 @@ TEST(UtilitiesTest, EasingAndSwap) {
 
 TEST(UtilitiesTest, SystemTimeIsMillisecondsSinceTheEpoch) {
     using namespace std::chrono;
-    double expected = static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    double expected =
+        static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
     EXPECT_NEAR(ZedovIrod::Utilities::SystemTimeInMilliseconds(), expected, 1000);
 }
 
