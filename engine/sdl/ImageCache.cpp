@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-ImageCache::~ImageCache() { Clear(); }
+ImageCache::~ImageCache() {
+    Clear();
+}
 
 void ImageCache::Clear() {
     for (auto& [path, texture] : textures)

@@ -6,7 +6,9 @@
 namespace Engine {
 
 namespace {
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255));
+}
 constexpr float kQuantum = 64;  // positions are compared to 1/64 of a pixel
 
 uint64_t Hash(const std::vector<int32_t>& data) {
@@ -19,7 +21,9 @@ uint64_t Hash(const std::vector<int32_t>& data) {
 }
 }  // namespace
 
-MeshCache::~MeshCache() { Clear(); }
+MeshCache::~MeshCache() {
+    Clear();
+}
 
 void MeshCache::Clear() {
     for (auto& [k, e] : entries)
@@ -48,7 +52,8 @@ bool MeshCache::Draw(std::span<const DrawVertex> vertices, std::span<const int> 
     for (const auto& v : vertices) {
         key.push_back(static_cast<int32_t>(std::lround((v.position.x - minX) * kQuantum)));
         key.push_back(static_cast<int32_t>(std::lround((v.position.y - minY) * kQuantum)));
-        key.push_back(static_cast<int32_t>(Channel(v.color.r) | Channel(v.color.g) << 8 | Channel(v.color.b) << 16 |
+        key.push_back(static_cast<int32_t>(Channel(v.color.r) | Channel(v.color.g) << 8 |
+                                           Channel(v.color.b) << 16 |
                                            static_cast<uint32_t>(Channel(v.color.a)) << 24));
     }
     key.insert(key.end(), indices.begin(), indices.end());
@@ -80,8 +85,8 @@ bool MeshCache::Draw(std::span<const DrawVertex> vertices, std::span<const int> 
     return true;
 }
 
-SDL_Texture* MeshCache::Picture(std::span<const DrawVertex> vertices, std::span<const int> indices, Vector2 corner,
-                                float scale, int width, int height) {
+SDL_Texture* MeshCache::Picture(std::span<const DrawVertex> vertices, std::span<const int> indices,
+                                Vector2 corner, float scale, int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     SDL_FillRect(surface, nullptr, 0);
@@ -90,9 +95,10 @@ SDL_Texture* MeshCache::Picture(std::span<const DrawVertex> vertices, std::span<
         scratch.resize(vertices.size());
         for (size_t i = 0; i < vertices.size(); ++i) {
             const auto& v = vertices[i];
-            scratch[i] = SDL_Vertex{{(v.position.x - corner.x) * scale + 1, (v.position.y - corner.y) * scale + 1},
-                                    {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
-                                    {0, 0}};
+            scratch[i] =
+                SDL_Vertex{{(v.position.x - corner.x) * scale + 1, (v.position.y - corner.y) * scale + 1},
+                           {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+                           {0, 0}};
         }
         SDL_RenderGeometry(side, nullptr, scratch.data(), static_cast<int>(scratch.size()), indices.data(),
                            static_cast<int>(indices.size()));

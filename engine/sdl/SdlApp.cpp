@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -29,7 +30,56 @@ constexpr int kSleepMs = 50;
 constexpr int kPausedSleepMs = 250;
 constexpr long kSupersampleMaxPixels = 2560L * 1600;
 
-std::runtime_error SdlFailure(const char* what) { return std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+// The window's icon: a letter tile, drawn here so that no picture file is needed.
+void SetIcon(SDL_Window* window, SdlFonts& fonts) {
+    constexpr int kSize = 128;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) return;
+    SDL_FillRect(icon, nullptr, 0);
+    if (SDL_Renderer* r = SDL_CreateSoftwareRenderer(icon)) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        // A rounded square: a fan around the centre through the four quarter circles.
+        constexpr float kRadius = 28, kInset = 4;
+        const SDL_Color tile{0xF2, 0x8C, 0x28, 0xFF};
+        std::vector<SDL_Vertex> fan{{{kSize / 2.f, kSize / 2.f}, tile, {}}};
+        const float corners[4][2] = {{kSize - kInset - kRadius, kSize - kInset - kRadius},
+                                     {kInset + kRadius, kSize - kInset - kRadius},
+                                     {kInset + kRadius, kInset + kRadius},
+                                     {kSize - kInset - kRadius, kInset + kRadius}};
+        for (int c = 0; c < 4; ++c)
+            for (int step = 0; step <= 8; ++step) {
+                const float angle = (c * 90 + step * 11.25f) * Deg2Rad;
+                fan.push_back(
+                    {{corners[c][0] + kRadius * std::cos(angle), corners[c][1] + kRadius * std::sin(angle)},
+                     tile,
+                     {}});
+            }
+        std::vector<int> indices;
+        for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i)
+            indices.insert(indices.end(), {0, i, i + 1});
+        indices.insert(indices.end(), {0, static_cast<int>(fan.size()) - 1, 1});
+        SDL_RenderGeometry(r, nullptr, fan.data(), static_cast<int>(fan.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        if (TTF_Font* font = fonts.Get("bold", true, "W", 84, 0)) {
+            if (SDL_Surface* letter = TTF_RenderUTF8_Blended(font, "W", SDL_Color{255, 255, 255, 255})) {
+                if (SDL_Texture* t = SDL_CreateTextureFromSurface(r, letter)) {
+                    const SDL_Rect at{(kSize - letter->w) / 2, (kSize - letter->h) / 2, letter->w, letter->h};
+                    SDL_RenderCopy(r, t, nullptr, &at);
+                    SDL_DestroyTexture(t);
+                }
+                SDL_FreeSurface(letter);
+            }
+        }
+        SDL_RenderFlush(r);
+        SDL_DestroyRenderer(r);
+        SDL_SetWindowIcon(window, icon);
+    }
+    SDL_FreeSurface(icon);
+}
+
+std::runtime_error SdlFailure(const char* what) {
+    return std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
 }  // namespace
 
 struct SdlApp::Window {
@@ -92,7 +142,8 @@ SdlApp::SdlApp(SdlAppSettings settings) : window(std::make_unique<Window>()) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(w.renderer, &info) == 0) {
         Log::Info(std::string("[SdlApp] Renderer: ") + info.name);
-        w.accelerated = (info.flags & SDL_RENDERER_SOFTWARE) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+        w.accelerated =
+            (info.flags & SDL_RENDERER_SOFTWARE) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     }
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(w.window)), &mode) == 0 &&
@@ -100,22 +151,33 @@ SdlApp::SdlApp(SdlAppSettings settings) : window(std::make_unique<Window>()) {
         w.framePeriod = 1.0 / mode.refresh_rate;
 
     w.fonts = std::make_unique<SdlFonts>();
+    SetIcon(w.window, *w.fonts);
     w.drawing = std::make_unique<SdlRenderer>(w.renderer, *w.fonts, SdlRenderer::Output::Window);
     w.audio = std::make_unique<SdlAudio>(settings.soundFolders.empty() ? SdlAudio::DefaultSoundFolders()
                                                                        : settings.soundFolders);
     w.platform = std::make_unique<SdlPlatform>(w.window, w.renderer);
-    w.input.SetWindowScale(w.platform->PixelsPerPoint(),
-                           {static_cast<float>(w.platform->ScreenWidth()), static_cast<float>(w.platform->ScreenHeight())});
+    w.input.SetWindowScale(w.platform->PixelsPerPoint(), {static_cast<float>(w.platform->ScreenWidth()),
+                                                          static_cast<float>(w.platform->ScreenHeight())});
     Application::SetBackend(w.platform.get(), w.fonts.get(), w.audio.get());
     SDL_ShowWindow(w.window);
 }
 
-SdlApp::~SdlApp() { Application::SetBackend(nullptr, nullptr, nullptr); }
+SdlApp::~SdlApp() {
+    Application::SetBackend(nullptr, nullptr, nullptr);
+}
 
-IRenderer& SdlApp::Renderer() { return *window->drawing; }
-IFontService& SdlApp::Fonts() { return *window->fonts; }
-IAudioService& SdlApp::Audio() { return *window->audio; }
-IPlatform& SdlApp::Platform() { return *window->platform; }
+IRenderer& SdlApp::Renderer() {
+    return *window->drawing;
+}
+IFontService& SdlApp::Fonts() {
+    return *window->fonts;
+}
+IAudioService& SdlApp::Audio() {
+    return *window->audio;
+}
+IPlatform& SdlApp::Platform() {
+    return *window->platform;
+}
 
 void SdlApp::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -130,8 +192,8 @@ void SdlApp::Resized(Scene& scene) {
     // frame is not already huge (a high-density display hides the steps anyway).
     const long pixels = static_cast<long>(w.platform->ScreenWidth()) * w.platform->ScreenHeight();
     w.drawing->SetSupersampling(w.accelerated && pixels <= kSupersampleMaxPixels ? 2 : 1);
-    w.input.SetWindowScale(w.platform->PixelsPerPoint(),
-                           {static_cast<float>(w.platform->ScreenWidth()), static_cast<float>(w.platform->ScreenHeight())});
+    w.input.SetWindowScale(w.platform->PixelsPerPoint(), {static_cast<float>(w.platform->ScreenWidth()),
+                                                          static_cast<float>(w.platform->ScreenHeight())});
     scene.OnScreenResized(w.platform->ScreenWidth(), w.platform->ScreenHeight());
     forceRedraw = true;
 }
@@ -148,7 +210,8 @@ std::string SdlApp::ScreenshotPath() const {
     const std::time_t now = std::time(nullptr);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-    const std::filesystem::path folder = std::filesystem::path(Application::PersistentDataPath()) / "screenshots";
+    const std::filesystem::path folder =
+        std::filesystem::path(Application::PersistentDataPath()) / "screenshots";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     return (folder / (std::string("screenshot-") + stamp + ".png")).string();
@@ -164,23 +227,37 @@ void SdlApp::HandleEvents(Scene& scene, int timeoutMs, bool untilTimeout) {
         if (!(wait > 0 ? SDL_WaitEventTimeout(&e, wait) : SDL_PollEvent(&e))) return;
         do {
             switch (w.input.Handle(e, scene.Events())) {
-                case SdlInput::Action::Quit: quit = true; break;
-                case SdlInput::Action::Resized: Resized(scene); break;
-                case SdlInput::Action::Redraw: forceRedraw = true; break;
-                case SdlInput::Action::ToggleFullscreen: ToggleFullscreen(); break;
+                case SdlInput::Action::Quit:
+                    quit = true;
+                    break;
+                case SdlInput::Action::Resized:
+                    Resized(scene);
+                    break;
+                case SdlInput::Action::Redraw:
+                    forceRedraw = true;
+                    break;
+                case SdlInput::Action::ToggleFullscreen:
+                    ToggleFullscreen();
+                    break;
                 case SdlInput::Action::Screenshot: {
                     const std::string path = ScreenshotPath();
                     if (SaveScreenshot(path)) Log::Info("[SdlApp] Screenshot saved to " + path);
                     break;
                 }
-                case SdlInput::Action::Pause: SetPaused(scene, true); break;
-                case SdlInput::Action::Resume: SetPaused(scene, false); break;
+                case SdlInput::Action::Pause:
+                    SetPaused(scene, true);
+                    break;
+                case SdlInput::Action::Resume:
+                    SetPaused(scene, false);
+                    break;
                 case SdlInput::Action::DeviceReset:
                     // The textures went with the device: make the caches again.
-                    w.drawing = std::make_unique<SdlRenderer>(w.renderer, *w.fonts, SdlRenderer::Output::Window);
-                    forceRedraw = true;
+                    w.drawing =
+                        std::make_unique<SdlRenderer>(w.renderer, *w.fonts, SdlRenderer::Output::Window);
+                    Resized(scene);
                     break;
-                case SdlInput::Action::None: break;
+                case SdlInput::Action::None:
+                    break;
             }
         } while (SDL_PollEvent(&e));
         if (quit || !untilTimeout) return;
@@ -197,9 +274,12 @@ void SdlApp::Run(Scene& scene) {
     int idleFrames = 0;
     while (!quit) {
         const double sinceFrame = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
-        if (paused) HandleEvents(scene, kPausedSleepMs, false);
-        else if (idleFrames >= kFramesBeforeSleep && !forceRedraw) HandleEvents(scene, kSleepMs, false);
-        else HandleEvents(scene, static_cast<int>((w.framePeriod - sinceFrame) * 1000), true);
+        if (paused)
+            HandleEvents(scene, kPausedSleepMs, false);
+        else if (idleFrames >= kFramesBeforeSleep && !forceRedraw)
+            HandleEvents(scene, kSleepMs, false);
+        else
+            HandleEvents(scene, static_cast<int>((w.framePeriod - sinceFrame) * 1000), true);
         if (quit) break;
 
         const Uint64 now = SDL_GetPerformanceCounter();

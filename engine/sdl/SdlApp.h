@@ -20,7 +20,7 @@ class Scene;
 
 struct SdlAppSettings {
     std::string title = "Word Wheel";
-    int width = 540;   // window points; shrunk to fit a smaller display, keeping the aspect
+    int width = 540;  // window points; shrunk to fit a smaller display, keeping the aspect
     int height = 960;
     bool fullscreen = false;
     bool vsync = true;

@@ -84,7 +84,8 @@ Mix_Chunk* SdlAudio::Chunk(std::string_view clip) {
     if (auto it = chunks.find(clip); it != chunks.end()) return it->second;
     Mix_Chunk* chunk = nullptr;
     const std::string file = FindFile(clip);
-    if (file.empty()) Log::Warning("[SdlAudio] No sound file for \"" + std::string(clip) + "\"");
+    if (file.empty())
+        Log::Warning("[SdlAudio] No sound file for \"" + std::string(clip) + "\"");
     else if (!(chunk = Mix_LoadWAV(file.c_str())))
         Log::Warning("[SdlAudio] Cannot load " + file + ": " + Mix_GetError());
     chunks.emplace(std::string(clip), chunk);
@@ -146,8 +147,10 @@ float SdlAudio::ClipLength(std::string_view clip) {
 
 void SdlAudio::PauseAll(bool paused) {
     if (!open) return;
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 }  // namespace Engine

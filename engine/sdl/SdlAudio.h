@@ -49,9 +49,9 @@ private:
     bool open = false;
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    std::map<std::string, Mix_Chunk*, std::less<>> chunks;   // nullptr: cannot be loaded
-    std::map<std::string, float, std::less<>> lengths;       // seconds, read without a device
-    std::vector<int> channelVoice;                           // the voice each channel plays
+    std::map<std::string, Mix_Chunk*, std::less<>> chunks;  // nullptr: cannot be loaded
+    std::map<std::string, float, std::less<>> lengths;      // seconds, read without a device
+    std::vector<int> channelVoice;                          // the voice each channel plays
     int lastVoice = 0;
 };
 

@@ -75,7 +75,8 @@ TTF_Font* SdlFonts::Open(int face, int pixelSize, int outline) {
     if (auto it = opened.find(key); it != opened.end()) return it->second;
     TTF_Font* font = nullptr;
     if (Load(face)) {
-        SDL_RWops* rw = SDL_RWFromConstMem(faces[face].bytes.data(), static_cast<int>(faces[face].bytes.size()));
+        SDL_RWops* rw =
+            SDL_RWFromConstMem(faces[face].bytes.data(), static_cast<int>(faces[face].bytes.size()));
         font = TTF_OpenFontRW(rw, 1, pixelSize);
         if (font) {
             TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
@@ -100,7 +101,8 @@ int SdlFonts::PickFace(std::string_view font, bool bold, std::string_view text) 
         TTF_Font* probe = Open(face, 16, 0);
         if (!probe) continue;
         bool all = true;
-        for (size_t i = 0; i < text.size() && all;) all = TTF_GlyphIsProvided32(probe, NextCodePoint(text, i)) != 0;
+        for (size_t i = 0; i < text.size() && all;)
+            all = TTF_GlyphIsProvided32(probe, NextCodePoint(text, i)) != 0;
         if (all) return face;
     }
     return firstLoaded;

@@ -16,17 +16,37 @@ KeyEvent SdlInput::TranslateKey(const SDL_Keysym& key, bool repeat) {
     const bool chord = (key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0;
     switch (key.sym) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: e.key = Key::Escape; break;
-        case SDLK_BACKSPACE: e.key = Key::Backspace; break;
+        case SDLK_AC_BACK:
+            e.key = Key::Escape;
+            break;
+        case SDLK_BACKSPACE:
+            e.key = Key::Backspace;
+            break;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: e.key = Key::Enter; break;
-        case SDLK_SPACE: e.key = chord ? Key::Unknown : Key::Space; break;
-        case SDLK_F11: e.key = Key::F11; break;
-        case SDLK_LEFT: e.key = Key::Left; break;
-        case SDLK_RIGHT: e.key = Key::Right; break;
-        case SDLK_UP: e.key = Key::Up; break;
-        case SDLK_DOWN: e.key = Key::Down; break;
-        case SDLK_TAB: e.key = Key::Tab; break;
+        case SDLK_KP_ENTER:
+            e.key = Key::Enter;
+            break;
+        case SDLK_SPACE:
+            e.key = chord ? Key::Unknown : Key::Space;
+            break;
+        case SDLK_F11:
+            e.key = Key::F11;
+            break;
+        case SDLK_LEFT:
+            e.key = Key::Left;
+            break;
+        case SDLK_RIGHT:
+            e.key = Key::Right;
+            break;
+        case SDLK_UP:
+            e.key = Key::Up;
+            break;
+        case SDLK_DOWN:
+            e.key = Key::Down;
+            break;
+        case SDLK_TAB:
+            e.key = Key::Tab;
+            break;
         default:
             if (!chord && key.sym >= SDLK_a && key.sym <= SDLK_z) {
                 e.key = Key::Letter;
@@ -40,14 +60,16 @@ int SdlInput::FingerPointer(SDL_FingerID finger, bool create) {
     if (auto it = fingers.find(finger); it != fingers.end()) return it->second.first;
     if (!create) return -1;
     int id = 1;  // the lowest free id, so ids stay small
-    while (std::any_of(fingers.begin(), fingers.end(), [&](const auto& f) { return f.second.first == id; })) ++id;
+    while (std::any_of(fingers.begin(), fingers.end(), [&](const auto& f) { return f.second.first == id; }))
+        ++id;
     fingers[finger] = {id, {}};
     return id;
 }
 
 SdlInput::Action SdlInput::Handle(const SDL_Event& e, EventSystem& events) {
     switch (e.type) {
-        case SDL_QUIT: return Action::Quit;
+        case SDL_QUIT:
+            return Action::Quit;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return Action::None;
             mouse = FromPoints(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
@@ -55,13 +77,16 @@ SdlInput::Action SdlInput::Handle(const SDL_Event& e, EventSystem& events) {
             return Action::None;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return Action::None;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                return Action::None;
             mouse = FromPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
             if (down == mouseDown) return Action::None;  // no double downs or stray ups
             mouseDown = down;
-            if (down) events.PointerDown(kMousePointer, mouse);
-            else events.PointerUp(kMousePointer, mouse);
+            if (down)
+                events.PointerDown(kMousePointer, mouse);
+            else
+                events.PointerUp(kMousePointer, mouse);
             return Action::None;
         }
         case SDL_MOUSEWHEEL: {
@@ -97,15 +122,21 @@ SdlInput::Action SdlInput::Handle(const SDL_Event& e, EventSystem& events) {
             if (key.sym == SDLK_F12) return down && !e.key.repeat ? Action::Screenshot : Action::None;
             const KeyEvent k = TranslateKey(key, e.key.repeat != 0);
             if (k.key == Key::Unknown) return Action::None;
-            if (down) events.KeyDown(k);
-            else events.KeyUp(k);
+            if (down)
+                events.KeyDown(k);
+            else
+                events.KeyUp(k);
             return Action::None;
         }
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED: return Action::Resized;
-                case SDL_WINDOWEVENT_EXPOSED: return Action::Redraw;
-                case SDL_WINDOWEVENT_FOCUS_LOST: ReleaseAll(events); return Action::None;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    return Action::Resized;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    return Action::Redraw;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    ReleaseAll(events);
+                    return Action::None;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     minimised = true;
                     return Action::Pause;
@@ -114,12 +145,17 @@ SdlInput::Action SdlInput::Handle(const SDL_Event& e, EventSystem& events) {
                     if (!minimised) return Action::Redraw;
                     minimised = false;
                     return Action::Resume;
-                default: return Action::None;
+                default:
+                    return Action::None;
             }
-        case SDL_APP_WILLENTERBACKGROUND: return Action::Pause;
-        case SDL_APP_DIDENTERFOREGROUND: return Action::Resume;
-        case SDL_RENDER_DEVICE_RESET: return Action::DeviceReset;
-        default: return Action::None;
+        case SDL_APP_WILLENTERBACKGROUND:
+            return Action::Pause;
+        case SDL_APP_DIDENTERFOREGROUND:
+            return Action::Resume;
+        case SDL_RENDER_DEVICE_RESET:
+            return Action::DeviceReset;
+        default:
+            return Action::None;
     }
 }
 

@@ -13,7 +13,17 @@ namespace Engine {
 
 class SdlInput {
 public:
-    enum class Action { None, Quit, Resized, Redraw, ToggleFullscreen, Screenshot, Pause, Resume, DeviceReset };
+    enum class Action {
+        None,
+        Quit,
+        Resized,
+        Redraw,
+        ToggleFullscreen,
+        Screenshot,
+        Pause,
+        Resume,
+        DeviceReset
+    };
 
     static constexpr int kMousePointer = 0;
 

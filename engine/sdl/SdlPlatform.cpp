@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-SdlPlatform::SdlPlatform(SDL_Window* window_, SDL_Renderer* renderer_) : window(window_), renderer(renderer_) {
+SdlPlatform::SdlPlatform(SDL_Window* window_, SDL_Renderer* renderer_)
+    : window(window_), renderer(renderer_) {
     Refresh();
 }
 

@@ -10,9 +10,15 @@
 namespace Engine {
 
 namespace {
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
-SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
-bool Near(float a, float b, float tolerance = 0.01f) { return std::abs(a - b) <= tolerance; }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255));
+}
+SDL_Color ToSdl(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
+bool Near(float a, float b, float tolerance = 0.01f) {
+    return std::abs(a - b) <= tolerance;
+}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer_, SdlFonts& fonts, Output output_)
@@ -39,8 +45,8 @@ bool SdlRenderer::BeginSupersampledFrame() {
     if (target) SDL_QueryTexture(target, nullptr, nullptr, &tw, &th);
     if (!target || tw != w * supersample || th != h * supersample) {
         if (target) SDL_DestroyTexture(target);
-        target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w * supersample,
-                                   h * supersample);
+        target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   w * supersample, h * supersample);
         if (!target) {
             Log::Warning(std::string("[SdlRenderer] Drawing without supersampling: ") + SDL_GetError());
             supersample = 1;
@@ -135,9 +141,9 @@ void SdlRenderer::DrawGeometry(std::string_view texturePath, std::span<const Dra
         SDL_SetTextureAlphaMod(texture, 255);
     }
     constexpr int stride = sizeof(DrawVertex);
-    SDL_RenderGeometryRaw(renderer, texture, &vertices[0].position.x, stride, colors.data(), sizeof(SDL_Color),
-                          &vertices[0].uv.x, stride, static_cast<int>(vertices.size()), indices.data(),
-                          static_cast<int>(indices.size()), sizeof(int));
+    SDL_RenderGeometryRaw(renderer, texture, &vertices[0].position.x, stride, colors.data(),
+                          sizeof(SDL_Color), &vertices[0].uv.x, stride, static_cast<int>(vertices.size()),
+                          indices.data(), static_cast<int>(indices.size()), sizeof(int));
 }
 
 void SdlRenderer::DrawTextQuad(SDL_Texture* texture, int width, int height, const Vector2 c[4], Color color) {
@@ -179,7 +185,8 @@ void SdlRenderer::DrawText(const TextDraw& draw) {
     const int size = SdlFonts::WholePixels(draw.pixelSize * scale);
     const TextCache::Entry* fill = text.Get(draw.font, draw.bold, size, 0, draw.text);
     if (!fill) return;
-    const int outline = draw.outlineColor.a > 0 ? static_cast<int>(std::lround(draw.outlinePixels * scale)) : 0;
+    const int outline =
+        draw.outlineColor.a > 0 ? static_cast<int>(std::lround(draw.outlinePixels * scale)) : 0;
     if (outline > 0) {
         // The outlined string is the plain one grown by the outline on every side: grow the quad
         // by as much, in the quad's own axes and scale.
@@ -222,11 +229,15 @@ void SdlRenderer::PopClip() {
 void SdlRenderer::ApplyClip() {
     // SDL reads an empty clip rectangle as "no clipping", so an empty intersection is kept here.
     clippedAway = !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0);
-    if (clips.empty() || clippedAway) SDL_RenderSetClipRect(renderer, nullptr);
-    else SDL_RenderSetClipRect(renderer, &clips.back());
+    if (clips.empty() || clippedAway)
+        SDL_RenderSetClipRect(renderer, nullptr);
+    else
+        SDL_RenderSetClipRect(renderer, &clips.back());
 }
 
-void SdlRenderer::CaptureNextFrame(std::string path) { captureTo = std::move(path); }
+void SdlRenderer::CaptureNextFrame(std::string path) {
+    captureTo = std::move(path);
+}
 
 void SdlRenderer::EndFrame() {
     if (!clips.empty()) {
@@ -247,8 +258,10 @@ void SdlRenderer::EndFrame() {
     }
     text.EndFrame();
     meshes.EndFrame();
-    if (output == Output::Window) SDL_RenderPresent(renderer);
-    else SDL_RenderFlush(renderer);
+    if (output == Output::Window)
+        SDL_RenderPresent(renderer);
+    else
+        SDL_RenderFlush(renderer);
 }
 
 bool SdlRenderer::SavePng(const std::string& path) {
@@ -259,8 +272,10 @@ bool SdlRenderer::SavePng(const std::string& path) {
     }
     // Read as RGB: a window's back buffer may hold any alpha, and a screenshot is opaque.
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
-    bool ok = shot && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path.c_str()) == 0;
+    bool ok =
+        shot &&
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok) Log::Error("[SdlRenderer] Cannot save the screenshot " + path + ": " + SDL_GetError());
     if (shot) SDL_FreeSurface(shot);
     return ok;

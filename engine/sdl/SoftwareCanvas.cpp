@@ -54,8 +54,12 @@ void SoftwareCanvas::Resize(int width_, int height_) {
     Create();
 }
 
-IRenderer& SoftwareCanvas::Renderer() { return *renderer; }
-IFontService& SoftwareCanvas::Fonts() { return *fonts; }
+IRenderer& SoftwareCanvas::Renderer() {
+    return *renderer;
+}
+IFontService& SoftwareCanvas::Fonts() {
+    return *fonts;
+}
 
 bool SoftwareCanvas::SavePng(const std::string& path) {
     SDL_RenderFlush(surface->renderer);

@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-TextCache::~TextCache() { Clear(); }
+TextCache::~TextCache() {
+    Clear();
+}
 
 void TextCache::Clear() {
     for (auto& [k, entry] : entries)
@@ -35,7 +37,8 @@ const TextCache::Entry* TextCache::Get(std::string_view font, bool bold, int pix
     Entry entry;
     entry.lastUsed = frame;
     terminated.assign(text);
-    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, terminated.c_str(), SDL_Color{255, 255, 255, 255})) {
+    if (SDL_Surface* surface =
+            TTF_RenderUTF8_Blended(ttf, terminated.c_str(), SDL_Color{255, 255, 255, 255})) {
         entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
         entry.width = surface->w;
         entry.height = surface->h;

@@ -21,7 +21,8 @@ constexpr Color kBackground{0.1f, 0.1f, 0.2f, 1};
 constexpr Color kRed{0.9f, 0.1f, 0.1f, 1};
 
 bool Close(Color a, Color b, float tolerance = 0.04f) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 // 270 x 480 pixels: the 1080 x 1920 canvas at a quarter scale, so 4 units are one pixel.
@@ -63,10 +64,14 @@ TEST_F(SceneRenderTest, RoundedRedImageFillsItsRectangleButNotItsCorners) {
     badge->GetComponent<Image>()->SetShape(Image::Shape::Rounded);
     badge->GetComponent<Image>()->SetCornerRadius(80);
     Frame();
-    struct Case { int x, y; bool red; const char* where; };
-    const Case cases[] = {{135, 240, true, "centre"},         {87, 240, true, "left edge middle"},
-                          {135, 217, true, "top edge middle"}, {183, 263, false, "bottom-right corner"},
-                          {87, 217, false, "top-left corner"}, {80, 240, false, "left of the image"},
+    struct Case {
+        int x, y;
+        bool red;
+        const char* where;
+    };
+    const Case cases[] = {{135, 240, true, "centre"},           {87, 240, true, "left edge middle"},
+                          {135, 217, true, "top edge middle"},  {183, 263, false, "bottom-right corner"},
+                          {87, 217, false, "top-left corner"},  {80, 240, false, "left of the image"},
                           {135, 270, false, "below the image"}, {100, 230, true, "inside near a corner"}};
     for (const auto& c : cases)
         EXPECT_EQ(Close(pixels.PixelAt(c.x, c.y), kRed), c.red)

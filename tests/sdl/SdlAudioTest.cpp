@@ -50,7 +50,8 @@ TEST_F(SdlAudioTest, OneShotEndsAndLoopKeepsGoing) {
     const int music = audio.Play("music", 0.3f, true);
     ASSERT_GT(click, 0);
     ASSERT_GT(music, 0);
-    for (int i = 0; i < 100 && audio.IsPlaying(click); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 100 && audio.IsPlaying(click); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(audio.IsPlaying(click)) << "a 60 ms click ends within a second";
     EXPECT_TRUE(audio.IsPlaying(music));
     audio.PauseAll(true);

@@ -20,7 +20,11 @@ namespace {
 // Records the pointer events that reach it.
 class Pad : public Component, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
 public:
-    struct Hit { std::string kind; int pointer; Vector2 at; };
+    struct Hit {
+        std::string kind;
+        int pointer;
+        Vector2 at;
+    };
     std::vector<Hit> hits;
     void OnPointerDown(PointerEventData& e) override { hits.push_back({"down", e.pointerId, e.position}); }
     void OnDrag(PointerEventData& e) override { hits.push_back({"drag", e.pointerId, e.position}); }
@@ -105,7 +109,7 @@ TEST_F(SdlInputTest, MouseDragArrivesInDrawingPixels) {
 }
 
 TEST_F(SdlInputTest, StrayAndSynthesisedMouseEventsAreIgnored) {
-    Send(Mouse(SDL_MOUSEBUTTONUP, 10, 10));                      // an up with no down
+    Send(Mouse(SDL_MOUSEBUTTONUP, 10, 10));                       // an up with no down
     Send(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_TOUCH_MOUSEID));  // a finger seen as a mouse
     SDL_Event right = Mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
     right.button.button = SDL_BUTTON_RIGHT;
@@ -117,7 +121,7 @@ TEST_F(SdlInputTest, FingersAreSeparatePointersScaledToTheScreen) {
     Send(Finger(SDL_FINGERDOWN, 9001, 0.25f, 0.5f));
     Send(Finger(SDL_FINGERDOWN, 42, 0.75f, 0.5f));
     Send(Finger(SDL_FINGERUP, 9001, 0.25f, 0.5f));
-    Send(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.1f));  // takes the freed pointer id
+    Send(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.1f));      // takes the freed pointer id
     Send(Finger(SDL_FINGERMOTION, 555, 0.5f, 0.5f));  // never went down: ignored
     ASSERT_EQ(pad->hits.size(), 4u);
     EXPECT_EQ(pad->hits[0].at, (Vector2{270, 960}));
@@ -147,7 +151,12 @@ TEST_F(SdlInputTest, KeysBecomeEngineKeysAndEscapeIsTheBackKey) {
     std::vector<KeyEvent> keys;
     scene.Events().OnBackKey.Subscribe([&] { ++backs; });
     scene.Events().OnKeyDown.Subscribe([&](const KeyEvent& k) { keys.push_back(k); });
-    struct Case { SDL_Keycode sym; Uint16 mod; Engine::Key key; char letter; };
+    struct Case {
+        SDL_Keycode sym;
+        Uint16 mod;
+        Engine::Key key;
+        char letter;
+    };
     const Case cases[] = {{SDLK_q, 0, Key::Letter, 'q'},          {SDLK_a, KMOD_LSHIFT, Key::Letter, 'a'},
                           {SDLK_BACKSPACE, 0, Key::Backspace, 0}, {SDLK_RETURN, 0, Key::Enter, 0},
                           {SDLK_KP_ENTER, 0, Key::Enter, 0},      {SDLK_SPACE, 0, Key::Space, 0},

@@ -17,9 +17,12 @@ constexpr Color kBackground{0.1f, 0.2f, 0.3f, 1};
 constexpr Color kRed{1, 0, 0, 1};
 
 bool Close(Color a, Color b, float tolerance = 0.03f) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
-std::string Describe(Color c) { return c.ToHex(); }
+std::string Describe(Color c) {
+    return c.ToHex();
+}
 
 // Two triangles over a rectangle (x, y top-left, screen pixels), uv over the whole texture.
 struct Quad {
@@ -64,15 +67,19 @@ TEST_F(SoftwareCanvasTest, RectanglesAndTrianglesLandOnTheirPixels) {
     Begin();
     Fill({10, 10, 30, 20}, kRed);  // an upright rectangle
     // A diamond: four vertices that are not an upright rectangle.
-    std::vector<DrawVertex> diamond{{{100, 10}, kRed, {}}, {{120, 30}, kRed, {}}, {{100, 50}, kRed, {}},
-                                    {{80, 30}, kRed, {}}};
+    std::vector<DrawVertex> diamond{
+        {{100, 10}, kRed, {}}, {{120, 30}, kRed, {}}, {{100, 50}, kRed, {}}, {{80, 30}, kRed, {}}};
     std::vector<int> indices{0, 1, 2, 0, 2, 3};
     canvas.Renderer().DrawGeometry({}, diamond, indices);
     End();
-    struct Case { int x, y; bool red; const char* where; };
-    const Case cases[] = {{11, 11, true, "rectangle corner"},  {38, 28, true, "rectangle far corner"},
-                          {9, 9, false, "left of rectangle"},  {41, 31, false, "past rectangle"},
-                          {100, 30, true, "diamond centre"},   {82, 12, false, "outside diamond tip"},
+    struct Case {
+        int x, y;
+        bool red;
+        const char* where;
+    };
+    const Case cases[] = {{11, 11, true, "rectangle corner"},   {38, 28, true, "rectangle far corner"},
+                          {9, 9, false, "left of rectangle"},   {41, 31, false, "past rectangle"},
+                          {100, 30, true, "diamond centre"},    {82, 12, false, "outside diamond tip"},
                           {117, 30, true, "near right vertex"}, {100, 52, false, "below diamond"}};
     for (const auto& c : cases)
         EXPECT_EQ(Close(canvas.PixelAt(c.x, c.y), kRed), c.red)
@@ -84,7 +91,8 @@ TEST_F(SoftwareCanvasTest, TranslucentColourBlendsOverWhatIsBelow) {
     Fill({0, 0, 50, 50}, Color{1, 1, 1, 1});
     Fill({0, 0, 50, 50}, Color{0, 0, 0, 0.5f});
     End();
-    EXPECT_TRUE(Close(canvas.PixelAt(25, 25), Color{0.5f, 0.5f, 0.5f, 1})) << Describe(canvas.PixelAt(25, 25));
+    EXPECT_TRUE(Close(canvas.PixelAt(25, 25), Color{0.5f, 0.5f, 0.5f, 1}))
+        << Describe(canvas.PixelAt(25, 25));
 }
 
 TEST_F(SoftwareCanvasTest, TexturedMeshesShowTheImageTheRightWayRound) {
@@ -271,9 +279,10 @@ TEST_F(SoftwareCanvasTest, RepeatedMeshesLookTheSameWhenDrawnFromTheirPicture) {
     // Two overlapping translucent triangles in one mesh: the second and later frames copy a picture
     // of it, which must blend exactly as drawing it did, wherever the mesh moves.
     auto mesh = [](float dx) {
-        return std::vector<DrawVertex>{{{10 + dx, 10}, {1, 0, 0, 0.6f}, {}}, {{70 + dx, 10}, {1, 0, 0, 0.6f}, {}},
-                                       {{10 + dx, 70}, {1, 0, 0, 0.6f}, {}}, {{30 + dx, 30}, {0, 1, 0, 0.5f}, {}},
-                                       {{90 + dx, 30}, {0, 1, 0, 0.5f}, {}}, {{30 + dx, 90}, {0, 1, 0, 0.5f}, {}}};
+        return std::vector<DrawVertex>{
+            {{10 + dx, 10}, {1, 0, 0, 0.6f}, {}}, {{70 + dx, 10}, {1, 0, 0, 0.6f}, {}},
+            {{10 + dx, 70}, {1, 0, 0, 0.6f}, {}}, {{30 + dx, 30}, {0, 1, 0, 0.5f}, {}},
+            {{90 + dx, 30}, {0, 1, 0, 0.5f}, {}}, {{30 + dx, 90}, {0, 1, 0, 0.5f}, {}}};
     };
     const std::vector<int> indices{0, 1, 2, 3, 4, 5};
     const Vector2 probes[] = {{15, 15}, {35, 35}, {60, 35}, {35, 80}, {5, 5}};
@@ -285,8 +294,10 @@ TEST_F(SoftwareCanvasTest, RepeatedMeshesLookTheSameWhenDrawnFromTheirPicture) {
         End();
         for (size_t i = 0; i < std::size(probes); ++i) {
             const Color c = canvas.PixelAt(static_cast<int>(probes[i].x), static_cast<int>(probes[i].y));
-            if (frame == 0) direct.push_back(c);
-            else EXPECT_TRUE(Close(c, direct[i], 0.02f)) << "frame " << frame << " probe " << i << ": "
+            if (frame == 0)
+                direct.push_back(c);
+            else
+                EXPECT_TRUE(Close(c, direct[i], 0.02f)) << "frame " << frame << " probe " << i << ": "
                                                         << Describe(c) << " vs " << Describe(direct[i]);
         }
     }
@@ -301,8 +312,8 @@ TEST_F(SoftwareCanvasTest, RepeatedMeshesLookTheSameWhenDrawnFromTheirPicture) {
 TEST_F(SoftwareCanvasTest, SupersamplingSmoothsEdgesAndKeepsPlaces) {
     canvas.SetSupersampling(2);
     // A triangle with a slanted edge: supersampled, its edge pixels take in-between shades.
-    std::vector<DrawVertex> slope{{{0, 0}, Color::White(), {}}, {{100, 0}, Color::White(), {}},
-                                  {{0, 100}, Color::White(), {}}};
+    std::vector<DrawVertex> slope{
+        {{0, 0}, Color::White(), {}}, {{100, 0}, Color::White(), {}}, {{0, 100}, Color::White(), {}}};
     std::vector<int> indices{0, 1, 2};
     Begin();
     canvas.Renderer().DrawGeometry({}, slope, indices);

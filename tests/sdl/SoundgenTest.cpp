@@ -1,6 +1,8 @@
 // The sound generator writes every sound as a valid mono 16-bit WAV of its stated length, audible,
 // unclipped, and free of clicks at its ends (a loop's end meets its start).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -9,9 +11,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "tools/soundgen/SoundList.h"
 
@@ -37,7 +36,8 @@ Wav Read(const std::filesystem::path& path) {
         return v;
     };
     auto u16 = [&](size_t at) {
-        return static_cast<uint16_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
+        return static_cast<uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                                     static_cast<unsigned char>(bytes[at + 1]) << 8);
     };
     w.riff = bytes.substr(0, 4);
     w.riffSize = u32(4);

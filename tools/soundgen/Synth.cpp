@@ -11,9 +11,12 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 
 double Oscillator(Synth::Wave wave, double phase) {
     switch (wave) {
-        case Synth::Wave::Sine: return std::sin(phase);
-        case Synth::Wave::Triangle: return 2 / std::numbers::pi * std::asin(std::sin(phase));
-        case Synth::Wave::Soft: return (std::sin(phase) + 0.18 * std::sin(2 * phase)) / 1.18;
+        case Synth::Wave::Sine:
+            return std::sin(phase);
+        case Synth::Wave::Triangle:
+            return 2 / std::numbers::pi * std::asin(std::sin(phase));
+        case Synth::Wave::Soft:
+            return (std::sin(phase) + 0.18 * std::sin(2 * phase)) / 1.18;
     }
     return 0;
 }
@@ -85,8 +88,10 @@ void Synth::Echo(double delaySeconds, double feedback, double mix) {
     for (long i = 0; i < n; ++i) {
         const long from = i - delay;
         float delayed = 0;
-        if (from >= 0) delayed = samples[from] + wet[from] * static_cast<float>(feedback);
-        else if (wrap) delayed = samples[from + n] * static_cast<float>(feedback);
+        if (from >= 0)
+            delayed = samples[from] + wet[from] * static_cast<float>(feedback);
+        else if (wrap)
+            delayed = samples[from + n] * static_cast<float>(feedback);
         wet[i] = delayed;
     }
     for (long i = 0; i < n; ++i) samples[i] += static_cast<float>(mix) * wet[i];

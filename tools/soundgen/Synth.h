@@ -16,12 +16,12 @@ public:
         double frequency = 440;  // Hz at the start
         double glideTo = 0;      // Hz at the end (0: no glide)
         double amplitude = 0.3;
-        double attack = 0.005;   // seconds of the linear rise
-        double decay = 0.2;      // time constant of the exponential fall after the attack
-        double release = 0.02;   // seconds of the final fade to silence
+        double attack = 0.005;  // seconds of the linear rise
+        double decay = 0.2;     // time constant of the exponential fall after the attack
+        double release = 0.02;  // seconds of the final fade to silence
         Wave wave = Wave::Sine;
-        double bell = 0;         // level of the inharmonic partials that make a chime
-        double vibrato = 0;      // depth in semitones of a 5 Hz wobble
+        double bell = 0;     // level of the inharmonic partials that make a chime
+        double vibrato = 0;  // depth in semitones of a 5 Hz wobble
     };
 
     // wrap: samples past the end continue at the start (for loops).

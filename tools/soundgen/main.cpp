@@ -18,20 +18,38 @@ using Tone = Synth::Tone;
 using Wave = Synth::Wave;
 
 // Equal-tempered note frequency, 0 = A4 (440 Hz).
-double Note(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
+double Note(int semitonesFromA4) {
+    return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
+}
 constexpr int C4 = -9, D4 = -7, E4 = -5, F4 = -4, G4 = -2, A4 = 0, B4 = 2, C5 = 3, D5 = 5, E5 = 7, G5 = 10,
               A5 = 12, B5 = 14, C6 = 15, D6 = 17, E6 = 19, G6 = 22;
 
 Tone Chime(double start, int note, double amplitude, double decay, double length) {
-    return Tone{.start = start, .length = length, .frequency = Note(note), .amplitude = amplitude,
-                .attack = 0.004, .decay = decay, .release = 0.03, .wave = Wave::Sine, .bell = 0.6};
+    return Tone{.start = start,
+                .length = length,
+                .frequency = Note(note),
+                .amplitude = amplitude,
+                .attack = 0.004,
+                .decay = decay,
+                .release = 0.03,
+                .wave = Wave::Sine,
+                .bell = 0.6};
 }
 
 void LetterSelected(Synth& s) {
     // A soft wooden pluck: a short high sine with a hint of a lower body.
-    s.Add({.length = 0.16, .frequency = Note(E5), .amplitude = 0.5, .attack = 0.003, .decay = 0.035,
-           .release = 0.02, .wave = Wave::Soft});
-    s.Add({.length = 0.12, .frequency = Note(E4), .amplitude = 0.2, .attack = 0.002, .decay = 0.02,
+    s.Add({.length = 0.16,
+           .frequency = Note(E5),
+           .amplitude = 0.5,
+           .attack = 0.003,
+           .decay = 0.035,
+           .release = 0.02,
+           .wave = Wave::Soft});
+    s.Add({.length = 0.12,
+           .frequency = Note(E4),
+           .amplitude = 0.2,
+           .attack = 0.002,
+           .decay = 0.02,
            .release = 0.02});
     s.Finish(0.45, true);
 }
@@ -54,10 +72,22 @@ void WordExtra(Synth& s) {
 
 void WordInvalid(Synth& s) {
     // A gentle falling "uh-oh" in triangle tones, low and round rather than harsh.
-    s.Add({.length = 0.18, .frequency = Note(E4), .amplitude = 0.4, .attack = 0.01, .decay = 0.12,
-           .release = 0.04, .wave = Wave::Triangle});
-    s.Add({.start = 0.15, .length = 0.25, .frequency = Note(C4), .glideTo = Note(C4) * 0.94,
-           .amplitude = 0.4, .attack = 0.01, .decay = 0.15, .release = 0.06, .wave = Wave::Triangle,
+    s.Add({.length = 0.18,
+           .frequency = Note(E4),
+           .amplitude = 0.4,
+           .attack = 0.01,
+           .decay = 0.12,
+           .release = 0.04,
+           .wave = Wave::Triangle});
+    s.Add({.start = 0.15,
+           .length = 0.25,
+           .frequency = Note(C4),
+           .glideTo = Note(C4) * 0.94,
+           .amplitude = 0.4,
+           .attack = 0.01,
+           .decay = 0.15,
+           .release = 0.06,
+           .wave = Wave::Triangle,
            .vibrato = 0.15});
     s.Finish(0.4, true);
 }
@@ -65,15 +95,27 @@ void WordInvalid(Synth& s) {
 void WordAlreadyFound(Synth& s) {
     // Two soft identical taps: "you have this one".
     for (int i = 0; i < 2; ++i)
-        s.Add({.start = i * 0.14, .length = 0.2, .frequency = Note(A4), .amplitude = 0.35, .attack = 0.004,
-               .decay = 0.06, .release = 0.03, .wave = Wave::Soft});
+        s.Add({.start = i * 0.14,
+               .length = 0.2,
+               .frequency = Note(A4),
+               .amplitude = 0.35,
+               .attack = 0.004,
+               .decay = 0.06,
+               .release = 0.03,
+               .wave = Wave::Soft});
     s.Finish(0.38, true);
 }
 
 void HintUsed(Synth& s) {
     // A magic shimmer: a soft upward glide under a quick run of chimes.
-    s.Add({.length = 0.5, .frequency = Note(C5), .glideTo = Note(C6), .amplitude = 0.18, .attack = 0.05,
-           .decay = 0.3, .release = 0.1, .wave = Wave::Triangle});
+    s.Add({.length = 0.5,
+           .frequency = Note(C5),
+           .glideTo = Note(C6),
+           .amplitude = 0.18,
+           .attack = 0.05,
+           .decay = 0.3,
+           .release = 0.1,
+           .wave = Wave::Triangle});
     const int run[] = {E5, G5, B5, D6, G6};
     for (int i = 0; i < 5; ++i) s.Add(Chime(0.05 + i * 0.06, run[i], 0.16, 0.12, 0.7 - 0.05 - i * 0.06));
     s.Echo(0.08, 0.35, 0.3);
@@ -89,7 +131,11 @@ void CoinsAwarded(Synth& s) {
 
 void ButtonClick(Synth& s) {
     s.AddNoise(0, 0.025, 0.5, 3500, 7);
-    s.Add({.length = 0.05, .frequency = Note(A5), .amplitude = 0.3, .attack = 0.001, .decay = 0.012,
+    s.Add({.length = 0.05,
+           .frequency = Note(A5),
+           .amplitude = 0.3,
+           .attack = 0.001,
+           .decay = 0.012,
            .release = 0.01});
     s.Finish(0.35, true);
 }
@@ -104,12 +150,24 @@ void Music(Synth& s) {
                               {G4 - 24, B4 - 24, D4 - 12, E4 - 12}};
     for (int c = 0; c < 4; ++c) {
         for (int n = 0; n < 4; ++n)
-            s.Add({.start = c * bar, .length = bar + 0.8, .frequency = Note(chords[c][n]), .amplitude = 0.1,
-                   .attack = 0.9, .decay = 6.0, .release = 1.0, .wave = Wave::Soft});
+            s.Add({.start = c * bar,
+                   .length = bar + 0.8,
+                   .frequency = Note(chords[c][n]),
+                   .amplitude = 0.1,
+                   .attack = 0.9,
+                   .decay = 6.0,
+                   .release = 1.0,
+                   .wave = Wave::Soft});
         const int pattern[8] = {0, 1, 2, 3, 2, 1, 2, 3};
         for (int step = 0; step < 8; ++step)
-            s.Add({.start = c * bar + step * 0.5, .length = 1.2, .frequency = Note(chords[c][pattern[step]] + 24),
-                   .amplitude = 0.05, .attack = 0.01, .decay = 0.35, .release = 0.3, .wave = Wave::Sine,
+            s.Add({.start = c * bar + step * 0.5,
+                   .length = 1.2,
+                   .frequency = Note(chords[c][pattern[step]] + 24),
+                   .amplitude = 0.05,
+                   .attack = 0.01,
+                   .decay = 0.35,
+                   .release = 0.3,
+                   .wave = Wave::Sine,
                    .bell = 0.3});
     }
     s.Finish(0.3, false);
