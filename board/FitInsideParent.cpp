@@ -7,7 +7,9 @@
 
 namespace ZedovIrod {
 
-std::unique_ptr<Engine::Component> FitInsideParent::Clone() const { return Engine::CloneAs(*this); }
+std::unique_ptr<Engine::Component> FitInsideParent::Clone() const {
+    return Engine::CloneAs(*this);
+}
 
 void FitInsideParent::Refit() {
     Engine::Object* parent = GameObject().Parent();

@@ -18,7 +18,8 @@ using State = WordBoardCell::State;
 
 Engine::AnimationCurve WordBoard::DefaultAnimationCurve() {
     // Rises fast, passes 1 by a little at two thirds of the way, settles at 1.
-    return Engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 3.2f}, {0.62f, 1.08f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+    return Engine::AnimationCurve(
+        {{0.0f, 0.0f, 0.0f, 3.2f}, {0.62f, 1.08f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
 }
 
 std::function<void(int, int)> WordBoard::CellClickCallback() {
@@ -37,13 +38,17 @@ void WordBoard::ResetPooledCell(WordBoardCell& cell) {
     if (cell.letterBackground) UIAnimation::DestroyAllAnimations(&cell.letterBackground->GameObject());
 }
 
-void WordBoard::ShowWord(const WordData& levelWordData) { ShowWord(levelWordData, true, true); }
+void WordBoard::ShowWord(const WordData& levelWordData) {
+    ShowWord(levelWordData, true, true);
+}
 
 void WordBoard::ShowLetterForHint(const WordData& levelWordData, int index) {
     ShowLetterForHint(levelWordData, index, true, true);
 }
 
-void WordBoard::ShakeWord(const WordData& levelWordData) { StartRoutine(ShakeWordOnBoard(levelWordData)); }
+void WordBoard::ShakeWord(const WordData& levelWordData) {
+    StartRoutine(ShakeWordOnBoard(levelWordData));
+}
 
 void WordBoard::ShowFoundWords(const ActiveLevel& level) {
     if (!level.levelData || !level.levelSaveData) return;
@@ -72,7 +77,8 @@ void WordBoard::ShowWord(const WordData& levelWordData, bool animate, bool award
     std::vector<Engine::RectTransform*> coins;
     for (size_t i = 0; i < cells.size(); ++i) {
         WordBoardCell& cell = *cells[i];
-        if (awardCoins && cell.HasCoin() && cell.CurrentState() == State::Blank) coins.push_back(CoinRect(cell));
+        if (awardCoins && cell.HasCoin() && cell.CurrentState() == State::Blank)
+            coins.push_back(CoinRect(cell));
         SetWordBoardState(cell, State::Found, animate, delayBetweenCells * static_cast<float>(i));
     }
     if (!coins.empty() && CoinController::Exists()) AwardCoins(coins);
@@ -128,20 +134,23 @@ void WordBoard::AnimateCell(WordBoardCell& cell, State fromState, State toState,
 void WordBoard::FadeInLetterText(WordBoardCell& cell, float startDelay) {
     if (!cell.letterText) return;
     Engine::Color c = cell.letterText->GetColor();
-    SetupAndPlay(*UIAnimation::Color(cell.letterText, c.WithAlpha(0), c.WithAlpha(1), animationDuration), startDelay);
+    SetupAndPlay(*UIAnimation::Color(cell.letterText, c.WithAlpha(0), c.WithAlpha(1), animationDuration),
+                 startDelay);
 }
 
 void WordBoard::FadeInLetterBackground(WordBoardCell& cell, float startDelay) {
     if (!cell.letterBackground) return;
     Engine::Color c = cell.letterBackground->GetColor();
-    SetupAndPlay(*UIAnimation::Color(cell.letterBackground, c.WithAlpha(0), c.WithAlpha(1), animationDuration),
-                 startDelay);
+    SetupAndPlay(
+        *UIAnimation::Color(cell.letterBackground, c.WithAlpha(0), c.WithAlpha(1), animationDuration),
+        startDelay);
 }
 
 void WordBoard::FadeLetterTextColor(WordBoardCell& cell, float startDelay) {
     if (!cell.letterText) return;
-    SetupAndPlay(*UIAnimation::Color(cell.letterText, cell.normalTextColor, cell.foundTextColor, animationDuration),
-                 startDelay);
+    SetupAndPlay(
+        *UIAnimation::Color(cell.letterText, cell.normalTextColor, cell.foundTextColor, animationDuration),
+        startDelay);
 }
 
 void WordBoard::ScaleLetterText(WordBoardCell& cell, float startDelay) {
@@ -163,7 +172,8 @@ Engine::Routine WordBoard::ShakeWordOnBoard(const WordData& word) {
     float direction = 1;
     for (int pass = 0; pass < numShakes; ++pass) {
         for (size_t j = 0; j < cells.size(); ++j) {
-            float target = pass == numShakes - 1 ? 0.0f : (j % 2 == 0 ? 1.0f : -1.0f) * direction * shakeAmount;
+            float target =
+                pass == numShakes - 1 ? 0.0f : (j % 2 == 0 ? 1.0f : -1.0f) * direction * shakeAmount;
             Engine::RectTransform* rect = cells[j]->RectT();
             UIAnimation* move = sideways ? UIAnimation::PositionX(rect, target, shakeSpeed)
                                          : UIAnimation::PositionY(rect, target, shakeSpeed);

@@ -7,7 +7,9 @@
 
 namespace ZedovIrod {
 
-std::unique_ptr<Engine::Component> WordBoardCell::Clone() const { return Engine::CloneAs(*this); }
+std::unique_ptr<Engine::Component> WordBoardCell::Clone() const {
+    return Engine::CloneAs(*this);
+}
 
 void WordBoardCell::RemapReferences(const Engine::CloneMap& map) {
     letterText = map.Remap(letterText);
@@ -19,7 +21,9 @@ void WordBoardCell::OnClick() {
     if (OnCellClicked) OnCellClicked(row, col);
 }
 
-void WordBoardCell::OnPointerClick(Engine::PointerEventData&) { OnClick(); }
+void WordBoardCell::OnPointerClick(Engine::PointerEventData&) {
+    OnClick();
+}
 
 void WordBoardCell::SetState(State state) {
     currentState = state;
@@ -29,10 +33,12 @@ void WordBoardCell::SetState(State state) {
         letterText->SetColor(base.WithAlpha(state == State::Blank ? 0.0f : 1.0f));
     }
     // The coin is collected as soon as its letter shows; HasCoin stays set for this setup.
-    if ((state == State::Hint || state == State::Found) && hasCoin && coinObject) coinObject->SetActive(false);
+    if ((state == State::Hint || state == State::Found) && hasCoin && coinObject)
+        coinObject->SetActive(false);
 }
 
-void WordBoardCell::SetupAndPlay(UIAnimation& animation, const Engine::AnimationCurve& curve, float startDelay) {
+void WordBoardCell::SetupAndPlay(UIAnimation& animation, const Engine::AnimationCurve& curve,
+                                 float startDelay) {
     animation.style = UIAnimation::Style::Custom;
     animation.animationCurve = curve;
     animation.startDelay = startDelay;

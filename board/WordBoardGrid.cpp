@@ -21,7 +21,9 @@ namespace {
 
 constexpr int kInitialPoolSize = 9;
 
-std::string GridSize(int rows, int cols) { return std::to_string(rows) + " x " + std::to_string(cols); }
+std::string GridSize(int rows, int cols) {
+    return std::to_string(rows) + " x " + std::to_string(cols);
+}
 
 }  // namespace
 
@@ -35,7 +37,9 @@ WordBoardGrid::WordBoardGrid(const WordBoardGrid& other)
 
 WordBoardGrid::~WordBoardGrid() = default;
 
-std::unique_ptr<Engine::Component> WordBoardGrid::Clone() const { return Engine::CloneAs(*this); }
+std::unique_ptr<Engine::Component> WordBoardGrid::Clone() const {
+    return Engine::CloneAs(*this);
+}
 
 void WordBoardGrid::RemapReferences(const Engine::CloneMap& map) {
     wordBoardCellTemplate = map.Remap(wordBoardCellTemplate);
@@ -53,8 +57,8 @@ void WordBoardGrid::Initialize() {
     Engine::Object* poolContainer = ObjectPool::CreatePoolContainer(&GameObject(), "pool_container");
     cellPlacementPool = std::make_unique<ObjectPool>(cellTemplate, kInitialPoolSize, poolContainer);
     if (wordBoardCellTemplate)
-        wordBoardCellPool =
-            std::make_unique<ObjectPool>(&wordBoardCellTemplate->GameObject(), kInitialPoolSize, poolContainer);
+        wordBoardCellPool = std::make_unique<ObjectPool>(&wordBoardCellTemplate->GameObject(),
+                                                         kInitialPoolSize, poolContainer);
     else
         Engine::Log::Error("[WordBoardGrid] No cell template is set; the grid board cannot show levels.");
 
@@ -86,8 +90,9 @@ void WordBoardGrid::SetupGridContainer(LevelData& levelData) {
         throw std::runtime_error("[WordBoardGrid] The level " + levelData.Id() + " has a grid of " +
                                  GridSize(rows, cols) + " cells.");
     Engine::Vector2 size = Rect().Size();
-    gridCellSize = std::min({maxCellSize, (size.y - cellSpacing * static_cast<float>(rows - 1)) / static_cast<float>(rows),
-                             (size.x - cellSpacing * static_cast<float>(cols - 1)) / static_cast<float>(cols)});
+    gridCellSize = std::min(
+        {maxCellSize, (size.y - cellSpacing * static_cast<float>(rows - 1)) / static_cast<float>(rows),
+         (size.x - cellSpacing * static_cast<float>(cols - 1)) / static_cast<float>(cols)});
 
     auto* grid = boardContainer->GetComponent<Engine::GridLayout>();
     grid->constraint = Engine::GridLayout::Constraint::FixedColumnCount;
@@ -128,8 +133,8 @@ void WordBoardGrid::CreateWordGridCells(const ActiveLevel& level, const WordData
     const int cols = levelData.BoardCols();
     if (wordData.BoardRowStartIndex() < 0 || wordData.BoardColStartIndex() < 0 ||
         wordData.BoardRowEndIndex() >= rows || wordData.BoardColEndIndex() >= cols)
-        throw std::out_of_range("[WordBoardGrid] The word " + wordData.Word() + " of level " + levelData.Id() +
-                                " leaves its grid of " + GridSize(rows, cols) + " cells.");
+        throw std::out_of_range("[WordBoardGrid] The word " + wordData.Word() + " of level " +
+                                levelData.Id() + " leaves its grid of " + GridSize(rows, cols) + " cells.");
 
     GameController* game = GameController::Instance();
     const bool levelCompleted = game && game->IsLevelCompleted(levelData);
@@ -146,7 +151,8 @@ void WordBoardGrid::CreateWordGridCells(const ActiveLevel& level, const WordData
             if (cell->letterBackground) cell->letterBackground->SetColor(packColor);
             // A coin given by a crossing word stays.
             if (!cell->HasCoin()) {
-                bool coin = !levelCompleted && std::find(coinIndices.begin(), coinIndices.end(), k) != coinIndices.end();
+                bool coin = !levelCompleted &&
+                            std::find(coinIndices.begin(), coinIndices.end(), k) != coinIndices.end();
                 cell->SetHasCoin(coin);
                 if (cell->coinObject) cell->coinObject->SetActive(coin);
             }
@@ -160,7 +166,8 @@ WordBoardCell* WordBoardGrid::CreateWordGridCell(int row, int col) {
     if (!slot) {
         auto* cell = wordBoardCellPool->GetObject<WordBoardCell>(
             cellPlacements[static_cast<size_t>(row)][static_cast<size_t>(col)]);
-        if (!cell) throw std::logic_error("[WordBoardGrid] The cell template has no WordBoardCell component.");
+        if (!cell)
+            throw std::logic_error("[WordBoardGrid] The cell template has no WordBoardCell component.");
         cell->SetRow(row);
         cell->SetCol(col);
         cell->SetHasCoin(false);

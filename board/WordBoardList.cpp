@@ -36,7 +36,9 @@ WordBoardList::WordBoardList(const WordBoardList& other)
 
 WordBoardList::~WordBoardList() = default;
 
-std::unique_ptr<Engine::Component> WordBoardList::Clone() const { return Engine::CloneAs(*this); }
+std::unique_ptr<Engine::Component> WordBoardList::Clone() const {
+    return Engine::CloneAs(*this);
+}
 
 void WordBoardList::RemapReferences(const Engine::CloneMap& map) {
     wordBoardCellTemplate = map.Remap(wordBoardCellTemplate);
@@ -96,8 +98,8 @@ void WordBoardList::Initialize() {
 
     Engine::Object* poolContainer = ObjectPool::CreatePoolContainer(&GameObject(), "pool_container");
     if (wordBoardCellTemplate)
-        wordBoardCellPool =
-            std::make_unique<ObjectPool>(&wordBoardCellTemplate->GameObject(), kInitialPoolSize, poolContainer);
+        wordBoardCellPool = std::make_unique<ObjectPool>(&wordBoardCellTemplate->GameObject(),
+                                                         kInitialPoolSize, poolContainer);
     else
         Engine::Log::Error("[WordBoardList] No cell template is set; the list board cannot show levels.");
     columnContainerPool = std::make_unique<ObjectPool>(columnTemplate, kInitialPoolSize, poolContainer);

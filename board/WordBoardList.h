@@ -37,7 +37,9 @@ public:
     std::vector<WordBoardCell*> GetWordGridCells(const WordData& wordData) override;
 
     Engine::Object* BoardContainer() const { return boardContainer; }
-    const std::map<std::string, std::vector<WordBoardCell*>>& WordBoardCells() const { return wordBoardCells; }
+    const std::map<std::string, std::vector<WordBoardCell*>>& WordBoardCells() const {
+        return wordBoardCells;
+    }
 
     std::unique_ptr<Engine::Component> Clone() const override;
     void RemapReferences(const Engine::CloneMap& map) override;

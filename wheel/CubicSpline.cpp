@@ -108,7 +108,8 @@ std::vector<float> CubicSpline::EvalSlope(const std::vector<float>& x, bool debu
         float dx = xOrig[k + 1] - xOrig[k];
         float dy = yOrig[k + 1] - yOrig[k];
         float t = (x[i] - xOrig[k]) / dx;
-        slopes[i] = dy / dx + (1 - 2 * t) * (a[k] * (1 - t) + b[k] * t) / dx + t * (1 - t) * (b[k] - a[k]) / dx;
+        slopes[i] =
+            dy / dx + (1 - 2 * t) * (a[k] * (1 - t) + b[k] * t) / dx + t * (1 - t) * (b[k] - a[k]) / dx;
         if (debug)
             std::printf("[%zu]: xs = %g, j = %d, t = %g\n", i, static_cast<double>(x[i]), j,
                         static_cast<double>(t));
@@ -131,8 +132,8 @@ std::vector<float> CubicSpline::Compute(const std::vector<float>& x, const std::
 }
 
 void CubicSpline::FitParametric(const std::vector<float>& x, const std::vector<float>& y, int nOutputPoints,
-                                std::vector<float>& xs, std::vector<float>& ys, float firstDx,
-                                float firstDy, float lastDx, float lastDy) {
+                                std::vector<float>& xs, std::vector<float>& ys, float firstDx, float firstDy,
+                                float lastDx, float lastDy) {
     const size_t n = x.size();
     std::vector<float> dists(n);
     float totalDist = 0;

@@ -21,8 +21,8 @@ public:
     std::vector<float> Eval(const std::vector<float>& x, bool debug = false);
     std::vector<float> EvalSlope(const std::vector<float>& x, bool debug = false);
     std::vector<float> FitAndEval(const std::vector<float>& x, const std::vector<float>& y,
-                                  const std::vector<float>& xs, float startSlope = NaN,
-                                  float endSlope = NaN, bool debug = false);
+                                  const std::vector<float>& xs, float startSlope = NaN, float endSlope = NaN,
+                                  bool debug = false);
 
     static std::vector<float> Compute(const std::vector<float>& x, const std::vector<float>& y,
                                       const std::vector<float>& xs, float startSlope = NaN,

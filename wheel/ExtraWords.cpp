@@ -17,9 +17,13 @@ constexpr float kShakeOffset = 10.0f;
 
 }  // namespace
 
-std::unique_ptr<Engine::Component> ExtraWords::Clone() const { return Engine::CloneAs(*this); }
+std::unique_ptr<Engine::Component> ExtraWords::Clone() const {
+    return Engine::CloneAs(*this);
+}
 
-void ExtraWords::RemapReferences(const Engine::CloneMap& map) { extraWordsText = map.Remap(extraWordsText); }
+void ExtraWords::RemapReferences(const Engine::CloneMap& map) {
+    extraWordsText = map.Remap(extraWordsText);
+}
 
 void ExtraWords::SetNumExtraWordsFound(int value) {
     if (extraWordsText) extraWordsText->SetText(std::to_string(value));
@@ -37,6 +41,8 @@ Engine::Routine ExtraWords::ShakeContainer() {
     }
 }
 
-void ExtraWords::Shake() { StartRoutine(ShakeContainer()); }
+void ExtraWords::Shake() {
+    StartRoutine(ShakeContainer());
+}
 
 }  // namespace ZedovIrod

@@ -6,7 +6,9 @@
 
 namespace ZedovIrod {
 
-std::unique_ptr<Engine::Component> LetterUI::Clone() const { return Engine::CloneAs(*this); }
+std::unique_ptr<Engine::Component> LetterUI::Clone() const {
+    return Engine::CloneAs(*this);
+}
 
 void LetterUI::RemapReferences(const Engine::CloneMap& map) {
     letterText = map.Remap(letterText);

@@ -10,12 +10,12 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "framework/SoundManager.h"
+#include "framework/Vector2Extension.h"
 #include "framework/game/ObjectPool.h"
 #include "framework/game/UIAnimation.h"
 #include "game/ActiveLevel.h"
 #include "wheel/LetterUI.h"
 #include "wheel/UILine.h"
-#include "framework/Vector2Extension.h"
 
 namespace ZedovIrod {
 
@@ -58,7 +58,9 @@ LetterWheel::LetterWheel(const LetterWheel& other)
 
 LetterWheel::~LetterWheel() = default;
 
-std::unique_ptr<Engine::Component> LetterWheel::Clone() const { return Engine::CloneAs(*this); }
+std::unique_ptr<Engine::Component> LetterWheel::Clone() const {
+    return Engine::CloneAs(*this);
+}
 
 void LetterWheel::RemapReferences(const Engine::CloneMap& map) {
     uiLine = map.Remap(uiLine);
@@ -67,7 +69,7 @@ void LetterWheel::RemapReferences(const Engine::CloneMap& map) {
 
 std::vector<LetterWheel::ScaleInfo> LetterWheel::RecommendedScaleInfos() {
     return {
-        {2, 1.15f, 520}, {3, 1.1f, 540}, {4, 1.0f, 580}, {5, 0.95f, 600}, {6, 0.88f, 620},
+        {2, 1.15f, 520}, {3, 1.1f, 540},  {4, 1.0f, 580},  {5, 0.95f, 600},  {6, 0.88f, 620},
         {7, 0.8f, 640},  {8, 0.74f, 650}, {9, 0.68f, 660}, {10, 0.62f, 660},
     };
 }
@@ -149,7 +151,9 @@ void LetterWheel::CreateLetters(const std::string& letters, Engine::Color packCo
     Scramble(false);
 }
 
-void LetterWheel::Scramble() { Scramble(true); }
+void LetterWheel::Scramble() {
+    Scramble(true);
+}
 
 void LetterWheel::Scramble(bool animate) {
     if (state != State::Idle || isAnimatingLetters) return;
@@ -182,7 +186,8 @@ std::vector<Vector2> LetterWheel::GetLetterPositions(int letterCount) const {
     float radius = std::min(size.x, size.y) / 2;
     float step = 360.0f / static_cast<float>(letterCount);
     for (int i = 0; i < letterCount; ++i)
-        positions.push_back(Vector2Extension::Rotate({0, 1}, step * static_cast<float>(i)).Normalized() * radius);
+        positions.push_back(Vector2Extension::Rotate({0, 1}, step * static_cast<float>(i)).Normalized() *
+                            radius);
     return positions;
 }
 
@@ -239,7 +244,8 @@ void LetterWheel::UpdateSelectedLetters(Vector2 p) {
         auto it = std::find(selectedLetterUIs.begin(), selectedLetterUIs.end(), letter);
         if (it == selectedLetterUIs.end()) {
             AddSelectedLetter(letter);
-        } else if (selectedLetterUIs.size() >= 2 && selectedLetterUIs[selectedLetterUIs.size() - 2] == letter) {
+        } else if (selectedLetterUIs.size() >= 2 &&
+                   selectedLetterUIs[selectedLetterUIs.size() - 2] == letter) {
             // Back onto the letter before the last: the player takes the last one off.
             Engine::Log::Info("selectedLetterUIs.Count： " + std::to_string(selectedLetterUIs.size()));
             RemoveLastSelectedLetter();

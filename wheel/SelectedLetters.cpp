@@ -20,7 +20,9 @@ constexpr float kFlyEndScale = 0.2f;
 
 }  // namespace
 
-std::unique_ptr<Engine::Component> SelectedLetters::Clone() const { return Engine::CloneAs(*this); }
+std::unique_ptr<Engine::Component> SelectedLetters::Clone() const {
+    return Engine::CloneAs(*this);
+}
 
 void SelectedLetters::RemapReferences(const Engine::CloneMap& map) {
     container = map.Remap(container);
@@ -90,7 +92,8 @@ void SelectedLetters::FadeUpText() {
     fade->Play();
 
     Engine::RectTransform* rect = &copy->Rect();
-    auto* rise = UIAnimation::PositionY(rect, rect->AnchoredPosition().y + kFloatUpDistance, FadeAnimDuration);
+    auto* rise =
+        UIAnimation::PositionY(rect, rect->AnchoredPosition().y + kFloatUpDistance, FadeAnimDuration);
     rise->style = UIAnimation::Style::EaseOut;
     rise->Play();
 }
@@ -160,8 +163,12 @@ void SelectedLetters::SetExtraWord(Engine::RectTransform& animateTo) {
     FadeTextTo(animateTo);
 }
 
-void SelectedLetters::SetAlreadyFound() { FadeOutContainer(); }
+void SelectedLetters::SetAlreadyFound() {
+    FadeOutContainer();
+}
 
-void SelectedLetters::SetWrong() { StartRoutine(Shake()); }
+void SelectedLetters::SetWrong() {
+    StartRoutine(Shake());
+}
 
 }  // namespace ZedovIrod

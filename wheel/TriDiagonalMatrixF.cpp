@@ -18,14 +18,13 @@ std::string FormatCell(float value, const std::string& fmt) {
         auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
         return std::string(buffer, result.ptr);
     }
-    auto digits = [&](int fallback) {
-        return spec.size() > 1 ? std::atoi(spec.c_str() + 1) : fallback;
-    };
+    auto digits = [&](int fallback) { return spec.size() > 1 ? std::atoi(spec.c_str() + 1) : fallback; };
     char kind = spec[0];
     if (kind == 'F' || kind == 'f' || kind == 'N' || kind == 'n') {
         std::snprintf(buffer, sizeof buffer, "%.*f", digits(2), static_cast<double>(value));
     } else if (kind == 'E' || kind == 'e') {
-        std::snprintf(buffer, sizeof buffer, kind == 'E' ? "%.*E" : "%.*e", digits(6), static_cast<double>(value));
+        std::snprintf(buffer, sizeof buffer, kind == 'E' ? "%.*E" : "%.*e", digits(6),
+                      static_cast<double>(value));
     } else if (kind == 'G' || kind == 'g') {
         std::snprintf(buffer, sizeof buffer, "%.*g", digits(7), static_cast<double>(value));
     } else {
@@ -55,14 +54,18 @@ void TriDiagonalMatrixF::Set(int row, int col, float value) {
     if (row < 0 || row >= N() || col < row - 1 || col > row + 1)
         throw std::out_of_range("Only the main, super, and sub diagonals can be set.");
     auto r = static_cast<size_t>(row);
-    if (col == row + 1) C[r] = value;
-    else if (col == row - 1) A[r] = value;
-    else B[r] = value;
+    if (col == row + 1)
+        C[r] = value;
+    else if (col == row - 1)
+        A[r] = value;
+    else
+        B[r] = value;
 }
 
 std::vector<float> TriDiagonalMatrixF::Solve(const std::vector<float>& d) const {
     const size_t n = d.size();
-    if (static_cast<int>(n) != N()) throw std::invalid_argument("The input d is not the same size as this matrix.");
+    if (static_cast<int>(n) != N())
+        throw std::invalid_argument("The input d is not the same size as this matrix.");
     std::vector<float> x(n);
     if (n == 0) return x;
 

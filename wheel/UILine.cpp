@@ -3,18 +3,24 @@
 #include <cmath>
 #include <numbers>
 
-#include "wheel/CubicSpline.h"
 #include "framework/Vector2Extension.h"
+#include "wheel/CubicSpline.h"
 
 namespace ZedovIrod {
 
 using Engine::Vector2;
 
-UILine::UILine() { SetRaycastTarget(false); }
+UILine::UILine() {
+    SetRaycastTarget(false);
+}
 
-std::unique_ptr<Engine::Component> UILine::Clone() const { return Engine::CloneAs(*this); }
+std::unique_ptr<Engine::Component> UILine::Clone() const {
+    return Engine::CloneAs(*this);
+}
 
-bool UILine::HitTest(Engine::Vector2) const { return false; }
+bool UILine::HitTest(Engine::Vector2) const {
+    return false;
+}
 
 void UILine::SetPoints(const std::vector<Vector2>& newPoints) {
     linePoints.clear();
@@ -125,7 +131,8 @@ void UILine::PopulateCircle(Engine::VertexHelper& mesh, Vector2 center, Vector2 
     Vector2 start = Vector2Extension::Rotate(direction, angle / 2).Normalized();
     Vector2 prev = start;
     for (int i = 1; i <= lineRoundness; ++i) {
-        Vector2 cur = Vector2Extension::Rotate(start, -(angle / static_cast<float>(lineRoundness)) * static_cast<float>(i))
+        Vector2 cur = Vector2Extension::Rotate(
+                          start, -(angle / static_cast<float>(lineRoundness)) * static_cast<float>(i))
                           .Normalized();
         int k = mesh.VertexCount();
         mesh.AddVert(center + prev * thickness, c);

@@ -13,8 +13,8 @@ namespace ZedovIrod {
 class UILine : public Engine::Graphic {
 public:
     // Settings.
-    float thickness = 14;     // half the line's width; radius of caps and joints
-    int lineRoundness = 10;   // triangles per cap and per joint fan; 0 or less: none
+    float thickness = 14;    // half the line's width; radius of caps and joints
+    int lineRoundness = 10;  // triangles per cap and per joint fan; 0 or less: none
     bool cubicSpline = false;
     int cubicSplinePoints = 30;
 
