@@ -61,7 +61,7 @@ TYPED_TEST(UIAnimations, ZeroDurationAppliesTheEndValueAndEndsOnTheFirstFrame) {
     EXPECT_EQ(this->rect->LocalScale().x, 3);  // at Play, before any frame
     this->Frames();
     EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(a->IsPlaying());
+    EXPECT_EQ(this->element->template GetComponent<TypeParam>(), nullptr);  // finished and removed
 }
 
 TYPED_TEST(UIAnimations, EveryTypeDrivesOnlyItsOwnProperty) {
