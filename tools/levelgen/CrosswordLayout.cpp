@@ -30,18 +30,28 @@ struct Board {
     }
     bool Empty(int r, int c) const { return r < 0 || c < 0 || r >= Size || c >= Size || letter[r][c] == 0; }
 
-    void Place(const std::string& word, int r, int c, bool vertical) {
+    // Puts the word on the board; returns the cells it filled that were empty.
+    std::vector<std::pair<int8_t, int8_t>> Place(const std::string& word, int r, int c, bool vertical) {
+        std::vector<std::pair<int8_t, int8_t>> fresh;
         for (size_t i = 0; i < word.size(); ++i) {
             int rr = vertical ? r + int(i) : r, cc = vertical ? c : c + int(i);
             if (letter[rr][cc] == 0) {
                 letter[rr][cc] = word[i];
                 cellsOf[(word[i] | 0x20) - 'a'].push_back({int8_t(rr), int8_t(cc)});
+                fresh.push_back({int8_t(rr), int8_t(cc)});
             }
             dirs[rr][cc] |= vertical ? Down : Across;
+            if (dirs[rr][cc] == (Across | Down)) {
+                // A crossed cell can take no further word: drop it from the cells searched.
+                auto& list = cellsOf[(word[i] | 0x20) - 'a'];
+                auto it = std::find(list.begin(), list.end(), std::pair<int8_t, int8_t>{int8_t(rr), int8_t(cc)});
+                if (it != list.end()) list.erase(it);
+            }
         }
         int endR = vertical ? r + int(word.size()) - 1 : r, endC = vertical ? c : c + int(word.size()) - 1;
         minR = std::min(minR, r), maxR = std::max(maxR, endR), minC = std::min(minC, c), maxC = std::max(maxC, endC);
         placed.push_back({word, r, c, vertical});
+        return fresh;
     }
 };
 
@@ -51,48 +61,62 @@ struct Spot {
     double score;
 };
 
-// The best spot for a word on the board as it stands, or a score of -1e9 when it fits nowhere.
-Spot BestSpot(const Board& board, const std::string& w, const CrosswordLayout::Options& options) {
+constexpr double Nowhere = -1e9;
+
+// The score of the word at a spot, or Nowhere when the rules forbid it there: it must cross at least
+// one letter, agree at every crossing, keep the cells before and after it empty, and put no new
+// letter beside another word.
+double ScoreSpot(const Board& board, const std::string& w, int r, int c, bool vertical,
+                 const CrosswordLayout::Options& options) {
     int len = int(w.size());
-    Spot bestSpot{0, 0, false, -1e9};
-    for (int i = 0; i < len; ++i) {
-        for (auto [cr, cc] : board.cellsOf[(w[i] | 0x20) - 'a']) {
-            uint8_t d = board.dirs[cr][cc];
-            if (d == (Across | Down)) continue;
-            bool vertical = d == Across;
-            int r = vertical ? cr - i : cr, c = vertical ? cc : cc - i;
-            int endR = vertical ? r + len - 1 : r, endC = vertical ? c : c + len - 1;
-            if (r < 1 || c < 1 || endR >= Size - 1 || endC >= Size - 1) continue;
-            int minR = std::min(board.minR, r), maxR = std::max(board.maxR, endR);
-            int minC = std::min(board.minC, c), maxC = std::max(board.maxC, endC);
-            int height = maxR - minR + 1, width = maxC - minC + 1;
-            if (height > options.maxRows || width > options.maxCols) continue;
-            // The cells just before and after the word stay empty.
-            int dr = vertical ? 1 : 0, dc = vertical ? 0 : 1;
-            if (!board.Empty(r - dr, c - dc) || !board.Empty(endR + dr, endC + dc)) continue;
-            int crossings = 0;
-            bool ok = true;
-            for (int k = 0; k < len && ok; ++k) {
-                int rr = r + k * dr, cc2 = c + k * dc;
-                char have = board.letter[rr][cc2];
-                if (have) {
-                    if ((have | 0x20) != (w[k] | 0x20) || (board.dirs[rr][cc2] & (vertical ? Down : Across)))
-                        ok = false;
-                    else
-                        ++crossings;
-                } else if (!board.Empty(rr + dc, cc2 + dr) || !board.Empty(rr - dc, cc2 - dr)) {
-                    ok = false;  // a new letter beside another word would spell a non-word
-                }
-            }
-            if (!ok || crossings == 0 || crossings == len) continue;
-            int oldArea = (board.maxR - board.minR + 1) * (board.maxC - board.minC + 1);
-            double growth = double(width * height - oldArea);
-            double tall = std::max(0, height - width - options.maxRowsOverCols);
-            double score = crossings * 14.0 - growth * 0.6 - tall * 8.0 - std::abs(width - height) * 0.3;
-            if (score > bestSpot.score) bestSpot = {r, c, vertical, score};
+    int endR = vertical ? r + len - 1 : r, endC = vertical ? c : c + len - 1;
+    if (r < 1 || c < 1 || endR >= Size - 1 || endC >= Size - 1) return Nowhere;
+    int minR = std::min(board.minR, r), maxR = std::max(board.maxR, endR);
+    int minC = std::min(board.minC, c), maxC = std::max(board.maxC, endC);
+    int height = maxR - minR + 1, width = maxC - minC + 1;
+    if (height > options.maxRows || width > options.maxCols) return Nowhere;
+    int dr = vertical ? 1 : 0, dc = vertical ? 0 : 1;
+    if (!board.Empty(r - dr, c - dc) || !board.Empty(endR + dr, endC + dc)) return Nowhere;
+    int crossings = 0;
+    for (int k = 0; k < len; ++k) {
+        int rr = r + k * dr, cc = c + k * dc;
+        char have = board.letter[rr][cc];
+        if (have) {
+            if ((have | 0x20) != (w[k] | 0x20) || (board.dirs[rr][cc] & (vertical ? Down : Across))) return Nowhere;
+            ++crossings;
+        } else if (!board.Empty(rr + dc, cc + dr) || !board.Empty(rr - dc, cc - dr)) {
+            return Nowhere;
         }
     }
-    return bestSpot;
+    if (crossings == 0 || crossings == len) return Nowhere;
+    int oldArea = (board.maxR - board.minR + 1) * (board.maxC - board.minC + 1);
+    double growth = double(width * height - oldArea);
+    double tall = std::max(0, height - width - options.maxRowsOverCols);
+    return crossings * 14.0 + (crossings - 1) * 10.0 - growth * 0.6 - tall * 8.0 - std::abs(width - height) * 0.3;
+}
+
+// The best spot for a word that crosses one of the given cells (every letter cell when none given).
+Spot BestSpot(const Board& board, const std::string& w, const CrosswordLayout::Options& options,
+              const std::vector<std::pair<int8_t, int8_t>>* through = nullptr) {
+    int len = int(w.size());
+    Spot best{0, 0, false, Nowhere};
+    auto consider = [&](int i, int cr, int cc) {
+        uint8_t d = board.dirs[cr][cc];
+        if (d == (Across | Down)) return;
+        bool vertical = d == Across;
+        int r = vertical ? cr - i : cr, c = vertical ? cc : cc - i;
+        double score = ScoreSpot(board, w, r, c, vertical, options);
+        if (score > best.score) best = {r, c, vertical, score};
+    };
+    if (through) {
+        for (auto [cr, cc] : *through)
+            for (int i = 0; i < len; ++i)
+                if ((w[i] | 0x20) == (board.letter[cr][cc] | 0x20)) consider(i, cr, cc);
+    } else {
+        for (int i = 0; i < len; ++i)
+            for (auto [cr, cc] : board.cellsOf[(w[i] | 0x20) - 'a']) consider(i, cr, cc);
+    }
+    return best;
 }
 
 bool IsLetter(char ch) { return (ch | 0x20) >= 'a' && (ch | 0x20) <= 'z'; }
@@ -144,19 +168,33 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
         std::uniform_real_distribution<double> noise(0.0, attempt == 0 ? 0.0 : 3.0);
         for (size_t k = 0; k < pool.size(); ++k) bias[k] = -0.8 * double(k) + noise(rng);
         std::vector<char> done(pool.size(), 0);
+        // Each waiting word keeps its best spot; after a placement only that spot is checked again
+        // and the spots through the new letters are added, instead of searching the whole grid.
+        std::vector<Spot> spot(pool.size());
+        for (size_t k = 0; k < pool.size(); ++k) spot[k] = BestSpot(board, words[pool[k]], options);
         while (board.placed.size() < wanted) {
-            Spot bestSpot{0, 0, false, -1e9};
             size_t bestWord = pool.size();
-            for (size_t k = 0; k < pool.size(); ++k) {
-                if (done[k]) continue;
-                Spot spot = BestSpot(board, words[pool[k]], options);
-                if (spot.score <= -1e8) continue;
-                spot.score += bias[k];
-                if (spot.score > bestSpot.score) bestSpot = spot, bestWord = k;
-            }
+            double bestValue = Nowhere;
+            for (size_t k = 0; k < pool.size(); ++k)
+                if (!done[k] && spot[k].score > Nowhere && spot[k].score + bias[k] > bestValue)
+                    bestValue = spot[k].score + bias[k], bestWord = k;
             if (bestWord == pool.size()) break;
             done[bestWord] = 1;
-            board.Place(words[pool[bestWord]], bestSpot.r, bestSpot.c, bestSpot.vertical);
+            const Spot& chosen = spot[bestWord];
+            auto fresh = board.Place(words[pool[bestWord]], chosen.r, chosen.c, chosen.vertical);
+            for (size_t k = 0; k < pool.size(); ++k) {
+                if (done[k]) continue;
+                const std::string& w = words[pool[k]];
+                if (spot[k].score > Nowhere) {
+                    spot[k].score = ScoreSpot(board, w, spot[k].r, spot[k].c, spot[k].vertical, options);
+                    if (spot[k].score <= Nowhere) {
+                        spot[k] = BestSpot(board, w, options);
+                        continue;
+                    }
+                }
+                Spot through = BestSpot(board, w, options, &fresh);
+                if (through.score > spot[k].score) spot[k] = through;
+            }
         }
 
         int height = board.maxR - board.minR + 1, width = board.maxC - board.minC + 1;

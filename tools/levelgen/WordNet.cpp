@@ -248,7 +248,8 @@ std::vector<WordNet::BaseForm> WordNet::BaseForms(std::string_view word) const {
         for (const Rule& rule : Rules(p)) {
             if (!EndsWith(w, rule.ending)) continue;
             std::string base = w.substr(0, w.size() - std::char_traits<char>::length(rule.ending)) + rule.replacement;
-            if (base.size() >= 2 && base != w && HasLemma(p, base)) add(p, base, rule.inflection);
+            // A two-letter lemma by a regular ending is a letter or a symbol ("hes", "ups"), not a word.
+            if (base.size() >= 3 && base != w && HasLemma(p, base)) add(p, base, rule.inflection);
         }
     }
     return out;
