@@ -30,8 +30,12 @@ void Worker::Stop() {
 }
 
 void Worker::StartWorker() {
-    // The thread keeps the worker alive until Run() returns, whoever else lets go of it.
-    std::thread([self = shared_from_this()] { self->Run(); }).detach();
+    // The thread keeps a shared worker alive until Run() returns, whoever else lets go of it. A worker
+    // that is not shared must outlive its thread: its owner waits for Stopped.
+    if (std::shared_ptr<Worker> self = weak_from_this().lock())
+        std::thread([self] { self->Run(); }).detach();
+    else
+        std::thread([this] { Run(); }).detach();
 }
 
 void Worker::Run() {

@@ -3,7 +3,8 @@
 // Stopped is set and OnStopped runs (still on the worker thread). The main thread learns the end by
 // polling Stopped (see WorkerBehaviour).
 //
-// A worker is owned through a shared_ptr: its thread holds a reference until Run() returns.
+// A worker is best owned through a shared_ptr: its thread then holds a reference until Run() returns.
+// A worker that is not shared must outlive its thread.
 #include <functional>
 #include <memory>
 #include <mutex>

@@ -7,7 +7,9 @@ namespace Tolvik {
 
 WorkerBehaviour* WorkerBehaviour::StartWorker(std::shared_ptr<Worker> worker,
                                               FinishedCallback finishedCallback) {
-    Engine::Object* object = Engine::Scene::Current()->CreateObject("worker");
+    Engine::Scene* scene = Engine::Scene::Current();
+    if (!scene || !worker) return nullptr;
+    Engine::Object* object = scene->CreateObject("worker");
     auto* behaviour = object->AddComponent<WorkerBehaviour>();
     behaviour->Run(std::move(worker), std::move(finishedCallback));
     return behaviour;

@@ -13,7 +13,7 @@ class WorkerBehaviour : public Engine::Component {
 public:
     using FinishedCallback = std::function<void(Worker&)>;
 
-    // Creates an object "worker" with a watcher and starts the worker.
+    // Creates an object "worker" with a watcher and starts the worker (null without a scene or worker).
     static WorkerBehaviour* StartWorker(std::shared_ptr<Worker> worker, FinishedCallback finishedCallback);
     void Run(std::shared_ptr<Worker> worker, FinishedCallback finishedCallback);
 
