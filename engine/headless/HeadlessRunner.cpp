@@ -29,6 +29,15 @@ void HeadlessRunner::RunFor(float seconds) {
     Step(static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-3f)));
 }
 
+bool HeadlessRunner::RunUntil(const std::function<bool()>& condition, float maxSeconds) {
+    int frames = static_cast<int>(std::ceil(maxSeconds / kFrameSeconds));
+    for (int i = 0; i < frames; ++i) {
+        if (condition()) return true;
+        Step();
+    }
+    return condition();
+}
+
 void HeadlessRunner::Resize(int width, int height) {
     platform.SetScreenSize(width, height);
     if (Scene* s = GetScene()) s->OnScreenResized(platform.ScreenWidth(), platform.ScreenHeight());

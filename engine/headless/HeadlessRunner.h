@@ -1,6 +1,8 @@
 #pragma once
 // Runs a scene without a window: installs the headless services, steps a fixed 1/60 s clock, and
 // feeds synthetic pointer and key input through the scene's event system.
+#include <functional>
+
 #include "engine/Backend.h"
 #include "engine/Input.h"
 #include "engine/Math.h"
@@ -33,6 +35,8 @@ public:
 
     void Step(int frames = 1);
     void RunFor(float seconds);  // whole frames, rounded up
+    // Steps until the condition holds (checked before each frame) or the time runs out; true when it held.
+    bool RunUntil(const std::function<bool()>& condition, float maxSeconds = 10);
     void Resize(int width, int height);
 
     // Pointer input in screen pixels (y down), delivered at once.

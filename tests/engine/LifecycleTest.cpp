@@ -37,9 +37,9 @@ class NotCloneable : public Component {};
 
 class LifecycleTest : public ::testing::Test {
 protected:
+    std::vector<std::string> journal;  // outlives the scene, which writes to it when it goes
     HeadlessRunner runner;
     Scene scene;
-    std::vector<std::string> journal;
     std::vector<std::string> Take() { return std::exchange(journal, {}); }
 };
 
@@ -215,6 +215,60 @@ TEST(SceneCurrent, IsTheMostRecentLiveScene) {
         EXPECT_EQ(Scene::Current(), &second);
     }
     EXPECT_EQ(Scene::Current(), first.get());
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// Destroys another object when it goes, and spawns a clone of itself in its first Update.
+class Chain : public Component {
+public:
+    Object* alsoDestroy = nullptr;
+    bool spawn = false;
+    int* destroyed = nullptr;
+    std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
+
+protected:
+    void Update() override {
+        if (!spawn) return;
+        spawn = false;
+        Object* copy = Instantiate(GameObject(), GameObject().Parent());
+        copy->GetComponent<Chain>()->spawn = false;
+        copy->SetName("spawned");
+    }
+    void OnDestroy() override {
+        ++*destroyed;
+        Destroy(alsoDestroy);
+    }
+};
+
+TEST(LifecycleEdges, DestructionThatCascadesAndHierarchyChangesDuringTheFrame) {
+    HeadlessRunner runner;
+    int destroyed = 0;
+    Scene scene;
+    Object* root = scene.CreateObject("root");
+    Object* a = scene.CreateObject("a", root);
+    Object* b = scene.CreateObject("b", root);
+    Object* leaf = scene.CreateObject("leaf", a);
+    auto* chainA = a->AddComponent<Chain>();
+    chainA->destroyed = &destroyed;
+    chainA->alsoDestroy = b;  // OnDestroy of a takes b with it
+    auto* chainLeaf = leaf->AddComponent<Chain>();
+    chainLeaf->destroyed = &destroyed;
+    chainLeaf->alsoDestroy = a;  // and the leaf asks for its own parent again
+    chainLeaf->spawn = true;
+    b->AddComponent<Chain>()->destroyed = &destroyed;
+
+    runner.Step();
+    ASSERT_NE(a->Find("spawned"), nullptr) << "objects made during Update join the scene";
+    EXPECT_EQ(destroyed, 0);
+    Destroy(leaf);
+    runner.Step();
+    EXPECT_EQ(destroyed, 4) << "leaf, then a (asked by leaf) with its spawned child, then b (asked by a)";
+    EXPECT_EQ(root->ChildCount(), 0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "engine/Input.h"
 #include "engine/headless/HeadlessRunner.h"
 
 namespace Engine {
@@ -218,6 +219,48 @@ TEST(ApplicationTest, DefaultsAnswerWithoutABackend) {
         EXPECT_EQ(Application::ScreenWidth(), 800);
     }
     EXPECT_EQ(Application::ScreenWidth(), 1080) << "the runner puts the defaults back";
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST(ValueTypes, ColoursParseAndPrintAndKeysHaveNames) {
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* hex;
+    } cases[] = {{"#FF8000", true, "FF8000FF"}, {"ff800080", true, "FF800080"}, {"#12345", false, ""},
+                 {"#GG0000", false, ""},      {"", false, ""}};
+    for (auto c : cases) {
+        Color color;
+        EXPECT_EQ(Color::TryParseHtml(c.text, color), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(color.ToHex(), c.hex) << c.text;
+        }
+    }
+    EXPECT_EQ(KeyFromName("Escape").key, Key::Escape);
+    EXPECT_EQ(KeyFromName("f11").key, Key::F11);
+    KeyEvent letter = KeyFromName("K");
+    EXPECT_EQ(letter.key, Key::Letter);
+    EXPECT_EQ(letter.letter, 'k');
+    EXPECT_EQ(KeyFromName("nonsense").key, Key::Unknown);
+
+    Matrix2D m = Matrix2D::Translate({5, 6}) * Matrix2D::Rotate(30) * Matrix2D::Scale({2, 3});
+    Vector2 p = m.Inverse().Apply(m.Apply({7, -2}));
+    EXPECT_NEAR(p.x, 7, 1e-4f);
+    EXPECT_NEAR(p.y, -2, 1e-4f);
+}
+
+TEST(HeadlessRunnerTest, RunUntilStopsWhenTheConditionHolds) {
+    HeadlessRunner runner;
+    Scene scene;
+    long start = Time::FrameCount();
+    EXPECT_TRUE(runner.RunUntil([&] { return Time::FrameCount() - start >= 5; }));
+    EXPECT_EQ(Time::FrameCount() - start, 5);
+    EXPECT_FALSE(runner.RunUntil([] { return false; }, 0.1f));
 }
 
 }  // namespace
