@@ -1,0 +1,389 @@
+#include "app/GameSceneBuilder.h"
+
+#include "app/BackdropPicture.h"
+#include "app/KeyboardPlay.h"
+
+#include "board/WordBoardCell.h"
+#include "board/WordBoardGrid.h"
+#include "board/WordBoardList.h"
+#include "engine/AlphaGroup.h"
+#include "engine/Canvas.h"
+#include "engine/Layout.h"
+#include "framework/Popup.h"
+#include "framework/PopupManager.h"
+#include "framework/SaveManager.h"
+#include "framework/Screen.h"
+#include "framework/ScreenManager.h"
+#include "framework/SoundManager.h"
+#include "game/GameController.h"
+#include "screens/CoinController.h"
+#include "screens/UIController.h"
+#include "wheel/ExtraWords.h"
+#include "wheel/LetterUI.h"
+#include "wheel/LetterWheel.h"
+#include "wheel/SelectedLetters.h"
+#include "wheel/UILine.h"
+
+namespace ZedovIrod {
+
+using Engine::AlphaGroup;
+using Engine::Color;
+using Engine::Image;
+using Engine::Object;
+using Engine::Text;
+using Engine::TextAnchor;
+using Engine::Vector2;
+
+namespace {
+
+// Anchored at a normalised point of the parent, but centred on its own middle.
+void Centre(Object* o) { o->Rect().SetPivot({0.5f, 0.5f}); }
+
+// A soft overshoot for popups and letters popping in.
+Engine::AnimationCurve Overshoot() {
+    return Engine::AnimationCurve({{0, 0, 0, 3.2f}, {0.7f, 1.06f, 0, 0}, {1, 1, 0, 0}});
+}
+
+}  // namespace
+
+GameSceneBuilder::GameSceneBuilder(Engine::Scene& scene, const Theme& theme)
+    : scene(scene), theme(theme), kit(scene, theme) {}
+
+GameScene GameSceneBuilder::Build() {
+    BuildCanvas();
+    BuildTemplates();
+    BuildGameScreen();
+    BuildPopups();
+    game.flyingLayer = kit.FillNode(game.canvas, "flying_layer");
+    BuildManagers();
+    BindControls();
+    Activate();
+    return game;
+}
+
+void GameSceneBuilder::BuildCanvas() {
+    game.canvas = scene.CreateCanvas("canvas");
+    if (auto* canvas = game.canvas->GetComponent<Engine::Canvas>()) canvas->SetClearColor(theme.screenBackground);
+    // Built inactive, so that no component starts before its settings are in place.
+    game.canvas->SetActive(false);
+}
+
+void GameSceneBuilder::BuildTemplates() {
+    game.templates = scene.CreateObject("templates", game.canvas);
+    game.templates->SetActive(false);
+    game.gridCellTemplate = BuildCellTemplate(game.templates, "grid_cell", theme.cellSize);
+    game.listCellTemplate = BuildCellTemplate(game.templates, "list_cell", theme.cellSize * 0.72f);
+    game.letterTemplate = BuildLetterTemplate(game.templates);
+    game.coinTemplate = BuildCoinTemplate(game.templates);
+}
+
+WordBoardCell* GameSceneBuilder::BuildCellTemplate(Object* parent, const std::string& name, float size) {
+    Object* o = kit.Node(parent, name, {0.5f, 0.5f}, {size, size});
+    // The blank tile takes the clicks; the found tile and the letter lie on it.
+    auto* tile = kit.AddImage(o, theme.cellTile, Image::Shape::Rounded, size * 0.17f);
+    tile->SetShadow({0, -size * 0.04f}, theme.panelShadow, size * 0.06f);
+    Object* found = kit.FillNode(o, "letter_background");
+    auto* foundImage = kit.AddImage(found, Color::White(), Image::Shape::Rounded, size * 0.17f);
+    foundImage->SetRaycastTarget(false);
+    Object* letter = kit.FillNode(o, "letter_text");
+    auto* letterText = kit.AddText(letter, "", theme.boldFont, size * 0.6f, theme.cellLetter);
+    Object* coin = kit.Coin(o, "coin", size * 0.34f, {0.82f, 0.82f});
+    Centre(coin);
+    auto* cell = o->AddComponent<WordBoardCell>();
+    cell->letterText = letterText;
+    cell->letterBackground = foundImage;
+    cell->coinObject = coin;
+    cell->normalTextColor = theme.hintLetter;
+    cell->foundTextColor = theme.cellLetter;
+    return cell;
+}
+
+LetterUI* GameSceneBuilder::BuildLetterTemplate(Object* parent) {
+    float size = theme.letterSize;
+    Object* o = kit.Node(parent, "letter", {0.5f, 0.5f}, {size, size});
+    Object* indicator = kit.FillNode(o, "selected_indicator");
+    auto* indicatorImage = kit.AddImage(indicator, Color::White(), Image::Shape::Circle);
+    indicatorImage->SetRaycastTarget(false);
+    indicatorImage->SetShadow({0, -5}, theme.panelShadow, 8);
+    indicatorImage->SetEnabled(false);
+    Object* label = kit.FillNode(o, "letter_text");
+    auto* text = kit.AddText(label, "", theme.boldFont, size * 0.66f, theme.wheelLetter);
+    auto* letter = o->AddComponent<LetterUI>();
+    letter->letterText = text;
+    letter->selectedIndicator = indicatorImage;
+    return letter;
+}
+
+Object* GameSceneBuilder::BuildCoinTemplate(Object* parent) { return kit.Coin(parent, "flying_coin", 84); }
+
+void GameSceneBuilder::BuildGameScreen() {
+    Object* screen = kit.FillNode(game.canvas, "game_screen");
+    game.gameScreen = screen->AddComponent<Tolvik::Screen>();
+    game.gameScreen->id = "game";
+    BuildBackground(screen);
+    BuildTopBar(screen);
+    BuildBoardArea(screen);
+    BuildWheel(screen);
+    BuildSelectedLetters(screen);
+    BuildSideButtons(screen);
+    BuildHintOverlay(screen);
+}
+
+void GameSceneBuilder::BuildBackground(Object* screen) {
+    Object* bg = kit.FillNode(screen, "background");
+    game.background = kit.AddImage(bg, Color::White());
+    game.background->SetRaycastTarget(false);
+    game.background->SetPreserveAspect(false);
+    bg->AddComponent<BackdropPicture>()->image = game.background;
+    Object* shade = kit.FillNode(screen, "background_shade");
+    kit.AddImage(shade, theme.backgroundShade)->SetRaycastTarget(false);
+}
+
+void GameSceneBuilder::BuildTopBar(Object* screen) {
+    Object* title = kit.Node(screen, "level_title", {0.5f, 1}, {640, 110}, {0, -48});
+    game.levelTitle = kit.AddText(title, "", theme.boldFont, 66, theme.titleText);
+    game.levelTitle->SetShadow(theme.textShadow, {0, -4});
+
+    Object* counter = kit.Node(screen, "coin_counter", {1, 1}, {300, 104}, {-36, -50});
+    kit.AddImage(counter, theme.coinPill, Image::Shape::Rounded, 50)->SetRaycastTarget(false);
+    game.coinIcon = kit.Coin(counter, "coin_icon", 84, {0, 0.5f}, {10, 0});
+    Object* amount = kit.FillNode(counter, "coins_text", 96, 0, 22, 0);
+    game.coinsText = kit.AddText(amount, "0", theme.boldFont, 54, theme.titleText);
+    game.coinsText->SetShadow(theme.textShadow, {0, -3});
+    game.coinController = counter->AddComponent<CoinController>();
+    game.coinController->coinsText = game.coinsText;
+    game.coinController->animationDuration = theme.coinFlightDuration;
+    game.coinController->delayBetweenCoins = theme.delayBetweenCoins;
+}
+
+void GameSceneBuilder::BuildBoardArea(Object* screen) {
+    game.boardArea = kit.FillNode(screen, "board_area", theme.boardSideInset, theme.boardBottom,
+                                  theme.boardSideInset, theme.boardTopInset);
+    Object* gridObject = kit.FillNode(game.boardArea, "word_board_grid");
+    game.wordBoardGrid = gridObject->AddComponent<WordBoardGrid>();
+    game.wordBoardGrid->maxCellSize = theme.cellSize;
+    game.wordBoardGrid->cellSpacing = 12;
+    game.wordBoardGrid->wordBoardCellTemplate = game.gridCellTemplate;
+    game.wordBoardGrid->animationDuration = theme.revealDuration;
+    game.wordBoardGrid->delayBetweenCells = theme.delayBetweenCells;
+
+    Object* listObject = kit.FillNode(game.boardArea, "word_board_list");
+    game.wordBoardList = listObject->AddComponent<WordBoardList>();
+    game.wordBoardList->maxNumberOfColumns = 3;
+    game.wordBoardList->preferredWordsPerColumn = 5;
+    game.wordBoardList->spaceBetweenLetters = 8;
+    game.wordBoardList->spaceBetweenRows = 16;
+    game.wordBoardList->spaceBetweenColumns = 56;
+    game.wordBoardList->wordBoardCellTemplate = game.listCellTemplate;
+    game.wordBoardList->animationDuration = theme.revealDuration;
+    game.wordBoardList->delayBetweenCells = theme.delayBetweenCells;
+}
+
+void GameSceneBuilder::BuildWheel(Object* screen) {
+    Object* wheelObject = kit.Node(screen, "letter_wheel", {0.5f, 0}, {530, 530}, {0, theme.wheelCenterY});
+    Centre(wheelObject);
+    // The disc is the wheel's own child, so a touch anywhere on it reaches the wheel; it grows with the
+    // wheel's size for the level, leaving room for the letters around the circle.
+    float margin = theme.letterSize * 0.62f;
+    Object* disc = kit.FillNode(wheelObject, "wheel_disc", -margin, -margin, -margin, -margin);
+    auto* discImage = kit.AddImage(disc, theme.wheelDisc, Image::Shape::Circle);
+    discImage->SetShadow({0, -12}, theme.panelShadow, 22);
+
+    Object* lineObject = kit.Node(wheelObject, "selection_line", {0.5f, 0.5f}, {10, 10});
+    game.uiLine = lineObject->AddComponent<UILine>();
+    game.uiLine->thickness = theme.lineThickness;
+    game.uiLine->lineRoundness = 12;
+    game.uiLine->cubicSpline = false;
+    game.uiLine->SetRaycastTarget(false);
+
+    game.letterWheel = wheelObject->AddComponent<LetterWheel>();
+    game.letterWheel->uiLine = game.uiLine;
+    game.letterWheel->letterUITemplate = game.letterTemplate;
+    game.letterWheel->selectThreshold = theme.selectThreshold;
+    game.letterWheel->lineFollowsFinger = true;
+    game.letterWheel->normalTextColor = theme.wheelLetter;
+    game.letterWheel->selectedTextColor = theme.wheelSelectedLetter;
+    game.letterWheel->scaleInfos.clear();
+    for (auto& s : theme.wheelSizes) game.letterWheel->scaleInfos.push_back({s.letterCount, s.letterScale, s.rectangleSize});
+
+    game.keyboardPlay = screen->AddComponent<KeyboardPlay>();
+    game.keyboardPlay->letterWheel = game.letterWheel;
+}
+
+void GameSceneBuilder::BuildSelectedLetters(Object* screen) {
+    Object* pill = kit.Node(screen, "selected_letters", {0.5f, 0}, {900, theme.pillHeight}, {0, theme.pillY});
+    Centre(pill);
+    Object* container = kit.Node(pill, "container", {0.5f, 0.5f}, {theme.pillHeight, theme.pillHeight});
+    auto* group = container->AddComponent<AlphaGroup>();
+    group->SetAlpha(0);  // nothing selected yet
+    group->SetBlocksPointer(false);
+    auto* background = kit.AddImage(container, Color::White(), Image::Shape::Rounded, theme.pillHeight / 2);
+    background->SetShadow({0, -6}, theme.panelShadow, 12);
+    background->SetRaycastTarget(false);
+    auto* layout = container->AddComponent<Engine::HorizontalLayout>();
+    layout->padding = {52, 52, 12, 12};
+    layout->childAlignment = TextAnchor::MiddleCenter;
+    layout->controlChildWidth = true;
+    layout->controlChildHeight = true;
+    auto* fitter = container->AddComponent<Engine::SizeFitter>();
+    fitter->horizontalFit = Engine::SizeFitter::Fit::PreferredSize;
+    fitter->verticalFit = Engine::SizeFitter::Fit::PreferredSize;
+    Object* letters = kit.Node(container, "letters", {0.5f, 0.5f}, {10, 80});
+    auto* text = kit.AddText(letters, "", theme.boldFont, 68, Color::White());
+    text->SetShadow(theme.textShadow, {0, -3});
+
+    game.selectedLetters = pill->AddComponent<SelectedLetters>();
+    game.selectedLetters->container = container;
+    game.selectedLetters->backgroundImage = background;
+    game.selectedLetters->selectedLettersText = text;
+    game.keyboardPlay->selectedLetters = game.selectedLetters;
+}
+
+void GameSceneBuilder::BuildSideButtons(Object* screen) {
+    const Vector2 bottom{0.5f, 0};
+    auto at = [&](int column, int row) {
+        return Vector2{column * theme.sideButtonX, theme.sideButtonRows[static_cast<size_t>(row)]};
+    };
+    auto button = [&](const std::string& name, const std::string& icon, Vector2 position) {
+        auto* b = kit.IconButton(screen, name, icon, theme.sideButtonSize, bottom, position);
+        Centre(&b->GameObject());
+        b->GameObject().AddComponent<Tolvik::ButtonSound>()->soundId = "btn-click";
+        return b;
+    };
+    game.shuffleButton = button("shuffle_button", theme.iconShuffle, at(-1, 0));
+    game.dictionaryButton = button("dictionary_button", theme.iconDictionary, at(-1, 1));
+    game.extraWordsButton = button("extra_words_button", theme.iconExtraWords, at(-1, 2));
+    game.hintButton = button("hint_button", theme.iconHint, at(1, 0));
+    game.multiHintButton = button("multihint_button", theme.iconMultiHint, at(1, 1));
+    game.targetHintButton = button("targethint_button", theme.iconTargetHint, at(1, 2));
+
+    game.extraWords = game.extraWordsButton->GameObject().AddComponent<ExtraWords>();
+    game.extraWords->extraWordsText = kit.CountBadge(&game.extraWordsButton->GameObject(), "count_badge");
+
+}
+
+void GameSceneBuilder::BindControls() {
+    // The scene owns these components for its whole life; the handlers keep plain pointers to them.
+    GameController* gc = game.gameController;
+    LetterWheel* wheel = game.letterWheel;
+    game.shuffleButton->OnClick.Subscribe([wheel] { wheel->Scramble(); });
+    game.dictionaryButton->OnClick.Subscribe([gc] { gc->OnDictionaryClicked(); });
+    game.extraWordsButton->OnClick.Subscribe([gc] { gc->ShowExtraWords(); });
+    game.hintButton->OnClick.Subscribe([gc] { gc->ShowHint(); });
+    game.multiHintButton->OnClick.Subscribe([gc] { gc->ShowMultiHint(); });
+    game.targetHintButton->OnClick.Subscribe([gc] { gc->TogglePlayerSelectingHint(); });
+    if (auto* cancel = game.hintSelectOverlay->GetComponent<Engine::Button>())
+        cancel->OnClick.Subscribe([gc] { gc->EndPlayerSelectingHint(); });
+}
+
+void GameSceneBuilder::BuildHintOverlay(Object* screen) {
+    // Shown over the wheel while the player picks a board cell for a targeted hint; a tap on it cancels.
+    Object* overlay = scene.CreateObject("hint_select_overlay", screen);
+    overlay->Rect().SetAnchors({0, 0}, {1, 0});
+    overlay->Rect().SetPivot({0.5f, 0});
+    overlay->Rect().SetSizeDelta({0, theme.boardBottom - 30});
+    overlay->Rect().SetAnchoredPosition({0, 0});
+    kit.AddImage(overlay, Color(0.07f, 0.05f, 0.16f, 0.55f));
+    Object* label = kit.Node(overlay, "hint_select_text", {0.5f, 1}, {1000, 200}, {0, -60});
+    auto* text = kit.AddText(label, "Tap a tile on the board\nto reveal its letter", theme.boldFont, 54,
+                             theme.titleText);
+    text->SetShadow(theme.textShadow, {0, -3});
+    overlay->AddComponent<Engine::Button>();  // a tap on it ends the choice (BindControls)
+    overlay->SetActive(false);
+    game.hintSelectOverlay = overlay;
+}
+
+Tolvik::Popup* GameSceneBuilder::BuildMessagePopup(const std::string& name, const std::string& title,
+                                                   const std::string& message, const std::string& buttonName,
+                                                   const std::string& buttonCaption, const std::string& action) {
+    Object* root = kit.FillNode(game.popupLayer, name);
+    Object* backdrop = kit.FillNode(root, "backdrop");
+    kit.AddImage(backdrop, Color(0.05f, 0.03f, 0.12f, 0.6f));  // takes the pointer: nothing below is touched
+    Object* panel = kit.Node(root, "panel", {0.5f, 0.5f}, {860, 700});
+    auto* panelImage = kit.AddImage(panel, Color::White(), Image::Shape::Rounded, 64);
+    panelImage->SetShadow({0, -16}, theme.panelShadow, 28);
+    Object* titleObject = kit.Node(panel, "title", {0.5f, 1}, {780, 140}, {0, -70});
+    kit.AddText(titleObject, title, theme.boldFont, 78, theme.buttonIcon);
+    Object* messageObject = kit.Node(panel, "message", {0.5f, 0.5f}, {760, 220}, {0, 40});
+    auto* messageText = kit.AddText(messageObject, message, theme.regularFont, 48, theme.wheelLetter);
+    messageText->SetWrap(true);
+
+    Object* buttonObject = kit.Node(panel, buttonName, {0.5f, 0}, {520, 150}, {0, 70});
+    auto* face = kit.AddImage(buttonObject, theme.buttonIcon, Image::Shape::Rounded, 75);
+    face->SetShadow({0, -8}, theme.panelShadow, 12);
+    auto* button = buttonObject->AddComponent<Engine::Button>();
+    button->targetGraphic = face;
+    buttonObject->AddComponent<Tolvik::ButtonSound>()->soundId = "btn-click";
+    kit.Label(buttonObject, "caption", buttonCaption, theme.boldFont, 60, Color::White());
+
+    auto* popup = root->AddComponent<Tolvik::Popup>();
+    popup->animType = Tolvik::Popup::AnimType::Zoom;
+    popup->animDuration = 0.35f;
+    popup->animCurve = Overshoot();
+    popup->animContainer = &panel->Rect();
+    popup->canAndroidBackClosePopup = true;
+    button->OnClick.Subscribe([popup, action] { popup->HideWithAction(action); });
+    root->SetActive(false);
+    return popup;
+}
+
+void GameSceneBuilder::BuildPopups() {
+    game.popupLayer = kit.FillNode(game.canvas, "popups");
+    game.levelCompletePopup = BuildMessagePopup("level_complete_popup", "Level Complete!",
+                                                "Every word found. Well done!", "next_button", "NEXT",
+                                                "play_next");
+    game.notEnoughCoinsPopup = BuildMessagePopup("not_enough_coins_popup", "Not Enough Coins",
+                                                 "Find extra words and finish categories to earn more coins.",
+                                                 "ok_button", "OK", "ok");
+}
+
+void GameSceneBuilder::BuildManagers() {
+    game.managers = scene.CreateObject("managers");
+    game.managers->SetActive(false);
+    auto child = [&](const char* name) { return scene.CreateObject(name, game.managers); };
+
+    game.saveManager = child("save_manager")->AddComponent<Tolvik::SaveManager>();
+
+    game.soundManager = child("sound_manager")->AddComponent<Tolvik::SoundManager>();
+    using Sound = Tolvik::SoundManager::SoundInfo;
+    using Type = Tolvik::SoundManager::SoundType;
+    for (const char* id : {"letter-selected", "word-correct", "word-extra", "word-invalid", "word-already-found",
+                           "hint-used", "coins-awarded", "btn-click"})
+        game.soundManager->soundInfos.push_back(Sound{id, id, Type::SoundEffect, false, 0.8f});
+    game.soundManager->soundInfos.push_back(Sound{"music", "music", Type::Music, true, 0.3f});
+
+    game.popupManager = child("popup_manager")->AddComponent<Tolvik::PopupManager>();
+    game.popupManager->popupInfos = {{"level_complete", game.levelCompletePopup},
+                                     {"not_enough_coins", game.notEnoughCoinsPopup}};
+
+    game.screenManager = child("screen_manager")->AddComponent<Tolvik::ScreenManager>();
+    game.screenManager->homeScreenId = "game";  // the only screen for now
+    game.screenManager->screens = {game.gameScreen};
+
+    game.uiController = child("ui_controller")->AddComponent<UIController>();
+    game.uiController->backgroundImage = game.background;
+    game.uiController->topBarLevelText = game.levelTitle;
+    game.uiController->coinsPerHintText = kit.CostBadge(&game.hintButton->GameObject(), 10);
+    game.uiController->coinsPerMultiHintText = kit.CostBadge(&game.multiHintButton->GameObject(), 50);
+    game.uiController->coinsPerTargetHintText = kit.CostBadge(&game.targetHintButton->GameObject(), 25);
+    game.uiController->hintSelectIcon = game.targetHintButton->GetComponent<Image>();
+    game.uiController->hintSelectIconNormalColor = theme.buttonFace;
+    game.uiController->hintSelectIconActiveColor = theme.coinGold;
+    game.uiController->hintSelectOverlay = game.hintSelectOverlay;
+
+    game.gameController = child("game_controller")->AddComponent<GameController>();
+    game.gameController->wordBoardGrid = game.wordBoardGrid;
+    game.gameController->wordBoardList = game.wordBoardList;
+    game.gameController->letterWheel = game.letterWheel;
+    game.gameController->selectedLetters = game.selectedLetters;
+    game.gameController->extraWords = game.extraWords;
+}
+
+void GameSceneBuilder::Activate() {
+    // The views first, then the managers in order: the save manager before those that load from it,
+    // the game controller last, as it sets up the boards and the wheel.
+    game.canvas->SetActive(true);
+    game.managers->SetActive(true);
+}
+
+}  // namespace ZedovIrod

@@ -1,0 +1,63 @@
+#pragma once
+// Builds the object tree of the game: the canvas, the managers, the game screen with its areas, the
+// templates the pools clone and the popups, with the settings of every component.
+//
+// Build() runs the area builders in order and then activates the managers, so that every component's
+// creation step sees a finished scene. Each area builder is public and builds one area under the parent
+// it is given, so further screens and popups are added the same way:
+//
+//   GameSceneBuilder builder(scene);
+//   GameScene game = builder.Build();
+//
+// The content folder (Engine::Resources root) must be set before Build(): the game controller reads its
+// settings asset when it is created.
+#include <string>
+
+#include "app/GameScene.h"
+#include "app/Theme.h"
+#include "app/UiKit.h"
+
+namespace ZedovIrod {
+
+class GameSceneBuilder {
+public:
+    explicit GameSceneBuilder(Engine::Scene& scene, const Theme& theme = Theme::Default());
+
+    GameScene Build();
+
+    // Areas, in the order Build() runs them.
+    void BuildCanvas();
+    void BuildTemplates();
+    void BuildGameScreen();
+    void BuildBackground(Engine::Object* screen);
+    void BuildTopBar(Engine::Object* screen);
+    void BuildBoardArea(Engine::Object* screen);
+    void BuildSelectedLetters(Engine::Object* screen);
+    void BuildWheel(Engine::Object* screen);
+    void BuildSideButtons(Engine::Object* screen);
+    void BuildHintOverlay(Engine::Object* screen);
+    void BuildPopups();
+    void BuildManagers();  // created inactive; Activate() starts them
+    void BindControls();   // the game screen's buttons to the components they drive
+    void Activate();
+
+    // Templates.
+    WordBoardCell* BuildCellTemplate(Engine::Object* parent, const std::string& name, float size);
+    LetterUI* BuildLetterTemplate(Engine::Object* parent);
+    Engine::Object* BuildCoinTemplate(Engine::Object* parent);
+    // A plain popup: a dimmed backdrop, a rounded panel with a title, a message and one wide button.
+    Tolvik::Popup* BuildMessagePopup(const std::string& name, const std::string& title, const std::string& message,
+                                     const std::string& buttonName, const std::string& buttonCaption,
+                                     const std::string& action);
+
+    const GameScene& Result() const { return game; }
+    UiKit& Kit() { return kit; }
+
+private:
+    Engine::Scene& scene;
+    const Theme& theme;
+    UiKit kit;
+    GameScene game;
+};
+
+}  // namespace ZedovIrod

@@ -1,0 +1,56 @@
+#pragma once
+// The game scene on the headless backend, ready for the driver: the content and data folders set, the
+// real fonts installed (so text is measured as in the window), the scene built and started, and the word
+// list loaded. Used by the executable's headless mode and by tests in-process.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/Driver.h"
+#include "app/GameScene.h"
+#include "app/TemporaryFolder.h"
+
+namespace Engine {
+class HeadlessRunner;
+class Scene;
+class SoftwareCanvas;
+}  // namespace Engine
+
+namespace ZedovIrod {
+
+class HeadlessGame {
+public:
+    struct Options {
+        std::string contentDir;
+        std::string dataDir;  // empty: a temporary folder, removed with this object
+        int width = 540;
+        int height = 960;
+        bool softwareRenderer = true;  // real fonts and screenshots
+        bool waitForWordList = true;   // judge words the same way in every run
+    };
+
+    explicit HeadlessGame(const Options& options);
+    ~HeadlessGame();  // ends the scene as at application exit
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    Driver& GetDriver() { return *driver; }
+    GameScene& Game() { return game; }
+    Engine::Scene& GetScene() { return *scene; }
+    Engine::HeadlessRunner& Runner() { return *runner; }
+    Engine::SoftwareCanvas* Canvas() { return canvas.get(); }
+    const std::string& DataDir() const { return dataDir; }
+    // Draws the current frame into the software canvas; false without one.
+    bool Draw();
+
+private:
+    std::optional<TemporaryFolder> temporary;
+    std::string dataDir;
+    std::unique_ptr<Engine::HeadlessRunner> runner;
+    std::unique_ptr<Engine::SoftwareCanvas> canvas;
+    std::unique_ptr<Engine::Scene> scene;
+    GameScene game;
+    std::unique_ptr<Driver> driver;
+};
+
+}  // namespace ZedovIrod

@@ -1,0 +1,128 @@
+#include "app/Program.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "app/Autoplay.h"
+#include "app/ContentFolder.h"
+#include "app/Driver.h"
+#include "app/GameSceneBuilder.h"
+#include "app/HeadlessGame.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/sdl/SdlApp.h"
+#include "game/GameController.h"
+
+namespace ZedovIrod {
+
+namespace {
+
+// Opens the first unfinished level once every component has been created.
+class FirstLevelStarter : public Engine::Component {
+public:
+    GameController* gameController = nullptr;
+
+protected:
+    void Start() override {
+        if (!gameController) return;
+        if (int n = Program::FirstUnfinishedLevel(*gameController)) gameController->StartLevel(n);
+    }
+};
+
+}  // namespace
+
+int Program::FirstUnfinishedLevel(const GameController& controller) {
+    int next = controller.LastCompletedLevelNumber() + 1;
+    if (controller.FindLevel(next)) return next;
+    // Every level done (or the save is ahead of the catalogue): the last level there is.
+    for (int n = next - 1; n >= 1; --n)
+        if (controller.FindLevel(n)) return n;
+    return 0;
+}
+
+int Program::Main(const std::vector<std::string>& args, const std::string& executablePath, std::istream& in,
+                  std::ostream& out, std::ostream& err) {
+    std::string error;
+    auto options = CommandLine::Parse(args, error);
+    if (!options) {
+        err << "wordgame: " << error << '\n';
+        return kBadInput;
+    }
+    if (options->help) {
+        out << CommandLine::Usage();
+        return kOk;
+    }
+    std::string content = ContentFolder::Find(options->contentDir, executablePath, error);
+    if (content.empty()) {
+        err << "wordgame: " << error << '\n';
+        return options->contentDir.empty() ? kFailed : kBadInput;
+    }
+    options->contentDir = content;
+    if (!options->dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options->dataDir, ec);
+        if (!std::filesystem::is_directory(options->dataDir, ec)) {
+            err << "wordgame: data folder '" << options->dataDir << "' cannot be made\n";
+            return kBadInput;
+        }
+    }
+    return options->headless ? RunHeadless(*options, in, out, err) : RunWindow(*options, err);
+}
+
+int Program::RunHeadless(const CommandLine& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    std::unique_ptr<std::ifstream> script;
+    if (!options.autoplay && !options.scriptFile.empty()) {
+        script = std::make_unique<std::ifstream>(options.scriptFile);
+        if (!*script) {
+            err << "wordgame: cannot read the script '" << options.scriptFile << "'\n";
+            return kBadInput;
+        }
+    }
+    if (options.seed) Engine::Random::SetSeed(*options.seed);
+    if (options.autoplay) Engine::Log::SetEchoMinimum(Engine::Log::Type::Warning);
+    HeadlessGame::Options headless;
+    headless.contentDir = options.contentDir;
+    headless.dataDir = options.dataDir;  // empty: a new temporary folder, removed at exit
+    headless.width = options.width;
+    headless.height = options.height;
+    std::unique_ptr<HeadlessGame> game;
+    try {
+        game = std::make_unique<HeadlessGame>(headless);
+    } catch (const std::exception& e) {
+        err << "wordgame: " << e.what() << '\n';
+        return kFailed;
+    }
+    if (options.autoplay) return Autoplay(game->GetDriver()).Run(options.autoplayFirst, options.autoplayLast, out);
+    return game->GetDriver().RunScript(script ? *script : in, out, err);
+}
+
+int Program::RunWindow(const CommandLine& options, std::ostream& err) {
+    if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
+    Engine::Resources::SetRoot(options.contentDir);
+    if (options.seed) Engine::Random::SetSeed(*options.seed);
+    Engine::SdlAppSettings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    std::unique_ptr<Engine::SdlApp> app;
+    try {
+        app = std::make_unique<Engine::SdlApp>(settings);
+    } catch (const std::exception& e) {
+        err << "wordgame: no window could be opened (" << e.what() << "); try --headless\n";
+        return kFailed;
+    }
+    Engine::Scene scene;
+    GameScene game = GameSceneBuilder(scene).Build();
+    auto* starter = game.managers->AddComponent<FirstLevelStarter>();
+    starter->gameController = game.gameController;
+    app->Run(scene);
+    return kOk;
+}
+
+}  // namespace ZedovIrod

@@ -1,0 +1,89 @@
+#pragma once
+// The look of the game in one place: colours, fonts, icon glyphs and the sizes of the game screen, in
+// units of the 1080 x 1920 reference canvas.
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace ZedovIrod {
+
+struct Theme {
+    using Color = Engine::Color;
+
+    // Fonts (ids the backend knows).
+    std::string regularFont = "regular";
+    std::string boldFont = "bold";
+    std::string iconFont = "icons";
+
+    // Icon glyphs of the icon font (UTF-8).
+    std::string iconShuffle = "\xef\x81\xb4";     // random
+    std::string iconHint = "\xef\x83\xab";        // light bulb
+    std::string iconMultiHint = "\xef\x83\x90";   // magic wand
+    std::string iconTargetHint = "\xef\x81\x9b";  // crosshairs
+    std::string iconDictionary = "\xef\x80\xad";  // book
+    std::string iconExtraWords = "\xef\x80\x85";  // star
+    std::string iconMenu = "\xef\x83\x89";        // bars
+
+    // Colours.
+    Color screenBackground = Color::FromBytes(0x3B, 0x35, 0x6E);  // under the pack picture
+    Color backgroundShade = Color(0.08f, 0.06f, 0.18f, 0.18f);    // evens out bright pictures
+    Color titleText = Color::White();
+    Color subtitleText = Color(1, 1, 1, 0.8f);
+    Color textShadow = Color(0.1f, 0.06f, 0.2f, 0.35f);
+    Color panelShadow = Color(0.08f, 0.05f, 0.2f, 0.28f);
+    Color cellTile = Color(1, 1, 1, 0.92f);
+    Color cellLetter = Color::White();
+    Color hintLetter = Color::FromBytes(0x4A, 0x41, 0x7A);
+    Color wheelDisc = Color(1, 1, 1, 0.9f);
+    Color wheelLetter = Color::FromBytes(0x3A, 0x33, 0x5E);
+    Color wheelSelectedLetter = Color::White();
+    Color buttonFace = Color(1, 1, 1, 0.95f);
+    Color buttonIcon = Color::FromBytes(0x5B, 0x4B, 0x9A);
+    Color coinGold = Color::FromBytes(0xFF, 0xC1, 0x2E);
+    Color coinRim = Color::FromBytes(0xE8, 0x9A, 0x10);
+    Color coinPill = Color(0.1f, 0.07f, 0.25f, 0.35f);
+    Color badge = Color::FromBytes(0xFF, 0x6B, 0x6B);
+    Color badgeText = Color::White();
+    Color costText = Color::FromBytes(0x5A, 0x3A, 0x00);
+
+    // Sizes and places (reference units; y measured from the bottom unless named "top").
+    float topBarHeight = 180;
+    float boardTopInset = 190;
+    float boardBottom = 990;  // the board area ends this far above the bottom edge
+    float boardSideInset = 40;
+    float pillY = 900;
+    float pillHeight = 112;
+    float wheelCenterY = 440;
+    float sideButtonX = 445;  // distance of the side button columns from the centre
+    float sideButtonSize = 136;
+    std::vector<float> sideButtonRows{700, 460, 220};
+    float cellSize = 180;  // the letter cell template; the grid board scales it
+    float cellCorner = 26;
+    float letterSize = 150;  // the wheel letter template
+    float selectThreshold = 64;
+    float lineThickness = 18;
+
+    // Wheel sizes per letter count: {letters, letter scale, wheel rectangle size}.
+    struct WheelSize {
+        int letterCount;
+        float letterScale;
+        float rectangleSize;
+    };
+    std::vector<WheelSize> wheelSizes{{2, 1.1f, 380}, {3, 1.1f, 420}, {4, 1.05f, 460}, {5, 1.0f, 500},
+                                      {6, 0.94f, 530}, {7, 0.88f, 550}, {8, 0.82f, 565}, {9, 0.76f, 575},
+                                      {10, 0.7f, 580}};
+
+    // Animation timings of the board and coins.
+    float revealDuration = 0.35f;
+    float delayBetweenCells = 0.05f;
+    float coinFlightDuration = 0.6f;
+    float delayBetweenCoins = 0.08f;
+
+    static const Theme& Default() {
+        static const Theme theme;
+        return theme;
+    }
+};
+
+}  // namespace ZedovIrod

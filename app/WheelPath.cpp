@@ -1,0 +1,88 @@
+#include "app/WheelPath.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "wheel/LetterUI.h"
+#include "wheel/LetterWheel.h"
+
+namespace ZedovIrod {
+
+using Engine::RectTransform;
+using Engine::Vector2;
+
+Vector2 WheelPath::ScreenPoint(const LetterUI& letter) {
+    return RectTransform::WorldToScreenPoint(letter.Rect().Position());
+}
+
+Vector2 WheelPath::CentreScreenPoint(const LetterWheel& wheel) {
+    return RectTransform::WorldToScreenPoint(wheel.Rect().LocalToWorld({0, 0}));
+}
+
+char WheelPath::LetterOf(const LetterUI& letter) {
+    if (!letter.letterText || letter.letterText->GetText().empty()) return 0;
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(letter.letterText->GetText()[0])));
+}
+
+bool WheelPath::PickLetters(const LetterWheel& wheel, const std::string& word, std::vector<const LetterUI*>& out,
+                            std::string& error) {
+    out.clear();
+    const auto& selected = wheel.SelectedLetterUIs();
+    for (char raw : word) {
+        char c = static_cast<char>(std::tolower(static_cast<unsigned char>(raw)));
+        const LetterUI* pick = nullptr;
+        for (const LetterUI* letter : wheel.LetterUIs()) {
+            if (!letter || LetterOf(*letter) != c) continue;
+            bool taken = std::find(out.begin(), out.end(), letter) != out.end() ||
+                         std::find(selected.begin(), selected.end(), letter) != selected.end();
+            if (!taken) {
+                pick = letter;
+                break;
+            }
+        }
+        if (!pick) {
+            std::string shown;
+            for (const LetterUI* letter : wheel.LetterUIs())
+                if (letter) shown.push_back(LetterOf(*letter));
+            error = "no unselected letter '" + std::string(1, raw) + "' on the wheel (it shows \"" + shown + "\")";
+            return false;
+        }
+        out.push_back(pick);
+    }
+    return true;
+}
+
+void WheelPath::AppendLine(std::vector<Vector2>& out, Vector2 a, Vector2 b) {
+    float length = Vector2::Distance(a, b);
+    int steps = std::max(1, static_cast<int>(std::ceil(length / kStep)));
+    for (int i = 1; i <= steps; ++i) out.push_back(Vector2::Lerp(a, b, static_cast<float>(i) / steps));
+}
+
+std::vector<Vector2> WheelPath::Moves(Vector2 from, Vector2 centre, Vector2 to) {
+    std::vector<Vector2> out;
+    AppendLine(out, from, centre);
+    AppendLine(out, centre, to);
+    return out;
+}
+
+bool WheelPath::Spell(const LetterWheel& wheel, const std::string& word, std::vector<Vector2>& path,
+                      std::string& error) {
+    std::vector<const LetterUI*> letters;
+    if (!PickLetters(wheel, word, letters, error)) return false;
+    path.clear();
+    if (letters.empty()) return true;
+    Vector2 centre = CentreScreenPoint(wheel);
+    Vector2 at = ScreenPoint(*letters[0]);
+    path.push_back(at);
+    for (size_t i = 1; i < letters.size(); ++i) {
+        Vector2 next = ScreenPoint(*letters[i]);
+        for (Vector2 p : Moves(at, centre, next)) path.push_back(p);
+        at = next;
+    }
+    return true;
+}
+
+}  // namespace ZedovIrod

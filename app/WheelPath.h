@@ -1,0 +1,39 @@
+#pragma once
+// Finger paths over the letter wheel in screen pixels, for the driver and the keyboard. A path from one
+// letter to the next runs through the wheel's centre, which no letter's reach covers, so no other letter
+// is touched on the way.
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace ZedovIrod {
+
+class LetterUI;
+class LetterWheel;
+
+class WheelPath {
+public:
+    // Longest step between two pointer samples, in screen pixels.
+    static constexpr float kStep = 8;
+
+    static Engine::Vector2 ScreenPoint(const LetterUI& letter);
+    static Engine::Vector2 CentreScreenPoint(const LetterWheel& wheel);
+    // The label of a letter, lower case.
+    static char LetterOf(const LetterUI& letter);
+
+    // Picks, for each character of word (any letter case), an unselected wheel letter showing it, in
+    // order and without repeats. False, with the reason in error, when one is missing.
+    static bool PickLetters(const LetterWheel& wheel, const std::string& word, std::vector<const LetterUI*>& out,
+                            std::string& error);
+    // Samples of a finger moving from `from` to `to` through the centre; the first sample is not
+    // `from`, the last is `to`.
+    static std::vector<Engine::Vector2> Moves(Engine::Vector2 from, Engine::Vector2 centre, Engine::Vector2 to);
+    // The whole drag spelling word: the first point is the pointer down, the last the pointer up.
+    static bool Spell(const LetterWheel& wheel, const std::string& word, std::vector<Engine::Vector2>& path,
+                      std::string& error);
+    // Straight samples from a to b (b included, a not).
+    static void AppendLine(std::vector<Engine::Vector2>& out, Engine::Vector2 a, Engine::Vector2 b);
+};
+
+}  // namespace ZedovIrod

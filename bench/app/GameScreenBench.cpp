@@ -1,0 +1,96 @@
+// The game screen under load: one frame while a finger drags across the wheel (step and draw through
+// the software renderer at 540 x 960), and everything from an empty process to the first drawn frame.
+#include <filesystem>
+
+#include <benchmark/benchmark.h>
+
+#include "app/HeadlessGame.h"
+#include "app/WheelPath.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "tests/app/FixtureContent.h"
+#include "wheel/LetterUI.h"
+#include "wheel/LetterWheel.h"
+
+using namespace ZedovIrod;
+
+namespace {
+
+// The shipped content when it was built (its first level is a real one), else the test fixture.
+std::string ContentFolder(std::unique_ptr<Testing::FixtureContent>& fixture) {
+    std::string shipped = WORDGAME_SHIPPED_CONTENT;
+    if (std::filesystem::exists(shipped + "/game.json")) return shipped;
+    fixture = std::make_unique<Testing::FixtureContent>();
+    return fixture->Path();
+}
+
+void BM_GameScreenFrameWhileDragging(benchmark::State& state) {
+    Engine::Log::SetEchoMinimum(Engine::Log::Type::Warning);
+    Engine::Random::SetSeed(1);
+    std::unique_ptr<Testing::FixtureContent> fixture;
+    HeadlessGame::Options options;
+    options.contentDir = ContentFolder(fixture);
+    HeadlessGame game(options);
+    if (!game.Canvas()) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    std::string error;
+    if (!game.GetDriver().StartLevel(static_cast<int>(state.range(0)), error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    game.GetDriver().StepFrames(60);
+    LetterWheel& wheel = *game.Game().letterWheel;
+    // A finger circling over every letter and back through the centre, one sample per frame.
+    std::vector<Engine::Vector2> path;
+    Engine::Vector2 centre = WheelPath::CentreScreenPoint(wheel);
+    Engine::Vector2 at = WheelPath::ScreenPoint(*wheel.LetterUIs()[0]);
+    path.push_back(at);
+    for (size_t i = 1; i < wheel.LetterUIs().size(); ++i) {
+        Engine::Vector2 next = WheelPath::ScreenPoint(*wheel.LetterUIs()[i]);
+        for (auto p : WheelPath::Moves(at, centre, next)) path.push_back(p);
+        at = next;
+    }
+    auto& events = game.GetScene().Events();
+    size_t k = 0;
+    events.PointerDown(Driver::kPointerId, path[0]);
+    for (auto _ : state) {
+        if (++k == path.size()) {  // lift and start again, as a player does word after word
+            events.PointerUp(Driver::kPointerId, path.back());
+            events.PointerDown(Driver::kPointerId, path[0]);
+            k = 1;
+        }
+        events.PointerMove(Driver::kPointerId, path[k]);
+        game.Runner().Step(1);
+        game.Draw();
+    }
+    events.PointerUp(Driver::kPointerId, path.back());
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GameScreenFrameWhileDragging)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// Content folder to first frame: fonts, the scene built, the catalogue and save loaded, the word list
+// taken over, the first level set up, laid out and drawn.
+void BM_StartToFirstFrame(benchmark::State& state) {
+    Engine::Log::SetEchoMinimum(Engine::Log::Type::Warning);
+    std::unique_ptr<Testing::FixtureContent> fixture;
+    std::string content = ContentFolder(fixture);
+    for (auto _ : state) {
+        HeadlessGame::Options options;
+        options.contentDir = content;
+        options.waitForWordList = false;  // it loads on its own thread; the first frame does not wait
+        HeadlessGame game(options);
+        std::string error;
+        game.GetDriver().StartLevel(1, error);
+        game.Draw();
+        benchmark::DoNotOptimize(game.Canvas());
+    }
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+BENCHMARK_MAIN();

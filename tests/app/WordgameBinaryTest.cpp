@@ -1,0 +1,172 @@
+// The real wordgame executable, run as a game developer runs it: scripts, autoplay, exit statuses.
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include "FixtureContent.h"
+#include "app/TemporaryFolder.h"
+
+using namespace ZedovIrod;
+using Json = nlohmann::json;
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::vector<std::string> out;  // lines
+    std::string err;
+};
+
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+RunResult Wordgame(const std::string& args, const std::string& input = "") {
+    TemporaryFolder io;
+    std::string in = io.Path() + "/in.txt", err = io.Path() + "/err.txt";
+    std::ofstream(in) << input;
+    std::string command = Quote(WORDGAME_EXE) + " " + args + " <" + Quote(in) + " 2>" + Quote(err);
+    RunResult run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::string text;
+    std::array<char, 4096> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) text.append(buffer.data(), n);
+    int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) run.out.push_back(line);
+    std::ifstream e(err);
+    run.err.assign(std::istreambuf_iterator<char>(e), {});
+    return run;
+}
+
+std::string Script(const char* name) { return Quote(std::string(WORDGAME_TEST_SCRIPTS) + "/" + name); }
+
+TEST(WordgameBinary, PlaysAGridLevelFromAScript) {
+    Testing::FixtureContent content;
+    RunResult r = Wordgame("--headless --seed 3 --content " + Quote(content.Path()) + " --script " + Script("grid_level.txt"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.out.size(), 5u) << r.err;
+    Json before = Json::parse(r.out[0]), started = Json::parse(r.out[1]), mid = Json::parse(r.out[2]);
+    Json done = Json::parse(r.out[3]), next = Json::parse(r.out[4]);
+    EXPECT_TRUE(before["level"].is_null());
+    EXPECT_EQ(started["level"]["characterGrid"], Json({"___", "#_#", "__#"}));
+    EXPECT_EQ(mid["level"]["foundWords"], Json({"CAT", "TA"}));
+    EXPECT_EQ(mid["level"]["extraWords"], 1);
+    EXPECT_EQ(done["lastCompletedLevelNumber"], 1);
+    EXPECT_EQ(done["popups"], Json({"level_complete"}));
+    EXPECT_EQ(done["level"]["characterGrid"], Json({"CAT", "#C#", "AT#"}));
+    EXPECT_EQ(next["popups"], Json::array());
+    EXPECT_EQ(next["level"]["number"], 2);
+}
+
+TEST(WordgameBinary, ReadsCommandsFromStandardInputAndKeepsTheDataFolderAsked) {
+    Testing::FixtureContent content;
+    TemporaryFolder data;
+    RunResult first = Wordgame("--headless --content " + Quote(content.Path()) + " --data-dir " + Quote(data.Path()),
+                         "start 1\nspell CAT\nquit\n");
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_TRUE(std::filesystem::exists(data.Path() + "/save.json"));
+    // A second run resumes the saved level.
+    RunResult second = Wordgame("--headless --content " + Quote(content.Path()) + " --data-dir " + Quote(data.Path()),
+                          "start 1\nstate\n");
+    ASSERT_EQ(second.status, 0) << second.err;
+    ASSERT_EQ(second.out.size(), 1u);
+    EXPECT_EQ(Json::parse(second.out[0])["level"]["foundWords"], Json({"CAT"}));
+}
+
+TEST(WordgameBinary, KeyboardAndBoardTaps) {
+    Testing::FixtureContent content;
+    RunResult r = Wordgame("--headless --seed 5 --content " + Quote(content.Path()) + " --script " +
+                     Script("keyboard_and_taps.txt"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.out.size(), 2u);
+    Json s = Json::parse(r.out[0]);
+    EXPECT_EQ(s["level"]["foundWords"], Json({"NET"}));
+    EXPECT_EQ(s["level"]["characterGrid"][0], "T_N");
+    EXPECT_EQ(s["coins"], 75);
+    EXPECT_EQ(Json::parse(r.out[1])["lastCompletedLevelNumber"], 3);
+}
+
+TEST(WordgameBinary, ABadArgumentStopsTheScriptWithStatusTwo) {
+    Testing::FixtureContent content;
+    RunResult r = Wordgame("--headless --content " + Quote(content.Path()) + " --script " + Script("bad_argument.txt"));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out.size(), 1u);  // the state before the bad line
+    EXPECT_NE(r.err.find("wordgame: line 3: spell: no unselected letter 'd'"), std::string::npos) << r.err;
+
+    RunResult unknown = Wordgame("--headless --content " + Quote(content.Path()), "state\nexplode\nstate\n");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.out.size(), 1u);
+    EXPECT_NE(unknown.err.find("wordgame: line 2: unknown command 'explode'"), std::string::npos) << unknown.err;
+
+    RunResult option = Wordgame("--headless --bogus");
+    EXPECT_EQ(option.status, 2);
+    EXPECT_NE(option.err.find("unknown option '--bogus'"), std::string::npos);
+    RunResult noContent = Wordgame("--headless --content /nonexistent/folder");
+    EXPECT_EQ(noContent.status, 2);
+}
+
+TEST(WordgameBinary, AutoplayReportsEveryLevel) {
+    Testing::FixtureContent content;
+    RunResult r = Wordgame("--headless --autoplay 1-3 --content " + Quote(content.Path()));
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.out.size(), 4u) << r.err;
+    for (int n = 1; n <= 3; ++n) {
+        Json line = Json::parse(r.out[static_cast<size_t>(n - 1)]);
+        EXPECT_EQ(line["level"], n);
+        EXPECT_EQ(line["ok"], true) << r.out[static_cast<size_t>(n - 1)];
+        EXPECT_FALSE(line.contains("error"));
+    }
+    EXPECT_EQ(Json::parse(r.out[0])["words"], 3);
+    EXPECT_EQ(r.out[3], "3 passed, 0 failed");
+}
+
+TEST(WordgameBinary, AutoplayFailsALevelThatCannotBeRead) {
+    Testing::FixtureContent content;
+    std::ofstream(content.Path() + "/LevelFiles_List/Meadow/First/stage2", std::ios::trunc) << "not a level";
+    RunResult r = Wordgame("--headless --autoplay 1-4 --content " + Quote(content.Path()));
+    EXPECT_EQ(r.status, 1);
+    ASSERT_EQ(r.out.size(), 5u) << r.err;
+    Json broken = Json::parse(r.out[1]), beyond = Json::parse(r.out[3]);
+    EXPECT_EQ(broken["ok"], false);
+    EXPECT_TRUE(broken["error"].is_string());
+    EXPECT_EQ(beyond["ok"], false);
+    EXPECT_NE(beyond["error"].get<std::string>().find("no level 4"), std::string::npos);
+    EXPECT_EQ(r.out[4], "2 passed, 2 failed");
+}
+
+// Every shipped level, when the build made the content.
+TEST(WordgameBinary, AutoplayPassesTheShippedLevels) {
+    std::string shipped = WORDGAME_SHIPPED_CONTENT;
+    if (!std::filesystem::exists(shipped + "/game.json")) GTEST_SKIP() << "no shipped content in " << shipped;
+    std::ifstream settings(shipped + "/game.json");
+    Json game = Json::parse(settings);
+    int levels = 0;
+    for (auto& pack : game["packInfos"])
+        for (auto& category : pack["categoryInfos"]) levels += category["levelFiles"].get<int>();
+    ASSERT_GT(levels, 0);
+    RunResult r = Wordgame("--headless --autoplay 1-" + std::to_string(levels) + " --content " + Quote(shipped));
+    ASSERT_EQ(r.out.size(), static_cast<size_t>(levels) + 1) << r.err;
+    int reported = 0;
+    for (size_t i = 0; i + 1 < r.out.size() && reported < 10; ++i)
+        if (!Json::parse(r.out[i])["ok"].get<bool>()) {
+            ADD_FAILURE() << r.out[i];
+            ++reported;
+        }
+    EXPECT_EQ(r.out.back(), std::to_string(levels) + " passed, 0 failed");
+    EXPECT_EQ(r.status, 0);
+}
+
+}  // namespace
