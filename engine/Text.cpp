@@ -198,7 +198,7 @@ Vector2 Text::LayOut(float sizeFactor, float wrapWidth, Engine::Rect rect, std::
             break;
         }
     };
-    auto addPiece = [&](const Span& s, std::string piece) {
+    auto place = [&](const Span& s, std::string piece) {
         if (piece.empty()) return;
         Line& line = lines.back();
         float w = width(s, piece);
@@ -219,6 +219,27 @@ Vector2 Text::LayOut(float sizeFactor, float wrapWidth, Engine::Rect rect, std::
         Line& target = lines.back();
         target.pieces.push_back({&s, std::move(piece), w});
         target.width += w;
+    };
+    // A word wider than a whole line is broken between characters rather than left sticking out.
+    auto addPiece = [&](const Span& s, std::string piece) {
+        if (wrapWidth <= 0 || piece.empty()) return place(s, std::move(piece));
+        size_t end = piece.find_last_not_of(' ');
+        if (end == std::string::npos || width(s, piece.substr(0, end + 1)) <= wrapWidth + 1e-3f)
+            return place(s, std::move(piece));
+        std::string chunk;
+        for (size_t i = 0; i < piece.size();) {
+            size_t len = 1;
+            while (i + len < piece.size() && (static_cast<unsigned char>(piece[i + len]) & 0xC0) == 0x80) ++len;
+            std::string next = chunk + piece.substr(i, len);
+            if (!chunk.empty() && piece[i] != ' ' && width(s, next) > wrapWidth + 1e-3f) {
+                place(s, std::move(chunk));
+                chunk = piece.substr(i, len);
+            } else {
+                chunk = std::move(next);
+            }
+            i += len;
+        }
+        place(s, std::move(chunk));
     };
     for (const Span& s : spans) {
         size_t pos = 0;

@@ -145,6 +145,12 @@ TEST_F(GraphicsTest, TextLaysOutLinesAndDrawsRotatedRuns) {
     std::vector<std::string> lines;
     for (auto& r : text->Runs()) lines.push_back(r.text);
     EXPECT_EQ(lines, (std::vector<std::string>{"one two", "three", "four"}));
+    // A word longer than the line breaks between characters: 9 of 11 units fit in 100.
+    text->SetText("abcdefghijklmnopqrst uv");
+    lines.clear();
+    for (auto& r : text->Runs()) lines.push_back(r.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"abcdefghi", "jklmnopqr", "st uv"}));
+    text->SetText("one two three\nfour");
 
     // Centred, rotated a quarter turn: the run's top edge runs down the screen.
     text->SetWrap(false);
