@@ -100,10 +100,18 @@ TEST(LevelgenBuild, SameSeedGivesTheSameBytesWhateverTheThreadCount) {
         EXPECT_TRUE(hasBase) << level.path << ": the word of all the wheel's letters is a target";
         EXPECT_GE(data.Words().size(), 3u) << level.path;
         EXPECT_TRUE(seen.insert({letters, words}).second) << level.path << " repeats a level";
+        int coins = 0, coinWords = 0;
+        for (const auto& w : data.Words()) coins += int(w.CoinIndices().size()), coinWords += w.AwardCoins();
+        if (level.number < 4) {
+            EXPECT_EQ(coins + coinWords, 0) << level.path << ": no coins in the first levels";
+        }
         if (data.LevelType() == ZedovIrod::LevelData::Type::List) {
+            EXPECT_LT(coinWords, int(data.Words().size())) << level.path;
+            EXPECT_LE(coinWords, 2) << level.path;
             ++lists;
             continue;
         }
+        EXPECT_LE(coins, 4) << level.path;
         EXPECT_LE(data.BoardRows(), 10) << level.path;
         EXPECT_LE(data.BoardCols(), 10) << level.path;
         EXPECT_LE(data.BoardRows(), data.BoardCols() + 1) << level.path;

@@ -124,3 +124,68 @@ TEST(Crossword, FaultsNameEveryBrokenRule) {
     EXPECT_EQ(good.LetterCells(), 7);
     EXPECT_DOUBLE_EQ(good.Density(), 7.0 / 9.0);
 }
+
+#include "tools/levelgen/LevelPlanner.h"
+
+TEST(LevelPlanner, TheScheduleGrowsLettersAndWordsAlongTheGame) {
+    const int total = 5400;
+    LevelSpec first = LevelPlanner::Spec(1, total);
+    EXPECT_EQ(first.letters, 3);
+    EXPECT_EQ(first.wantedWords, 3u);
+    EXPECT_EQ(first.maxTier, 20);  // common words only at the start
+    LevelSpec last = LevelPlanner::Spec(total, total);
+    EXPECT_GE(last.letters, 7);
+    EXPECT_GE(last.wantedWords, 10u);
+    EXPECT_EQ(last.maxTier, 35);
+
+    // Letter counts only grow (eight-letter levels come now and then late), and within each tenth
+    // of the game the mean number of words grows too.
+    int previousLetters = 3, eights = 0;
+    double previousMean = 0;
+    for (int part = 0; part < 10; ++part) {
+        double words = 0;
+        for (int n = part * total / 10 + 1; n <= (part + 1) * total / 10; ++n) {
+            LevelSpec s = LevelPlanner::Spec(n, total);
+            if (s.letters == 8) {
+                ++eights;
+                EXPECT_GT(n, total * 8 / 10) << n;
+            } else {
+                EXPECT_GE(s.letters, previousLetters) << n;
+                previousLetters = s.letters;
+            }
+            EXPECT_GE(s.wantedWords, 3u);
+            EXPECT_LE(s.wantedWords, 12u);
+            words += double(s.wantedWords);
+        }
+        double mean = words / (total / 10);
+        EXPECT_GT(mean, previousMean) << "tenth " << part;
+        previousMean = mean;
+    }
+    EXPECT_GT(eights, 0);
+    EXPECT_LT(eights, total / 20);  // a few
+}
+
+TEST(LevelPlanner, UsesEveryLetterSetOnceAndKeepsTheBaseWordFirst) {
+    std::vector<TargetWord> targets;
+    for (const char* w : {"tea", "eat", "ate", "east", "seat", "eats", "teas", "sat", "set", "tin", "nit", "ant", "tan",
+                          "nat", "stain", "satin", "saint", "tins", "ants", "tans", "sit", "its", "tis", "sin", "ins"})
+        targets.push_back({w, 10, {"noun", "a meaning", ""}});
+    Vocabulary vocabulary(targets, {});
+    LevelPlanner planner(vocabulary, 3);
+    auto plans = planner.Plan(std::vector<bool>(40, false));
+    ASSERT_FALSE(plans.empty());
+    EXPECT_LT(plans.size(), 40u) << "the small vocabulary runs out";
+    std::set<std::string> sets;
+    for (const auto& p : plans) {
+        EXPECT_TRUE(sets.insert(Vocabulary::Signature(p.base)).second) << p.base << " used twice";
+        ASSERT_FALSE(p.candidates.empty());
+        EXPECT_EQ(p.candidates[0], p.base);
+        EXPECT_GE(p.candidates.size(), p.wantedWords);
+        EXPECT_GE(p.wantedWords, 3u);
+        for (const auto& c : p.candidates) {
+            auto spelled = vocabulary.Spellable(p.base, 35);
+            EXPECT_TRUE(std::any_of(spelled.begin(), spelled.end(), [&](const TargetWord* t) { return t->word == c; }))
+                << c << " from " << p.base;
+        }
+    }
+}
