@@ -5,7 +5,8 @@
 namespace Engine {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> k) : keys(std::move(k)) {
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
@@ -18,7 +19,8 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
 }
 
 void AnimationCurve::AddKey(Keyframe k) {
-    auto it = std::upper_bound(keys.begin(), keys.end(), k.time, [](float t, const Keyframe& key) { return t < key.time; });
+    auto it = std::upper_bound(keys.begin(), keys.end(), k.time,
+                               [](float t, const Keyframe& key) { return t < key.time; });
     keys.insert(it, k);
 }
 
@@ -26,7 +28,8 @@ float AnimationCurve::Evaluate(float t) const {
     if (keys.empty()) return 0;
     if (t <= keys.front().time) return keys.front().value;
     if (t >= keys.back().time) return keys.back().value;
-    auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe& key) { return x < key.time; });
+    auto it = std::upper_bound(keys.begin(), keys.end(), t,
+                               [](float x, const Keyframe& key) { return x < key.time; });
     const Keyframe& b = *it;
     const Keyframe& a = *(it - 1);
     float dt = b.time - a.time;

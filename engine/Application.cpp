@@ -29,8 +29,10 @@ Services& S() {
 }
 
 std::string DefaultDataPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/wordgame";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/wordgame";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return std::string(xdg) + "/wordgame";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/wordgame";
     return (std::filesystem::temp_directory_path() / "wordgame").string();
 }
 }  // namespace
@@ -42,21 +44,39 @@ void Application::SetBackend(IPlatform* platform, IFontService* fonts, IAudioSer
     s.audio = audio ? audio : &s.defaultAudio;
 }
 
-IFontService& Application::Fonts() { return *S().fonts; }
-IAudioService& Application::Audio() { return *S().audio; }
-int Application::ScreenWidth() { return S().platform->ScreenWidth(); }
-int Application::ScreenHeight() { return S().platform->ScreenHeight(); }
-Rect Application::SafeArea() { return S().platform->SafeArea(); }
-float Application::Dpi() { return S().platform->Dpi(); }
-void Application::OpenURL(const std::string& url) { S().platform->OpenURL(url); }
+IFontService& Application::Fonts() {
+    return *S().fonts;
+}
+IAudioService& Application::Audio() {
+    return *S().audio;
+}
+int Application::ScreenWidth() {
+    return S().platform->ScreenWidth();
+}
+int Application::ScreenHeight() {
+    return S().platform->ScreenHeight();
+}
+Rect Application::SafeArea() {
+    return S().platform->SafeArea();
+}
+float Application::Dpi() {
+    return S().platform->Dpi();
+}
+void Application::OpenURL(const std::string& url) {
+    S().platform->OpenURL(url);
+}
 
 void Application::Quit() {
     S().quitRequested = true;
     S().platform->Quit();
 }
 
-bool Application::QuitRequested() { return S().quitRequested; }
-bool Application::IsHeadless() { return S().platform->IsHeadless(); }
+bool Application::QuitRequested() {
+    return S().quitRequested;
+}
+bool Application::IsHeadless() {
+    return S().platform->IsHeadless();
+}
 
 const std::string& Application::PersistentDataPath() {
     auto& s = S();

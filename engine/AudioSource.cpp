@@ -38,7 +38,9 @@ void AudioSource::Stop() {
     voice = 0;
 }
 
-bool AudioSource::IsPlaying() const { return delay >= 0 || (voice && Application::Audio().IsPlaying(voice)); }
+bool AudioSource::IsPlaying() const {
+    return delay >= 0 || (voice && Application::Audio().IsPlaying(voice));
+}
 
 void AudioSource::Update() {
     if (delay < 0) return;

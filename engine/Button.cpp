@@ -24,12 +24,15 @@ bool Button::IsInteractableInHierarchy() const {
 
 void Button::ApplyTint() {
     if (!targetGraphic) return;
-    Color shade = pressed ? pressedTint : (IsInteractableInHierarchy() || !Owner() ? Color::White() : disabledTint);
+    Color shade =
+        pressed ? pressedTint : (IsInteractableInHierarchy() || !Owner() ? Color::White() : disabledTint);
     targetGraphic->SetTint(shade);
 }
 
 // Alpha groups above may change at any time; the shade follows them.
-void Button::Update() { ApplyTint(); }
+void Button::Update() {
+    ApplyTint();
+}
 
 void Button::OnPointerDown(PointerEventData&) {
     if (!IsInteractableInHierarchy()) return;
@@ -49,7 +52,9 @@ void Button::OnPointerUp(PointerEventData&) {
     if (was) OnPointerUpEvent.Raise();
 }
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
+void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
 
 bool Button::Press() {
     if (!IsInteractableInHierarchy()) return false;
@@ -57,7 +62,9 @@ bool Button::Press() {
     return true;
 }
 
-void Button::OnDisable() { Release(); }
+void Button::OnDisable() {
+    Release();
+}
 
 void Button::Release() {
     if (!pressed) return;
@@ -66,6 +73,8 @@ void Button::Release() {
     ApplyTint();
 }
 
-void Button::RemapReferences(const CloneMap& map) { targetGraphic = map.Remap(targetGraphic); }
+void Button::RemapReferences(const CloneMap& map) {
+    targetGraphic = map.Remap(targetGraphic);
+}
 
 }  // namespace Engine

@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-void Canvas::Awake() { FitToScreen(Application::ScreenWidth(), Application::ScreenHeight()); }
+void Canvas::Awake() {
+    FitToScreen(Application::ScreenWidth(), Application::ScreenHeight());
+}
 
 void Canvas::FitToScreen(int width, int height) {
     if (width <= 0 || height <= 0) return;

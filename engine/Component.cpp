@@ -5,9 +5,9 @@
 #include "engine/Graphic.h"
 #include "engine/Guard.h"
 #include "engine/Layout.h"
-#include "engine/RectMask.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/RectMask.h"
 #include "engine/Scene.h"
 
 namespace Engine {
@@ -16,7 +16,9 @@ Component::Component(const Component& other) : enabled(other.enabled) {}
 
 Component::~Component() = default;
 
-RectTransform& Component::Rect() const { return owner->Rect(); }
+RectTransform& Component::Rect() const {
+    return owner->Rect();
+}
 
 const std::string& Component::Name() const {
     static const std::string none;
@@ -36,7 +38,9 @@ void Component::SetEnabled(bool value) {
     owner->GetScene().SetNeedsRedraw();
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled && owner && owner->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled && owner && owner->ActiveInHierarchy();
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!owner) return {};

@@ -17,7 +17,8 @@ void CollectHits(Object* object, Vector2 screen, std::vector<Object*>& out) {
     bool passThrough = false;
     for (auto& c : object->Components()) {
         if (!c->Enabled() || c->IsDestroyed()) continue;
-        if (auto* group = dynamic_cast<AlphaGroup*>(c.get()); group && !group->BlocksPointer()) passThrough = true;
+        if (auto* group = dynamic_cast<AlphaGroup*>(c.get()); group && !group->BlocksPointer())
+            passThrough = true;
         if (auto* mask = dynamic_cast<RectMask*>(c.get()); mask && !mask->Contains(screen)) return;
     }
     if (passThrough) return;  // the whole subtree lets the pointer through
@@ -42,7 +43,9 @@ Handler* FindHandler(Object* from) {
     return nullptr;
 }
 
-Object* HandlerObject(Component* c) { return c ? &c->GameObject() : nullptr; }
+Object* HandlerObject(Component* c) {
+    return c ? &c->GameObject() : nullptr;
+}
 
 template <class Handler>
 Object* HandlerOwner(Object* from) {
@@ -54,13 +57,16 @@ void Send(Object* from, PointerEventData& e, Method method, const char* what) {
     if (!from) return;
     Handler* h = FindHandler<Handler>(from);
     if (!h) return;
-    Guarded([&] { (h->*method)(e); }, [&] {
-        auto* c = dynamic_cast<Component*>(h);
-        return c ? DescribeHook(*c, what) : std::string(what);
-    });
+    Guarded([&] { (h->*method)(e); },
+            [&] {
+                auto* c = dynamic_cast<Component*>(h);
+                return c ? DescribeHook(*c, what) : std::string(what);
+            });
 }
 
-bool Within(Object* o, Object* ancestor) { return o && ancestor && o->IsChildOf(ancestor); }
+bool Within(Object* o, Object* ancestor) {
+    return o && ancestor && o->IsChildOf(ancestor);
+}
 }  // namespace
 
 std::vector<Object*> EventSystem::RaycastAll(Vector2 screen) const {
@@ -151,7 +157,8 @@ void EventSystem::PointerUp(int pointerId, Vector2 screen) {
         Object* clickTarget = HandlerOwner<IPointerClickHandler>(press);
         if (clickTarget && hit && HandlerOwner<IPointerClickHandler>(hit) == clickTarget) {
             e = st.data;
-            Send<IPointerClickHandler>(clickTarget, e, &IPointerClickHandler::OnPointerClick, "OnPointerClick");
+            Send<IPointerClickHandler>(clickTarget, e, &IPointerClickHandler::OnPointerClick,
+                                       "OnPointerClick");
         }
     }
     if (st.data.dragging && st.dragTarget) {

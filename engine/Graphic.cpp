@@ -25,9 +25,13 @@ void Graphic::SetTint(Color c) {
     RequestRedraw();
 }
 
-bool Graphic::HitTest(Vector2 localPoint) const { return Rect().GetRect().Contains(localPoint); }
+bool Graphic::HitTest(Vector2 localPoint) const {
+    return Rect().GetRect().Contains(localPoint);
+}
 
-void Graphic::PopulateMesh(VertexHelper& vh) { vh.AddQuad(Rect().GetRect(), color); }
+void Graphic::PopulateMesh(VertexHelper& vh) {
+    vh.AddQuad(Rect().GetRect(), color);
+}
 
 const VertexHelper& Graphic::Mesh() {
     if (verticesDirty) {
@@ -38,9 +42,12 @@ const VertexHelper& Graphic::Mesh() {
     return mesh;
 }
 
-void Graphic::Draw(IRenderer& renderer, float alpha) { DrawMesh(renderer, Mesh(), TexturePath(), alpha); }
+void Graphic::Draw(IRenderer& renderer, float alpha) {
+    DrawMesh(renderer, Mesh(), TexturePath(), alpha);
+}
 
-void Graphic::DrawMesh(IRenderer& renderer, const VertexHelper& vh, std::string_view texture, float alpha) const {
+void Graphic::DrawMesh(IRenderer& renderer, const VertexHelper& vh, std::string_view texture,
+                       float alpha) const {
     if (vh.Vertices().empty() || vh.Indices().empty()) return;
     // One buffer for all graphics: drawing is single-threaded and the renderer copies what it keeps.
     static thread_local std::vector<DrawVertex> points;

@@ -22,7 +22,8 @@ Vector2 UvOf(Rect bounds, Vector2 p) {
 }
 
 // A convex outline as a triangle fan around its centre.
-void AddFan(VertexHelper& vh, const std::vector<Vector2>& outline, Vector2 center, Color color, Rect uvBounds) {
+void AddFan(VertexHelper& vh, const std::vector<Vector2>& outline, Vector2 center, Color color,
+            Rect uvBounds) {
     int c = vh.AddVert(center, color, UvOf(uvBounds, center));
     int first = vh.VertexCount();
     for (Vector2 p : outline) vh.AddVert(p, color, UvOf(uvBounds, p));
@@ -31,12 +32,15 @@ void AddFan(VertexHelper& vh, const std::vector<Vector2>& outline, Vector2 cente
 }
 
 // Segments per quarter circle: enough that the steps stay under about a pixel at this radius.
-int CornerSegments(float radius) { return std::clamp(static_cast<int>(std::ceil(std::sqrt(std::max(radius, 0.f)) * 1.5f)), 4, 24); }
+int CornerSegments(float radius) {
+    return std::clamp(static_cast<int>(std::ceil(std::sqrt(std::max(radius, 0.f)) * 1.5f)), 4, 24);
+}
 
 std::vector<Vector2> RoundedOutline(Rect r, float radius) {
     radius = std::clamp(radius, 0.f, std::min(r.width, r.height) / 2);
     std::vector<Vector2> out;
-    if (radius <= 0.01f) return {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+    if (radius <= 0.01f)
+        return {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
     int seg = CornerSegments(radius);
     // Corner centres counter-clockwise from the top-right; each arc sweeps a quarter turn.
     const Vector2 centres[4] = {{r.xMax() - radius, r.yMax() - radius},
@@ -46,7 +50,8 @@ std::vector<Vector2> RoundedOutline(Rect r, float radius) {
     out.reserve(static_cast<size_t>(4 * (seg + 1)));
     for (int corner = 0; corner < 4; ++corner)
         for (int i = 0; i <= seg; ++i) {
-            float angle = (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(seg)) * kPi / 2;
+            float angle =
+                (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(seg)) * kPi / 2;
             out.push_back(centres[corner] + Vector2{std::cos(angle), std::sin(angle)} * radius);
         }
     return out;
@@ -65,10 +70,14 @@ std::vector<Vector2> EllipseOutline(Rect r) {
     return out;
 }
 
-Rect Expand(Rect r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+Rect Expand(Rect r, float by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
 }  // namespace
 
-void Image::SetTextureSizeQuery(std::function<Vector2(const std::string&)> query) { SizeQuery() = std::move(query); }
+void Image::SetTextureSizeQuery(std::function<Vector2(const std::string&)> query) {
+    SizeQuery() = std::move(query);
+}
 
 Vector2 Image::TextureSize(const std::string& path) {
     if (path.empty() || !SizeQuery()) return {};
@@ -164,13 +173,15 @@ void Image::PopulateMesh(VertexHelper& vh) {
         Engine::Rect base{r.x + shadowOffset.x, r.y + shadowOffset.y, r.width, r.height};
         Color layer = shadowColor.WithAlpha(shadowColor.a / static_cast<float>(kLayers));
         for (int i = kLayers - 1; i >= 0; --i) {
-            float grow = shadowSoftness * static_cast<float>(i + 1) / static_cast<float>(kLayers) - shadowSoftness / 2;
+            float grow =
+                shadowSoftness * static_cast<float>(i + 1) / static_cast<float>(kLayers) - shadowSoftness / 2;
             Engine::Rect s = Expand(base, grow);
             if (s.width <= 0 || s.height <= 0) continue;
             if (shape == Shape::Circle)
                 AddFan(shadowMesh, EllipseOutline(s), s.Center(), layer, s);
             else
-                AddFan(shadowMesh, RoundedOutline(s, (shape == Shape::Rounded ? cornerRadius : 0) + std::max(grow, 0.f)),
+                AddFan(shadowMesh,
+                       RoundedOutline(s, (shape == Shape::Rounded ? cornerRadius : 0) + std::max(grow, 0.f)),
                        s.Center(), layer, s);
         }
     }

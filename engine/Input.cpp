@@ -9,16 +9,26 @@ KeyEvent KeyFromName(const std::string& name) {
     std::string n = name;
     std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
     KeyEvent e;
-    if (n == "escape" || n == "esc") e.key = Key::Escape;
-    else if (n == "backspace") e.key = Key::Backspace;
-    else if (n == "enter" || n == "return") e.key = Key::Enter;
-    else if (n == "space") e.key = Key::Space;
-    else if (n == "f11") e.key = Key::F11;
-    else if (n == "left") e.key = Key::Left;
-    else if (n == "right") e.key = Key::Right;
-    else if (n == "up") e.key = Key::Up;
-    else if (n == "down") e.key = Key::Down;
-    else if (n == "tab") e.key = Key::Tab;
+    if (n == "escape" || n == "esc")
+        e.key = Key::Escape;
+    else if (n == "backspace")
+        e.key = Key::Backspace;
+    else if (n == "enter" || n == "return")
+        e.key = Key::Enter;
+    else if (n == "space")
+        e.key = Key::Space;
+    else if (n == "f11")
+        e.key = Key::F11;
+    else if (n == "left")
+        e.key = Key::Left;
+    else if (n == "right")
+        e.key = Key::Right;
+    else if (n == "up")
+        e.key = Key::Up;
+    else if (n == "down")
+        e.key = Key::Down;
+    else if (n == "tab")
+        e.key = Key::Tab;
     else if (n.size() == 1 && n[0] >= 'a' && n[0] <= 'z') {
         e.key = Key::Letter;
         e.letter = n[0];

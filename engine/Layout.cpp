@@ -12,7 +12,9 @@ namespace Engine {
 namespace {
 using Axis = RectTransform::Axis;
 
-float Along(Vector2 v, Axis axis) { return axis == Axis::Horizontal ? v.x : v.y; }
+float Along(Vector2 v, Axis axis) {
+    return axis == Axis::Horizontal ? v.x : v.y;
+}
 
 // Puts a child's rectangle at an offset from the parent's top-left corner (x right, y down), with a size.
 void PlaceChild(Object& child, float left, float top, float width, float height) {
@@ -30,7 +32,9 @@ float AlignFactor(TextAnchor a, Axis axis) {
     return (axis == Axis::Horizontal ? i % 3 : i / 3) * 0.5f;
 }
 
-float CurrentSize(const Object& o, Axis axis) { return Along(o.Rect().Size(), axis); }
+float CurrentSize(const Object& o, Axis axis) {
+    return Along(o.Rect().Size(), axis);
+}
 }  // namespace
 
 void LayoutBase::MarkDirty() {
@@ -89,11 +93,13 @@ GridShape ShapeOf(const GridLayout& g, int count, float innerWidth) {
         }
         case GridLayout::Constraint::Flexible:
             columns = g.cellSize.x + g.spacing.x > 0
-                          ? std::max(1, static_cast<int>(std::floor((innerWidth + g.spacing.x + 1e-3f) / (g.cellSize.x + g.spacing.x))))
+                          ? std::max(1, static_cast<int>(std::floor((innerWidth + g.spacing.x + 1e-3f) /
+                                                                    (g.cellSize.x + g.spacing.x))))
                           : 1;
             break;
     }
-    if (g.constraint != GridLayout::Constraint::FixedColumnCount) columns = std::min(columns, std::max(1, count));
+    if (g.constraint != GridLayout::Constraint::FixedColumnCount)
+        columns = std::min(columns, std::max(1, count));
     int rows = std::max(1, (count + columns - 1) / columns);
     if (g.constraint == GridLayout::Constraint::FixedRowCount) rows = std::max(1, g.constraintCount);
     return {columns, rows};
@@ -115,8 +121,8 @@ void GridLayout::DoLayout() {
     for (size_t i = 0; i < children.size(); ++i) {
         int col = static_cast<int>(i) % shape.columns;
         int row = static_cast<int>(i) / shape.columns;
-        PlaceChild(*children[i], startX + col * (cellSize.x + spacing.x), startY + row * (cellSize.y + spacing.y),
-                   cellSize.x, cellSize.y);
+        PlaceChild(*children[i], startX + col * (cellSize.x + spacing.x),
+                   startY + row * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
     }
 }
 
@@ -124,7 +130,8 @@ float GridLayout::PreferredWidth() const {
     auto children = LayoutChildren();
     float innerW = Rect().GetRect().width - padding.left - padding.right;
     GridShape shape = ShapeOf(*this, static_cast<int>(children.size()), innerW);
-    return padding.left + padding.right + shape.columns * cellSize.x + std::max(0, shape.columns - 1) * spacing.x;
+    return padding.left + padding.right + shape.columns * cellSize.x +
+           std::max(0, shape.columns - 1) * spacing.x;
 }
 
 float GridLayout::PreferredHeight() const {
@@ -154,8 +161,10 @@ void LinearLayout::DoLayout() {
     bool expandCross = horizontal ? forceExpandHeight : forceExpandWidth;
 
     Engine::Rect rect = Rect().GetRect();
-    float innerMain = horizontal ? rect.width - padding.left - padding.right : rect.height - padding.top - padding.bottom;
-    float innerCross = horizontal ? rect.height - padding.top - padding.bottom : rect.width - padding.left - padding.right;
+    float innerMain =
+        horizontal ? rect.width - padding.left - padding.right : rect.height - padding.top - padding.bottom;
+    float innerCross =
+        horizontal ? rect.height - padding.top - padding.bottom : rect.width - padding.left - padding.right;
 
     size_t n = children.size();
     std::vector<float> mainSize(n), crossSize(n), flex(n, 0);
@@ -197,9 +206,11 @@ void LinearLayout::DoLayout() {
         float offsetInCell = (cellMain - mainSize[i]) * AlignFactor(childAlignment, mainAxis);
         float crossOffset = (innerCross - crossSize[i]) * crossAlign;
         if (horizontal)
-            PlaceChild(c, padding.left + pos + offsetInCell, padding.top + crossOffset, mainSize[i], crossSize[i]);
+            PlaceChild(c, padding.left + pos + offsetInCell, padding.top + crossOffset, mainSize[i],
+                       crossSize[i]);
         else
-            PlaceChild(c, padding.left + crossOffset, padding.top + pos + offsetInCell, crossSize[i], mainSize[i]);
+            PlaceChild(c, padding.left + crossOffset, padding.top + pos + offsetInCell, crossSize[i],
+                       mainSize[i]);
         pos += cellMain + spacing;
     }
 }

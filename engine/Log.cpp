@@ -20,10 +20,14 @@ thread_local int raisingDepth = 0;
 
 const char* TypeName(Log::Type t) {
     switch (t) {
-        case Log::Type::Info: return "info";
-        case Log::Type::Warning: return "warning";
-        case Log::Type::Error: return "error";
-        case Log::Type::Exception: return "exception";
+        case Log::Type::Info:
+            return "info";
+        case Log::Type::Warning:
+            return "warning";
+        case Log::Type::Error:
+            return "error";
+        case Log::Type::Exception:
+            return "exception";
     }
     return "info";
 }
@@ -34,7 +38,8 @@ void Emit(Log::Type type, std::string_view message, std::string_view stackTrace)
     std::string text(message);
     if (s.echo && type >= s.echoMinimum) {
         std::fprintf(stderr, "[%s] %s\n", TypeName(type), text.c_str());
-        if (!stackTrace.empty()) std::fprintf(stderr, "%.*s\n", static_cast<int>(stackTrace.size()), stackTrace.data());
+        if (!stackTrace.empty())
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(stackTrace.size()), stackTrace.data());
     }
     // A subscriber that logs would otherwise recurse for ever: its messages are echoed only.
     if (raisingDepth > 0) return;
@@ -50,14 +55,22 @@ void Emit(Log::Type type, std::string_view message, std::string_view stackTrace)
 }
 }  // namespace
 
-void Log::Info(std::string_view message) { Emit(Type::Info, message, {}); }
-void Log::Warning(std::string_view message) { Emit(Type::Warning, message, {}); }
-void Log::Error(std::string_view message) { Emit(Type::Error, message, {}); }
+void Log::Info(std::string_view message) {
+    Emit(Type::Info, message, {});
+}
+void Log::Warning(std::string_view message) {
+    Emit(Type::Warning, message, {});
+}
+void Log::Error(std::string_view message) {
+    Emit(Type::Error, message, {});
+}
 void Log::Exception(std::string_view message, std::string_view stackTrace) {
     Emit(Type::Exception, message, stackTrace);
 }
 
-Event<const std::string&, const std::string&, Log::Type>& Log::OnMessage() { return State().onMessage; }
+Event<const std::string&, const std::string&, Log::Type>& Log::OnMessage() {
+    return State().onMessage;
+}
 
 void Log::SetEcho(bool echo) {
     std::lock_guard lock(State().mutex);

@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-Color Color::Lerp(Color a, Color b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+Color Color::Lerp(Color a, Color b, float t) {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
 
 Color Color::LerpUnclamped(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -44,8 +46,8 @@ Matrix2D Matrix2D::Rotate(float degrees) {
 }
 
 Matrix2D Matrix2D::operator*(const Matrix2D& o) const {
-    return {a * o.a + c * o.b,       b * o.a + d * o.b,       a * o.c + c * o.d,
-            b * o.c + d * o.d,       a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 Matrix2D Matrix2D::Inverse() const {

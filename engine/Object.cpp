@@ -105,7 +105,8 @@ std::vector<Object*> Object::Children() const {
 void Object::SetParent(Object* newParent, bool keepWorldPosition) {
     if (newParent == parent) return;
     if (newParent && newParent->IsChildOf(this)) {
-        Log::Error("SetParent: '" + name + "' cannot become a child of its own descendant '" + newParent->name + "'");
+        Log::Error("SetParent: '" + name + "' cannot become a child of its own descendant '" +
+                   newParent->name + "'");
         return;
     }
     if (newParent && newParent->scene != scene) {
@@ -176,8 +177,12 @@ void Object::SetSiblingIndex(int index) {
     scene->SetNeedsRedraw();
 }
 
-void Object::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Object::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Object::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Object::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 bool Object::IsChildOf(const Object* ancestor) const {
     for (const Object* o = this; o; o = o->parent)

@@ -28,7 +28,9 @@ Store& S() {
     return s;
 }
 
-std::string FilePath(const std::string& folder) { return folder + "/" + kFileName; }
+std::string FilePath(const std::string& folder) {
+    return folder + "/" + kFileName;
+}
 
 // Loads the file of the current data folder unless the cache already holds it.
 void EnsureLoaded() {

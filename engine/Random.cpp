@@ -34,6 +34,8 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return std::min(v, maxInclusive);
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
 }  // namespace Engine

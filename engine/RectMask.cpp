@@ -18,6 +18,8 @@ Engine::Rect RectMask::ScreenRect() const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-bool RectMask::Contains(Vector2 screen) const { return ScreenRect().Contains(screen); }
+bool RectMask::Contains(Vector2 screen) const {
+    return ScreenRect().Contains(screen);
+}
 
 }  // namespace Engine

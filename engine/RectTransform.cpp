@@ -13,10 +13,15 @@ Rect ParentRect(const RectTransform& rt) {
     Object* parent = rt.GameObject().Parent();
     if (parent) return parent->Rect().GetRect();
     // A root is placed in the window (world space).
-    return {0, 0, static_cast<float>(Application::ScreenWidth()), static_cast<float>(Application::ScreenHeight())};
+    return {0, 0, static_cast<float>(Application::ScreenWidth()),
+            static_cast<float>(Application::ScreenHeight())};
 }
-float& AxisRef(Vector2& v, RectTransform::Axis axis) { return axis == RectTransform::Axis::Horizontal ? v.x : v.y; }
-float AxisOf(Vector2 v, RectTransform::Axis axis) { return axis == RectTransform::Axis::Horizontal ? v.x : v.y; }
+float& AxisRef(Vector2& v, RectTransform::Axis axis) {
+    return axis == RectTransform::Axis::Horizontal ? v.x : v.y;
+}
+float AxisOf(Vector2 v, RectTransform::Axis axis) {
+    return axis == RectTransform::Axis::Horizontal ? v.x : v.y;
+}
 }  // namespace
 
 void RectTransform::SetAnchorMin(Vector2 v) {
@@ -64,7 +69,8 @@ void RectTransform::SetLocalRotation(Vector3 eulerDegrees) {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Engine::Rect parentRect = owner ? ParentRect(*this) : Engine::Rect{};
     Vector2 sd = sizeDelta;
-    AxisRef(sd, axis) = size - AxisOf(parentRect.Size(), axis) * (AxisOf(anchorMax, axis) - AxisOf(anchorMin, axis));
+    AxisRef(sd, axis) =
+        size - AxisOf(parentRect.Size(), axis) * (AxisOf(anchorMax, axis) - AxisOf(anchorMin, axis));
     SetSizeDelta(sd);
 }
 
@@ -106,7 +112,9 @@ Vector2 RectTransform::LocalPosition() const {
     return parentRect.Min() + reference.Scale(parentRect.Size()) + anchoredPosition;
 }
 
-void RectTransform::SetLocalPosition(Vector2 p) { SetAnchoredPosition(anchoredPosition + (p - LocalPosition())); }
+void RectTransform::SetLocalPosition(Vector2 p) {
+    SetAnchoredPosition(anchoredPosition + (p - LocalPosition()));
+}
 
 Matrix2D RectTransform::LocalToParentMatrix() const {
     Matrix2D m = Matrix2D::Translate(LocalPosition());
@@ -119,15 +127,24 @@ Matrix2D RectTransform::LocalToWorldMatrix() const {
     GetRect();  // brings the cache to this epoch
     if (cache.worldValid) return cache.world;
     Object* parent = owner ? owner->Parent() : nullptr;
-    cache.world = parent ? parent->Rect().LocalToWorldMatrix() * LocalToParentMatrix() : LocalToParentMatrix();
+    cache.world =
+        parent ? parent->Rect().LocalToWorldMatrix() * LocalToParentMatrix() : LocalToParentMatrix();
     cache.worldValid = true;
     return cache.world;
 }
 
-Matrix2D RectTransform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
-Vector2 RectTransform::LocalToWorld(Vector2 local) const { return LocalToWorldMatrix().Apply(local); }
-Vector2 RectTransform::WorldToLocal(Vector2 world) const { return WorldToLocalMatrix().Apply(world); }
-Vector2 RectTransform::Position() const { return LocalToWorld({0, 0}); }
+Matrix2D RectTransform::WorldToLocalMatrix() const {
+    return LocalToWorldMatrix().Inverse();
+}
+Vector2 RectTransform::LocalToWorld(Vector2 local) const {
+    return LocalToWorldMatrix().Apply(local);
+}
+Vector2 RectTransform::WorldToLocal(Vector2 world) const {
+    return WorldToLocalMatrix().Apply(world);
+}
+Vector2 RectTransform::Position() const {
+    return LocalToWorld({0, 0});
+}
 
 void RectTransform::SetPosition(Vector2 world) {
     Object* parent = owner ? owner->Parent() : nullptr;
@@ -151,7 +168,9 @@ Vector2 RectTransform::ScreenToWorldPoint(Vector2 screen) {
     return {screen.x, static_cast<float>(Application::ScreenHeight()) - screen.y};
 }
 
-Vector2 RectTransform::ScreenToLocal(Vector2 screen) const { return WorldToLocal(ScreenToWorldPoint(screen)); }
+Vector2 RectTransform::ScreenToLocal(Vector2 screen) const {
+    return WorldToLocal(ScreenToWorldPoint(screen));
+}
 
 bool RectTransform::ScreenPointToLocalPoint(Vector2 screen, Vector2& local) const {
     local = ScreenToLocal(screen);
@@ -176,7 +195,8 @@ void RectTransform::NotifySizeChanged() {
     if (size == lastSize) return;
     lastSize = size;
     auto& comps = owner->components;
-    for (size_t i = 0; i < comps.size(); ++i) comps[i]->CallHook(&Component::OnRectTransformDimensionsChange, "OnRectTransformDimensionsChange");
+    for (size_t i = 0; i < comps.size(); ++i)
+        comps[i]->CallHook(&Component::OnRectTransformDimensionsChange, "OnRectTransformDimensionsChange");
     if (Object* parent = owner->Parent())
         for (auto& c : parent->Components())
             if (auto* layout = dynamic_cast<LayoutBase*>(c.get())) layout->MarkDirty();

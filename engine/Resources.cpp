@@ -22,7 +22,8 @@ bool IsSafe(const std::string& path) {
     size_t start = 0;
     while (start <= path.size()) {
         size_t end = path.find_first_of("/\\", start);
-        std::string_view part = std::string_view(path).substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string_view part =
+            std::string_view(path).substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (part == "..") return false;
         if (end == std::string::npos) break;
         start = end + 1;
@@ -36,7 +37,9 @@ void Resources::SetRoot(std::string folder) {
     RootFolder() = std::move(folder);
 }
 
-const std::string& Resources::Root() { return RootFolder(); }
+const std::string& Resources::Root() {
+    return RootFolder();
+}
 
 std::optional<std::string> Resources::FilePath(const std::string& path) {
     if (!IsSafe(path)) {

@@ -23,7 +23,9 @@ void Routine::promise_type::NestedAwaiter::await_resume() {
     if (promise->nestedError) std::rethrow_exception(std::exchange(promise->nestedError, nullptr));
 }
 
-bool Routine::Done() const { return !handle || handle.done(); }
+bool Routine::Done() const {
+    return !handle || handle.done();
+}
 
 void Routine::RethrowIfFailed() {
     if (!handle) return;

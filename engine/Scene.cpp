@@ -37,14 +37,18 @@ int Depth(const Object* o) {
 }
 }  // namespace
 
-Scene::Scene() { LiveScenes().push_back(this); }
+Scene::Scene() {
+    LiveScenes().push_back(this);
+}
 
 Scene::~Scene() {
     if (!shutDown) Shutdown();
     std::erase(LiveScenes(), this);
 }
 
-Scene* Scene::Current() { return LiveScenes().empty() ? nullptr : LiveScenes().back(); }
+Scene* Scene::Current() {
+    return LiveScenes().empty() ? nullptr : LiveScenes().back();
+}
 
 Object* Scene::CreateObject(std::string name, Object* parent) {
     auto object = std::make_unique<Object>(*this, std::move(name));
@@ -66,7 +70,9 @@ Object* Scene::CreateCanvas(std::string name) {
     return object;
 }
 
-Canvas* Scene::MainCanvas() const { return FindObjectOfType<Canvas>(true); }
+Canvas* Scene::MainCanvas() const {
+    return FindObjectOfType<Canvas>(true);
+}
 
 std::vector<Object*> Scene::Roots() const {
     std::vector<Object*> out;
@@ -96,7 +102,8 @@ std::unique_ptr<Object> Scene::ReleaseRoot(Object* object) {
 
 void Scene::CollectUpdatable(Object* object) {
     if (!object->activeSelf || object->destroyRequested) return;
-    for (size_t i = 1; i < object->components.size(); ++i) updateBuffer.push_back(object->components[i].get());
+    for (size_t i = 1; i < object->components.size(); ++i)
+        updateBuffer.push_back(object->components[i].get());
     for (auto& child : object->children) CollectUpdatable(child.get());
 }
 
@@ -151,7 +158,8 @@ uint64_t Scene::AddRoutine(Component* owner, Routine routine) {
         }
         return id;
     }
-    routines.push_back(std::make_unique<RoutineEntry>(RoutineEntry{id, owner, std::move(routine), frameIndex}));
+    routines.push_back(
+        std::make_unique<RoutineEntry>(RoutineEntry{id, owner, std::move(routine), frameIndex}));
     return id;
 }
 
@@ -231,7 +239,8 @@ void Scene::RequestDestroy(Component* component) {
 
 void Scene::FlushDestroyed() {
     // OnDestroy may ask for more destruction; it is handled in the same flush.
-    for (int guard = 0; guard < 100000 && (!destroyQueue.empty() || !destroyComponentQueue.empty()); ++guard) {
+    for (int guard = 0; guard < 100000 && (!destroyQueue.empty() || !destroyComponentQueue.empty());
+         ++guard) {
         if (!destroyComponentQueue.empty()) {
             Component* c = destroyComponentQueue.front();
             destroyComponentQueue.erase(destroyComponentQueue.begin());
@@ -340,7 +349,8 @@ void Scene::Pause(bool paused) {
     auto list = updateBuffer;
     for (Component* c : list) {
         if (c->destroyRequested || !c->awoken) continue;
-        Guarded([&] { c->OnApplicationPause(paused); }, [&] { return DescribeHook(*c, "OnApplicationPause"); });
+        Guarded([&] { c->OnApplicationPause(paused); },
+                [&] { return DescribeHook(*c, "OnApplicationPause"); });
     }
 }
 

@@ -32,7 +32,8 @@ float ScrollView::Overshoot() const {
     if (!content) return 0;
     Engine::Rect view = Rect().GetRect();
     Span s = ContentSpan(*content);
-    if (s.top - s.bottom <= view.height || s.top < view.yMax()) return view.yMax() - s.top;  // keep the top in place
+    if (s.top - s.bottom <= view.height || s.top < view.yMax())
+        return view.yMax() - s.top;  // keep the top in place
     if (s.bottom > view.yMin()) return view.yMin() - s.bottom;
     return 0;
 }
@@ -59,7 +60,9 @@ void ScrollView::MoveContent(float dy) {
     if (OnValueChanged.HasSubscribers()) OnValueChanged.Raise(VerticalNormalizedPosition());
 }
 
-void ScrollView::OnPointerDown(PointerEventData&) { velocity = 0; }
+void ScrollView::OnPointerDown(PointerEventData&) {
+    velocity = 0;
+}
 
 void ScrollView::OnBeginDrag(PointerEventData&) {
     dragging = true;
@@ -83,7 +86,9 @@ void ScrollView::OnDrag(PointerEventData& e) {
     pendingDrag += dy;
 }
 
-void ScrollView::OnEndDrag(PointerEventData&) { dragging = false; }
+void ScrollView::OnEndDrag(PointerEventData&) {
+    dragging = false;
+}
 
 void ScrollView::OnScroll(PointerEventData& e) {
     velocity = 0;
@@ -125,6 +130,8 @@ void ScrollView::OnDisable() {
     MoveContent(Overshoot());
 }
 
-void ScrollView::RemapReferences(const CloneMap& map) { content = map.Remap(content); }
+void ScrollView::RemapReferences(const CloneMap& map) {
+    content = map.Remap(content);
+}
 
 }  // namespace Engine

@@ -49,8 +49,8 @@ private:
     float Range() const;
     void MoveContent(float dy);
     bool dragging = false;
-    float velocity = 0;      // local units per second, up is positive
-    float pendingDrag = 0;   // drag movement since the last frame
+    float velocity = 0;     // local units per second, up is positive
+    float pendingDrag = 0;  // drag movement since the last frame
 };
 
 }  // namespace Engine

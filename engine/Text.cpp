@@ -204,7 +204,9 @@ Vector2 Text::LayOut(float sizeFactor, float wrapWidth, Engine::Rect rect, std::
         float w = width(s, piece);
         if (wrapWidth > 0 && !line.pieces.empty()) {
             size_t end = piece.find_last_not_of(' ');
-            float visible = end == std::string::npos ? 0 : (end + 1 == piece.size() ? w : width(s, piece.substr(0, end + 1)));
+            float visible = end == std::string::npos
+                                ? 0
+                                : (end + 1 == piece.size() ? w : width(s, piece.substr(0, end + 1)));
             if (line.width + visible > wrapWidth + 1e-3f) {
                 trimLine(line);
                 lines.emplace_back();
@@ -229,7 +231,8 @@ Vector2 Text::LayOut(float sizeFactor, float wrapWidth, Engine::Rect rect, std::
         std::string chunk;
         for (size_t i = 0; i < piece.size();) {
             size_t len = 1;
-            while (i + len < piece.size() && (static_cast<unsigned char>(piece[i + len]) & 0xC0) == 0x80) ++len;
+            while (i + len < piece.size() && (static_cast<unsigned char>(piece[i + len]) & 0xC0) == 0x80)
+                ++len;
             std::string next = chunk + piece.substr(i, len);
             if (!chunk.empty() && piece[i] != ' ' && width(s, next) > wrapWidth + 1e-3f) {
                 place(s, std::move(chunk));
@@ -245,12 +248,14 @@ Vector2 Text::LayOut(float sizeFactor, float wrapWidth, Engine::Rect rect, std::
         size_t pos = 0;
         while (pos <= s.text.size()) {
             size_t nl = s.text.find('\n', pos);
-            std::string_view segment = std::string_view(s.text).substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+            std::string_view segment =
+                std::string_view(s.text).substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
             // Words keep their trailing spaces so that spacing survives between runs.
             size_t k = 0;
             while (k < segment.size()) {
                 size_t wordEnd = segment.find(' ', k);
-                wordEnd = wordEnd == std::string::npos ? segment.size() : segment.find_first_not_of(' ', wordEnd);
+                wordEnd =
+                    wordEnd == std::string::npos ? segment.size() : segment.find_first_not_of(' ', wordEnd);
                 if (wordEnd == std::string::npos) wordEnd = segment.size();
                 addPiece(s, std::string(segment.substr(k, wordEnd - k)));
                 k = wordEnd;
@@ -276,11 +281,15 @@ Vector2 Text::LayOut(float sizeFactor, float wrapWidth, Engine::Rect rect, std::
 
     out->clear();
     int column = static_cast<int>(alignment) % 3;  // left, centre, right
-    int row = static_cast<int>(alignment) / 3;      // upper, middle, lower
-    float top = row == 0 ? rect.yMax() : row == 1 ? rect.Center().y + blockHeight / 2 : rect.yMin() + blockHeight;
+    int row = static_cast<int>(alignment) / 3;     // upper, middle, lower
+    float top = row == 0   ? rect.yMax()
+                : row == 1 ? rect.Center().y + blockHeight / 2
+                           : rect.yMin() + blockHeight;
     for (size_t i = 0; i < lines.size(); ++i) {
         Line& line = lines[i];
-        float x = column == 0 ? rect.xMin() : column == 1 ? rect.Center().x - line.width / 2 : rect.xMax() - line.width;
+        float x = column == 0   ? rect.xMin()
+                  : column == 1 ? rect.Center().x - line.width / 2
+                                : rect.xMax() - line.width;
         float bottom = top - line.height;
         for (size_t k = 0; k < line.pieces.size(); ++k) {
             Piece& p = line.pieces[k];
@@ -291,7 +300,8 @@ Vector2 Text::LayOut(float sizeFactor, float wrapWidth, Engine::Rect rect, std::
                 run.text += p.text;
                 run.box.width += p.width;
             } else {
-                out->push_back({p.text, font, s.size, s.bold, s.color, {x, bottom, p.width, lineHeightOf(s.size)}});
+                out->push_back(
+                    {p.text, font, s.size, s.bold, s.color, {x, bottom, p.width, lineHeightOf(s.size)}});
             }
             x += p.width;
         }
@@ -333,9 +343,13 @@ const std::vector<TextRun>& Text::Runs() {
     return runs;
 }
 
-float Text::PreferredWidth() const { return LayOut(1, 0, {}, nullptr).x; }
+float Text::PreferredWidth() const {
+    return LayOut(1, 0, {}, nullptr).x;
+}
 
-float Text::PreferredHeight() const { return LayOut(1, wrap ? Rect().GetRect().width : 0, {}, nullptr).y; }
+float Text::PreferredHeight() const {
+    return LayOut(1, wrap ? Rect().GetRect().width : 0, {}, nullptr).y;
+}
 
 void Text::PopulateMesh(VertexHelper&) {}
 
@@ -357,8 +371,10 @@ void Text::Draw(IRenderer& renderer, float alpha) {
             td.outlinePixels = outlineWidth * worldScale;
         }
         const Engine::Rect& b = run.box;
-        const Vector2 local[4] = {{b.xMin(), b.yMax()}, {b.xMax(), b.yMax()}, {b.xMax(), b.yMin()}, {b.xMin(), b.yMin()}};
-        for (int i = 0; i < 4; ++i) td.corners[i] = RectTransform::WorldToScreenPoint(m.Apply(local[i] + offset));
+        const Vector2 local[4] = {
+            {b.xMin(), b.yMax()}, {b.xMax(), b.yMax()}, {b.xMax(), b.yMin()}, {b.xMin(), b.yMin()}};
+        for (int i = 0; i < 4; ++i)
+            td.corners[i] = RectTransform::WorldToScreenPoint(m.Apply(local[i] + offset));
         renderer.DrawText(td);
     };
     for (const TextRun& run : list) {

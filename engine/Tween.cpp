@@ -31,13 +31,15 @@ void Compact() {
 }
 }  // namespace
 
-Tween::Id Tween::Scale(Object& object, Vector3 to, float duration, Ease ease, std::function<void()> onComplete) {
+Tween::Id Tween::Scale(Object& object, Vector3 to, float duration, Ease ease,
+                       std::function<void()> onComplete) {
     // A new scale tween replaces one still running on the object: two would fight over the scale.
     for (auto& e : R().entries)
         if (e.object == &object) e.dead = true;
     Compact();
     Id id = ++R().lastId;
-    R().entries.push_back({id, &object, object.Rect().LocalScale(), to, duration, 0, ease, std::move(onComplete)});
+    R().entries.push_back(
+        {id, &object, object.Rect().LocalScale(), to, duration, 0, ease, std::move(onComplete)});
     return id;
 }
 
@@ -47,7 +49,9 @@ void Tween::Kill(Id id) {
     Compact();
 }
 
-void Tween::KillAll(Object& object) { Forget(&object); }
+void Tween::KillAll(Object& object) {
+    Forget(&object);
+}
 
 bool Tween::IsRunning(Id id) {
     for (auto& e : R().entries)
@@ -58,9 +62,12 @@ bool Tween::IsRunning(Id id) {
 float Tween::Apply(Ease ease, float t) {
     t = Clamp01(t);
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Ease::Linear:
+            return t;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
         case Ease::OutBack: {
             constexpr float s = 1.70158f;
             float u = t - 1;

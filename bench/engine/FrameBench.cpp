@@ -36,8 +36,9 @@ protected:
 
 // Bounces its element's scale for ever with the tween facility.
 void Bounce(Object& o) {
-    Tween::Scale(o, {1.1f, 1.1f, 1}, 0.3f, Ease::OutQuad,
-                 [&o] { Tween::Scale(o, {1, 1, 1}, 0.3f, Ease::OutQuad, [&o] { Bounce(o); }); });
+    Tween::Scale(o, {1.1f, 1.1f, 1}, 0.3f, Ease::OutQuad, [&o] {
+        Tween::Scale(o, {1, 1, 1}, 0.3f, Ease::OutQuad, [&o] { Bounce(o); });
+    });
 }
 
 struct BenchScene {

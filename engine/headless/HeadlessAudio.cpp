@@ -10,9 +10,13 @@ int HeadlessAudio::Play(std::string_view clip, float volume, bool loop) {
     return id;
 }
 
-void HeadlessAudio::Stop(int voice) { voices.erase(voice); }
+void HeadlessAudio::Stop(int voice) {
+    voices.erase(voice);
+}
 
-bool HeadlessAudio::IsPlaying(int voice) { return voices.count(voice) != 0; }
+bool HeadlessAudio::IsPlaying(int voice) {
+    return voices.count(voice) != 0;
+}
 
 void HeadlessAudio::SetVolume(int voice, float volume) {
     if (auto it = voices.find(voice); it != voices.end()) it->second.volume = volume;

@@ -17,6 +17,8 @@ Vector2 HeadlessFonts::Measure(std::string_view font, float pixelSize, bool bold
     return {advance * pixelSize * static_cast<float>(CodePoints(text)), LineHeight(font, pixelSize)};
 }
 
-float HeadlessFonts::LineHeight(std::string_view, float pixelSize) { return kLineHeight * pixelSize; }
+float HeadlessFonts::LineHeight(std::string_view, float pixelSize) {
+    return kLineHeight * pixelSize;
+}
 
 }  // namespace Engine

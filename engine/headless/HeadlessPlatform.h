@@ -10,7 +10,10 @@ namespace Engine {
 class HeadlessPlatform : public IPlatform {
 public:
     void SetScreenSize(int width, int height);
-    void SetSafeArea(Rect area) { safeArea = area; customSafeArea = true; }
+    void SetSafeArea(Rect area) {
+        safeArea = area;
+        customSafeArea = true;
+    }
     void SetDpi(float value) { dpi = value; }
 
     int ScreenWidth() override { return width; }

@@ -11,9 +11,13 @@ HeadlessRunner::HeadlessRunner(Scene* scene_) : scene(scene_) {
     Application::SetBackend(&platform, &fonts, &audio);
 }
 
-HeadlessRunner::~HeadlessRunner() { Application::SetBackend(nullptr, nullptr, nullptr); }
+HeadlessRunner::~HeadlessRunner() {
+    Application::SetBackend(nullptr, nullptr, nullptr);
+}
 
-Scene* HeadlessRunner::GetScene() const { return scene ? scene : Scene::Current(); }
+Scene* HeadlessRunner::GetScene() const {
+    return scene ? scene : Scene::Current();
+}
 
 void HeadlessRunner::Step(int frames) {
     for (int i = 0; i < frames; ++i) {

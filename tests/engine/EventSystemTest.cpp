@@ -103,7 +103,8 @@ TEST_F(EventSystemTest, PressCapturesThePointerAndClickNeedsNoDragOnTheSameObjec
     // Dragging onto b: the drag stays with a, no click anywhere, b hears nothing.
     log.clear();
     runner.Drag(Screen({300, 300}), Screen({700, 300}), 4);
-    EXPECT_EQ(log, (Log_{"a:Down", "a:BeginDrag", "a:Drag", "a:Drag", "a:Drag", "a:Drag", "a:Up", "a:EndDrag"}));
+    EXPECT_EQ(log,
+              (Log_{"a:Down", "a:BeginDrag", "a:Drag", "a:Drag", "a:Drag", "a:Drag", "a:Up", "a:EndDrag"}));
 
     // Released over another object without a drag handler in between: no click.
     log.clear();

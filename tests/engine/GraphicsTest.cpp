@@ -38,12 +38,12 @@ TEST(RichText, ParsesTheSupportedTagsAndKeepsOthersAsText) {
         const char* input;
         const char* shown;
     } cases[] = {
-        {"<i>x</i>", "<i>x</i>"},                    // unknown tags
-        {"<size=big>x", "<size=big>x"},              // bad number
-        {"<color=red>x", "<color=red>x"},            // not a hex colour
-        {"a < b", "a < b"},                          // no closing bracket
-        {"</b>x", "</b>x"},                          // closing what was never opened
-        {"<b>x", "x"},                               // unclosed is fine
+        {"<i>x</i>", "<i>x</i>"},          // unknown tags
+        {"<size=big>x", "<size=big>x"},    // bad number
+        {"<color=red>x", "<color=red>x"},  // not a hex colour
+        {"a < b", "a < b"},                // no closing bracket
+        {"</b>x", "</b>x"},                // closing what was never opened
+        {"<b>x", "x"},                     // unclosed is fine
     };
     for (auto c : cases) {
         std::string joined;
@@ -166,7 +166,8 @@ TEST_F(GraphicsTest, TextLaysOutLinesAndDrawsRotatedRuns) {
     EXPECT_NEAR(t.Center().x, 540, 1e-2f);
     EXPECT_NEAR(t.Center().y, 960, 1e-2f);
     EXPECT_NEAR(t.corners[1].x, t.corners[0].x, 1e-2f) << "top edge is vertical on screen";
-    EXPECT_NEAR(t.corners[1].y - t.corners[0].y, -2 * 11 * 2, 1e-2f) << "counter-clockwise: the text reads upwards";
+    EXPECT_NEAR(t.corners[1].y - t.corners[0].y, -2 * 11 * 2, 1e-2f)
+        << "counter-clockwise: the text reads upwards";
 }
 
 TEST_F(GraphicsTest, BestFitShrinksUntilTheTextFits) {

@@ -1,6 +1,6 @@
-#include "engine/Json.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/Json.h"
 
 using Engine::JsonNode;
 

@@ -177,7 +177,8 @@ TEST_F(LifecycleTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(thrower->updates, 2);
     EXPECT_EQ(Take(), (Journal{"b:Start", "b:Update", "b:Update"}));
     ASSERT_EQ(exceptions.size(), 2u);
-    EXPECT_NE(exceptions[0].find("Update of Engine::(anonymous namespace)::Thrower on 'a'"), std::string::npos)
+    EXPECT_NE(exceptions[0].find("Update of Engine::(anonymous namespace)::Thrower on 'a'"),
+              std::string::npos)
         << exceptions[0];
     EXPECT_NE(exceptions[0].find("boom"), std::string::npos);
 }

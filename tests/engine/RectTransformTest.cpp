@@ -28,17 +28,52 @@ protected:
 struct AnchorCase {
     const char* name;
     Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-    Rect expectedRect;       // local, relative to the pivot
-    Vector2 expectedPivot;   // in the parent's local space
+    Rect expectedRect;      // local, relative to the pivot
+    Vector2 expectedPivot;  // in the parent's local space
 };
 
 TEST_F(RectTransformTest, AnchorsPivotAndSizeDeltaPlaceTheRectangle) {
     const AnchorCase cases[] = {
-        {"centre point", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}, {-50, -25, 100, 50}, {210, 120}},
-        {"top-left point, top-left pivot", {0, 1}, {0, 1}, {0, 1}, {5, -5}, {100, 50}, {0, -50, 100, 50}, {5, 195}},
-        {"full stretch with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {-190, -80, 380, 160}, {200, 100}},
-        {"horizontal stretch at bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {0, 30}, {-200, 0, 400, 30}, {200, 10}},
-        {"pivot at right", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 0.5f}, {0, 0}, {80, 40}, {-80, -20, 80, 40}, {200, 100}},
+        {"centre point",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {10, 20},
+         {100, 50},
+         {-50, -25, 100, 50},
+         {210, 120}},
+        {"top-left point, top-left pivot",
+         {0, 1},
+         {0, 1},
+         {0, 1},
+         {5, -5},
+         {100, 50},
+         {0, -50, 100, 50},
+         {5, 195}},
+        {"full stretch with insets",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-20, -40},
+         {-190, -80, 380, 160},
+         {200, 100}},
+        {"horizontal stretch at bottom",
+         {0, 0},
+         {1, 0},
+         {0.5f, 0},
+         {0, 10},
+         {0, 30},
+         {-200, 0, 400, 30},
+         {200, 10}},
+        {"pivot at right",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {1, 0.5f},
+         {0, 0},
+         {80, 40},
+         {-80, -20, 80, 40},
+         {200, 100}},
     };
     Object* parent = MakeParent();
     for (const auto& c : cases) {
@@ -102,13 +137,19 @@ TEST_F(RectTransformTest, ConversionsRoundTripThroughRotatedAndScaledParents) {
     ExpectNear(RectTransform::WorldToScreenPoint({5, 20}), {5, 1900}, "screen flip");
     ExpectNear(RectTransform::ScreenToWorldPoint({5, 1900}), {5, 20}, "screen flip back");
 
-    // Contains answers in the rotated frame: the child is 100 x 100 local, also in world (2 x 0.5), turned 45 degrees.
+    // Contains answers in the rotated frame: the child is 100 x 100 local, also in world (2 x 0.5), turned 45
+    // degrees.
     Vector2 local;
-    EXPECT_TRUE(child->Rect().ScreenPointToLocalPoint(RectTransform::WorldToScreenPoint(child->Rect().Position()), local));
-    EXPECT_FALSE(child->Rect().ContainsScreenPoint(RectTransform::WorldToScreenPoint(child->Rect().Position() + Vector2{75, 0})));
-    EXPECT_TRUE(child->Rect().ContainsScreenPoint(RectTransform::WorldToScreenPoint(child->Rect().Position() + Vector2{0, 75})) == false);
-    EXPECT_TRUE(child->Rect().ContainsScreenPoint(RectTransform::WorldToScreenPoint(child->Rect().Position() + Vector2{45, 45})) == false);
-    EXPECT_TRUE(child->Rect().ContainsScreenPoint(RectTransform::WorldToScreenPoint(child->Rect().Position() + Vector2{30, 30})));
+    EXPECT_TRUE(child->Rect().ScreenPointToLocalPoint(
+        RectTransform::WorldToScreenPoint(child->Rect().Position()), local));
+    EXPECT_FALSE(child->Rect().ContainsScreenPoint(
+        RectTransform::WorldToScreenPoint(child->Rect().Position() + Vector2{75, 0})));
+    EXPECT_TRUE(child->Rect().ContainsScreenPoint(
+                    RectTransform::WorldToScreenPoint(child->Rect().Position() + Vector2{0, 75})) == false);
+    EXPECT_TRUE(child->Rect().ContainsScreenPoint(
+                    RectTransform::WorldToScreenPoint(child->Rect().Position() + Vector2{45, 45})) == false);
+    EXPECT_TRUE(child->Rect().ContainsScreenPoint(
+        RectTransform::WorldToScreenPoint(child->Rect().Position() + Vector2{30, 30})));
 }
 
 TEST_F(RectTransformTest, SetParentKeepsTheWorldPlacementWhenAsked) {

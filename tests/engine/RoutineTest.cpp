@@ -94,8 +94,8 @@ TEST_F(RoutineTest, NestedRoutinesRunInsideTheirParent) {
     EXPECT_EQ(log.size(), 2u);
     runner.Step();
     // An already finished nested routine does not cost the parent a frame.
-    EXPECT_EQ(log, (std::vector<std::string>{"outer begin", "inner begin", "inner end", "after inner", "instant",
-                                             "after instant"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"outer begin", "inner begin", "inner end", "after inner",
+                                             "instant", "after instant"}));
 }
 
 Routine Ticker(int& ticks) {

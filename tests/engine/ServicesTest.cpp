@@ -9,6 +9,7 @@
 #include "engine/AnimationCurve.h"
 #include "engine/Application.h"
 #include "engine/AudioSource.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Prefs.h"
@@ -17,7 +18,6 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
-#include "engine/Input.h"
 #include "engine/headless/HeadlessRunner.h"
 
 namespace Engine {
@@ -75,9 +75,7 @@ TEST_F(PrefsTest, ValuesSurviveAReloadAndTheFileIsReplacedWhole) {
 }
 
 TEST_F(PrefsTest, ABrokenFileIsKeptAsideAndLogged) {
-    {
-        std::ofstream(folder.path + "/prefs.json") << "{not json";
-    }
+    { std::ofstream(folder.path + "/prefs.json") << "{not json"; }
     Prefs::Reload();
     std::vector<std::string> errors;
     auto token = Log::OnMessage().Subscribe([&](const std::string& m, const std::string&, Log::Type t) {
@@ -105,7 +103,8 @@ TEST(ResourcesTest, LoadsByPathWithOptionalExtensionsAndRefusesEscapes) {
     EXPECT_EQ(Resources::LoadText("words.txt"), "cat\ndog\n");
     EXPECT_FALSE(Resources::LoadText("Levels/Pack/stage2"));
     Log::SetEchoMinimum(Log::Type::Error);
-    for (const char* bad : {"../secret", "Levels/../../secret", "/etc/passwd", "..", "Levels\\..\\..\\secret", ""})
+    for (const char* bad :
+         {"../secret", "Levels/../../secret", "/etc/passwd", "..", "Levels\\..\\..\\secret", ""})
         EXPECT_FALSE(Resources::LoadText(bad)) << bad;
     Log::SetEchoMinimum(Log::Type::Info);
     Resources::SetRoot(old);
@@ -232,8 +231,11 @@ TEST(ValueTypes, ColoursParseAndPrintAndKeysHaveNames) {
         const char* text;
         bool ok;
         const char* hex;
-    } cases[] = {{"#FF8000", true, "FF8000FF"}, {"ff800080", true, "FF800080"}, {"#12345", false, ""},
-                 {"#GG0000", false, ""},      {"", false, ""}};
+    } cases[] = {{"#FF8000", true, "FF8000FF"},
+                 {"ff800080", true, "FF800080"},
+                 {"#12345", false, ""},
+                 {"#GG0000", false, ""},
+                 {"", false, ""}};
     for (auto c : cases) {
         Color color;
         EXPECT_EQ(Color::TryParseHtml(c.text, color), c.ok) << c.text;
