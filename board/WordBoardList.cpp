@@ -48,7 +48,8 @@ Engine::Object* WordBoardList::CreateColumnContainerTemplate(Engine::Object* par
     Engine::Object* column = GameObject().GetScene().CreateObject("column_container_template", parent);
     auto* layout = column->AddComponent<Engine::VerticalLayout>();
     layout->spacing = static_cast<float>(spaceBetweenRows);
-    layout->childAlignment = Engine::TextAnchor::UpperLeft;
+    // Shorter words sit centred under longer ones.
+    layout->childAlignment = Engine::TextAnchor::UpperCenter;
     layout->controlChildWidth = true;
     layout->controlChildHeight = true;
     layout->forceExpandWidth = false;

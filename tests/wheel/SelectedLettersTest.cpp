@@ -134,6 +134,25 @@ TEST_F(SelectedLettersTest, ExtraWordFliesIntoTheCounterAndShrinks) {
     EXPECT_FLOAT_EQ(pill->backgroundImage->GetColor().a, 0);
 }
 
+TEST_F(SelectedLettersTest, ALabelStretchedOverThePillFliesToTheCounterToo) {
+    pill->container->Rect().Stretch();
+    pill->selectedLettersText->Rect().Stretch(20, 10, 20, 10);
+    runner.Step();
+    pill->SetSelectedLetters("TAN", pack);
+    pill->SetExtraWord(counter->Rect());
+    Engine::Text* copy = Copies()[0];
+    Engine::Vector2 start = Engine::RectTransform::WorldToScreenPoint(copy->Rect().Position());
+    Engine::Vector2 label =
+        Engine::RectTransform::WorldToScreenPoint(pill->selectedLettersText->Rect().Position());
+    EXPECT_NEAR(start.x, label.x, 1e-3f);
+    EXPECT_NEAR(start.y, label.y, 1e-3f);
+    runner.Step(14);
+    Engine::Vector2 end = Engine::RectTransform::WorldToScreenPoint(copy->Rect().Position());
+    Engine::Vector2 target = Engine::RectTransform::WorldToScreenPoint(counter->Rect().Position());
+    EXPECT_NEAR(end.x, target.x, 0.5f);
+    EXPECT_NEAR(end.y, target.y, 0.5f);
+}
+
 TEST_F(SelectedLettersTest, WrongWordShakesThenFades) {
     pill->SetSelectedLetters("XQZ", pack);
     pill->SetWrong();
