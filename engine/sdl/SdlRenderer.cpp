@@ -71,11 +71,8 @@ void SdlRenderer::BeginFrame(Color clear) {
     SDL_RenderClear(renderer);
 }
 
-bool SdlRenderer::DrawAxisAlignedQuad(SDL_Texture* texture, std::span<const DrawVertex> v,
-                                      std::span<const int> indices) {
-    // Rectangles are the commonest mesh; a fill or a copy is much cheaper than two triangles,
-    // above all for the software renderer.
-    if (v.size() != 4 || indices.size() != 6) return false;
+bool SdlRenderer::ReadQuad(std::span<const DrawVertex> v, std::span<const int> indices, int base,
+                           int textureWidth, int textureHeight, Quad& out) {
     const Color color = v[0].color;
     float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
     for (const auto& vertex : v) {
@@ -85,13 +82,17 @@ bool SdlRenderer::DrawAxisAlignedQuad(SDL_Texture* texture, std::span<const Draw
         minY = std::min(minY, vertex.position.y);
         maxY = std::max(maxY, vertex.position.y);
     }
-    int corners = 0;
+    // Which corner each vertex is (bit 0: right, bit 1: bottom), with the texture coordinates of
+    // each edge, which must agree for an upright copy.
+    int cornerOf[4], seen = 0;
     float uLeft = -1, uRight = -1, vTop = -1, vBottom = -1;
-    for (const auto& vertex : v) {
+    for (int i = 0; i < 4; ++i) {
+        const auto& vertex = v[i];
         const bool left = Near(vertex.position.x, minX), right = Near(vertex.position.x, maxX);
         const bool top = Near(vertex.position.y, minY), bottom = Near(vertex.position.y, maxY);
         if (left == right || top == bottom) return false;
-        corners |= 1 << ((left ? 0 : 1) + (top ? 0 : 2));
+        cornerOf[i] = (left ? 0 : 1) + (top ? 0 : 2);
+        seen |= 1 << cornerOf[i];
         float& u = left ? uLeft : uRight;
         float& w = top ? vTop : vBottom;
         if (u >= 0 && !Near(u, vertex.uv.x, 1e-4f)) return false;
@@ -99,26 +100,56 @@ bool SdlRenderer::DrawAxisAlignedQuad(SDL_Texture* texture, std::span<const Draw
         u = vertex.uv.x;
         w = vertex.uv.y;
     }
-    for (int i : indices)
+    if (seen != 0xF) return false;
+    // The two triangles must split the rectangle along a diagonal: they share two opposite corners
+    // and each has one of the others.
+    int first = 0, second = 0;
+    for (int k = 0; k < 6; ++k) {
+        const int i = indices[k] - base;
         if (i < 0 || i > 3) return false;
-    if (corners != 0xF) return false;
-    const SDL_FRect dst{minX, minY, maxX - minX, maxY - minY};
-    const SDL_Color c = ToSdl(color);
-    if (!texture) {
-        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(renderer, &dst);
-        return true;
+        (k < 3 ? first : second) |= 1 << cornerOf[i];
     }
-    if (uRight < uLeft || vBottom < vTop) return false;
+    const int shared = first & second;
+    if ((first | second) != 0xF || (shared != 0b1001 && shared != 0b0110) || __builtin_popcount(first) != 3 ||
+        __builtin_popcount(second) != 3)
+        return false;
+
+    out.dst = SDL_FRect{minX, minY, maxX - minX, maxY - minY};
+    out.color = ToSdl(color);
+    if (textureWidth > 0) {
+        if (uRight < uLeft || vBottom < vTop) return false;
+        out.src = SDL_Rect{static_cast<int>(std::lround(uLeft * textureWidth)),
+                           static_cast<int>(std::lround(vTop * textureHeight)),
+                           static_cast<int>(std::lround((uRight - uLeft) * textureWidth)),
+                           static_cast<int>(std::lround((vBottom - vTop) * textureHeight))};
+        if (out.src.w <= 0 || out.src.h <= 0) return false;
+    }
+    return true;
+}
+
+bool SdlRenderer::DrawQuads(SDL_Texture* texture, std::span<const DrawVertex> vertices,
+                            std::span<const int> indices) {
+    // Upright rectangles (plain shapes, sliced pictures, grids of cells) are the commonest meshes; a
+    // fill or a copy per rectangle is much cheaper than triangles, above all for the software renderer.
+    if (vertices.empty() || vertices.size() % 4 != 0 || indices.size() != vertices.size() / 4 * 6)
+        return false;
     int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    const SDL_Rect src{static_cast<int>(std::lround(uLeft * w)), static_cast<int>(std::lround(vTop * h)),
-                       static_cast<int>(std::lround((uRight - uLeft) * w)),
-                       static_cast<int>(std::lround((vBottom - vTop) * h))};
-    if (src.w <= 0 || src.h <= 0) return false;
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopyF(renderer, texture, &src, &dst);
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    quads.resize(vertices.size() / 4);
+    for (size_t q = 0; q < quads.size(); ++q)
+        if (!ReadQuad(vertices.subspan(q * 4, 4), indices.subspan(q * 6, 6), static_cast<int>(q * 4), w, h,
+                      quads[q]))
+            return false;
+    for (const Quad& q : quads) {
+        if (!texture) {
+            SDL_SetRenderDrawColor(renderer, q.color.r, q.color.g, q.color.b, q.color.a);
+            SDL_RenderFillRectF(renderer, &q.dst);
+        } else {
+            SDL_SetTextureColorMod(texture, q.color.r, q.color.g, q.color.b);
+            SDL_SetTextureAlphaMod(texture, q.color.a);
+            SDL_RenderCopyF(renderer, texture, &q.src, &q.dst);
+        }
+    }
     return true;
 }
 
@@ -130,7 +161,7 @@ void SdlRenderer::DrawGeometry(std::string_view texturePath, std::span<const Dra
         texture = images.Get(texturePath);
         if (!texture) return;  // a missing picture draws nothing rather than a blank block
     }
-    if (DrawAxisAlignedQuad(texture, vertices, indices)) return;
+    if (DrawQuads(texture, vertices, indices)) return;
     if (!texture && output == Output::Surface &&
         meshes.Draw(vertices, indices, drawingToTarget ? static_cast<float>(supersample) : 1.f))
         return;

@@ -50,8 +50,16 @@ public:
     size_t CachedTextCount() const { return text.Count(); }
 
 private:
-    bool DrawAxisAlignedQuad(SDL_Texture* texture, std::span<const DrawVertex> vertices,
-                             std::span<const int> indices);
+    struct Quad {
+        SDL_FRect dst;
+        SDL_Rect src;
+        SDL_Color color;
+    };
+    // A mesh made only of upright rectangles (four vertices and two triangles each), drawn as fills
+    // or copies; false, having drawn nothing, for any other mesh.
+    bool DrawQuads(SDL_Texture* texture, std::span<const DrawVertex> vertices, std::span<const int> indices);
+    static bool ReadQuad(std::span<const DrawVertex> quad, std::span<const int> indices, int base,
+                         int textureWidth, int textureHeight, Quad& out);
     void DrawTextQuad(SDL_Texture* texture, int width, int height, const Vector2 corners[4], Color color);
     void ApplyClip();
     bool BeginSupersampledFrame();
@@ -64,6 +72,7 @@ private:
     std::vector<SDL_Rect> clips;
     bool clippedAway = false;  // the clip stack's intersection is empty: nothing draws
     std::vector<SDL_Color> colors;
+    std::vector<Quad> quads;
     int supersample = 1;
     SDL_Texture* target = nullptr;  // the large frame while supersampling
     bool drawingToTarget = false;

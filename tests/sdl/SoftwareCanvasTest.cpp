@@ -86,6 +86,25 @@ TEST_F(SoftwareCanvasTest, RectanglesAndTrianglesLandOnTheirPixels) {
             << c.where << " at " << c.x << "," << c.y << " is " << Describe(canvas.PixelAt(c.x, c.y));
 }
 
+TEST_F(SoftwareCanvasTest, MeshesOfRectanglesDrawEveryRectangleAndOnlyWhatTheirTrianglesCover) {
+    Quad a({10, 10, 20, 20}, kRed), b({50, 10, 20, 20}, Color{0, 1, 0, 1});
+    std::vector<DrawVertex> two = a.vertices;
+    two.insert(two.end(), b.vertices.begin(), b.vertices.end());
+    std::vector<int> twoIndices{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    // Four corners of a rectangle, but the same half triangle twice: only that half is covered.
+    Quad half({100, 10, 40, 40}, kRed);
+    std::vector<int> halfIndices{0, 1, 2, 0, 1, 2};
+    Begin();
+    canvas.Renderer().DrawGeometry({}, two, twoIndices);
+    canvas.Renderer().DrawGeometry({}, half.vertices, halfIndices);
+    End();
+    EXPECT_TRUE(Close(canvas.PixelAt(20, 20), kRed));
+    EXPECT_TRUE(Close(canvas.PixelAt(60, 20), Color{0, 1, 0, 1}));
+    EXPECT_TRUE(Close(canvas.PixelAt(40, 20), kBackground)) << "nothing between the rectangles";
+    EXPECT_TRUE(Close(canvas.PixelAt(135, 15), kRed)) << "upper-right half";
+    EXPECT_TRUE(Close(canvas.PixelAt(105, 45), kBackground)) << "lower-left half left empty";
+}
+
 TEST_F(SoftwareCanvasTest, TranslucentColourBlendsOverWhatIsBelow) {
     Begin();
     Fill({0, 0, 50, 50}, Color{1, 1, 1, 1});
