@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     //   Level 2, 2 x 2:  A T         AT across the top, TO down the right.
     //                    . O
     Write(levels / "Starter/Grid Basics/stage2.json",
-          GridLevelText("2", "ATO", 2, 2, {{"AT", false, 0, 0}, {"TO", true, 0, 1}}));
+          GridLevelText("2", "ATOE", 2, 2, {{"AT", false, 0, 0}, {"TO", true, 0, 1}}));
 
     // Starter / Word Lists: levels 3 to 12.
     Write(levels / "Starter/Word Lists/stage1.json",
@@ -77,6 +77,6 @@ int main(int argc, char** argv) {
 
     // One word a line, in any case, with the odd carriage return, padding and repeat; no final line feed.
     std::ofstream(root / "words.txt", std::ios::binary)
-        << "at\nate\r\nEAT\ntea\n  Apple\r\ntan\nant\nnet\nneat\nten\nto\ngo\non\nno\nTen\nnot\ntone";
+        << "at\nate\r\nEAT\ntea\n  Apple\r\ntan\nant\nnet\nneat\nten\nto\ngo\non\nno\nTen\nnot\ntone\ntoe";
     return 0;
 }

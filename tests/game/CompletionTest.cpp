@@ -1,0 +1,228 @@
+// Completing levels: rewards, the level-complete data, the popup, the rate prompt, advert pacing and
+// the move to the next level.
+#include "tests/game/GameTestScene.h"
+#include "screens/LevelCompleteData.h"
+#include "tests/levels/LevelText.h"
+
+using namespace ZedovIrod;
+using namespace ZedovIrod::Testing;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+LevelCompleteData LastCompletion(GameScene& s) {
+    const auto& shown = s.popup["level_complete"]->shown;
+    EXPECT_FALSE(shown.empty());
+    if (shown.empty()) return {};
+    auto data = LevelCompleteData::FromPopupData(shown.back());
+    EXPECT_TRUE(data.has_value());
+    return data.value_or(LevelCompleteData{});
+}
+
+void Close(GameScene& s, const std::string& action) {
+    s.popup["level_complete"]->HideWithAction(action);
+    s.runner.RunFor(0.5f);
+}
+
+// A catalogue of one category with `count` one-word list levels, each spelled AT.
+void WriteLongCatalogue(const ContentFolder& content, int count) {
+    content.Write("game.json", R"({"packInfos": [{"packName": "Long", "categoryInfos": [
+        {"displayName": "Run", "coinsAwarded": 1, "levelFiles": )" + std::to_string(count) + "}]}]}");
+    for (int i = 1; i <= count; ++i)
+        content.Write("LevelFiles_List/Long/Run/stage" + std::to_string(i) + ".json",
+                      ListLevelText(std::to_string(i), "AT", {{"AT"}}));
+}
+
+}  // namespace
+
+TEST(Completion, FirstCompletionPaysPointsCategoryPrizeAndExtraWords) {
+    DataFolder data(TestName());
+    GameScene s;
+    s.WaitForWordList();
+    s.game->StartLevel(2);  // the last level of "Grid Basics" (prize 20); letters A T O E
+    for (const char* extra : {"ATE", "EAT", "TEA"}) s.Spell(extra);
+    EXPECT_EQ(s.extraWords->extraWordsText->GetText(), "3");
+    s.Spell("AT");
+    s.ClearSounds();
+    s.Spell("TO");
+    EXPECT_EQ(s.GameSounds(), Strings{"word-correct"});
+    EXPECT_TRUE(s.Logged("[GameController] Level 2 complete"));
+    EXPECT_EQ(s.game->LastCompletedLevelNumber(), 2);
+    EXPECT_EQ(s.game->GetLevelSaveData("2"), nullptr);
+    EXPECT_EQ(s.game->Coins(), 123);
+    EXPECT_EQ(s.game->GamePoints(), 4);  // 4 letters x round(sqrt 2)
+
+    // The popup comes half a second later.
+    s.runner.RunFor(0.45f);
+    EXPECT_TRUE(s.popup["level_complete"]->shown.empty());
+    s.runner.RunFor(0.1f);
+    const LevelCompleteData d = LastCompletion(s);
+    EXPECT_EQ(d.level.levelData->Id(), "2");
+    EXPECT_FALSE(d.completedBefore);
+    EXPECT_EQ(std::tuple(d.gamePointsBefore, d.gamePointsAwarded), std::tuple(0, 4));
+    EXPECT_EQ(std::tuple(d.categoryCoinsAwarded, d.categoryCoinsFrom, d.categoryCoinsTo), std::tuple(20, 100, 120));
+    EXPECT_EQ(std::tuple(d.extraWordsCoinsAwarded, d.extraWordsCoinsFrom, d.extraWordsCoinsTo), std::tuple(3, 120, 123));
+    EXPECT_FALSE(d.isLastLevel);
+    EXPECT_EQ(s.popup["level_complete"]->shown.back().size(), 11u);
+    // The balance on screen is left to the popup's own count.
+    EXPECT_EQ(s.coinController->coinsText->GetText(), "100");
+}
+
+TEST(Completion, AReplayPaysNothing) {
+    DataFolder data(TestName());
+    GameScene s;
+    s.game->StartLevel(2);
+    s.Spell("AT");
+    s.Spell("TO");
+    s.runner.RunFor(0.6f);
+    Close(s, "back");
+    const int coins = s.game->Coins(), points = s.game->GamePoints();
+
+    s.game->StartLevel(2);  // a fresh record: the board starts empty
+    EXPECT_TRUE(s.Record().foundWords.empty());
+    EXPECT_EQ(s.grid->GetWordGridCells(s.Word("AT"))[0]->CurrentState(), WordBoardCell::State::Blank);
+    s.Spell("AT");
+    s.Spell("TO");
+    s.runner.RunFor(0.6f);
+    const LevelCompleteData d = LastCompletion(s);
+    EXPECT_TRUE(d.completedBefore);
+    EXPECT_EQ(std::tuple(d.gamePointsAwarded, d.categoryCoinsAwarded, d.categoryCoinsFrom, d.categoryCoinsTo,
+                         d.extraWordsCoinsAwarded, d.extraWordsCoinsFrom, d.extraWordsCoinsTo),
+              std::tuple(0, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(d.gamePointsBefore, points);
+    EXPECT_EQ(s.game->Coins(), coins);
+    EXPECT_EQ(s.game->LastCompletedLevelNumber(), 2);
+}
+
+TEST(Completion, CompletingAnEarlierLevelKeepsTheFurthestOne) {
+    DataFolder data(TestName());
+    GameScene s;
+    s.game->StartLevel(13);
+    s.Spell("GO");
+    s.Spell("ON");
+    EXPECT_EQ(s.game->GamePoints(), 12);  // 3 letters x round(sqrt 13)
+    s.game->StartLevel(12);
+    s.Spell("EAT");
+    s.Spell("TEA");
+    EXPECT_EQ(s.game->LastCompletedLevelNumber(), 13);
+    EXPECT_EQ(s.game->GamePoints(), 12);  // level 12 counts as completed already
+}
+
+TEST(NextLevel, PlayNextStartsTheFollowingLevelAcrossCategoryEnds) {
+    DataFolder data(TestName());
+    GameScene s;
+    s.game->StartLevel(2);
+    s.Spell("AT");
+    s.Spell("TO");
+    s.runner.RunFor(0.6f);
+    Close(s, "play_next");
+    EXPECT_EQ(s.Level().levelData->Id(), "3");  // over the empty category
+    EXPECT_EQ(s.game->NumLevelsTillAdShows(), 1);
+}
+
+TEST(NextLevel, BackKeepsTheBoardAndDismissingGoesBack) {
+    DataFolder data(TestName());
+    GameScene s;
+    s.screens->Show("game");
+    s.runner.RunFor(0.5f);
+    s.game->StartLevel(2);
+    s.Spell("AT");
+    s.Spell("TO");
+    s.runner.RunFor(0.6f);
+    Close(s, "back");
+    EXPECT_EQ(s.Level().levelData->Id(), "2");
+    EXPECT_EQ(s.screens->CurrentScreenId(), "game");
+    EXPECT_EQ(s.game->NumLevelsTillAdShows(), 0);
+
+    s.game->StartLevel(3);
+    s.Spell("AT");
+    s.Spell("TEN");
+    s.runner.RunFor(0.6f);
+    s.popup["level_complete"]->Hide(true);
+    s.runner.RunFor(0.5f);
+    EXPECT_EQ(s.screens->CurrentScreenId(), "main");
+    EXPECT_EQ(s.Level().levelData->Id(), "3");
+}
+
+TEST(NextLevel, AfterTheLastLevelOfTheCatalogueGoesHome) {
+    DataFolder data(TestName());
+    GameScene s;
+    s.screens->Show("game");
+    s.runner.RunFor(0.5f);
+    s.game->StartLevel(13);
+    s.Spell("GO");
+    s.Spell("ON");
+    s.runner.RunFor(0.6f);
+    EXPECT_TRUE(LastCompletion(s).isLastLevel);
+    EXPECT_TRUE(s.game->IsLastLevelInGameCompleted());
+    Close(s, "play_next");
+    EXPECT_EQ(s.screens->CurrentScreenId(), "main");
+    EXPECT_EQ(s.Level().levelData->Id(), "13");
+    EXPECT_EQ(s.game->NumLevelsTillAdShows(), 0);  // going home is not a move to a next level
+}
+
+TEST(NextLevel, AdvertsComeAtAFixedPaceAfterLevelThirty) {
+    DataFolder data(TestName());
+    ContentFolder content(TestName(), false);
+    WriteLongCatalogue(content, 40);
+    GameScene s(content.Path());
+    auto adsRequested = [&] {
+        int n = 0;
+        for (const auto& line : s.log) n += line.find("[MobileAdsManager] Interstitial ads are not enabled") != std::string::npos;
+        return n;
+    };
+    s.game->StartLevel(28);
+    std::vector<int> adsAfter;
+    for (int level = 28; level <= 35; ++level) {
+        ASSERT_EQ(s.Level().levelData->GameLevelNumber(), level);
+        s.Spell("AT");
+        s.runner.RunFor(0.6f);
+        const int before = adsRequested();
+        Close(s, "play_next");
+        if (adsRequested() > before) adsAfter.push_back(level);
+    }
+    // The counter reaches 3 after level 30 (too early for adverts), 6 after level 33.
+    EXPECT_EQ(adsAfter, std::vector<int>{33});
+    EXPECT_EQ(s.game->NumLevelsTillAdShows(), 8);
+}
+
+TEST(NextLevel, TheRatePromptFollowsEveryThirtiethLevelUntilAnswered) {
+    DataFolder data(TestName());
+    ContentFolder content(TestName(), false);
+    WriteLongCatalogue(content, 31);
+    GameScene s(content.Path());
+    s.game->StartLevel(29);
+    s.Spell("AT");
+    s.runner.RunFor(0.6f);
+    EXPECT_FALSE(s.ratePrompt->IsOpen());
+    Close(s, "play_next");
+    s.Spell("AT");  // level 30
+    s.runner.RunFor(0.6f);
+    EXPECT_TRUE(s.ratePrompt->IsOpen());
+    s.ratePrompt->OnNeverClicked();
+    EXPECT_EQ(Engine::Prefs::GetInt("hasRate"), 1);
+    EXPECT_FALSE(s.ratePrompt->IsOpen());
+    s.game->StartLevel(30);
+    s.Spell("AT");
+    s.runner.RunFor(0.6f);
+    EXPECT_FALSE(s.ratePrompt->IsOpen());
+}
+
+TEST(BrokenLevel, StartingItLogsAndKeepsTheCurrentLevel) {
+    DataFolder data(TestName());
+    ContentFolder content(TestName());
+    content.Write("LevelFiles_List/Starter/Word Lists/stage2.json", "{\"id\": \"4\", \"letters\": \"%%%\"}");
+    std::filesystem::remove(content.path / "LevelFiles_List/Starter/Word Lists/stage3.json");
+    GameScene s(content.Path());
+    s.game->StartLevel(3);
+    for (int broken : {4, 5}) {
+        s.game->StartLevel(broken);
+        EXPECT_EQ(s.Level().levelData->Id(), "3") << broken;
+    }
+    EXPECT_TRUE(s.Logged("[GameController] Level 4 cannot be started"));
+    EXPECT_TRUE(s.Logged("[GameController] Level 5 cannot be started"));
+    EXPECT_EQ(s.list->WordBoardCells().size(), 2u);
+    s.Spell("AT");  // the level plays on
+    EXPECT_EQ(s.Record().foundWords, Strings{"AT"});
+}

@@ -1,0 +1,372 @@
+#pragma once
+// The game screen in a headless scene, built from the real components: the managers, both boards, the
+// letter wheel with its line, the selected-letters pill, the extra-words counter, the coin counter and
+// the game controller, over a content folder (the fixture one by default) and a data folder of its own.
+// Popups are plain popups that remember what they were shown with.
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <functional>
+#include <map>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "ads/MobileAdsManager.h"
+#include "board/WordBoardCell.h"
+#include "board/WordBoardGrid.h"
+#include "board/WordBoardList.h"
+#include "engine/AlphaGroup.h"
+#include "engine/Application.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "framework/Popup.h"
+#include "framework/PopupManager.h"
+#include "framework/SaveManager.h"
+#include "framework/Screen.h"
+#include "framework/ScreenManager.h"
+#include "framework/SoundManager.h"
+#include "game/GameController.h"
+#include "screens/CoinController.h"
+#include "screens/RateAppPrompt.h"
+#include "screens/UIController.h"
+#include "wheel/ExtraWords.h"
+#include "wheel/LetterUI.h"
+#include "wheel/LetterWheel.h"
+#include "wheel/SelectedLetters.h"
+#include "wheel/UILine.h"
+
+namespace ZedovIrod::Testing {
+
+inline std::string FixtureContent() { return std::string(WORDGAME_TEST_FIXTURES) + "/game/content"; }
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A content folder of a test's own: a copy of the fixture one, or an empty one, to add files to.
+class ContentFolder {
+public:
+    explicit ContentFolder(const std::string& name, bool copyFixture = true) {
+        path = std::filesystem::temp_directory_path() / ("game_content_" + std::to_string(::getpid()) + "_" + name);
+        std::filesystem::remove_all(path);
+        if (copyFixture) std::filesystem::copy(FixtureContent(), path, std::filesystem::copy_options::recursive);
+        else std::filesystem::create_directories(path);
+    }
+    ~ContentFolder() { std::filesystem::remove_all(path); }
+    void Write(const std::string& relative, const std::string& text) const { WriteFile(path / relative, text); }
+    std::string Path() const { return path.string(); }
+    std::filesystem::path path;
+};
+
+// A popup that keeps the input of every showing.
+class RecordingPopup : public Tolvik::Popup {
+public:
+    std::vector<Tolvik::PopupData> shown;
+    void OnShowing(const Tolvik::PopupData& inData) override { shown.push_back(inData); }
+    std::unique_ptr<Engine::Component> Clone() const override { return Engine::CloneAs(*this); }
+};
+
+// A fresh data folder (and preferences) per test; the content folder is set as the resource root.
+class DataFolder {
+public:
+    explicit DataFolder(const std::string& name) {
+        path = std::filesystem::temp_directory_path() / ("game_test_" + std::to_string(::getpid()) + "_" + name);
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        Engine::Application::SetPersistentDataPath(path.string());
+        Engine::Prefs::Reload();
+    }
+    ~DataFolder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+struct GameScene {
+    static constexpr const char* kSounds[] = {"letter-selected", "word-correct", "word-extra", "word-invalid",
+                                              "word-already-found", "hint-used", "coins-awarded", "btn-click"};
+    static constexpr const char* kPopups[] = {"level_complete", "dictionary", "extra_words", "not_enough_coins"};
+
+    std::unique_ptr<Engine::Scene> scene = std::make_unique<Engine::Scene>();
+    Engine::HeadlessRunner runner{scene.get()};
+    Engine::Object* canvas = nullptr;
+    Engine::Object* root = nullptr;
+    GameController* game = nullptr;
+    WordBoardGrid* grid = nullptr;
+    WordBoardList* list = nullptr;
+    LetterWheel* wheel = nullptr;
+    SelectedLetters* pill = nullptr;
+    ExtraWords* extraWords = nullptr;
+    CoinController* coinController = nullptr;
+    UIController* ui = nullptr;
+    Tolvik::SaveManager* saveManager = nullptr;
+    Tolvik::SoundManager* sounds = nullptr;
+    Tolvik::PopupManager* popups = nullptr;
+    Tolvik::ScreenManager* screens = nullptr;
+    RateAppPrompt* ratePrompt = nullptr;
+    std::map<std::string, RecordingPopup*> popup;
+    std::vector<std::string> log;
+    Engine::SubscriptionToken logToken = 0;
+
+    // The scene; the game controller is created last, with its settings from game.json, unless
+    // configure is given, which may change the controller's settings before it wakes.
+    explicit GameScene(const std::string& content = FixtureContent(),
+                       const std::function<void(GameController&)>& configure = {}, bool firstFrame = true) {
+        Engine::Resources::SetRoot(content);
+        Engine::Random::SetSeed(7);
+        logToken = Engine::Log::OnMessage().Subscribe(
+            [this](const std::string& text, const std::string&, Engine::Log::Type) { log.push_back(text); });
+        canvas = scene->CreateCanvas();
+        root = scene->CreateObject("game_screen", canvas);
+        root->Rect().Stretch();
+        root->SetActive(false);  // everything wakes at once, settings in place
+        BuildManagers();
+        BuildBoards();
+        BuildWheel();
+        BuildPill();
+        Engine::Object* gameObject = scene->CreateObject("game_controller", root);
+        game = gameObject->AddComponent<GameController>();
+        game->wordBoardGrid = grid;
+        game->wordBoardList = list;
+        game->letterWheel = wheel;
+        game->selectedLetters = pill;
+        game->extraWords = extraWords;
+        if (configure) {
+            // Settings given here win over the asset's.
+            game->settingsAsset.clear();
+            if (auto text = Engine::Resources::LoadText("game.json")) game->ApplySettings(*text);
+            configure(*game);
+        }
+        root->SetActive(true);
+        if (firstFrame) runner.Step();
+    }
+
+    // Frames until the word list has been taken over: it loads on its own thread, in real time.
+    void WaitForWordList() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!game->IsWordListLoaded() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            runner.Step();
+        }
+        ASSERT_TRUE(game->IsWordListLoaded());
+    }
+
+    ~GameScene() {
+        Engine::Log::OnMessage().Unsubscribe(logToken);
+        scene->Shutdown();
+    }
+
+    void BuildManagers() {
+        Engine::Object* managers = scene->CreateObject("managers", root);
+        saveManager = managers->AddComponent<Tolvik::SaveManager>();
+        sounds = managers->AddComponent<Tolvik::SoundManager>();
+        for (const char* id : kSounds) sounds->soundInfos.push_back({id, id});
+        popups = managers->AddComponent<Tolvik::PopupManager>();
+        for (const char* id : kPopups) {
+            Engine::Object* popupObject = scene->CreateObject(std::string("popup_") + id, root);
+            popupObject->Rect().Stretch();
+            auto* p = popupObject->AddComponent<RecordingPopup>();
+            popup[id] = p;
+            popups->popupInfos.push_back({id, p});
+        }
+        screens = managers->AddComponent<Tolvik::ScreenManager>();
+        for (const char* id : {"main", "pack", "level", "game"}) {
+            Engine::Object* screenObject = scene->CreateObject(std::string("screen_") + id, root);
+            screenObject->Rect().Stretch();
+            auto* screen = screenObject->AddComponent<Tolvik::Screen>();
+            screen->id = id;
+            screens->screens.push_back(screen);
+        }
+        managers->AddComponent<MobileAdsManager>();
+        coinController = managers->AddComponent<CoinController>();
+        coinController->coinsText = scene->CreateObject("coins_text", root)->AddComponent<Engine::Text>();
+        ui = managers->AddComponent<UIController>();
+        ui->topBarLevelText = scene->CreateObject("top_bar_level", root)->AddComponent<Engine::Text>();
+        ui->playButton = scene->CreateObject("play_button", root);
+        ui->playButtonText = ui->playButton->AddComponent<Engine::Text>();
+        ui->hintSelectOverlay = scene->CreateObject("hint_overlay", root);
+        ui->hintSelectOverlay->SetActive(false);
+        Engine::Object* rateObject = scene->CreateObject("rate_prompt", root);
+        ratePrompt = rateObject->AddComponent<RateAppPrompt>();
+        rateObject->SetActive(false);
+    }
+
+    WordBoardCell* CellTemplate(const std::string& name) {
+        Engine::Object* cellObject = scene->CreateObject(name, root);
+        cellObject->Rect().Place({0.5f, 0.5f}, {100, 100});
+        auto* tile = cellObject->AddComponent<Engine::Image>();
+        tile->SetShape(Engine::Image::Shape::Rounded);
+        Engine::Object* background = scene->CreateObject("background", cellObject);
+        background->Rect().Stretch();
+        Engine::Object* label = scene->CreateObject("letter", cellObject);
+        label->Rect().Stretch();
+        Engine::Object* coin = scene->CreateObject("coin", cellObject);
+        coin->Rect().Place({0.8f, 0.8f}, {30, 30});
+        coin->AddComponent<Engine::Image>()->SetShape(Engine::Image::Shape::Circle);
+        auto* cell = cellObject->AddComponent<WordBoardCell>();
+        cell->letterText = label->AddComponent<Engine::Text>();
+        cell->letterBackground = background->AddComponent<Engine::Image>();
+        cell->coinObject = coin;
+        cellObject->SetActive(false);
+        return cell;
+    }
+
+    void BuildBoards() {
+        Engine::Object* gridObject = scene->CreateObject("grid_board", root);
+        gridObject->Rect().Place({0.5f, 0.5f}, {1000, 800}, {0, 450});
+        grid = gridObject->AddComponent<WordBoardGrid>();
+        grid->wordBoardCellTemplate = CellTemplate("grid_cell_template");
+        Engine::Object* listObject = scene->CreateObject("list_board", root);
+        listObject->Rect().Place({0.5f, 0.5f}, {1000, 800}, {0, 450});
+        list = listObject->AddComponent<WordBoardList>();
+        list->wordBoardCellTemplate = CellTemplate("list_cell_template");
+    }
+
+    void BuildWheel() {
+        Engine::Object* templateObject = scene->CreateObject("letter_template", root);
+        templateObject->Rect().Place({0.5f, 0.5f}, {100, 100});
+        Engine::Object* indicator = scene->CreateObject("indicator", templateObject);
+        indicator->Rect().Stretch();
+        auto* indicatorImage = indicator->AddComponent<Engine::Image>();
+        indicatorImage->SetShape(Engine::Image::Shape::Circle);
+        Engine::Object* label = scene->CreateObject("label", templateObject);
+        label->Rect().Stretch();
+        auto* letterTemplate = templateObject->AddComponent<LetterUI>();
+        letterTemplate->letterText = label->AddComponent<Engine::Text>();
+        letterTemplate->selectedIndicator = indicatorImage;
+        templateObject->SetActive(false);
+
+        Engine::Object* wheelObject = scene->CreateObject("wheel", root);
+        wheelObject->Rect().Place({0.5f, 0.5f}, {500, 500}, {0, -560});
+        wheelObject->AddComponent<Engine::Image>()->SetShape(Engine::Image::Shape::Circle);
+        Engine::Object* lineObject = scene->CreateObject("line", wheelObject);
+        lineObject->Rect().Place({0.5f, 0.5f}, {0, 0});
+        wheel = wheelObject->AddComponent<LetterWheel>();
+        wheel->uiLine = lineObject->AddComponent<UILine>();
+        wheel->letterUITemplate = letterTemplate;
+        wheel->selectThreshold = 60;
+    }
+
+    void BuildPill() {
+        Engine::Object* pillObject = scene->CreateObject("selected_letters", root);
+        pillObject->Rect().Place({0.5f, 0.5f}, {400, 100}, {0, -200});
+        Engine::Object* container = scene->CreateObject("container", pillObject);
+        container->Rect().Stretch();
+        container->AddComponent<Engine::AlphaGroup>();
+        Engine::Object* background = scene->CreateObject("background", container);
+        background->Rect().Stretch();
+        Engine::Object* text = scene->CreateObject("text", container);
+        text->Rect().Stretch();
+        pill = pillObject->AddComponent<SelectedLetters>();
+        pill->container = container;
+        pill->backgroundImage = background->AddComponent<Engine::Image>();
+        pill->selectedLettersText = text->AddComponent<Engine::Text>();
+
+        Engine::Object* counter = scene->CreateObject("extra_words", root);
+        counter->Rect().Place({0.5f, 0.5f}, {100, 100}, {-420, -200});
+        extraWords = counter->AddComponent<ExtraWords>();
+        extraWords->extraWordsText = counter->AddComponent<Engine::Text>();
+    }
+
+    // --- playing --------------------------------------------------------------------------------
+
+    const ActiveLevel& Level() const { return *game->CurrentActiveLevel(); }
+    LevelSaveData& Record() const { return *game->CurrentActiveLevel()->levelSaveData; }
+
+    LetterUI* Letter(char c) const {
+        for (auto* letter : wheel->LetterUIs())
+            if (letter->letterText->GetText() == std::string(1, c)) return letter;
+        return nullptr;
+    }
+    // A point on the letter a little towards the wheel's centre (the letters sit on the wheel's rim).
+    Engine::Vector2 ScreenOf(const LetterUI* letter) const {
+        const Engine::Vector2 onLetter = letter->Rect().AnchoredPosition() * 0.9f;
+        return Engine::RectTransform::WorldToScreenPoint(wheel->Rect().LocalToWorld(onLetter));
+    }
+    // Spells a word on the wheel: down on its first letter, a move onto each next one, up on the last.
+    void Spell(const std::string& word) {
+        std::vector<Engine::Vector2> points;
+        for (char c : word) {
+            const LetterUI* letter = Letter(c);
+            ASSERT_NE(letter, nullptr) << "no letter " << c << " on the wheel for " << word;
+            points.push_back(ScreenOf(letter));
+        }
+        runner.PointerDown(points.front());
+        runner.Step();
+        for (size_t i = 1; i < points.size(); ++i) {
+            runner.PointerMove(points[i]);
+            runner.Step();
+        }
+        runner.PointerUp(points.back());
+        runner.Step();
+    }
+
+    std::vector<std::string> SoundsPlayed() { return runner.Audio().Played(); }
+    void ClearSounds() { runner.Audio().ClearPlayed(); }
+    // The sounds played since the last clear, without the wheel's and the coins' own.
+    std::vector<std::string> GameSounds() {
+        std::vector<std::string> out;
+        for (const auto& id : runner.Audio().Played())
+            if (id != "letter-selected" && id != "coins-awarded") out.push_back(id);
+        return out;
+    }
+    bool Logged(const std::string& part) const {
+        for (const auto& line : log)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    // A tap on a board cell, once the layout has placed it.
+    void Tap(WordBoardCell* cell) {
+        runner.Step();
+        runner.TapObject(cell->GameObject());
+    }
+    void TapGrid(int row, int col) { Tap(GridCell(row, col)); }
+    // Closes a popup that the game showed, as its close button would.
+    void ClosePopup(const std::string& id) {
+        popup[id]->Hide(true);
+        runner.RunFor(0.5f);
+    }
+
+    WordBoardCell* GridCell(int row, int col) const { return grid->WordBoardCells()[size_t(row)][size_t(col)]; }
+    const WordData& Word(const std::string& text) const { return *Level().levelData->GetLevelWordData(text); }
+
+    // Writes the save file as the application does when it goes to the background.
+    void Pause() {
+        scene->Pause(true);
+        scene->Pause(false);
+    }
+    std::string SaveFileText() const { return ReadFile(Engine::Application::PersistentDataPath() + "/save.json"); }
+};
+
+}  // namespace ZedovIrod::Testing
+
+namespace ZedovIrod::Testing {
+
+inline std::string TestName() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(info->test_suite_name()) + "_" + info->name();
+}
+
+}  // namespace ZedovIrod::Testing
