@@ -34,9 +34,7 @@ void SelectedLetters::SetSelectedLetters(const std::string& selectedLetters, Eng
     StopAllRoutines();
     if (container) {
         UIAnimation::DestroyAllAnimations(container);
-        auto* group = container->GetComponent<Engine::AlphaGroup>();
-        if (!group) group = container->AddComponent<Engine::AlphaGroup>();
-        group->SetAlpha(1);
+        ContainerGroup()->SetAlpha(1);
         container->SetActive(true);
     }
     if (backgroundImage) {
@@ -125,8 +123,20 @@ void SelectedLetters::FadeTextTo(Engine::RectTransform& animateTo) {
     shrinkY->Play();
 }
 
+Engine::AlphaGroup* SelectedLetters::ContainerGroup() {
+    // A group of our own stays after a fade, so a faded pill stays faded until the next selection
+    // (a group added by the fade itself would go with it and show the pill again).
+    auto* group = container->GetComponent<Engine::AlphaGroup>();
+    if (!group) {
+        group = container->AddComponent<Engine::AlphaGroup>();
+        group->SetBlocksPointer(false);
+    }
+    return group;
+}
+
 void SelectedLetters::FadeOutContainer() {
     if (!container) return;
+    ContainerGroup();
     UIAnimation::Alpha(container, 0, FadeAnimDuration)->Play();
 }
 

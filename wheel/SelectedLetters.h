@@ -9,6 +9,7 @@
 #include "framework/game/UIComponent.h"
 
 namespace Engine {
+class AlphaGroup;
 class Image;
 class Object;
 class RectTransform;
@@ -49,6 +50,9 @@ public:
 
     std::unique_ptr<Engine::Component> Clone() const override;
     void RemapReferences(const Engine::CloneMap& map) override;
+
+private:
+    Engine::AlphaGroup* ContainerGroup();
 };
 
 }  // namespace ZedovIrod

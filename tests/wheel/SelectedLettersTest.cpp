@@ -82,6 +82,17 @@ TEST_F(SelectedLettersTest, AlreadyFoundFadesTheWholePill) {
     EXPECT_FLOAT_EQ(pill->selectedLettersText->GetColor().a, 1) << "only the container fades";
 }
 
+TEST_F(SelectedLettersTest, APillWithoutItsOwnAlphaGroupStaysFadedToo) {
+    Engine::Destroy(pill->container->GetComponent<Engine::AlphaGroup>());
+    runner.Step();
+    ASSERT_EQ(pill->container->GetComponent<Engine::AlphaGroup>(), nullptr);
+    pill->SetAlreadyFound();
+    runner.RunFor(SelectedLetters::FadeAnimDuration + 0.1f);
+    EXPECT_FLOAT_EQ(Engine::AlphaGroup::EffectiveAlpha(*pill->container), 0);
+    pill->SetSelectedLetters("A", pack);
+    EXPECT_FLOAT_EQ(Engine::AlphaGroup::EffectiveAlpha(*pill->container), 1);
+}
+
 TEST_F(SelectedLettersTest, CorrectWordRisesAndFadesWhileTheBackgroundFades) {
     pill->SetSelectedLetters("CAT", pack);
     Engine::Vector2 start =
