@@ -108,6 +108,10 @@ void Component::RequestRedraw() const {
 }  // namespace Engine
 
 namespace Engine {
+uint8_t ComponentKinds(const Component& c) {
+    return c.Kinds();
+}
+
 uint8_t Component::Kinds() const {
     if (!(kinds & kKnown)) {
         kinds = kKnown;

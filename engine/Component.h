@@ -16,6 +16,10 @@ class CloneMap;
 
 class Component {
 public:
+    // The engine's own base kinds, which its passes look for: found once per component (see
+    // ComponentKinds) instead of by a cast per frame.
+    enum KindBits : uint8_t { kGraphic = 1, kAlphaGroup = 2, kRectMask = 4, kLayout = 8, kCanvas = 16, kKnown = 128 };
+
     Component() = default;
     Component(const Component& other);  // copies settings only: owner, routines and life state stay fresh
     Component& operator=(const Component&) = delete;
@@ -65,6 +69,7 @@ private:
     friend class RectTransform;
     friend void Destroy(Component*);
     friend class Text;
+    friend uint8_t ComponentKinds(const Component&);
     // Lifecycle steps run by the scene and objects; each one calls its hook once, guarded.
     void CallHook(void (Component::*hook)(), const char* hookName);
     void RunAwake();
@@ -72,8 +77,6 @@ private:
     void RunDisable();
     void RunStart();
     void RunDestroy();
-    // What the scene's drawing and layout passes look for, found once instead of by a cast per frame.
-    enum KindBits : uint8_t { kGraphic = 1, kAlphaGroup = 2, kRectMask = 4, kLayout = 8, kCanvas = 16, kKnown = 128 };
     uint8_t Kinds() const;
     mutable uint8_t kinds = 0;
     Object* owner = nullptr;
@@ -85,6 +88,9 @@ private:
 };
 
 // Convenience for the usual clone: `return CloneAs<MyComponent>(*this);`
+// The engine's quick type test: which of its base kinds a component is.
+uint8_t ComponentKinds(const Component& c);
+
 template <class T>
 std::unique_ptr<Component> CloneAs(const T& self) {
     return std::make_unique<T>(self);

@@ -14,22 +14,24 @@ namespace {
 // Hits in drawing order (the last one is the top-most).
 void CollectHits(Object* object, Vector2 screen, std::vector<Object*>& out) {
     if (!object->ActiveSelf()) return;
-    bool passThrough = false;
+    bool anyGraphic = false;
     for (auto& c : object->Components()) {
+        uint8_t kinds = ComponentKinds(*c);
         if (!c->Enabled() || c->IsDestroyed()) continue;
-        if (auto* group = dynamic_cast<AlphaGroup*>(c.get()); group && !group->BlocksPointer())
-            passThrough = true;
-        if (auto* mask = dynamic_cast<RectMask*>(c.get()); mask && !mask->Contains(screen)) return;
+        if ((kinds & Component::kAlphaGroup) && !static_cast<AlphaGroup*>(c.get())->BlocksPointer())
+            return;  // the whole subtree lets the pointer through
+        if ((kinds & Component::kRectMask) && !static_cast<RectMask*>(c.get())->Contains(screen)) return;
+        anyGraphic |= (kinds & Component::kGraphic) != 0;
     }
-    if (passThrough) return;  // the whole subtree lets the pointer through
-    for (auto& c : object->Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->Enabled() || g->IsDestroyed() || !g->RaycastTarget()) continue;
-        if (g->HitTest(g->Rect().ScreenToLocal(screen))) {
-            out.push_back(object);
-            break;
+    if (anyGraphic)
+        for (auto& c : object->Components()) {
+            if (!(ComponentKinds(*c) & Component::kGraphic) || !c->Enabled() || c->IsDestroyed()) continue;
+            auto* g = static_cast<Graphic*>(c.get());
+            if (g->RaycastTarget() && g->HitTest(g->Rect().ScreenToLocal(screen))) {
+                out.push_back(object);
+                break;
+            }
         }
-    }
     for (int i = 0; i < object->ChildCount(); ++i) CollectHits(object->GetChild(i), screen, out);
 }
 
