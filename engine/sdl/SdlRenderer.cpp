@@ -211,7 +211,7 @@ void SdlRenderer::DrawTextQuad(SDL_Texture* texture, int width, int height, cons
 }
 
 void SdlRenderer::DrawText(const TextDraw& draw) {
-    if (clippedAway || draw.text.empty()) return;
+    if (clippedAway || draw.text.empty() || !(draw.pixelSize >= 0.5f)) return;  // too small to see, or NaN
     const float scale = drawingToTarget ? static_cast<float>(supersample) : 1.f;
     const int size = SdlFonts::WholePixels(draw.pixelSize * scale);
     const TextCache::Entry* fill = text.Get(draw.font, draw.bold, size, 0, draw.text);
