@@ -1,5 +1,5 @@
 #pragma once
-// The common part of the two word boards: revealing words and hint letters with their animations,
+// What the two word boards share: revealing words and hint letters with their animations,
 // collecting the coins that lie on cells, the shake of a word found again, restoring a level's progress
 // and forwarding cell clicks. The layout of the cells is left to the grid and the list boards.
 #include <functional>

@@ -11,15 +11,17 @@ namespace {
 
 // One cell as "{0" + fmt + "}" would print it, for the format suffixes we use.
 std::string FormatCell(float value, const std::string& fmt) {
-    std::string spec = fmt;
-    if (!spec.empty() && spec[0] == ':') spec.erase(0, 1);
+    std::string pattern = fmt;
+    if (!pattern.empty() && pattern[0] == ':') pattern.erase(0, 1);
     char buffer[64];
-    if (spec.empty()) {
+    if (pattern.empty()) {
         auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
         return std::string(buffer, result.ptr);
     }
-    auto digits = [&](int fallback) { return spec.size() > 1 ? std::atoi(spec.c_str() + 1) : fallback; };
-    char kind = spec[0];
+    auto digits = [&](int fallback) {
+        return pattern.size() > 1 ? std::atoi(pattern.c_str() + 1) : fallback;
+    };
+    char kind = pattern[0];
     if (kind == 'F' || kind == 'f' || kind == 'N' || kind == 'n') {
         std::snprintf(buffer, sizeof buffer, "%.*f", digits(2), static_cast<double>(value));
     } else if (kind == 'E' || kind == 'e') {
@@ -29,8 +31,8 @@ std::string FormatCell(float value, const std::string& fmt) {
         std::snprintf(buffer, sizeof buffer, "%.*g", digits(7), static_cast<double>(value));
     } else {
         // A digit pattern such as "0.00": as many decimals as the pattern has after its point.
-        auto point = spec.find('.');
-        int decimals = point == std::string::npos ? 0 : static_cast<int>(spec.size() - point - 1);
+        auto point = pattern.find('.');
+        int decimals = point == std::string::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
         std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
     }
     return buffer;
