@@ -150,11 +150,25 @@ float Text::CanvasScale() const {
 }
 
 std::vector<Text::Span> Text::Parse(float sizeFactor) const {
+    // "\r\n" and a lone '\r' end lines as '\n' does.
+    std::string normalized;
+    const std::string* source = &text;
+    if (text.find('\r') != std::string::npos) {
+        normalized.reserve(text.size());
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != '\r') {
+                normalized += text[i];
+            } else if (i + 1 >= text.size() || text[i + 1] != '\n') {
+                normalized += '\n';
+            }
+        }
+        source = &normalized;
+    }
     std::vector<Span> out;
     if (richText) {
-        for (auto& s : ParseRichText(text, fontSize, color)) out.push_back({s});
-    } else if (!text.empty()) {
-        out.push_back({RichSpan{text, false, fontSize, color}});
+        for (auto& s : ParseRichText(*source, fontSize, color)) out.push_back({s});
+    } else if (!source->empty()) {
+        out.push_back({RichSpan{*source, false, fontSize, color}});
     }
     for (auto& s : out) s.size *= sizeFactor;
     return out;

@@ -138,6 +138,10 @@ TEST_F(GraphicsTest, TextLaysOutLinesAndDrawsRotatedRuns) {
     EXPECT_NEAR(runs[1].box.yMax(), 76, 1e-3f);
     EXPECT_NEAR(text->PreferredWidth(), 13 * 11, 1e-3f);
     EXPECT_NEAR(text->PreferredHeight(), 48, 1e-3f);
+    text->SetText("one two three\r\nfour\rfive");
+    EXPECT_EQ(text->Runs().size(), 3u) << "carriage returns end lines too";
+    EXPECT_EQ(text->Runs()[1].text, "four");
+    text->SetText("one two three\nfour");
 
     // Wrapping at 100 units: "one two " fits (7 visible characters = 77), "three" goes down.
     o->Rect().SetSizeDelta({100, 200});

@@ -6,6 +6,7 @@
 #include "engine/RectMask.h"
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
+#include "engine/Slider.h"
 #include "engine/headless/HeadlessRunner.h"
 
 namespace Engine {
@@ -81,6 +82,47 @@ TEST_F(ScrollViewTest, ADragOverAButtonScrollsWithoutClicking) {
     scroll->SetVerticalNormalizedPosition(1);
     runner.TapObject(*item);
     EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST(SliderTest, ValueDrivesTheFillAndThePointerDrivesTheValue) {
+    HeadlessRunner runner;
+    Scene scene;
+    Object* canvas = scene.CreateCanvas();
+    Object* bar = scene.CreateObject("bar", canvas);
+    bar->Rect().Place({0, 0}, {400, 40}, {100, 100});
+    bar->AddComponent<Image>();
+    Object* fill = scene.CreateObject("fill", bar);
+    fill->Rect().Stretch();
+    auto* slider = bar->AddComponent<Slider>();
+    slider->fillRect = fill;
+    std::vector<float> changes;
+    slider->OnValueChanged.Subscribe([&](float v) { changes.push_back(v); });
+
+    slider->SetValue(0.25f);
+    EXPECT_FLOAT_EQ(fill->Rect().Size().x, 100);
+    slider->SetValue(7);
+    EXPECT_FLOAT_EQ(slider->Value(), 1);
+    slider->SetValueWithoutNotify(0.5f);
+    EXPECT_EQ(changes, (std::vector<float>{0.25f, 1}));
+
+    // Pressing three quarters along the bar (screen y is down from 1920).
+    runner.Tap({100 + 300, 1920 - 120});
+    EXPECT_NEAR(slider->Value(), 0.75f, 1e-4f);
+    slider->interactable = false;
+    runner.Tap({100 + 40, 1920 - 120});
+    EXPECT_NEAR(slider->Value(), 0.75f, 1e-4f);
+
+    slider->wholeNumbers = true;
+    slider->maxValue = 10;
+    slider->SetValue(3.4f);
+    EXPECT_FLOAT_EQ(slider->Value(), 3);
+    EXPECT_FLOAT_EQ(slider->NormalizedValue(), 0.3f);
 }
 
 }  // namespace
