@@ -95,18 +95,21 @@ double ScoreSpot(const Board& board, const std::string& w, int r, int c, bool ve
     return crossings * 14.0 + (crossings - 1) * 10.0 - growth * 0.6 - tall * 8.0 - std::abs(width - height) * 0.3;
 }
 
-// The best spot for a word that crosses one of the given cells (every letter cell when none given).
-Spot BestSpot(const Board& board, const std::string& w, const CrosswordLayout::Options& options,
+// Adds every spot where the word may go and that crosses one of the given cells (any letter cell
+// when none are given), each spot once.
+void AddSpots(std::vector<Spot>& spots, const Board& board, const std::string& w, const CrosswordLayout::Options& options,
               const std::vector<std::pair<int8_t, int8_t>>* through = nullptr) {
     int len = int(w.size());
-    Spot best{0, 0, false, Nowhere};
     auto consider = [&](int i, int cr, int cc) {
         uint8_t d = board.dirs[cr][cc];
         if (d == (Across | Down)) return;
         bool vertical = d == Across;
         int r = vertical ? cr - i : cr, c = vertical ? cc : cc - i;
         double score = ScoreSpot(board, w, r, c, vertical, options);
-        if (score > best.score) best = {r, c, vertical, score};
+        if (score <= Nowhere) return;
+        for (const Spot& s : spots)
+            if (s.r == r && s.c == c && s.vertical == vertical) return;
+        spots.push_back({r, c, vertical, score});
     };
     if (through) {
         for (auto [cr, cc] : *through)
@@ -116,7 +119,6 @@ Spot BestSpot(const Board& board, const std::string& w, const CrosswordLayout::O
         for (int i = 0; i < len; ++i)
             for (auto [cr, cc] : board.cellsOf[(w[i] | 0x20) - 'a']) consider(i, cr, cc);
     }
-    return best;
 }
 
 bool IsLetter(char ch) { return (ch | 0x20) >= 'a' && (ch | 0x20) <= 'z'; }
@@ -170,30 +172,31 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
         std::vector<char> done(pool.size(), 0);
         // Each waiting word keeps its best spot; after a placement only that spot is checked again
         // and the spots through the new letters are added, instead of searching the whole grid.
-        std::vector<Spot> spot(pool.size());
-        for (size_t k = 0; k < pool.size(); ++k) spot[k] = BestSpot(board, words[pool[k]], options);
+        // Each waiting word keeps every spot where it may go. A placement only ever closes spots or
+        // opens new ones through the letters it adds, so the lists stay exact: the kept spots are
+        // scored again (the grid's size changed) and the spots through the new letters are added.
+        std::vector<std::vector<Spot>> spots(pool.size());
+        for (size_t k = 0; k < pool.size(); ++k) AddSpots(spots[k], board, words[pool[k]], options);
         while (board.placed.size() < wanted) {
             size_t bestWord = pool.size();
+            const Spot* chosen = nullptr;
             double bestValue = Nowhere;
-            for (size_t k = 0; k < pool.size(); ++k)
-                if (!done[k] && spot[k].score > Nowhere && spot[k].score + bias[k] > bestValue)
-                    bestValue = spot[k].score + bias[k], bestWord = k;
-            if (bestWord == pool.size()) break;
+            for (size_t k = 0; k < pool.size(); ++k) {
+                if (done[k]) continue;
+                for (const Spot& s : spots[k])
+                    if (s.score + bias[k] > bestValue) bestValue = s.score + bias[k], bestWord = k, chosen = &s;
+            }
+            if (!chosen) break;
             done[bestWord] = 1;
-            const Spot& chosen = spot[bestWord];
-            auto fresh = board.Place(words[pool[bestWord]], chosen.r, chosen.c, chosen.vertical);
+            auto fresh = board.Place(words[pool[bestWord]], chosen->r, chosen->c, chosen->vertical);
             for (size_t k = 0; k < pool.size(); ++k) {
                 if (done[k]) continue;
                 const std::string& w = words[pool[k]];
-                if (spot[k].score > Nowhere) {
-                    spot[k].score = ScoreSpot(board, w, spot[k].r, spot[k].c, spot[k].vertical, options);
-                    if (spot[k].score <= Nowhere) {
-                        spot[k] = BestSpot(board, w, options);
-                        continue;
-                    }
-                }
-                Spot through = BestSpot(board, w, options, &fresh);
-                if (through.score > spot[k].score) spot[k] = through;
+                auto& list = spots[k];
+                for (Spot& s : list) s.score = ScoreSpot(board, w, s.r, s.c, s.vertical, options);
+                list.erase(std::remove_if(list.begin(), list.end(), [](const Spot& s) { return s.score <= Nowhere; }),
+                           list.end());
+                AddSpots(list, board, w, options, &fresh);
             }
         }
 
