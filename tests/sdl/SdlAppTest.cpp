@@ -1,0 +1,138 @@
+// The window loop end to end on SDL's offscreen video driver (no display needed): frames are drawn,
+// queued window input reaches the scene, screenshots are written, and quitting shuts the scene down.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/Application.h"
+#include "engine/Canvas.h"
+#include "engine/EventSystem.h"
+#include "engine/Image.h"
+#include "engine/Object.h"
+#include "engine/PointerEvents.h"
+#include "engine/Scene.h"
+#include "engine/sdl/SdlApp.h"
+
+namespace Engine {
+namespace {
+
+struct Seen {
+    int downs = 0, clicks = 0, backKeys = 0, destroyed = 0;
+    Vector2 downAt;
+};
+
+class Pad : public Component, public IPointerDownHandler, public IPointerClickHandler {
+public:
+    Seen* seen = nullptr;
+    void OnPointerDown(PointerEventData& e) override {
+        ++seen->downs;
+        seen->downAt = e.position;
+    }
+    void OnPointerClick(PointerEventData&) override { ++seen->clicks; }
+    void OnDestroy() override { ++seen->destroyed; }
+};
+
+// Plays the user: clicks the middle of the window, presses Escape, takes a screenshot, then quits.
+class User : public Component {
+public:
+    int frame = 0;
+    std::function<void()> screenshot;
+    void Update() override {
+        ++frame;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(SDL_GetMouseFocus() ? SDL_GetMouseFocus() : SDL_GetWindowFromID(1), &w, &h);
+        if (frame == 3) {
+            for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                SDL_Event e{};
+                e.type = type;
+                e.button.button = SDL_BUTTON_LEFT;
+                e.button.x = w / 2;
+                e.button.y = h / 2;
+                SDL_PushEvent(&e);
+            }
+        }
+        if (frame == 5) {
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.sym = SDLK_ESCAPE;
+            SDL_PushEvent(&e);
+        }
+        if (frame == 8) screenshot();
+        if (frame == 12) Application::Quit();
+    }
+};
+
+class SdlAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        try {
+            app = std::make_unique<SdlApp>();
+        } catch (const std::exception& e) {
+            GTEST_SKIP() << "no window here: " << e.what();
+        }
+    }
+    std::unique_ptr<SdlApp> app;
+};
+
+TEST_F(SdlAppTest, RunsFramesDeliversInputSavesScreenshotsAndShutsDownOnQuit) {
+    const int width = Application::ScreenWidth(), height = Application::ScreenHeight();
+    ASSERT_GT(width, 0);
+    EXPECT_NEAR(static_cast<float>(width) / height, 540.f / 960.f, 0.01f) << "portrait 9:16";
+
+    Seen seen;
+    Scene scene;
+    Object* canvas = scene.CreateCanvas();
+    canvas->GetComponent<Canvas>()->SetClearColor(Color::Black());
+    Object* pad = scene.CreateObject("Pad", canvas);
+    pad->Rect().Place({0.5f, 0.5f}, {400, 400});
+    pad->AddComponent<Image>()->SetColor(Color{1, 0, 0, 1});
+    pad->AddComponent<Pad>()->seen = &seen;
+    User* user = canvas->AddComponent<User>();
+    scene.Events().OnBackKey.Subscribe([&] { ++seen.backKeys; });
+
+    const auto shot = std::filesystem::temp_directory_path() / "sdl-app-test.png";
+    int drawn = 0;
+    bool saved = false;
+    app->OnFrameDrawn.Subscribe([&] { ++drawn; });
+    user->screenshot = [&] { saved = app->SaveScreenshot(shot.string()); };
+    app->Run(scene);
+
+    EXPECT_GE(drawn, 1);
+    EXPECT_LT(drawn, 12) << "frames where nothing changed are not drawn";
+    EXPECT_EQ(seen.downs, 1);
+    EXPECT_EQ(seen.clicks, 1);
+    EXPECT_NEAR(seen.downAt.x, width / 2.f, 2);
+    EXPECT_NEAR(seen.downAt.y, height / 2.f, 2);
+    EXPECT_EQ(seen.backKeys, 1);
+    EXPECT_EQ(seen.destroyed, 1) << "quitting ends the scene as at application exit";
+
+    ASSERT_TRUE(saved);
+    SDL_Surface* png = IMG_Load(shot.c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, width);
+    EXPECT_EQ(png->h, height);
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGB24, 0);
+    const auto* middle =
+        static_cast<const uint8_t*>(rgb->pixels) + (height / 2) * rgb->pitch + (width / 2) * 3;
+    EXPECT_GT(middle[0], 200);
+    EXPECT_LT(middle[1], 40);
+    const auto* corner = static_cast<const uint8_t*>(rgb->pixels);
+    EXPECT_LT(corner[0], 40) << "the clear colour around the pad";
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(png);
+    std::filesystem::remove(shot);
+}
+
+TEST_F(SdlAppTest, ScreenshotWithoutARunningSceneFails) {
+    EXPECT_FALSE(app->SaveScreenshot((std::filesystem::temp_directory_path() / "never.png").string()));
+}
+
+}  // namespace
+}  // namespace Engine
