@@ -89,18 +89,41 @@ void WordBoardGrid::SetupGridContainer(LevelData& levelData) {
     if (rows <= 0 || cols <= 0)
         throw std::runtime_error("[WordBoardGrid] The level " + levelData.Id() + " has a grid of " +
                                  GridSize(rows, cols) + " cells.");
-    Engine::Vector2 size = Rect().Size();
-    gridCellSize = std::min(
-        {maxCellSize, (size.y - cellSpacing * static_cast<float>(rows - 1)) / static_cast<float>(rows),
-         (size.x - cellSpacing * static_cast<float>(cols - 1)) / static_cast<float>(cols)});
+    gridRows = rows;
+    gridCols = cols;
+    FitGridToBoard();
+}
+
+void WordBoardGrid::FitGridToBoard() {
+    const Engine::Vector2 size = Rect().Size();
+    const auto rows = static_cast<float>(gridRows);
+    const auto cols = static_cast<float>(gridCols);
+    gridCellSize = std::min({maxCellSize, (size.y - cellSpacing * (rows - 1)) / rows,
+                             (size.x - cellSpacing * (cols - 1)) / cols});
 
     auto* grid = boardContainer->GetComponent<Engine::GridLayout>();
     grid->constraint = Engine::GridLayout::Constraint::FixedColumnCount;
-    grid->constraintCount = cols;
+    grid->constraintCount = gridCols;
     grid->cellSize = {gridCellSize, gridCellSize};
     grid->spacing = {cellSpacing, cellSpacing};
     grid->childAlignment = Engine::TextAnchor::UpperLeft;
     grid->MarkDirty();
+}
+
+void WordBoardGrid::OnRectTransformDimensionsChange() {
+    if (gridRows <= 0 || gridCols <= 0 || !boardContainer) return;
+    FitGridToBoard();
+    for (const auto& row : wordBoardCells)
+        for (WordBoardCell* cell : row)
+            if (cell) ScaleCell(*cell);
+}
+
+void WordBoardGrid::ScaleCell(WordBoardCell& cell) const {
+    // The cell keeps the template's size; the scale makes its longer side one grid cell.
+    Engine::Vector2 size = cell.Rect().Size();
+    float longest = std::max(size.x, size.y);
+    float scale = longest > 0 ? gridCellSize / longest : 1.0f;
+    cell.Rect().SetLocalScale({scale, scale, 1});
 }
 
 void WordBoardGrid::CreateCellPlacements(LevelData& levelData) {
@@ -173,11 +196,7 @@ WordBoardCell* WordBoardGrid::CreateWordGridCell(int row, int col) {
         cell->SetHasCoin(false);
         cell->OnCellClicked = CellClickCallback();
         cell->SetState(WordBoardCell::State::Blank);
-        // The cell keeps the template's size; the scale makes its longer side one grid cell.
-        Engine::Vector2 size = cell->Rect().Size();
-        float longest = std::max(size.x, size.y);
-        float scale = longest > 0 ? gridCellSize / longest : 1.0f;
-        cell->Rect().SetLocalScale({scale, scale, 1});
+        ScaleCell(*cell);
         ResetPooledCell(*cell);
         slot = cell;
     }
@@ -189,6 +208,7 @@ void WordBoardGrid::Clear() {
     if (wordBoardCellPool) wordBoardCellPool->ReturnAllObjectsToPool();
     cellPlacements.clear();
     wordBoardCells.clear();
+    gridRows = gridCols = 0;
 }
 
 std::vector<WordBoardCell*> WordBoardGrid::GetWordGridCells(const WordData& wordData) {

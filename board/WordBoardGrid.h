@@ -40,8 +40,14 @@ public:
     std::unique_ptr<Engine::Component> Clone() const override;
     void RemapReferences(const Engine::CloneMap& map) override;
 
+protected:
+    // A board that changes size (a resized window) fits its grid again.
+    void OnRectTransformDimensionsChange() override;
+
 private:
     void SetupGridContainer(LevelData& levelData);
+    void FitGridToBoard();
+    void ScaleCell(WordBoardCell& cell) const;
     void CreateCellPlacements(LevelData& levelData);
     void CreateWordGridCells(const ActiveLevel& level);
     void CreateEmptyWordGridCellsList(LevelData& levelData);
@@ -53,6 +59,8 @@ private:
     Engine::Object* cellTemplate = nullptr;
     Engine::Object* boardContainer = nullptr;
     float gridCellSize = 0;
+    int gridRows = 0;
+    int gridCols = 0;
     std::vector<std::vector<Engine::Object*>> cellPlacements;
     std::vector<std::vector<WordBoardCell*>> wordBoardCells;
 };

@@ -110,6 +110,11 @@ void WordBoardList::Initialize() {
     boardContainer = CreateBoardContainer(&GameObject());
 }
 
+void WordBoardList::OnRectTransformDimensionsChange() {
+    if (!boardContainer) return;
+    if (auto* fit = boardContainer->GetComponent<FitInsideParent>()) fit->Refit();
+}
+
 void WordBoardList::Setup(const ActiveLevel& level) {
     Clear();
     if (!wordBoardCellPool || !boardContainer) {

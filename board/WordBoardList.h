@@ -44,6 +44,10 @@ public:
     std::unique_ptr<Engine::Component> Clone() const override;
     void RemapReferences(const Engine::CloneMap& map) override;
 
+protected:
+    // A board that changes size (a resized window) fits its list again.
+    void OnRectTransformDimensionsChange() override;
+
 private:
     Engine::Object* CreateColumnContainerTemplate(Engine::Object* parent);
     Engine::Object* CreateRowContainerTemplate(Engine::Object* parent);

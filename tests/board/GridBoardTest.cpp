@@ -44,6 +44,19 @@ TEST(WordBoardGrid, CellsAreAsLargeAsTheBoardAllows) {
     }
 }
 
+TEST(WordBoardGrid, AResizedBoardFitsItsGridAgain) {
+    BoardScene s;
+    ActiveLevel level = s.GridLevel(5, 8, {{"AB", false, 0, 0}});
+    s.grid->Setup(level);
+    s.runner.Step();
+    s.grid->Rect().SetSizeDelta({600, 800});
+    s.runner.Step();
+    EXPECT_FLOAT_EQ(s.grid->GridCellSize(), (600.0f - 70) / 8);
+    EXPECT_NEAR(s.grid->BoardContainer()->Rect().Size().x, 600, 1e-3f);
+    EXPECT_FLOAT_EQ(s.grid->WordBoardCells()[0][0]->Rect().LocalScale().x,
+                    (600.0f - 70) / 8 / BoardScene::kCellSize);
+}
+
 TEST(WordBoardGrid, PlacementsAreNamedAndLaidOutRowByRow) {
     BoardScene s;
     ActiveLevel level = s.GridLevel(2, 3, {{"ABC", false, 0, 0}});

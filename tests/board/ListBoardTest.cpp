@@ -91,7 +91,13 @@ TEST(WordBoardList, ALargeListShrinksUniformlyToFitTheBoard) {
     EXPECT_NEAR(std::max(board.Size().x * scale / 900, board.Size().y * scale / 700), 1, 1e-4f)
         << "the tighter side just fits";
 
-    // A short level on the same board is shown at full size again.
+    // A board made smaller shrinks the list further.
+    s.list->Rect().SetSizeDelta({450, 700});
+    s.runner.Step();
+    EXPECT_NEAR(board.LocalScale().x, scale / 2, 1e-4f);
+
+    // A short level is shown at full size again.
+    s.list->Rect().SetSizeDelta({900, 700});
     ActiveLevel small = s.ListLevel(Words(2));
     s.list->Setup(small);
     s.runner.Step(2);
