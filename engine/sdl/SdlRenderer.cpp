@@ -156,6 +156,10 @@ bool SdlRenderer::DrawQuads(SDL_Texture* texture, std::span<const DrawVertex> ve
 void SdlRenderer::DrawGeometry(std::string_view texturePath, std::span<const DrawVertex> vertices,
                                std::span<const int> indices) {
     if (clippedAway || vertices.empty() || indices.size() < 3) return;
+    // Invisible meshes (a clear image that only catches clicks) cost a whole blend in software.
+    if (std::all_of(vertices.begin(), vertices.end(),
+                    [](const DrawVertex& v) { return v.color.a < 0.5f / 255; }))
+        return;
     SDL_Texture* texture = nullptr;
     if (!texturePath.empty()) {
         texture = images.Get(texturePath);
