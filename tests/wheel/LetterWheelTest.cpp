@@ -327,3 +327,24 @@ TEST(LetterWheel, OnlyTheFirstFingerSpells) {
 
 }  // namespace
 }  // namespace ZedovIrod
+
+namespace ZedovIrod {
+namespace {
+
+TEST(LetterWheel, ACloneUsesItsOwnLineAndKeepsTheSharedTemplate) {
+    Testing::WheelScene s;
+    s.wheel->scaleInfos = LetterWheel::RecommendedScaleInfos();
+    Engine::Object* copy = Engine::Instantiate(s.wheel->GameObject(), s.canvas);
+    auto* wheel = copy->GetComponent<LetterWheel>();
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_NE(wheel->uiLine, s.line);
+    EXPECT_EQ(wheel->uiLine, copy->GetComponentInChildren<UILine>());
+    EXPECT_EQ(wheel->letterUITemplate, s.letterTemplate) << "the template lies outside the wheel";
+    EXPECT_EQ(wheel->selectThreshold, s.wheel->selectThreshold);
+    EXPECT_EQ(wheel->scaleInfos.size(), s.wheel->scaleInfos.size());
+    EXPECT_TRUE(wheel->LetterUIs().empty());
+    EXPECT_FALSE(wheel->OnWordSelected.HasSubscribers());
+}
+
+}  // namespace
+}  // namespace ZedovIrod
