@@ -30,12 +30,15 @@ MobileAdsManager::~MobileAdsManager() {
     if (instance == this) instance = nullptr;
 }
 
-void MobileAdsManager::Awake() { InitializeInstance(); }
+void MobileAdsManager::Awake() {
+    InitializeInstance();
+}
 
 void MobileAdsManager::InitializeInstance() {
     if (isInstanceInitialized) return;
     if (instance && instance != this) {
-        LogInfo("There is already an instance of MobileAdsManager in the scene, destroying second instance now.");
+        LogInfo(
+            "There is already an instance of MobileAdsManager in the scene, destroying second instance now.");
         Engine::Destroy(this);
         return;
     }
@@ -44,16 +47,22 @@ void MobileAdsManager::InitializeInstance() {
     isInstanceInitialized = true;
 }
 
-void MobileAdsManager::Start() { InitializeAds(); }
+void MobileAdsManager::Start() {
+    InitializeAds();
+}
 
 void MobileAdsManager::InitializeAds() {
     // No advert network is configured for this build: every format is without a handler.
     isAdsInitialized = true;
 }
 
-bool MobileAdsManager::AreInterstitialAdsEnabled() const { return false; }
+bool MobileAdsManager::AreInterstitialAdsEnabled() const {
+    return false;
+}
 
-bool MobileAdsManager::ShowInterstitialAd() { return ShowInterstitialAd(nullptr); }
+bool MobileAdsManager::ShowInterstitialAd() {
+    return ShowInterstitialAd(nullptr);
+}
 
 bool MobileAdsManager::ShowInterstitialAd(AdEvent onFinished) {
     if (!IsInitialized() || adsRemoved) return false;

@@ -40,7 +40,9 @@ constexpr float kLevelCompletePopupDelay = 0.5f;
 constexpr int kRatePromptEvery = 30;
 constexpr int kNoAdsUpToLevel = 30;
 
-void LogError(const std::string& message) { Engine::Log::Error(std::string(GameController::kLogTag) + " " + message); }
+void LogError(const std::string& message) {
+    Engine::Log::Error(std::string(GameController::kLogTag) + " " + message);
+}
 void LogWarning(const std::string& message) {
     Engine::Log::Warning(std::string(GameController::kLogTag) + " " + message);
 }
@@ -70,17 +72,32 @@ std::string Timestamp() {
 }  // namespace
 
 GameController::GameController(const GameController& other)
-    : SingletonComponent<GameController>(other), Tolvik::ISaveable(other), wordBoardGrid(other.wordBoardGrid),
-      wordBoardList(other.wordBoardList), letterWheel(other.letterWheel), selectedLetters(other.selectedLetters),
-      extraWords(other.extraWords), saveFileName(other.saveFileName), wordFile(other.wordFile),
-      coinsToStart(other.coinsToStart), coinsMultiplier(other.coinsMultiplier), coinCostPerHint(other.coinCostPerHint),
-      coinCostPerTargetHint(other.coinCostPerTargetHint), coinCostPerMultiHint(other.coinCostPerMultiHint),
-      numToShowForMultiHint(other.numToShowForMultiHint), numLevelsTillAd(other.numLevelsTillAd),
-      packInfos(other.packInfos), settingsAsset(other.settingsAsset) {}
+    : SingletonComponent<GameController>(other),
+      Tolvik::ISaveable(other),
+      wordBoardGrid(other.wordBoardGrid),
+      wordBoardList(other.wordBoardList),
+      letterWheel(other.letterWheel),
+      selectedLetters(other.selectedLetters),
+      extraWords(other.extraWords),
+      saveFileName(other.saveFileName),
+      wordFile(other.wordFile),
+      coinsToStart(other.coinsToStart),
+      coinsMultiplier(other.coinsMultiplier),
+      coinCostPerHint(other.coinCostPerHint),
+      coinCostPerTargetHint(other.coinCostPerTargetHint),
+      coinCostPerMultiHint(other.coinCostPerMultiHint),
+      numToShowForMultiHint(other.numToShowForMultiHint),
+      numLevelsTillAd(other.numLevelsTillAd),
+      packInfos(other.packInfos),
+      settingsAsset(other.settingsAsset) {}
 
-GameController::~GameController() { StopWordListLoader(); }
+GameController::~GameController() {
+    StopWordListLoader();
+}
 
-std::unique_ptr<Engine::Component> GameController::Clone() const { return Engine::CloneAs(*this); }
+std::unique_ptr<Engine::Component> GameController::Clone() const {
+    return Engine::CloneAs(*this);
+}
 
 void GameController::RemapReferences(const Engine::CloneMap& map) {
     wordBoardGrid = map.Remap(wordBoardGrid);
@@ -97,7 +114,8 @@ void GameController::Awake() {
     SingletonComponent<GameController>::Awake();
     if (!settingsAsset.empty()) {
         if (auto text = Engine::Resources::LoadText(settingsAsset)) {
-            if (!ApplySettings(*text)) LogError("The settings asset \"" + settingsAsset + "\" is not a JSON object");
+            if (!ApplySettings(*text))
+                LogError("The settings asset \"" + settingsAsset + "\" is not a JSON object");
         } else {
             LogWarning("No settings asset \"" + settingsAsset + "\"; the component's settings are used");
         }
@@ -130,12 +148,15 @@ void GameController::SubscribeToViews() {
         return;
     }
     letterWheel->Initialize();
-    wordSelectedToken = letterWheel->OnWordSelected.Subscribe([this](const std::string& w) { OnWordSelected(w); });
-    lettersUpdatedToken =
-        letterWheel->OnSelectedLettersUpdated.Subscribe([this](const std::string& l) { OnSelectedLettersUpdated(l); });
+    wordSelectedToken =
+        letterWheel->OnWordSelected.Subscribe([this](const std::string& w) { OnWordSelected(w); });
+    lettersUpdatedToken = letterWheel->OnSelectedLettersUpdated.Subscribe(
+        [this](const std::string& l) { OnSelectedLettersUpdated(l); });
 }
 
-void GameController::Update() { TakeOverWordList(); }
+void GameController::Update() {
+    TakeOverWordList();
+}
 
 void GameController::OnDestroy() {
     StopWordListLoader();
@@ -143,9 +164,13 @@ void GameController::OnDestroy() {
     Tolvik::SaveManager::Unregister(this);
 }
 
-bool GameController::ApplySettings(const std::string& jsonText) { return GameSettings::Apply(jsonText, *this); }
+bool GameController::ApplySettings(const std::string& jsonText) {
+    return GameSettings::Apply(jsonText, *this);
+}
 
-void GameController::CreateCategoryLevelDatas() { LevelCatalogue::Build(packInfos); }
+void GameController::CreateCategoryLevelDatas() {
+    LevelCatalogue::Build(packInfos);
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Starting levels
@@ -180,22 +205,24 @@ void GameController::StartLevel(int gameLevelNumber) {
 
 void GameController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, int levelIndex) {
     const auto& levels = categoryInfo.LevelDatas();
-    if (levelIndex >= 0 && size_t(levelIndex) < levels.size()) StartLevel(packInfo, categoryInfo, levels[size_t(levelIndex)]);
+    if (levelIndex >= 0 && size_t(levelIndex) < levels.size())
+        StartLevel(packInfo, categoryInfo, levels[size_t(levelIndex)]);
 }
 
 void GameController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo,
                                 const std::shared_ptr<LevelData>& levelData) {
     if (!levelData) return;
     if (!levelData->TryLoad()) {
-        LogError("Level " + std::to_string(levelData->GameLevelNumber()) + " cannot be started: " + levelData->LoadError());
+        LogError("Level " + std::to_string(levelData->GameLevelNumber()) +
+                 " cannot be started: " + levelData->LoadError());
         return;
     }
     ActiveLevel level{&packInfo, &categoryInfo, levelData, GetLevelSaveData(levelData->Id())};
     if (level.levelSaveData) {
         const std::string mismatch = level.levelSaveData->MismatchWith(*levelData);
         if (!mismatch.empty()) {
-            LogError("The saved progress of level " + levelData->Id() + " does not fit the level (" + mismatch +
-                     "); the level starts afresh");
+            LogError("The saved progress of level " + levelData->Id() + " does not fit the level (" +
+                     mismatch + "); the level starts afresh");
             levelSaveDatas.Remove(levelData->Id());
             level.levelSaveData = nullptr;
         }
@@ -292,14 +319,17 @@ void GameController::PlaceWordOnCharacterGrid(ActiveLevel& level, const WordData
     for (int i = 0; i < int(wordData.Word().size()); ++i) PlaceLetterOnCharacterGrid(level, wordData, i);
 }
 
-void GameController::PlaceLetterOnCharacterGrid(ActiveLevel& level, const WordData& wordData, int letterIndex) {
+void GameController::PlaceLetterOnCharacterGrid(ActiveLevel& level, const WordData& wordData,
+                                                int letterIndex) {
     auto& grid = level.levelSaveData->characterGrid;
     const auto [row, col] = CellOf(wordData, letterIndex);
     if (row < 0 || size_t(row) >= grid.size() || col < 0 || size_t(col) >= grid[size_t(row)].size()) {
-        LogError("The word \"" + wordData.Word() + "\" does not fit the grid of level " + level.levelData->Id());
+        LogError("The word \"" + wordData.Word() + "\" does not fit the grid of level " +
+                 level.levelData->Id());
         return;
     }
-    grid[size_t(row)][size_t(col)] = char16_t(static_cast<unsigned char>(wordData.Word()[size_t(letterIndex)]));
+    grid[size_t(row)][size_t(col)] =
+        char16_t(static_cast<unsigned char>(wordData.Word()[size_t(letterIndex)]));
 }
 
 bool GameController::CheckIsFoundWord(ActiveLevel& level, const WordData& wordData) {
@@ -312,7 +342,8 @@ bool GameController::CheckIsFoundWord(ActiveLevel& level, const WordData& wordDa
     return true;
 }
 
-std::vector<const WordData*> GameController::CheckForFoundWords(ActiveLevel& level, const WordData& wordData) {
+std::vector<const WordData*> GameController::CheckForFoundWords(ActiveLevel& level,
+                                                                const WordData& wordData) {
     std::vector<const WordData*> found;
     for (int i = 0; i < int(wordData.Word().size()); ++i) {
         const auto [row, col] = CellOf(wordData, i);
@@ -421,8 +452,10 @@ void GameController::ShowMultiHint() {
 }
 
 void GameController::ShowMultiHint(ActiveLevel& level, int numberOfHints) {
-    if (IsGrid(level)) ShowMultiHintForGrid(level, numberOfHints);
-    else ShowMultiHintForList(level, numberOfHints);
+    if (IsGrid(level))
+        ShowMultiHintForGrid(level, numberOfHints);
+    else
+        ShowMultiHintForList(level, numberOfHints);
 }
 
 void GameController::ShowMultiHintForGrid(ActiveLevel& level, int numberOfHints) {
@@ -471,7 +504,8 @@ void GameController::ShowLetterForHint(ActiveLevel& level, const WordData& level
     LevelSaveData& record = *level.levelSaveData;
     auto* flags = record.HintIndices(levelWordData.Word());
     if (!flags || letterIndex < 0 || size_t(letterIndex) >= flags->size()) {
-        LogError("No hint flag " + std::to_string(letterIndex) + " for the word \"" + levelWordData.Word() + "\"");
+        LogError("No hint flag " + std::to_string(letterIndex) + " for the word \"" + levelWordData.Word() +
+                 "\"");
         return;
     }
     (*flags)[size_t(letterIndex)] = true;
@@ -516,7 +550,8 @@ void GameController::OnWordGridCellClicked(int row, int col) {
     ActiveLevel& level = *currentActiveLevel;
     const auto& words = level.levelData->Words();
     const bool grid = IsGrid(level);
-    const WordData* listWord = (!grid && row >= 0 && size_t(row) < words.size()) ? &words[size_t(row)] : nullptr;
+    const WordData* listWord =
+        (!grid && row >= 0 && size_t(row) < words.size()) ? &words[size_t(row)] : nullptr;
 
     if (listWord && level.levelSaveData->IsFound(listWord->Word()))
         ShowPopup("dictionary", {level, listWord});
@@ -628,9 +663,9 @@ std::string GameController::SaveFilePath() const {
 
 bool GameController::LegacyFileIsSharedSaveFile() const {
     namespace fs = std::filesystem;
-    const std::string shared = Tolvik::SaveManager::Exists()
-                                   ? Tolvik::SaveManager::Instance()->SaveFilePath()
-                                   : Engine::Application::PersistentDataPath() + "/" + Tolvik::SaveManager::kFileName;
+    const std::string shared = Tolvik::SaveManager::Exists() ? Tolvik::SaveManager::Instance()->SaveFilePath()
+                                                             : Engine::Application::PersistentDataPath() +
+                                                                   "/" + Tolvik::SaveManager::kFileName;
     std::error_code error;
     const fs::path legacy = fs::weakly_canonical(SaveFilePath(), error);
     if (error) return true;  // a path we cannot resolve is not worth the risk
@@ -699,13 +734,15 @@ void GameController::ParseSaveData(const Engine::JsonNode& json) {
         lastCompletedLevelNumber = FindLastCompletedLevelNumber(completed);
 }
 
-int GameController::FindLastCompletedLevelNumber(const std::unordered_set<std::string>& completedLevelIds) const {
+int GameController::FindLastCompletedLevelNumber(
+    const std::unordered_set<std::string>& completedLevelIds) const {
     int last = 0;
     for (const auto& pack : packInfos)
         for (const auto& category : pack.categoryInfos)
             for (const auto& level : category.LevelDatas()) {
                 if (!level->TryLoad()) {
-                    LogError("Level " + std::to_string(level->GameLevelNumber()) + " cannot be read: " + level->LoadError());
+                    LogError("Level " + std::to_string(level->GameLevelNumber()) +
+                             " cannot be read: " + level->LoadError());
                     continue;
                 }
                 if (completedLevelIds.count(level->Id())) last = level->GameLevelNumber();
@@ -798,10 +835,9 @@ int GameController::CalculateGamePointsAwardedForLevel(const ActiveLevel& level)
 Engine::Routine GameController::ShowLevelCompletePopup(Tolvik::PopupData popupInData) {
     co_await Engine::Wait{kLevelCompletePopupDelay};
     if (auto* popups = Tolvik::PopupManager::Instance())
-        popups->Show("level_complete", popupInData,
-                     [this](bool cancelled, const Tolvik::PopupData& outData) {
-                         OnLevelCompletePopupClosed(cancelled, outData);
-                     });
+        popups->Show("level_complete", popupInData, [this](bool cancelled, const Tolvik::PopupData& outData) {
+            OnLevelCompletePopupClosed(cancelled, outData);
+        });
     if (Engine::Prefs::GetInt(RateAppPrompt::kHasRateKey, 0) == 0 && currentActiveLevel &&
         currentActiveLevel->levelData->GameLevelNumber() % kRatePromptEvery == 0)
         if (auto* prompt = RateAppPrompt::Find()) prompt->Open();
@@ -813,8 +849,10 @@ void GameController::OnLevelCompletePopupClosed(bool cancelled, const Tolvik::Po
         return;
     }
     std::string action;
-    if (const auto* text = std::any_cast<std::string>(&outData[0])) action = *text;
-    else if (const auto* chars = std::any_cast<const char*>(&outData[0])) action = *chars;
+    if (const auto* text = std::any_cast<std::string>(&outData[0]))
+        action = *text;
+    else if (const auto* chars = std::any_cast<const char*>(&outData[0]))
+        action = *chars;
     if (action == kPlayNextAction && currentActiveLevel) PlayNextLevel(*currentActiveLevel);
 }
 
@@ -830,8 +868,10 @@ void GameController::PlayNextLevel(const ActiveLevel& level) {
     try {
         size_t used = 0;
         const int parsed = std::stoi(id, &used);
-        if (used == id.size()) k = parsed;
-        else throw std::invalid_argument(id);
+        if (used == id.size())
+            k = parsed;
+        else
+            throw std::invalid_argument(id);
     } catch (const std::exception&) {
         LogWarning("Level id \"" + id + "\" is not its game level number; the catalogue's number is used");
     }

@@ -64,7 +64,9 @@ public:
     ~GameController() override;
 
     // State read by the rest of the game.
-    const ActiveLevel* CurrentActiveLevel() const { return currentActiveLevel ? &*currentActiveLevel : nullptr; }
+    const ActiveLevel* CurrentActiveLevel() const {
+        return currentActiveLevel ? &*currentActiveLevel : nullptr;
+    }
     int GamePoints() const { return gamePoints; }
     int Coins() const { return coins; }
     // The reward button and the daily gift add their coins directly.
@@ -87,7 +89,8 @@ public:
     // not exist or its file cannot be read (the error is logged).
     void StartLevel(int gameLevelNumber);
     void StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, int levelIndex);
-    void StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, const std::shared_ptr<LevelData>& levelData);
+    void StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo,
+                    const std::shared_ptr<LevelData>& levelData);
     std::shared_ptr<LevelSaveData> GetLevelSaveData(const std::string& levelId) const;
     // The level with that game level number, or nothing.
     std::shared_ptr<LevelData> FindLevel(int gameLevelNumber) const;
@@ -205,7 +208,8 @@ private:
     bool playerSelectingHint = false;
     int lastCompletedLevelNumber = 0;
 
-    Engine::SubscriptionToken gridClickToken = 0, listClickToken = 0, wordSelectedToken = 0, lettersUpdatedToken = 0;
+    Engine::SubscriptionToken gridClickToken = 0, listClickToken = 0, wordSelectedToken = 0,
+                              lettersUpdatedToken = 0;
 };
 
 }  // namespace ZedovIrod

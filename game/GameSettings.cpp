@@ -7,7 +7,9 @@
 namespace ZedovIrod {
 
 namespace {
-void Warn(const std::string& message) { Engine::Log::Warning(std::string(GameController::kLogTag) + " " + message); }
+void Warn(const std::string& message) {
+    Engine::Log::Warning(std::string(GameController::kLogTag) + " " + message);
+}
 
 void ReadInt(const Engine::JsonNode& root, const char* key, int& field) {
     if (!root.Has(key)) return;
@@ -42,11 +44,15 @@ PackInfo ReadPack(const Engine::JsonNode& node) {
     ReadText(node, "packName", pack.packName);
     if (node.Has("color")) {
         Engine::Color color;
-        if (Engine::Color::TryParseHtml(node["color"].AsString(), color)) pack.color = color;
-        else Warn("The colour \"" + node["color"].AsString() + "\" of pack \"" + pack.packName + "\" is not a colour");
+        if (Engine::Color::TryParseHtml(node["color"].AsString(), color))
+            pack.color = color;
+        else
+            Warn("The colour \"" + node["color"].AsString() + "\" of pack \"" + pack.packName +
+                 "\" is not a colour");
     }
     ReadText(node, "background", pack.background);
-    for (const auto& category : node["categoryInfos"].Elements()) pack.categoryInfos.push_back(ReadCategory(category));
+    for (const auto& category : node["categoryInfos"].Elements())
+        pack.categoryInfos.push_back(ReadCategory(category));
     return pack;
 }
 }  // namespace

@@ -7,9 +7,13 @@
 
 namespace ZedovIrod {
 
-LevelSaveData::LevelSaveData(const LevelData& levelData) { Initialize(levelData); }
+LevelSaveData::LevelSaveData(const LevelData& levelData) {
+    Initialize(levelData);
+}
 
-LevelSaveData::LevelSaveData(const Engine::JsonNode& savedData) { LoadSave(savedData); }
+LevelSaveData::LevelSaveData(const Engine::JsonNode& savedData) {
+    LoadSave(savedData);
+}
 
 void LevelSaveData::Initialize(const LevelData& levelData) {
     InitializeHintIndices(levelData);
@@ -29,8 +33,10 @@ void LevelSaveData::InitializeCharacterGrid(const LevelData& levelData) {
         for (size_t i = 0; i < word.Word().size(); ++i) {
             // Level files are trusted to fit their grid; a word that does not is clipped, not fatal.
             if (r >= 0 && r < rows && c >= 0 && c < cols) characterGrid[size_t(r)][size_t(c)] = kHiddenLetter;
-            if (word.IsVerticalOnBoard()) ++r;
-            else ++c;
+            if (word.IsVerticalOnBoard())
+                ++r;
+            else
+                ++c;
         }
     }
 }
@@ -81,7 +87,8 @@ bool LevelSaveData::LoadSavedCharacterGrid(const Engine::JsonNode& json) {
 
 void LevelSaveData::LoadSavedFoundExtraWords(const Engine::JsonNode& json) {
     foundExtraWords.clear();
-    for (const auto& element : json["found_extra_words"].Elements()) foundExtraWords.push_back(element.AsString());
+    for (const auto& element : json["found_extra_words"].Elements())
+        foundExtraWords.push_back(element.AsString());
 }
 
 std::string LevelSaveData::MismatchWith(const LevelData& levelData) const {
@@ -90,13 +97,15 @@ std::string LevelSaveData::MismatchWith(const LevelData& levelData) const {
     for (const auto& word : words) {
         const HintFlags* flags = HintIndices(word.Word());
         if (!flags) return "the word \"" + word.Word() + "\" has no hint flags";
-        if (flags->size() != word.Word().size()) return "the word \"" + word.Word() + "\" has hint flags of the wrong count";
+        if (flags->size() != word.Word().size())
+            return "the word \"" + word.Word() + "\" has hint flags of the wrong count";
     }
     if (levelData.LevelType() == LevelData::Type::Grid) {
         if (int(characterGrid.size()) != levelData.BoardRows())
             return "the character grid does not have the level's rows";
         for (const auto& row : characterGrid)
-            if (int(row.size()) != levelData.BoardCols()) return "the character grid does not have the level's columns";
+            if (int(row.size()) != levelData.BoardCols())
+                return "the character grid does not have the level's columns";
     } else if (!characterGrid.empty()) {
         return "a list level has a character grid";
     }

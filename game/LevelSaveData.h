@@ -17,8 +17,8 @@ namespace ZedovIrod {
 class LevelSaveData {
 public:
     // Grid cell values.
-    static constexpr char16_t kNoCell = 0;         // no target word passes through the cell
-    static constexpr char16_t kHiddenLetter = u' '; // a target word's letter not shown yet
+    static constexpr char16_t kNoCell = 0;           // no target word passes through the cell
+    static constexpr char16_t kHiddenLetter = u' ';  // a target word's letter not shown yet
 
     using HintFlags = std::vector<bool>;
     using HintEntry = std::pair<std::string, HintFlags>;
@@ -55,7 +55,7 @@ public:
     std::vector<HintEntry> hintIndicesUsed;            // per target word, in the level's word order
     std::vector<std::vector<char16_t>> characterGrid;  // rows top first; empty on list levels
     int extraWords = 0;
-    std::vector<std::string> foundExtraWords;          // as entered, in the order found
+    std::vector<std::string> foundExtraWords;  // as entered, in the order found
 
 private:
     void Initialize(const LevelData& levelData);

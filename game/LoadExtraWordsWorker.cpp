@@ -5,7 +5,9 @@
 namespace ZedovIrod {
 
 namespace {
-bool IsTrimmed(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\n'; }
+bool IsTrimmed(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\n';
+}
 }  // namespace
 
 std::string LoadExtraWordsWorker::NormalizeLine(std::string_view line) {
@@ -19,7 +21,9 @@ std::string LoadExtraWordsWorker::NormalizeLine(std::string_view line) {
     return LevelData::ToLower(std::string_view(word).substr(begin, end - begin));
 }
 
-void LoadExtraWordsWorker::Begin() { allWords = WordSet(); }
+void LoadExtraWordsWorker::Begin() {
+    allWords = WordSet();
+}
 
 void LoadExtraWordsWorker::DoWork() {
     std::string_view text = wordFileContents;
@@ -28,7 +32,8 @@ void LoadExtraWordsWorker::DoWork() {
     size_t start = 0;
     while (true) {
         size_t end = text.find('\n', start);
-        std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view line =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         allWords.insert(NormalizeLine(line));
         if (end == std::string_view::npos) break;
         start = end + 1;

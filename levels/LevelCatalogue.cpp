@@ -2,8 +2,10 @@
 
 namespace ZedovIrod {
 
-std::string LevelCatalogue::LevelFilePath(const PackInfo& pack, const CategoryInfo& category, int levelIndex) {
-    return "LevelFiles_List/" + pack.packName + "/" + category.displayName + "/stage" + std::to_string(levelIndex + 1);
+std::string LevelCatalogue::LevelFilePath(const PackInfo& pack, const CategoryInfo& category,
+                                          int levelIndex) {
+    return "LevelFiles_List/" + pack.packName + "/" + category.displayName + "/stage" +
+           std::to_string(levelIndex + 1);
 }
 
 void LevelCatalogue::Build(std::vector<PackInfo>& packInfos, std::string_view key) {

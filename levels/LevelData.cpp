@@ -10,7 +10,9 @@
 namespace ZedovIrod {
 
 namespace {
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
 }  // namespace
 
 LevelData::LevelData(std::string levelFilePath_, std::string_view key_)
@@ -75,12 +77,30 @@ void LevelData::Parse(const std::string& text) const {
     }
 }
 
-const std::string& LevelData::Id() const { EnsureLoaded(); return id; }
-LevelData::Type LevelData::LevelType() const { EnsureLoaded(); return levelType; }
-const std::string& LevelData::Letters() const { EnsureLoaded(); return letters; }
-const std::vector<WordData>& LevelData::Words() const { EnsureLoaded(); return words; }
-int LevelData::BoardRows() const { EnsureLoaded(); return boardRows; }
-int LevelData::BoardCols() const { EnsureLoaded(); return boardCols; }
+const std::string& LevelData::Id() const {
+    EnsureLoaded();
+    return id;
+}
+LevelData::Type LevelData::LevelType() const {
+    EnsureLoaded();
+    return levelType;
+}
+const std::string& LevelData::Letters() const {
+    EnsureLoaded();
+    return letters;
+}
+const std::vector<WordData>& LevelData::Words() const {
+    EnsureLoaded();
+    return words;
+}
+int LevelData::BoardRows() const {
+    EnsureLoaded();
+    return boardRows;
+}
+int LevelData::BoardCols() const {
+    EnsureLoaded();
+    return boardCols;
+}
 
 const WordData* LevelData::GetLevelWordData(std::string_view word) const {
     const std::string wanted = ToLower(word);

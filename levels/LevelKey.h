@@ -8,6 +8,8 @@
 
 namespace ZedovIrod {
 
-constexpr std::string_view LevelKey() { return WORDGAME_LEVEL_KEY; }
+constexpr std::string_view LevelKey() {
+    return WORDGAME_LEVEL_KEY;
+}
 
 }  // namespace ZedovIrod

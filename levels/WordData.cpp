@@ -22,10 +22,14 @@ WordData::WordData(const Engine::JsonNode& node, bool gridLevel, std::string_vie
     for (const auto& index : node["coinIndices"].Elements()) coinIndices.push_back(int(index.AsInt()));
 }
 
-WordData::WordData(std::string word_, bool isVertical_, int rowStart_, int colStart_, std::vector<int> coinIndices_,
-                   bool awardCoins_)
-    : word(std::move(word_)), awardCoins(awardCoins_), isVertical(isVertical_), rowStart(rowStart_),
-      colStart(colStart_), coinIndices(std::move(coinIndices_)) {
+WordData::WordData(std::string word_, bool isVertical_, int rowStart_, int colStart_,
+                   std::vector<int> coinIndices_, bool awardCoins_)
+    : word(std::move(word_)),
+      awardCoins(awardCoins_),
+      isVertical(isVertical_),
+      rowStart(rowStart_),
+      colStart(colStart_),
+      coinIndices(std::move(coinIndices_)) {
     DeriveEnd();
 }
 

@@ -29,8 +29,8 @@ void XXTEA::KeyWords(std::string_view key, uint32_t out[4]) {
     uint8_t bytes[16] = {};
     for (size_t i = 0; i < key.size() && i < 16; ++i) bytes[i] = uint8_t(key[i]);
     for (size_t w = 0; w < 4; ++w)
-        out[w] = uint32_t(bytes[4 * w]) | (uint32_t(bytes[4 * w + 1]) << 8) | (uint32_t(bytes[4 * w + 2]) << 16) |
-                 (uint32_t(bytes[4 * w + 3]) << 24);
+        out[w] = uint32_t(bytes[4 * w]) | (uint32_t(bytes[4 * w + 1]) << 8) |
+                 (uint32_t(bytes[4 * w + 2]) << 16) | (uint32_t(bytes[4 * w + 3]) << 24);
 }
 
 void XXTEA::EncryptWords(std::vector<uint32_t>& v, const uint32_t key[4]) {

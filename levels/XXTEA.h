@@ -23,7 +23,8 @@ public:
     static std::string EncryptToBase64String(std::string_view data, std::string_view key);
     // Nothing when the data is not Base64 or its length word fails the check. Invalid UTF-8 in the
     // clear bytes becomes U+FFFD.
-    static std::optional<std::string> DecryptBase64StringToString(std::string_view data, std::string_view key);
+    static std::optional<std::string> DecryptBase64StringToString(std::string_view data,
+                                                                  std::string_view key);
 
     // The raw block cipher over words in place; fewer than two words are left unchanged.
     static void EncryptWords(std::vector<uint32_t>& v, const uint32_t key[4]);

@@ -7,9 +7,13 @@
 
 namespace ZedovIrod {
 
-std::unique_ptr<Engine::Component> CoinController::Clone() const { return Engine::CloneAs(*this); }
+std::unique_ptr<Engine::Component> CoinController::Clone() const {
+    return Engine::CloneAs(*this);
+}
 
-void CoinController::RemapReferences(const Engine::CloneMap& map) { coinsText = map.Remap(coinsText); }
+void CoinController::RemapReferences(const Engine::CloneMap& map) {
+    coinsText = map.Remap(coinsText);
+}
 
 void CoinController::SetCoinsText(int coins) {
     shownCoins = coins;

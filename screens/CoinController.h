@@ -24,7 +24,8 @@ public:
     void SetCoinsText(int coins);
     // One coin per rectangle lands on the counter, delayBetweenCoins apart; each landing sets the
     // counter to its share of the way from the first amount to the second, the last one to the second.
-    void AnimateCoins(int fromCoinAmount, int toCoinAmount, const std::vector<Engine::RectTransform*>& fromRects);
+    void AnimateCoins(int fromCoinAmount, int toCoinAmount,
+                      const std::vector<Engine::RectTransform*>& fromRects);
 
     int ShownCoins() const { return shownCoins; }
 

@@ -22,9 +22,9 @@ std::optional<LevelCompleteData> LevelCompleteData::FromPopupData(const Tolvik::
         LevelCompleteData d;
         d.level = std::any_cast<ActiveLevel>(data[0]);
         d.completedBefore = std::any_cast<bool>(data[1]);
-        int* ints[] = {&d.gamePointsBefore,       &d.gamePointsAwarded,   &d.categoryCoinsAwarded,
-                       &d.categoryCoinsFrom,      &d.categoryCoinsTo,     &d.extraWordsCoinsAwarded,
-                       &d.extraWordsCoinsFrom,    &d.extraWordsCoinsTo};
+        int* ints[] = {&d.gamePointsBefore,    &d.gamePointsAwarded, &d.categoryCoinsAwarded,
+                       &d.categoryCoinsFrom,   &d.categoryCoinsTo,   &d.extraWordsCoinsAwarded,
+                       &d.extraWordsCoinsFrom, &d.extraWordsCoinsTo};
         for (size_t i = 0; i < 8; ++i) *ints[i] = std::any_cast<int>(data[2 + i]);
         d.isLastLevel = std::any_cast<bool>(data[10]);
         return d;

@@ -14,16 +14,22 @@ void PlayClick() {
 }
 }  // namespace
 
-std::unique_ptr<Engine::Component> RateAppPrompt::Clone() const { return Engine::CloneAs(*this); }
+std::unique_ptr<Engine::Component> RateAppPrompt::Clone() const {
+    return Engine::CloneAs(*this);
+}
 
-void RateAppPrompt::RemapReferences(const Engine::CloneMap& map) { panel = map.Remap(panel); }
+void RateAppPrompt::RemapReferences(const Engine::CloneMap& map) {
+    panel = map.Remap(panel);
+}
 
 RateAppPrompt* RateAppPrompt::Find() {
     auto* scene = Engine::Scene::Current();
     return scene ? scene->FindObjectOfType<RateAppPrompt>(true) : nullptr;
 }
 
-Engine::Object& RateAppPrompt::Panel() const { return panel ? *panel : GameObject(); }
+Engine::Object& RateAppPrompt::Panel() const {
+    return panel ? *panel : GameObject();
+}
 
 void RateAppPrompt::Open() {
     isOpen = true;

@@ -26,9 +26,9 @@ public:
     void Open();
     bool IsOpen() const { return isOpen; }
     // The prompt's buttons.
-    void OnRateClicked();    // opens the store page and never asks again
-    void OnLaterClicked();   // asks again next time
-    void OnNeverClicked();   // never asks again
+    void OnRateClicked();   // opens the store page and never asks again
+    void OnLaterClicked();  // asks again next time
+    void OnNeverClicked();  // never asks again
 
     std::unique_ptr<Engine::Component> Clone() const override;
     void RemapReferences(const Engine::CloneMap& map) override;

@@ -7,7 +7,9 @@
 
 namespace ZedovIrod {
 
-std::unique_ptr<Engine::Component> UIController::Clone() const { return Engine::CloneAs(*this); }
+std::unique_ptr<Engine::Component> UIController::Clone() const {
+    return Engine::CloneAs(*this);
+}
 
 void UIController::RemapReferences(const Engine::CloneMap& map) {
     gamePointsText = map.Remap(gamePointsText);
@@ -39,13 +41,15 @@ void UIController::UpdateTexts() {
     if (gamePointsText) gamePointsText->SetText(std::to_string(game->GamePoints()));
     if (coinsPerHintText) coinsPerHintText->SetText(std::to_string(game->CoinCostPerHint()));
     if (coinsPerMultiHintText) coinsPerMultiHintText->SetText(std::to_string(game->CoinCostPerMultiHint()));
-    if (coinsPerTargetHintText) coinsPerTargetHintText->SetText(std::to_string(game->CoinCostPerTargetHint()));
+    if (coinsPerTargetHintText)
+        coinsPerTargetHintText->SetText(std::to_string(game->CoinCostPerTargetHint()));
 }
 
 void UIController::UpdateUI() {
     auto* game = GameController::Instance();
     if (!game || game->IsLastLevelInGameCompleted()) return;
-    if (playButtonText) playButtonText->SetText("PLAY LEVEL " + std::to_string(game->LastCompletedLevelNumber() + 1));
+    if (playButtonText)
+        playButtonText->SetText("PLAY LEVEL " + std::to_string(game->LastCompletedLevelNumber() + 1));
 }
 
 void UIController::OnNewLevelStarted() {
@@ -63,7 +67,8 @@ void UIController::OnNewLevelStarted() {
 void UIController::UpdatePlayerSelectingHint() {
     auto* game = GameController::Instance();
     const bool selecting = game && game->PlayerSelectingHint();
-    if (hintSelectIcon) hintSelectIcon->SetColor(selecting ? hintSelectIconActiveColor : hintSelectIconNormalColor);
+    if (hintSelectIcon)
+        hintSelectIcon->SetColor(selecting ? hintSelectIconActiveColor : hintSelectIconNormalColor);
     if (hintSelectOverlay) hintSelectOverlay->SetActive(selecting);
 }
 

@@ -57,7 +57,9 @@ std::string MakeWordList(int lines) {
     return text;
 }
 
-std::string Cipher(const std::string& text) { return XXTEA::EncryptToBase64String(text, LevelKey()); }
+std::string Cipher(const std::string& text) {
+    return XXTEA::EncryptToBase64String(text, LevelKey());
+}
 
 // A content folder with one grid level (AT across, TEN down, NET across) and the big word list.
 class BenchContent {
@@ -69,7 +71,8 @@ public:
             << R"({"wordFile": "words", "packInfos": [{"packName": "Bench", "color": "#4FA3E0",
                   "categoryInfos": [{"displayName": "Grid", "levelFiles": 1}]}]})";
         std::ofstream(root / "LevelFiles_List/Bench/Grid/stage1.json")
-            << R"({"id":"1","type":0,"letters":")" << Cipher("TENA") << R"(","rowCount":3,"colCount":4,"words":[)"
+            << R"({"id":"1","type":0,"letters":")" << Cipher("TENA")
+            << R"(","rowCount":3,"colCount":4,"words":[)"
             << R"({"word":")" << Cipher("AT") << R"(","vertical":false,"rowIndex":0,"colIndex":0},)"
             << R"({"word":")" << Cipher("TEN") << R"(","vertical":true,"rowIndex":0,"colIndex":1},)"
             << R"({"word":")" << Cipher("NET") << R"(","vertical":false,"rowIndex":2,"colIndex":1}]})";
@@ -128,7 +131,8 @@ struct BenchScene {
         root->Rect().Stretch();
         root->SetActive(false);
         auto* sounds = scene.CreateObject("sounds", root)->AddComponent<Tolvik::SoundManager>();
-        for (const char* id : {"letter-selected", "word-correct", "word-extra", "word-invalid", "word-already-found"})
+        for (const char* id :
+             {"letter-selected", "word-correct", "word-extra", "word-invalid", "word-already-found"})
             sounds->soundInfos.push_back({id, id});
 
         Engine::Object* gridObject = scene.CreateObject("grid", root);
@@ -143,7 +147,8 @@ struct BenchScene {
         letterObject->Rect().Place({0.5f, 0.5f}, {100, 100});
         auto* letter = letterObject->AddComponent<LetterUI>();
         letter->letterText = scene.CreateObject("label", letterObject)->AddComponent<Engine::Text>();
-        letter->selectedIndicator = scene.CreateObject("indicator", letterObject)->AddComponent<Engine::Image>();
+        letter->selectedIndicator =
+            scene.CreateObject("indicator", letterObject)->AddComponent<Engine::Image>();
         letterObject->SetActive(false);
         Engine::Object* wheelObject = scene.CreateObject("wheel", root);
         wheelObject->Rect().Place({0.5f, 0.5f}, {500, 500}, {0, -560});
@@ -227,7 +232,8 @@ void BM_WordListLoadInTheGame(benchmark::State& state) {
         while (!s.game->IsWordListLoaded()) {
             const auto frame = Clock::now();
             s.runner.Step();
-            longest = std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - frame).count());
+            longest =
+                std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - frame).count());
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         loadMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();

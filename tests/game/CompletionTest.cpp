@@ -1,7 +1,7 @@
 // Completing levels: rewards, the level-complete data, the popup, the rate prompt, advert pacing and
 // the move to the next level.
-#include "tests/game/GameTestScene.h"
 #include "screens/LevelCompleteData.h"
+#include "tests/game/GameTestScene.h"
 #include "tests/levels/LevelText.h"
 
 using namespace ZedovIrod;
@@ -28,7 +28,8 @@ void Close(GameScene& s, const std::string& action) {
 // A catalogue of one category with `count` one-word list levels, each spelled AT.
 void WriteLongCatalogue(const ContentFolder& content, int count) {
     content.Write("game.json", R"({"packInfos": [{"packName": "Long", "categoryInfos": [
-        {"displayName": "Run", "coinsAwarded": 1, "levelFiles": )" + std::to_string(count) + "}]}]}");
+        {"displayName": "Run", "coinsAwarded": 1, "levelFiles": )" +
+                                   std::to_string(count) + "}]}]}");
     for (int i = 1; i <= count; ++i)
         content.Write("LevelFiles_List/Long/Run/stage" + std::to_string(i) + ".json",
                       ListLevelText(std::to_string(i), "AT", {{"AT"}}));
@@ -61,8 +62,10 @@ TEST(Completion, FirstCompletionPaysPointsCategoryPrizeAndExtraWords) {
     EXPECT_EQ(d.level.levelData->Id(), "2");
     EXPECT_FALSE(d.completedBefore);
     EXPECT_EQ(std::tuple(d.gamePointsBefore, d.gamePointsAwarded), std::tuple(0, 4));
-    EXPECT_EQ(std::tuple(d.categoryCoinsAwarded, d.categoryCoinsFrom, d.categoryCoinsTo), std::tuple(20, 100, 120));
-    EXPECT_EQ(std::tuple(d.extraWordsCoinsAwarded, d.extraWordsCoinsFrom, d.extraWordsCoinsTo), std::tuple(3, 120, 123));
+    EXPECT_EQ(std::tuple(d.categoryCoinsAwarded, d.categoryCoinsFrom, d.categoryCoinsTo),
+              std::tuple(20, 100, 120));
+    EXPECT_EQ(std::tuple(d.extraWordsCoinsAwarded, d.extraWordsCoinsFrom, d.extraWordsCoinsTo),
+              std::tuple(3, 120, 123));
     EXPECT_FALSE(d.isLastLevel);
     EXPECT_EQ(s.popup["level_complete"]->shown.back().size(), 11u);
     // The balance on screen is left to the popup's own count.
@@ -169,7 +172,8 @@ TEST(NextLevel, AdvertsComeAtAFixedPaceAfterLevelThirty) {
     GameScene s(content.Path());
     auto adsRequested = [&] {
         int n = 0;
-        for (const auto& line : s.log) n += line.find("[MobileAdsManager] Interstitial ads are not enabled") != std::string::npos;
+        for (const auto& line : s.log)
+            n += line.find("[MobileAdsManager] Interstitial ads are not enabled") != std::string::npos;
         return n;
     };
     s.game->StartLevel(28);

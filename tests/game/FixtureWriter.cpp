@@ -41,9 +41,9 @@ int main(int argc, char** argv) {
     // Starter / Word Lists: levels 3 to 12.
     Write(levels / "Starter/Word Lists/stage1.json",
           ListLevelText("3", "TENA", {{"TEN", false, 0, 0, {}, true}, {"AT"}}));
-    const char* fillers[][3] = {{"NO", "ON", "NO"},   {"GO", "OG", "GO"},   {"IT", "TI", "IT"},
-                                {"UP", "PU", "UP"},   {"BE", "EB", "BE"},   {"ME", "EM", "ME"},
-                                {"HI", "IH", "HI"},   {"SO", "OS", "SO"}};
+    const char* fillers[][3] = {{"NO", "ON", "NO"}, {"GO", "OG", "GO"}, {"IT", "TI", "IT"},
+                                {"UP", "PU", "UP"}, {"BE", "EB", "BE"}, {"ME", "EM", "ME"},
+                                {"HI", "IH", "HI"}, {"SO", "OS", "SO"}};
     for (int i = 0; i < 8; ++i)
         Write(levels / ("Starter/Word Lists/stage" + std::to_string(i + 2) + ".json"),
               ListLevelText(std::to_string(i + 4), fillers[i][0], {{fillers[i][2]}}));
@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
     // Finale / Last: level 13, the last of the game.
     //   2 x 2:  G O     GO across, ON down.
     //           . N
-    Write(levels / "Finale/Last/stage1.json", GridLevelText("13", "GON", 2, 2, {{"GO", false, 0, 0}, {"ON", true, 0, 1}}));
+    Write(levels / "Finale/Last/stage1.json",
+          GridLevelText("13", "GON", 2, 2, {{"GO", false, 0, 0}, {"ON", true, 0, 1}}));
 
     nlohmann::ordered_json settings;
     settings["coinsToStart"] = 100;

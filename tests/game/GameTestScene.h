@@ -3,20 +3,19 @@
 // letter wheel with its line, the selected-letters pill, the extra-words counter, the coin counter and
 // the game controller, over a content folder (the fixture one by default) and a data folder of its own.
 // Popups are plain popups that remember what they were shown with.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
-#include <thread>
+#include <fstream>
 #include <functional>
 #include <map>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
-
-#include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "ads/MobileAdsManager.h"
 #include "board/WordBoardCell.h"
@@ -52,7 +51,9 @@
 
 namespace ZedovIrod::Testing {
 
-inline std::string FixtureContent() { return std::string(WORDGAME_TEST_FIXTURES) + "/game/content"; }
+inline std::string FixtureContent() {
+    return std::string(WORDGAME_TEST_FIXTURES) + "/game/content";
+}
 
 inline std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -70,13 +71,18 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& text
 class ContentFolder {
 public:
     explicit ContentFolder(const std::string& name, bool copyFixture = true) {
-        path = std::filesystem::temp_directory_path() / ("game_content_" + std::to_string(::getpid()) + "_" + name);
+        path = std::filesystem::temp_directory_path() /
+               ("game_content_" + std::to_string(::getpid()) + "_" + name);
         std::filesystem::remove_all(path);
-        if (copyFixture) std::filesystem::copy(FixtureContent(), path, std::filesystem::copy_options::recursive);
-        else std::filesystem::create_directories(path);
+        if (copyFixture)
+            std::filesystem::copy(FixtureContent(), path, std::filesystem::copy_options::recursive);
+        else
+            std::filesystem::create_directories(path);
     }
     ~ContentFolder() { std::filesystem::remove_all(path); }
-    void Write(const std::string& relative, const std::string& text) const { WriteFile(path / relative, text); }
+    void Write(const std::string& relative, const std::string& text) const {
+        WriteFile(path / relative, text);
+    }
     std::string Path() const { return path.string(); }
     std::filesystem::path path;
 };
@@ -93,7 +99,8 @@ public:
 class DataFolder {
 public:
     explicit DataFolder(const std::string& name) {
-        path = std::filesystem::temp_directory_path() / ("game_test_" + std::to_string(::getpid()) + "_" + name);
+        path =
+            std::filesystem::temp_directory_path() / ("game_test_" + std::to_string(::getpid()) + "_" + name);
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
         Engine::Application::SetPersistentDataPath(path.string());
@@ -104,9 +111,11 @@ public:
 };
 
 struct GameScene {
-    static constexpr const char* kSounds[] = {"letter-selected", "word-correct", "word-extra", "word-invalid",
-                                              "word-already-found", "hint-used", "coins-awarded", "btn-click"};
-    static constexpr const char* kPopups[] = {"level_complete", "dictionary", "extra_words", "not_enough_coins"};
+    static constexpr const char* kSounds[] = {"letter-selected", "word-correct",       "word-extra",
+                                              "word-invalid",    "word-already-found", "hint-used",
+                                              "coins-awarded",   "btn-click"};
+    static constexpr const char* kPopups[] = {"level_complete", "dictionary", "extra_words",
+                                              "not_enough_coins"};
 
     std::unique_ptr<Engine::Scene> scene = std::make_unique<Engine::Scene>();
     Engine::HeadlessRunner runner{scene.get()};
@@ -349,7 +358,9 @@ struct GameScene {
         runner.RunFor(0.5f);
     }
 
-    WordBoardCell* GridCell(int row, int col) const { return grid->WordBoardCells()[size_t(row)][size_t(col)]; }
+    WordBoardCell* GridCell(int row, int col) const {
+        return grid->WordBoardCells()[size_t(row)][size_t(col)];
+    }
     const WordData& Word(const std::string& text) const { return *Level().levelData->GetLevelWordData(text); }
 
     // Writes the save file as the application does when it goes to the background.
@@ -357,7 +368,9 @@ struct GameScene {
         scene->Pause(true);
         scene->Pause(false);
     }
-    std::string SaveFileText() const { return ReadFile(Engine::Application::PersistentDataPath() + "/save.json"); }
+    std::string SaveFileText() const {
+        return ReadFile(Engine::Application::PersistentDataPath() + "/save.json");
+    }
 };
 
 }  // namespace ZedovIrod::Testing

@@ -193,7 +193,7 @@ TEST(Dictionary, ATapOnAFoundListWordOpensItsEntry) {
     EXPECT_EQ(std::any_cast<ActiveLevel>(shown[0][0]).levelData->Id(), "3");
     EXPECT_EQ(std::any_cast<const WordData*>(shown[0][1])->Word(), "TEN");
     EXPECT_TRUE(s.game->PlayerSelectingHint());  // the tap took no hint
-    EXPECT_EQ(s.game->Coins(), 100 + 3);       // only TEN's three coins
+    EXPECT_EQ(s.game->Coins(), 100 + 3);         // only TEN's three coins
 
     s.popup["dictionary"]->Hide(true);
     s.game->OnDictionaryClicked();

@@ -18,7 +18,9 @@ Engine::JsonNode Json(const std::string& text) {
 }
 
 // The saved form as the save file writes it.
-std::string Written(const LevelSaveData& record) { return Tolvik::Utilities::ConvertToJsonString(record.Save(), false); }
+std::string Written(const LevelSaveData& record) {
+    return Tolvik::Utilities::ConvertToJsonString(record.Save(), false);
+}
 
 }  // namespace
 
@@ -60,7 +62,8 @@ TEST(LevelSaveData, AnyRevealedOrFoundWordIsProgress) {
 }
 
 TEST(LevelSaveData, TheSavedFormReadsBackAsItWas) {
-    auto level = LevelData::FromText(GridLevelText("2", "ATO", 2, 2, {{"AT", false, 0, 0}, {"TO", true, 0, 1}}));
+    auto level =
+        LevelData::FromText(GridLevelText("2", "ATO", 2, 2, {{"AT", false, 0, 0}, {"TO", true, 0, 1}}));
     LevelSaveData record(*level);
     record.foundWords = {"AT", "TOT"};
     record.HintIndices("TO")->at(1) = true;
@@ -68,10 +71,9 @@ TEST(LevelSaveData, TheSavedFormReadsBackAsItWas) {
     record.extraWords = 1;
     record.foundExtraWords = {"TOT"};
     const std::string text = Written(record);
-    EXPECT_EQ(text,
-              R"({"found_words":["AT","TOT"],"hint_indices":[{"key":"AT","value":[false,false]},)"
-              R"({"key":"TO","value":[false,true]}],"character_grid":[[65,84],[0,79]],"extra_words":1,)"
-              R"("found_extra_words":["TOT"]})");
+    EXPECT_EQ(text, R"({"found_words":["AT","TOT"],"hint_indices":[{"key":"AT","value":[false,false]},)"
+                    R"({"key":"TO","value":[false,true]}],"character_grid":[[65,84],[0,79]],"extra_words":1,)"
+                    R"("found_extra_words":["TOT"]})");
     LevelSaveData back(Json(text));
     ASSERT_TRUE(back.Valid());
     EXPECT_EQ(back.foundWords, record.foundWords);
@@ -96,7 +98,8 @@ TEST(LevelSaveData, MissingMembersReadAsEmpty) {
 TEST(LevelSaveData, SavedFormsOfTheWrongShapeAreRefused) {
     const std::pair<const char*, const char*> cases[] = {
         {"a grid row that is not an array", R"({"character_grid":[[65],"AB"]})"},
-        {"a hint key given twice", R"({"hint_indices":[{"key":"AT","value":[true]},{"key":"AT","value":[false]}]})"},
+        {"a hint key given twice",
+         R"({"hint_indices":[{"key":"AT","value":[true]},{"key":"AT","value":[false]}]})"},
     };
     for (const auto& [name, text] : cases) {
         LevelSaveData record(Json(text));
@@ -106,17 +109,22 @@ TEST(LevelSaveData, SavedFormsOfTheWrongShapeAreRefused) {
 }
 
 TEST(LevelSaveData, ARecordThatDoesNotFitItsLevelSaysWhy) {
-    auto level = LevelData::FromText(GridLevelText("2", "ATO", 2, 2, {{"AT", false, 0, 0}, {"TO", true, 0, 1}}));
+    auto level =
+        LevelData::FromText(GridLevelText("2", "ATO", 2, 2, {{"AT", false, 0, 0}, {"TO", true, 0, 1}}));
     const std::pair<const char*, const char*> cases[] = {
-        {"grid rows", R"({"hint_indices":[{"key":"AT","value":[false,false]},{"key":"TO","value":[false,false]}],)"
-                      R"("character_grid":[[65,84]]})"},
-        {"grid columns", R"({"hint_indices":[{"key":"AT","value":[false,false]},{"key":"TO","value":[false,false]}],)"
-                         R"("character_grid":[[65,84],[0]]})"},
+        {"grid rows",
+         R"({"hint_indices":[{"key":"AT","value":[false,false]},{"key":"TO","value":[false,false]}],)"
+         R"("character_grid":[[65,84]]})"},
+        {"grid columns",
+         R"({"hint_indices":[{"key":"AT","value":[false,false]},{"key":"TO","value":[false,false]}],)"
+         R"("character_grid":[[65,84],[0]]})"},
         {"flag count", R"({"hint_indices":[{"key":"AT","value":[false]},{"key":"TO","value":[false,false]}],)"
                        R"("character_grid":[[65,84],[0,32]]})"},
-        {"a missing word", R"({"hint_indices":[{"key":"AT","value":[false,false]}],"character_grid":[[65,84],[0,32]]})"},
-        {"another word", R"({"hint_indices":[{"key":"AT","value":[false,false]},{"key":"OX","value":[false,false]}],)"
-                         R"("character_grid":[[65,84],[0,32]]})"},
+        {"a missing word",
+         R"({"hint_indices":[{"key":"AT","value":[false,false]}],"character_grid":[[65,84],[0,32]]})"},
+        {"another word",
+         R"({"hint_indices":[{"key":"AT","value":[false,false]},{"key":"OX","value":[false,false]}],)"
+         R"("character_grid":[[65,84],[0,32]]})"},
     };
     for (const auto& [name, text] : cases) {
         LevelSaveData record(Json(text));

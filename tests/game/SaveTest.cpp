@@ -9,7 +9,9 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-void WriteSave(const DataFolder& data, const std::string& text) { WriteFile(data.path / "save.json", text); }
+void WriteSave(const DataFolder& data, const std::string& text) {
+    WriteFile(data.path / "save.json", text);
+}
 
 std::string SavedBlock(const std::string& file, const std::string& id = "save") {
     auto root = Engine::JsonNode::Parse(file);
@@ -44,16 +46,18 @@ TEST(SaveFile, AGridRecordIsWrittenExactly) {
     s.game->StartLevel(2);
     s.Spell("AT");
     s.Pause();
-    EXPECT_EQ(s.SaveFileText(),
-              std::string(R"({"sound_manager":{"is_music_on":true,"is_sound_effects_on":true},)") +
-                  R"("save":{"version":2,"levels":[{"id":"2","data":)" + kRecordOfAtAndTo +
-                  R"(}],"coins":100,"game_points":0,"num_levels_till_ad_shown":0,"last_completed_level_number":0}})");
+    EXPECT_EQ(
+        s.SaveFileText(),
+        std::string(R"({"sound_manager":{"is_music_on":true,"is_sound_effects_on":true},)") +
+            R"("save":{"version":2,"levels":[{"id":"2","data":)" + kRecordOfAtAndTo +
+            R"(}],"coins":100,"game_points":0,"num_levels_till_ad_shown":0,"last_completed_level_number":0}})");
 }
 
 TEST(SaveFile, AListSessionIsWrittenExactly) {
     DataFolder data(TestName());
-    WriteSave(data, R"({"save":{"version":2,"levels":[],"coins":490,"game_points":26,"num_levels_till_ad_shown":4,)"
-                    R"("last_completed_level_number":11}})");
+    WriteSave(data,
+              R"({"save":{"version":2,"levels":[],"coins":490,"game_points":26,"num_levels_till_ad_shown":4,)"
+              R"("last_completed_level_number":11}})");
     GameScene s;
     PlayLevel12(s);
     s.sounds->SetSoundTypeOnOff(Tolvik::SoundManager::SoundType::SoundEffect, false);
@@ -65,8 +69,9 @@ TEST(SaveFile, AListSessionIsWrittenExactly) {
 
 TEST(SaveFile, ARestartRestoresEveryRecord) {
     DataFolder data(TestName());
-    WriteSave(data, R"({"save":{"version":2,"levels":[],"coins":490,"game_points":26,"num_levels_till_ad_shown":4,)"
-                    R"("last_completed_level_number":11}})");
+    WriteSave(data,
+              R"({"save":{"version":2,"levels":[],"coins":490,"game_points":26,"num_levels_till_ad_shown":4,)"
+              R"("last_completed_level_number":11}})");
     {
         GameScene s;
         PlayLevel12(s);
@@ -74,7 +79,7 @@ TEST(SaveFile, ARestartRestoresEveryRecord) {
         s.Spell("AT");
         s.game->TogglePlayerSelectingHint();
         s.TapGrid(1, 1);  // TEN's E (no coin: level 1 counts as completed already)
-    }  // the scene ends: the save manager writes the file
+    }                     // the scene ends: the save manager writes the file
     GameScene s;
     EXPECT_EQ(s.game->Coins(), 480 - 25);
     EXPECT_EQ(s.game->GamePoints(), 26);
@@ -108,9 +113,10 @@ TEST(SaveFile, ARestartRestoresEveryRecord) {
 
 TEST(SaveFile, AVersionTwoBlockIsTakenAsItIs) {
     DataFolder data(TestName());
-    WriteSave(data, R"({"save":{"version":2,"levels":[{"id":"12","data":{"found_words":[],"hint_indices":[)"
-                    R"({"key":"EAT","value":[false,false,false]},{"key":"TEA","value":[false,false,false]}]}}],)"
-                    R"("coins":7,"last_completed_level_number":5}})");
+    WriteSave(data,
+              R"({"save":{"version":2,"levels":[{"id":"12","data":{"found_words":[],"hint_indices":[)"
+              R"({"key":"EAT","value":[false,false,false]},{"key":"TEA","value":[false,false,false]}]}}],)"
+              R"("coins":7,"last_completed_level_number":5}})");
     GameScene s;
     EXPECT_EQ(s.game->Coins(), 7);
     EXPECT_EQ(s.game->LastCompletedLevelNumber(), 5);
@@ -120,16 +126,18 @@ TEST(SaveFile, AVersionTwoBlockIsTakenAsItIs) {
 
 TEST(SaveFile, AnEarlierFormatBlockIsConverted) {
     DataFolder data(TestName());
-    WriteSave(data, R"({"save":{"levels":[)"
-                    R"({"id":"3","data":{"completed":true}},)"
-                    R"({"id":"9","data":{"completed":true,"found_words":[]}},)"
-                    R"({"id":"4","data":{"completed":true}},)"
-                    R"({"id":"1","data":{"found_words":["AT"],"hint_indices":[{"key":"AT","value":[false,false]},)"
-                    R"({"key":"NET","value":[false,false,false]},{"key":"TEN","value":[false,false,false]}],)"
-                    R"("character_grid":[[65,84,0,0],[0,32,0,0],[0,32,32,32]],"extra_words":0,"found_extra_words":[]}},)"
-                    R"({"id":"12","data":{"found_words":[],"hint_indices":[{"key":"EAT","value":[false,false,false]},)"
-                    R"({"key":"TEA","value":[false,false,false]}]}}],)"
-                    R"("coins":300,"game_points":40,"num_levels_till_ad_shown":2,"last_completed_level_number":2}})");
+    WriteSave(
+        data,
+        R"({"save":{"levels":[)"
+        R"({"id":"3","data":{"completed":true}},)"
+        R"({"id":"9","data":{"completed":true,"found_words":[]}},)"
+        R"({"id":"4","data":{"completed":true}},)"
+        R"({"id":"1","data":{"found_words":["AT"],"hint_indices":[{"key":"AT","value":[false,false]},)"
+        R"({"key":"NET","value":[false,false,false]},{"key":"TEN","value":[false,false,false]}],)"
+        R"("character_grid":[[65,84,0,0],[0,32,0,0],[0,32,32,32]],"extra_words":0,"found_extra_words":[]}},)"
+        R"({"id":"12","data":{"found_words":[],"hint_indices":[{"key":"EAT","value":[false,false,false]},)"
+        R"({"key":"TEA","value":[false,false,false]}]}}],)"
+        R"("coins":300,"game_points":40,"num_levels_till_ad_shown":2,"last_completed_level_number":2}})");
     GameScene s;
     EXPECT_EQ(s.game->LastCompletedLevelNumber(), 9);  // the last completed level in catalogue order
     EXPECT_EQ(s.game->Coins(), 300);
@@ -146,7 +154,8 @@ TEST(SaveFile, AnEarlierFormatBlockIsConverted) {
 
 TEST(SaveFile, TheLegacyFileWinsAndIsDeleted) {
     DataFolder data(TestName());
-    WriteFile(data.path / "legacy.json", R"({"version":2,"levels":[],"coins":777,"last_completed_level_number":3})");
+    WriteFile(data.path / "legacy.json",
+              R"({"version":2,"levels":[],"coins":777,"last_completed_level_number":3})");
     WriteSave(data, R"({"legacy":{"version":2,"levels":[],"coins":5}})");
     GameScene s(FixtureContent(), [](GameController& g) { g.saveFileName = "legacy"; });
     EXPECT_EQ(s.game->Coins(), 777);
@@ -194,16 +203,18 @@ TEST(SaveFile, AnUnreadableSaveFileStartsANewGame) {
 
 TEST(SaveFile, RecordsOfTheWrongShapeAreDropped) {
     DataFolder data(TestName());
-    WriteSave(data, R"({"save":{"version":2,"levels":[)"
-                    R"({"id":"1","data":{"found_words":["AT"],"character_grid":[[65,84,0,0],7,[0,32,32,32]]}},)"
-                    R"({"id":"3","data":{"found_words":["AT"],"hint_indices":[{"key":"AT","value":[true,false]},)"
-                    R"({"key":"AT","value":[false,false]},{"key":"TEN","value":[false,false,false]}]}},)"
-                    R"({"id":"2","data":{"found_words":["AT"],"hint_indices":[{"key":"AT","value":[false,false]},)"
-                    R"({"key":"TO","value":[false,false]}],"character_grid":[[65,84,0],[0,32,0],[0,0,0]]}},)"
-                    R"({"id":"12","data":{"found_words":["EAT"],"hint_indices":[{"key":"EAT","value":[false,false]},)"
-                    R"({"key":"TEA","value":[false,false,false]}]}},)"
-                    R"({"id":"13","data":{"found_words":["GO"],"hint_indices":[{"key":"GO","value":[false,false]},)"
-                    R"({"key":"ON","value":[false,false]}],"character_grid":[[71,79],[0,32]]}}],"coins":60}})");
+    WriteSave(
+        data,
+        R"({"save":{"version":2,"levels":[)"
+        R"({"id":"1","data":{"found_words":["AT"],"character_grid":[[65,84,0,0],7,[0,32,32,32]]}},)"
+        R"({"id":"3","data":{"found_words":["AT"],"hint_indices":[{"key":"AT","value":[true,false]},)"
+        R"({"key":"AT","value":[false,false]},{"key":"TEN","value":[false,false,false]}]}},)"
+        R"({"id":"2","data":{"found_words":["AT"],"hint_indices":[{"key":"AT","value":[false,false]},)"
+        R"({"key":"TO","value":[false,false]}],"character_grid":[[65,84,0],[0,32,0],[0,0,0]]}},)"
+        R"({"id":"12","data":{"found_words":["EAT"],"hint_indices":[{"key":"EAT","value":[false,false]},)"
+        R"({"key":"TEA","value":[false,false,false]}]}},)"
+        R"({"id":"13","data":{"found_words":["GO"],"hint_indices":[{"key":"GO","value":[false,false]},)"
+        R"({"key":"ON","value":[false,false]}],"character_grid":[[71,79],[0,32]]}}],"coins":60}})");
     GameScene s;
     EXPECT_EQ(s.game->Coins(), 60);
     EXPECT_TRUE(s.Logged("[GameController] The saved progress of level 1 is dropped"));
@@ -214,7 +225,8 @@ TEST(SaveFile, RecordsOfTheWrongShapeAreDropped) {
     // Records that do not fit their level are noticed when it starts, and it starts afresh.
     for (const char* id : {"2", "12"}) {
         s.game->StartLevel(std::stoi(id));
-        EXPECT_TRUE(s.Logged(std::string("[GameController] The saved progress of level ") + id + " does not fit"));
+        EXPECT_TRUE(
+            s.Logged(std::string("[GameController] The saved progress of level ") + id + " does not fit"));
         EXPECT_TRUE(s.Record().foundWords.empty()) << id;
     }
     s.game->StartLevel(13);

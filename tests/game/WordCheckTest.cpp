@@ -82,11 +82,11 @@ TEST(WordCheck, JudgesInItsFixedOrder) {
         int extraWords;
     };
     const Step steps[] = {
-        {"TEN", "word-correct", {"TEN"}, 0},                  // a target word that is also in the word list
-        {"NET", "word-extra", {"TEN", "NET"}, 1},             // in the word list only
-        {"TEN", "word-already-found", {"TEN", "NET"}, 1},     // a found board word
-        {"NET", "word-already-found", {"TEN", "NET"}, 1},     // a found extra word
-        {"NAT", "word-invalid", {"TEN", "NET"}, 1},           // in neither
+        {"TEN", "word-correct", {"TEN"}, 0},               // a target word that is also in the word list
+        {"NET", "word-extra", {"TEN", "NET"}, 1},          // in the word list only
+        {"TEN", "word-already-found", {"TEN", "NET"}, 1},  // a found board word
+        {"NET", "word-already-found", {"TEN", "NET"}, 1},  // a found extra word
+        {"NAT", "word-invalid", {"TEN", "NET"}, 1},        // in neither
         {"EAT", "word-extra", {"TEN", "NET", "EAT"}, 2},
     };
     for (const auto& step : steps) {
@@ -189,7 +189,8 @@ TEST(CharacterGrid, AWordCompletedThroughACrossingWordIsFoundToo) {
     const std::u16string grid[] = {std::u16string(u"AT\0\0", 4), std::u16string(u"\0E\0\0", 4),
                                    std::u16string(u"\0N  ", 4)};
     for (size_t r = 0; r < 3; ++r)
-        EXPECT_EQ(std::u16string(s.Record().characterGrid[r].begin(), s.Record().characterGrid[r].end()), grid[r])
+        EXPECT_EQ(std::u16string(s.Record().characterGrid[r].begin(), s.Record().characterGrid[r].end()),
+                  grid[r])
             << "row " << r;
 }
 
@@ -200,7 +201,8 @@ TEST(CharacterGrid, CellsWithoutAWordKeepTheirZero) {
     s.Spell("AT");
     s.Spell("NET");
     s.game->ShowMultiHint();
-    for (auto [r, c] : {std::pair{0, 2}, std::pair{0, 3}, std::pair{1, 0}, std::pair{1, 2}, std::pair{1, 3}, std::pair{2, 0}})
+    for (auto [r, c] : {std::pair{0, 2}, std::pair{0, 3}, std::pair{1, 0}, std::pair{1, 2}, std::pair{1, 3},
+                        std::pair{2, 0}})
         EXPECT_EQ(s.Record().Cell(r, c), LevelSaveData::kNoCell) << r << "," << c;
 }
 

@@ -1,7 +1,7 @@
 // The word-list loader and the worker it runs on.
-#include <thread>
-
 #include <gtest/gtest.h>
+
+#include <thread>
 
 #include "game/LoadExtraWordsWorker.h"
 

@@ -45,8 +45,10 @@ TEST(LevelCatalogue, NumbersLevelsAcrossPacksAndCategories) {
     };
     EXPECT_EQ(AllNumbers(packs), expected);
     EXPECT_TRUE(packs[0].categoryInfos[1].LevelDatas().empty());
-    EXPECT_EQ(packs[0].categoryInfos[0].LevelDatas()[2]->LevelFilePath(), "LevelFiles_List/Starter/Animals/stage3");
-    EXPECT_EQ(packs[1].categoryInfos[0].LevelDatas()[0]->LevelFilePath(), "LevelFiles_List/Second Pack/Big Cats/stage1");
+    EXPECT_EQ(packs[0].categoryInfos[0].LevelDatas()[2]->LevelFilePath(),
+              "LevelFiles_List/Starter/Animals/stage3");
+    EXPECT_EQ(packs[1].categoryInfos[0].LevelDatas()[0]->LevelFilePath(),
+              "LevelFiles_List/Second Pack/Big Cats/stage1");
     EXPECT_FALSE(packs[0].categoryInfos[0].LevelDatas()[0]->IsLoaded());
 }
 

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
-
-#include <gtest/gtest.h>
 
 #include "engine/Resources.h"
 #include "levels/LevelData.h"
@@ -40,8 +40,8 @@ protected:
 }  // namespace
 
 TEST(LevelData, GridWordsGetTheirSpans) {
-    auto level = LevelData::FromText(GridLevelText("1", "WORDS", 8, 8,
-                                                   {{"SWORD", true, 2, 3, {0, 4}}, {"WORDS", false, 2, 3}}));
+    auto level = LevelData::FromText(
+        GridLevelText("1", "WORDS", 8, 8, {{"SWORD", true, 2, 3, {0, 4}}, {"WORDS", false, 2, 3}}));
     ASSERT_TRUE(level->TryLoad()) << level->LoadError();
     EXPECT_EQ(level->LevelType(), LevelData::Type::Grid);
     EXPECT_EQ(level->BoardRows(), 8);
@@ -56,8 +56,8 @@ TEST(LevelData, GridWordsGetTheirSpans) {
     EXPECT_EQ(down->CoinIndices(), (std::vector<int>{0, 4}));
     const WordData* across = level->GetLevelWordData(false, 2, 7);
     ASSERT_NE(across, nullptr);
-    EXPECT_EQ(std::tuple(across->BoardRowStartIndex(), across->BoardRowEndIndex(), across->BoardColStartIndex(),
-                         across->BoardColEndIndex()),
+    EXPECT_EQ(std::tuple(across->BoardRowStartIndex(), across->BoardRowEndIndex(),
+                         across->BoardColStartIndex(), across->BoardColEndIndex()),
               std::tuple(2, 2, 3, 7));
     EXPECT_EQ(level->GetLevelWordData(false, 3, 3), nullptr);
 }
@@ -99,7 +99,8 @@ TEST(LevelData, WordLookupIgnoresCase) {
 
 TEST(LevelData, CellLookupPrefersTheFirstWordInOrder) {
     // TEN across row 1; AT down column 0 ends on TEN's T at (1, 0).
-    auto level = LevelData::FromText(GridLevelText("1", "TENA", 2, 3, {{"TEN", false, 1, 0}, {"AT", true, 0, 0}}));
+    auto level =
+        LevelData::FromText(GridLevelText("1", "TENA", 2, 3, {{"TEN", false, 1, 0}, {"AT", true, 0, 0}}));
     int letterIndex = -1;
     const WordData* word = level->GetLevelWordData(1, 0, letterIndex);
     ASSERT_NE(word, nullptr);

@@ -1,10 +1,9 @@
 #pragma once
 // Level files for tests, written the way the level tool writes them: "letters" and every "word"
 // enciphered with the level key.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "levels/LevelKey.h"
 #include "levels/XXTEA.h"
@@ -50,7 +49,8 @@ inline std::string GridLevelText(const std::string& id, const std::string& lette
     return o.dump(2);
 }
 
-inline std::string ListLevelText(const std::string& id, const std::string& letters, const std::vector<WordSpec>& words) {
+inline std::string ListLevelText(const std::string& id, const std::string& letters,
+                                 const std::vector<WordSpec>& words) {
     nlohmann::ordered_json o;
     o["id"] = id;
     o["type"] = 1;

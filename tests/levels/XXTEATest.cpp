@@ -18,8 +18,10 @@ TEST(XXTEA, EnciphersThePublishedZeroVector) {
 }
 
 TEST(XXTEA, RoundTripsTextsOfEveryLengthClass) {
-    const std::string texts[] = {"A", "AT", "TEN", "NEAT", "HELLO", "a longer sentence with spaces", "caf\xC3\xA9",
-                                 std::string(100, 'x')};
+    const std::string texts[] = {"A",           "AT",
+                                 "TEN",         "NEAT",
+                                 "HELLO",       "a longer sentence with spaces",
+                                 "caf\xC3\xA9", std::string(100, 'x')};
     for (const auto& text : texts) {
         const std::string stored = XXTEA::EncryptToBase64String(text, LevelKey());
         EXPECT_NE(stored, text);
@@ -64,10 +66,14 @@ TEST(XXTEA, KeyIsCutOrZeroFilledToSixteenBytes) {
 
 TEST(XXTEA, InvalidUtf8BecomesTheReplacementCharacter) {
     const std::string stored = Base64::Encode(XXTEA::Encrypt({'A', 0xFF, 'B'}, LevelKey()));
-    EXPECT_EQ(XXTEA::DecryptBase64StringToString(stored, LevelKey()), "A\xEF\xBF\xBD" "B");
+    EXPECT_EQ(XXTEA::DecryptBase64StringToString(stored, LevelKey()),
+              "A\xEF\xBF\xBD"
+              "B");
 }
 
-TEST(XXTEA, BuildKeyIsTheSharedSetting) { EXPECT_EQ(LevelKey().size(), 11u); }
+TEST(XXTEA, BuildKeyIsTheSharedSetting) {
+    EXPECT_EQ(LevelKey().size(), 11u);
+}
 
 TEST(Base64, MatchesTheStandardAlphabetAndFill) {
     const std::pair<std::string, std::string> cases[] = {
