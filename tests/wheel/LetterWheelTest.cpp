@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "framework/SoundManager.h"
 #include "tests/wheel/WheelTestScene.h"
 
 namespace ZedovIrod {
@@ -344,6 +345,31 @@ TEST(LetterWheel, ACloneUsesItsOwnLineAndKeepsTheSharedTemplate) {
     EXPECT_EQ(wheel->scaleInfos.size(), s.wheel->scaleInfos.size());
     EXPECT_TRUE(wheel->LetterUIs().empty());
     EXPECT_FALSE(wheel->OnWordSelected.HasSubscribers());
+}
+
+}  // namespace
+}  // namespace ZedovIrod
+
+namespace ZedovIrod {
+namespace {
+
+TEST(LetterWheel, EveryLetterTakenOrGivenBackPlaysTheSelectionSound) {
+    Testing::WheelScene s;
+    Engine::Object* soundObject = s.scene.CreateObject("sounds");
+    soundObject->SetActive(false);
+    auto* sounds = soundObject->AddComponent<Tolvik::SoundManager>();
+    sounds->soundInfos.push_back({"letter-selected", "letter-selected"});
+    soundObject->SetActive(true);
+    s.Setup("ABC");
+    s.runner.Audio().ClearPlayed();
+
+    LetterUI *a = s.Letter("A"), *b = s.Letter("B");
+    s.Down(a->Rect().AnchoredPosition());
+    s.MoveTo(b);
+    s.MoveTo(a);  // B taken back off
+    s.Up(a->Rect().AnchoredPosition());
+    EXPECT_EQ(s.runner.Audio().Played(), (Strings{"letter-selected", "letter-selected", "letter-selected"}))
+        << "two letters taken, one given back; the lift plays nothing";
 }
 
 }  // namespace
