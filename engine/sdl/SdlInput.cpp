@@ -91,8 +91,11 @@ SdlInput::Action SdlInput::Handle(const SDL_Event& e, EventSystem& events) {
         }
         case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) return Action::None;
-            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
-            events.Scroll(mouse, Vector2{e.wheel.preciseX, e.wheel.preciseY} * flip);
+            // Where the pointer is now, even when it has not moved since the window opened.
+            mouse = FromPoints(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY));
+            // As delivered: with "natural" scrolling set, the system has already reversed the values,
+            // and lists should follow the player's choice.
+            events.Scroll(mouse, Vector2{e.wheel.preciseX, e.wheel.preciseY});
             return Action::None;
         }
         case SDL_FINGERDOWN:

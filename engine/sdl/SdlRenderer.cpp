@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -110,8 +111,8 @@ bool SdlRenderer::ReadQuad(std::span<const DrawVertex> v, std::span<const int> i
         (k < 3 ? first : second) |= 1 << cornerOf[i];
     }
     const int shared = first & second;
-    if ((first | second) != 0xF || (shared != 0b1001 && shared != 0b0110) || __builtin_popcount(first) != 3 ||
-        __builtin_popcount(second) != 3)
+    if ((first | second) != 0xF || (shared != 0b1001 && shared != 0b0110) ||
+        std::popcount(static_cast<unsigned>(first)) != 3 || std::popcount(static_cast<unsigned>(second)) != 3)
         return false;
 
     out.dst = SDL_FRect{minX, minY, maxX - minX, maxY - minY};

@@ -18,7 +18,11 @@ namespace Engine {
 namespace {
 
 // Records the pointer events that reach it.
-class Pad : public Component, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
+class Pad : public Component,
+            public IPointerDownHandler,
+            public IDragHandler,
+            public IPointerUpHandler,
+            public IScrollHandler {
 public:
     struct Hit {
         std::string kind;
@@ -29,6 +33,11 @@ public:
     void OnPointerDown(PointerEventData& e) override { hits.push_back({"down", e.pointerId, e.position}); }
     void OnDrag(PointerEventData& e) override { hits.push_back({"drag", e.pointerId, e.position}); }
     void OnPointerUp(PointerEventData& e) override { hits.push_back({"up", e.pointerId, e.position}); }
+    void OnScroll(PointerEventData& e) override {
+        hits.push_back({"scroll", e.pointerId, e.position});
+        scrolled = e.scrollDelta;
+    }
+    Vector2 scrolled;
 };
 
 SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
@@ -106,6 +115,24 @@ TEST_F(SdlInputTest, MouseDragArrivesInDrawingPixels) {
     bool dragged = false;
     for (auto& h : pad->hits) dragged = dragged || h.kind == "drag";
     EXPECT_TRUE(dragged);
+}
+
+TEST_F(SdlInputTest, WheelScrollsWhereThePointerIsInWheelSteps) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.preciseY = 1.5f;
+    e.wheel.mouseX = 100;
+    e.wheel.mouseY = 300;
+    Send(e);
+    ASSERT_EQ(pad->hits.size(), 1u);
+    EXPECT_EQ(pad->hits[0].kind, "scroll");
+    EXPECT_EQ(pad->hits[0].at, (Vector2{200, 600}));
+    EXPECT_EQ(pad->scrolled, (Vector2{0, 1.5f}));
+    // With "natural" scrolling the system reverses the values itself: they are passed on unchanged.
+    e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    e.wheel.preciseY = -1.5f;
+    Send(e);
+    EXPECT_EQ(pad->scrolled, (Vector2{0, -1.5f}));
 }
 
 TEST_F(SdlInputTest, StrayAndSynthesisedMouseEventsAreIgnored) {
