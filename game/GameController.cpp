@@ -36,6 +36,8 @@ namespace ZedovIrod {
 
 namespace {
 constexpr const char* kPlayNextAction = "play_next";
+constexpr const char* kNotEnoughCoinsPopup = "not_enough_coins";
+constexpr const char* kDictionaryPopup = "dictionary";
 constexpr float kLevelCompletePopupDelay = 0.5f;
 constexpr int kRatePromptEvery = 30;
 constexpr int kNoAdsUpToLevel = 30;
@@ -377,7 +379,7 @@ void GameController::GiveCoins(int amount, bool applyMultiplier) {
 
 bool GameController::PayForHint(int price) {
     if (coins < price) {
-        ShowPopup("not_enough_coins");
+        ShowPopup(kNotEnoughCoinsPopup);
         return false;
     }
     coins -= price;
@@ -389,7 +391,7 @@ void GameController::ShowHint() {
     if (!currentActiveLevel) return;
     ActiveLevel& level = *currentActiveLevel;
     if (coins < coinCostPerHint) {
-        ShowPopup("not_enough_coins");
+        ShowPopup(kNotEnoughCoinsPopup);
         return;
     }
     // A hint that would reveal nothing (a finished board) costs nothing.
@@ -442,7 +444,7 @@ void GameController::ShowMultiHint() {
     if (!currentActiveLevel) return;
     ActiveLevel& level = *currentActiveLevel;
     if (coins < coinCostPerMultiHint) {
-        ShowPopup("not_enough_coins");
+        ShowPopup(kNotEnoughCoinsPopup);
         return;
     }
     if (!HasHintToShow(level)) return;
@@ -530,7 +532,7 @@ void GameController::TogglePlayerSelectingHint() {
     if (playerSelectingHint) {
         EndPlayerSelectingHint();
     } else if (coins < coinCostPerTargetHint) {
-        ShowPopup("not_enough_coins");
+        ShowPopup(kNotEnoughCoinsPopup);
     } else {
         SetPlayerSelectingHint(true);
     }
@@ -554,7 +556,7 @@ void GameController::OnWordGridCellClicked(int row, int col) {
         (!grid && row >= 0 && size_t(row) < words.size()) ? &words[size_t(row)] : nullptr;
 
     if (listWord && level.levelSaveData->IsFound(listWord->Word()))
-        ShowPopup("dictionary", {level, listWord});
+        ShowPopup(kDictionaryPopup, {level, listWord});
     if (!playerSelectingHint) return;
 
     const WordData* word = nullptr;
@@ -577,7 +579,7 @@ void GameController::ShowLetterForTargetHint(const WordData& wordData, int lette
     // The balance may have been spent since the mode was entered: never charge below zero.
     if (coins < coinCostPerTargetHint) {
         EndPlayerSelectingHint();
-        ShowPopup("not_enough_coins");
+        ShowPopup(kNotEnoughCoinsPopup);
         return;
     }
     coins -= coinCostPerTargetHint;
@@ -633,7 +635,7 @@ void GameController::ShowExtraWords() {
 
 void GameController::OnDictionaryClicked() {
     if (!currentActiveLevel) return;
-    ShowPopup("dictionary", {*currentActiveLevel});
+    ShowPopup(kDictionaryPopup, {*currentActiveLevel});
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -4,6 +4,14 @@
 // worker thread, completes levels and moves on to the next one, and files the player's progress in the
 // save file. Its settings (numbers, packs and categories) are read from the settings asset "game.json"
 // of the content folder when it is created; a key missing there keeps the value set on the component.
+//
+// What the popups it opens are shown with:
+//   "level_complete"   LevelCompleteData::ToPopupData() (screens/LevelCompleteData.h), closed with one
+//                      text: "play_next" or "back"
+//   "dictionary"       {ActiveLevel} from the dictionary button, {ActiveLevel, const WordData*} from a tap on
+//                      a found word of the list board
+//   "extra_words"      {std::vector<std::string>*}: the record's own list, which the popup may sort
+//   "not_enough_coins" nothing
 #include <memory>
 #include <optional>
 #include <string>

@@ -3,6 +3,7 @@
 #include "engine/Image.h"
 #include "engine/Object.h"
 #include "engine/Text.h"
+#include "framework/ScreenManager.h"
 #include "game/GameController.h"
 
 namespace ZedovIrod {
@@ -50,6 +51,13 @@ void UIController::UpdateUI() {
     if (!game || game->IsLastLevelInGameCompleted()) return;
     if (playButtonText)
         playButtonText->SetText("PLAY LEVEL " + std::to_string(game->LastCompletedLevelNumber() + 1));
+}
+
+void UIController::OnMainScreenPlayClicked() {
+    auto* game = GameController::Instance();
+    if (!game) return;
+    game->StartLevel(game->LastCompletedLevelNumber() + 1);
+    if (auto* screens = Tolvik::ScreenManager::Instance()) screens->Show("game");
 }
 
 void UIController::OnNewLevelStarted() {

@@ -39,6 +39,8 @@ public:
 
     // The play button's caption: "PLAY LEVEL n" for the next level to play.
     void UpdateUI();
+    // The home screen's play button: starts the next level to play and shows the game screen.
+    void OnMainScreenPlayClicked();
     // A level started: the top bar, the background and the caption follow it.
     void OnNewLevelStarted();
     // The targeted-hint mode changed: tints the icon and shows the overlay while it is on.

@@ -224,3 +224,13 @@ TEST(Coins, CoinCellsPayOnceTimesTheMultiplier) {
     s.game->GiveCoins(5, false);
     EXPECT_EQ(s.game->Coins(), start + 2 - 25 + 2 + 5);
 }
+
+TEST(GameStartUp, ThePlayButtonStartsTheNextLevelToPlay) {
+    DataFolder data(TestName());
+    GameScene s;
+    EXPECT_EQ(s.ui->playButtonText->GetText(), "PLAY LEVEL 1");
+    s.ui->OnMainScreenPlayClicked();
+    s.runner.RunFor(0.5f);
+    EXPECT_EQ(s.Level().levelData->GameLevelNumber(), 1);
+    EXPECT_EQ(s.screens->CurrentScreenId(), "game");
+}
