@@ -167,7 +167,7 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
         // earlier in the list of preference wins a close call.
         std::vector<size_t> pool(order.begin(), order.begin() + long(std::min(order.size(), wanted - 1 + PoolSlack)));
         std::vector<double> bias(pool.size());
-        std::uniform_real_distribution<double> noise(0.0, attempt == 0 ? 0.0 : 3.0);
+        std::uniform_real_distribution<double> noise(0.0, attempt == 0 ? 0.0 : 10.0);
         for (size_t k = 0; k < pool.size(); ++k) bias[k] = -0.8 * double(k) + noise(rng);
         std::vector<char> done(pool.size(), 0);
         // Each waiting word keeps its best spot; after a placement only that spot is checked again
