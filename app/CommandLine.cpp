@@ -49,7 +49,8 @@ const char* CommandLine::Usage() {
            "  --data-dir DIR     persistent data folder (headless default: a temporary folder)\n"
            "  --seed N           seed of the random generator\n"
            "  --autoplay A-B     play levels A to B through the wheel and report each (headless)\n"
-           "  --size WxH         window size in pixels (default 540x960)\n";
+           "  --size WxH         window size in pixels (default 540x960)\n"
+           "  --screenshot FILE  (window) save the opening screen as a PNG once it has settled, then quit\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -90,6 +91,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             cl.autoplay = true;
+        } else if (a == "--screenshot") {
+            if (!value(cl.windowScreenshot)) return std::nullopt;
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             if (!ParseSize(v, cl.width, cl.height)) {
@@ -100,6 +103,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             error = "unknown option '" + a + "' (try --help)";
             return std::nullopt;
         }
+    }
+    if (!cl.windowScreenshot.empty() && (cl.headless || cl.autoplay || !cl.scriptFile.empty())) {
+        error = "--screenshot is for the window; headless runs use the script command 'screenshot FILE'";
+        return std::nullopt;
     }
     if (cl.autoplay && !cl.scriptFile.empty()) {
         error = "--autoplay and --script cannot be used together";

@@ -2,7 +2,7 @@
 // The options of the wordgame executable.
 //
 //   wordgame [--headless] [--content DIR] [--data-dir DIR] [--seed N] [--script FILE]
-//            [--autoplay FIRST-LAST] [--size WxH]
+//            [--autoplay FIRST-LAST] [--size WxH] [--screenshot FILE]
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +21,7 @@ struct CommandLine {
     int autoplayLast = 0;
     int width = 540;  // window pixels
     int height = 960;
+    std::string windowScreenshot;  // window only: save the settled first screen there, then quit
 
     // Parses argv; on a bad option returns nothing and writes a one-line reason to error.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

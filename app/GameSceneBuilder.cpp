@@ -140,8 +140,10 @@ void GameSceneBuilder::BuildBackground(Object* screen) {
 }
 
 void GameSceneBuilder::BuildTopBar(Object* screen) {
-    Object* title = kit.Node(screen, "level_title", {0.5f, 1}, {640, 110}, {0, -48});
-    game.levelTitle = kit.AddText(title, "", theme.boldFont, 66, theme.titleText);
+    // Narrow enough to stay clear of the coin counter; long numbers shrink to fit.
+    Object* title = kit.Node(screen, "level_title", {0.5f, 1}, {440, 110}, {0, -48});
+    game.levelTitle = kit.AddText(title, "", theme.boldFont, 60, theme.titleText);
+    game.levelTitle->SetBestFit(true, 36);
     game.levelTitle->SetShadow(theme.textShadow, {0, -4});
 
     Object* counter = kit.Node(screen, "coin_counter", {1, 1}, {300, 104}, {-36, -50});

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/sdl/SdlApp.h"
 #include "game/GameController.h"
 
@@ -36,7 +38,18 @@ protected:
     }
 };
 
+// Asks for a frame every frame.
+class RedrawEveryFrame : public Engine::Component {
+protected:
+    void Update() override { GameObject().GetScene().SetNeedsRedraw(); }
+};
+
 }  // namespace
+
+std::chrono::steady_clock::time_point Program::StartTime() {
+    static const auto start = std::chrono::steady_clock::now();
+    return start;
+}
 
 int Program::FirstUnfinishedLevel(const GameController& controller) {
     int next = controller.LastCompletedLevelNumber() + 1;
@@ -121,7 +134,30 @@ int Program::RunWindow(const CommandLine& options, std::ostream& err) {
     GameScene game = GameSceneBuilder(scene).Build();
     auto* starter = game.managers->AddComponent<FirstLevelStarter>();
     starter->gameController = game.gameController;
+
+    bool firstFrame = true, saved = false, saveFailed = false;
+    double settleAt = 0;
+    app->OnFrameDrawn.Subscribe([&] {
+        if (firstFrame) {
+            firstFrame = false;
+            auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - StartTime());
+            Engine::Log::Info("[wordgame] first frame drawn " + std::to_string(static_cast<int>(ms.count())) +
+                              " ms after start");
+            settleAt = Engine::Time::UnscaledNow() + 1.0;
+        }
+        if (!options.windowScreenshot.empty() && !saved && Engine::Time::UnscaledNow() >= settleAt) {
+            saved = true;
+            saveFailed = !app->SaveScreenshot(options.windowScreenshot);
+            Engine::Application::Quit();
+        }
+    });
+    // Keeps frames coming while waiting to take the screenshot (the loop sleeps when nothing moves).
+    if (!options.windowScreenshot.empty()) game.managers->AddComponent<RedrawEveryFrame>();
     app->Run(scene);
+    if (saveFailed) {
+        err << "wordgame: cannot write '" << options.windowScreenshot << "'\n";
+        return kFailed;
+    }
     return kOk;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The wordgame program: reads the command line, finds the content and data folders, builds the game
 // scene and runs it in the window or headless (a script of driver commands, or autoplay).
+#include <chrono>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     // The level a player continues with: the one after the furthest completed, or the last level when
     // every level is done. 0 when there is no level at all.
     static int FirstUnfinishedLevel(const GameController& controller);
+    // When the process started (the first call; main makes it first).
+    static std::chrono::steady_clock::time_point StartTime();
 };
 
 }  // namespace ZedovIrod

@@ -50,9 +50,9 @@ struct Theme {
     // Sizes and places (reference units; y measured from the bottom unless named "top").
     float topBarHeight = 180;
     float boardTopInset = 190;
-    float boardBottom = 990;  // the board area ends this far above the bottom edge
+    float boardBottom = 1045;  // the board area ends this far above the bottom edge
     float boardSideInset = 40;
-    float pillY = 900;
+    float pillY = 935;
     float pillHeight = 112;
     float wheelCenterY = 440;
     float sideButtonX = 445;  // distance of the side button columns from the centre

@@ -15,7 +15,7 @@ class LetterWheel;
 class WheelPath {
 public:
     // Longest step between two pointer samples, in screen pixels.
-    static constexpr float kStep = 8;
+    static constexpr float kStep = 20;
 
     static Engine::Vector2 ScreenPoint(const LetterUI& letter);
     static Engine::Vector2 CentreScreenPoint(const LetterWheel& wheel);

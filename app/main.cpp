@@ -8,6 +8,7 @@
 #include "app/Program.h"
 
 int main(int argc, char** argv) {
+    ZedovIrod::Program::StartTime();
     std::vector<std::string> args(argv + 1, argv + argc);
     // The content folder is looked for next to the executable itself, wherever it was started from.
     std::error_code ec;
