@@ -234,3 +234,18 @@ TEST(GameStartUp, ThePlayButtonStartsTheNextLevelToPlay) {
     EXPECT_EQ(s.Level().levelData->GameLevelNumber(), 1);
     EXPECT_EQ(s.screens->CurrentScreenId(), "game");
 }
+
+TEST(GameStartUp, EndingTheSceneWhileTheListLoadsWaitsForTheLoader) {
+    DataFolder data(TestName());
+    ContentFolder content(TestName());
+    std::string words;
+    for (int i = 0; i < 200000; ++i) words += "word" + std::to_string(i) + "\n";
+    content.Write("words.txt", words);
+    for (int run = 0; run < 3; ++run) {
+        GameScene s(content.Path());
+        s.game->StartLevel(3);
+    }  // each scene ends at once; the loader thread is joined, not left behind
+    GameScene s(content.Path());
+    s.WaitForWordList();
+    EXPECT_EQ(s.game->WordListSize(), 200000u + 1);  // and the empty text after the last line feed
+}
