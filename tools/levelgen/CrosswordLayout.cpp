@@ -59,25 +59,37 @@ struct Spot {
     int r, c;
     bool vertical;
     double score;
+    int crossings = 0;
 };
 
 constexpr double Nowhere = -1e9;
 
-// The score of the word at a spot, or Nowhere when the rules forbid it there: it must cross at least
-// one letter, agree at every crossing, keep the cells before and after it empty, and put no new
-// letter beside another word.
-double ScoreSpot(const Board& board, const std::string& w, int r, int c, bool vertical,
-                 const CrosswordLayout::Options& options) {
-    int len = int(w.size());
+// The score of a spot that crosses the given number of letters: crossings first, then how little it
+// grows the grid, then how square the grid stays. Nowhere when it would make the grid too large.
+double PlaceScore(const Board& board, int len, int r, int c, bool vertical, int crossings,
+                  const CrosswordLayout::Options& options) {
     int endR = vertical ? r + len - 1 : r, endC = vertical ? c : c + len - 1;
-    if (r < 1 || c < 1 || endR >= Size - 1 || endC >= Size - 1) return Nowhere;
     int minR = std::min(board.minR, r), maxR = std::max(board.maxR, endR);
     int minC = std::min(board.minC, c), maxC = std::max(board.maxC, endC);
     int height = maxR - minR + 1, width = maxC - minC + 1;
     if (height > options.maxRows || width > options.maxCols) return Nowhere;
+    int oldArea = (board.maxR - board.minR + 1) * (board.maxC - board.minC + 1);
+    double growth = double(width * height - oldArea);
+    double tall = std::max(0, height - width - options.maxRowsOverCols);
+    return crossings * 14.0 + (crossings - 1) * 10.0 - growth * 0.6 - tall * 8.0 - std::abs(width - height) * 0.3;
+}
+
+// The score of the word at a spot, or Nowhere when the rules forbid it there: it must cross at least
+// one letter, agree at every crossing, keep the cells before and after it empty, and put no new
+// letter beside another word. Sets the number of letters it crosses.
+double ScoreSpot(const Board& board, const std::string& w, int r, int c, bool vertical,
+                 const CrosswordLayout::Options& options, int& crossings) {
+    int len = int(w.size());
+    int endR = vertical ? r + len - 1 : r, endC = vertical ? c : c + len - 1;
+    if (r < 1 || c < 1 || endR >= Size - 1 || endC >= Size - 1) return Nowhere;
     int dr = vertical ? 1 : 0, dc = vertical ? 0 : 1;
     if (!board.Empty(r - dr, c - dc) || !board.Empty(endR + dr, endC + dc)) return Nowhere;
-    int crossings = 0;
+    crossings = 0;
     for (int k = 0; k < len; ++k) {
         int rr = r + k * dr, cc = c + k * dc;
         char have = board.letter[rr][cc];
@@ -89,10 +101,15 @@ double ScoreSpot(const Board& board, const std::string& w, int r, int c, bool ve
         }
     }
     if (crossings == 0 || crossings == len) return Nowhere;
-    int oldArea = (board.maxR - board.minR + 1) * (board.maxC - board.minC + 1);
-    double growth = double(width * height - oldArea);
-    double tall = std::max(0, height - width - options.maxRowsOverCols);
-    return crossings * 14.0 + (crossings - 1) * 10.0 - growth * 0.6 - tall * 8.0 - std::abs(width - height) * 0.3;
+    return PlaceScore(board, len, r, c, vertical, crossings, options);
+}
+
+// Whether a word placed at (r, c) could touch a spot: the spot's cells with their neighbours meet
+// the placed word's cells. Spots it cannot touch keep their cells' verdict; only their score moves.
+bool Touches(const Spot& s, int len, int r, int c, bool vertical, int placedLen) {
+    int sEndR = s.vertical ? s.r + len - 1 : s.r, sEndC = s.vertical ? s.c : s.c + len - 1;
+    int pEndR = vertical ? r + placedLen - 1 : r, pEndC = vertical ? c : c + placedLen - 1;
+    return s.r - 1 <= pEndR && r <= sEndR + 1 && s.c - 1 <= pEndC && c <= sEndC + 1;
 }
 
 // Adds every spot where the word may go and that crosses one of the given cells (any letter cell
@@ -105,11 +122,12 @@ void AddSpots(std::vector<Spot>& spots, const Board& board, const std::string& w
         if (d == (Across | Down)) return;
         bool vertical = d == Across;
         int r = vertical ? cr - i : cr, c = vertical ? cc : cc - i;
-        double score = ScoreSpot(board, w, r, c, vertical, options);
+        int crossings = 0;
+        double score = ScoreSpot(board, w, r, c, vertical, options, crossings);
         if (score <= Nowhere) return;
         for (const Spot& s : spots)
             if (s.r == r && s.c == c && s.vertical == vertical) return;
-        spots.push_back({r, c, vertical, score});
+        spots.push_back({r, c, vertical, score, crossings});
     };
     if (through) {
         for (auto [cr, cc] : *through)
@@ -188,12 +206,18 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
             }
             if (!chosen) break;
             done[bestWord] = 1;
-            auto fresh = board.Place(words[pool[bestWord]], chosen->r, chosen->c, chosen->vertical);
+            const Spot placedAt = *chosen;
+            const int placedLen = int(words[pool[bestWord]].size());
+            auto fresh = board.Place(words[pool[bestWord]], placedAt.r, placedAt.c, placedAt.vertical);
             for (size_t k = 0; k < pool.size(); ++k) {
                 if (done[k]) continue;
                 const std::string& w = words[pool[k]];
+                int len = int(w.size());
                 auto& list = spots[k];
-                for (Spot& s : list) s.score = ScoreSpot(board, w, s.r, s.c, s.vertical, options);
+                for (Spot& s : list)
+                    s.score = Touches(s, len, placedAt.r, placedAt.c, placedAt.vertical, placedLen)
+                                  ? ScoreSpot(board, w, s.r, s.c, s.vertical, options, s.crossings)
+                                  : PlaceScore(board, len, s.r, s.c, s.vertical, s.crossings, options);
                 list.erase(std::remove_if(list.begin(), list.end(), [](const Spot& s) { return s.score <= Nowhere; }),
                            list.end());
                 AddSpots(list, board, w, options, &fresh);
