@@ -70,7 +70,7 @@ void BM_GameScreenFrameWhileDragging(benchmark::State& state) {
     events.PointerUp(Driver::kPointerId, path.back());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_GameScreenFrameWhileDragging)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_GameScreenFrameWhileDragging)->Arg(1)->Arg(2500)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // Content folder to first frame: fonts, the scene built, the catalogue and save loaded, the word list
 // taken over, the first level set up, laid out and drawn.
