@@ -3,6 +3,7 @@
 #include "engine/AlphaGroup.h"
 #include "engine/Graphic.h"
 #include "engine/Object.h"
+#include "engine/Scene.h"
 
 namespace Engine {
 
@@ -29,13 +30,16 @@ void Button::ApplyTint() {
     targetGraphic->SetTint(shade);
 }
 
-// Alpha groups above may change at any time; the shade follows them.
+// Alpha groups above may change at any time; the shade follows them. A press that turned into a drag of
+// something else (a scroll view under the button) no longer looks pressed.
 void Button::Update() {
+    if (pressed && GameObject().GetScene().Events().IsDragging(pressPointer)) Release();
     ApplyTint();
 }
 
-void Button::OnPointerDown(PointerEventData&) {
+void Button::OnPointerDown(PointerEventData& e) {
     if (!IsInteractableInHierarchy()) return;
+    pressPointer = e.pointerId;
     if (!pressed) {
         pressed = true;
         scaleBeforePress = Rect().LocalScale();

@@ -45,6 +45,7 @@ private:
     void ApplyTint();
     bool interactable = true;
     bool pressed = false;
+    int pressPointer = 0;
     Vector3 scaleBeforePress{1, 1, 1};
 };
 

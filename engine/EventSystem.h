@@ -42,6 +42,11 @@ public:
     // Forgets pointers that were on this object (the scene calls it when an object goes away).
     void Forget(Object* object);
     bool IsPointerDown(int pointerId) const { return pointers.count(pointerId) != 0; }
+    // The pointer is down and has begun a drag (of whichever object takes drags from where it went down).
+    bool IsDragging(int pointerId) const {
+        auto it = pointers.find(pointerId);
+        return it != pointers.end() && it->second.data.dragging;
+    }
 
 private:
     struct PointerState {

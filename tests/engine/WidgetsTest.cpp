@@ -71,6 +71,14 @@ TEST_F(ScrollViewTest, ADragOverAButtonScrollsWithoutClicking) {
     int clicks = 0;
     item->AddComponent<Button>()->OnClick.Subscribe([&] { ++clicks; });
     Vector2 centre = HeadlessRunner::ScreenCenterOf(*item);
+    runner.PointerDown(centre);
+    EXPECT_LT(item->Rect().LocalScale().x, 1) << "pressed";
+    runner.PointerMove(centre - Vector2{0, 30});
+    runner.Step();
+    EXPECT_FLOAT_EQ(item->Rect().LocalScale().x, 1)
+        << "the scroll view took the drag: the button is released";
+    runner.PointerUp(centre - Vector2{0, 30});
+    scroll->SetVerticalNormalizedPosition(1);
     runner.Drag(centre, centre - Vector2{0, 150}, 6);
     EXPECT_EQ(clicks, 0);
     EXPECT_GT(Offset(), 100);
