@@ -2,6 +2,7 @@
 
 #include "engine/AlphaGroup.h"
 #include "engine/Graphic.h"
+#include "engine/Guard.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 
@@ -62,7 +63,8 @@ void Button::OnPointerClick(PointerEventData&) {
 
 bool Button::Press() {
     if (!IsInteractableInHierarchy()) return false;
-    OnClick.Raise();
+    // A failing click handler is logged; the game goes on whoever pressed.
+    Guarded([&] { OnClick.Raise(); }, [&] { return DescribeHook(*this, "OnClick"); });
     return true;
 }
 
