@@ -9,6 +9,7 @@
 #include "tools/levelgen/CatalogueShape.h"
 #include "tools/levelgen/CrosswordLayout.h"
 #include "tools/levelgen/LevelFile.h"
+#include "tools/levelgen/LevelPlanner.h"
 #include "tools/levelgen/Vocabulary.h"
 
 namespace LevelGen {
@@ -39,7 +40,7 @@ public:
     static constexpr int ListAt = 4;
 
 private:
-    LevelContent Finish(const struct PlannedLevel& plan) const;
+    LevelContent Finish(const PlannedLevel& plan) const;
 
     const Vocabulary& vocabulary;
     uint64_t seed;

@@ -1,7 +1,6 @@
 #include "tools/levelgen/CrosswordLayout.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <random>
 
@@ -12,9 +11,12 @@ namespace {
 constexpr int Size = 32;  // working canvas; the first word starts near the middle
 constexpr int Origin = 11;
 constexpr uint8_t Across = 1, Down = 2;
-constexpr size_t PoolSlack = 10;
+constexpr size_t PoolSlack = 10;  // words beyond the wanted count that may take a place
+// An attempt is judged by density + SharedWeight x shared cells per word; after MinAttempts, a grid
+// with all its words that reaches GoodEnough (density 0.6, 1.1 crossings a word) ends the search.
+constexpr double SharedWeight = 2.5;
 constexpr int MinAttempts = 4;
-constexpr double GoodEnough = 0.6 + 2.5 * 1.1;  // density + 2.5 x shared cells per word  // words beyond the wanted count that may take a place
+constexpr double GoodEnough = 0.6 + SharedWeight * 1.1;
 
 // One attempt's working grid.
 struct Board {
@@ -153,10 +155,10 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
     if (!usable(words[0]) || words[0].size() > size_t(options.maxCols)) return best;  // the first word goes across
 
     std::mt19937_64 rng(seed * 0x9E3779B97F4A7C15ull + words.size());
-    double bestScore = -1e9;
+    double bestScore = Nowhere;
     size_t bestCount = 0;
 
-    // The rest in order of preference, longest first within it: long words give short ones room.
+    // The other words, in the caller's order of preference, without repeats or unusable words.
     std::vector<size_t> base;
     for (size_t i = 1; i < words.size(); ++i) {
         const auto& w = words[i];
@@ -188,8 +190,6 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
         std::uniform_real_distribution<double> noise(0.0, attempt == 0 ? 0.0 : 10.0);
         for (size_t k = 0; k < pool.size(); ++k) bias[k] = -0.8 * double(k) + noise(rng);
         std::vector<char> done(pool.size(), 0);
-        // Each waiting word keeps its best spot; after a placement only that spot is checked again
-        // and the spots through the new letters are added, instead of searching the whole grid.
         // Each waiting word keeps every spot where it may go. A placement only ever closes spots or
         // opens new ones through the letters it adds, so the lists stay exact: the kept spots are
         // scored again (the grid's size changed) and the spots through the new letters are added.
@@ -233,7 +233,7 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
         for (const auto& p : board.placed) shared += int(p.word.size());
         shared -= cells;
         double density = double(cells) / (width * height);
-        double score = density + 2.5 * double(shared) / double(board.placed.size());
+        double score = density + SharedWeight * double(shared) / double(board.placed.size());
         size_t count = board.placed.size();
         if (count > bestCount || (count == bestCount && score > bestScore)) {
             bestCount = count;

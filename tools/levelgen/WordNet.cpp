@@ -1,7 +1,6 @@
 #include "tools/levelgen/WordNet.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
