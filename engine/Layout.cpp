@@ -21,9 +21,9 @@ void PlaceChild(Object& child, float left, float top, float width, float height)
     RectTransform& r = child.Rect();
     r.SetAnchors({0, 1}, {0, 1});
     r.SetSizeDelta({width, height});
+    // Scale is left out, so that a child pulsing or pressed keeps its place.
     Vector2 pivot = r.Pivot();
-    Vector3 scale = r.LocalScale();
-    r.SetAnchoredPosition({left + pivot.x * width * scale.x, -top - (1 - pivot.y) * height * scale.y});
+    r.SetAnchoredPosition({left + pivot.x * width, -top - (1 - pivot.y) * height});
 }
 
 // Where free space goes: 0 = start, 0.5 = middle, 1 = end, for columns (horizontal) and rows (vertical).

@@ -286,7 +286,7 @@ void Scene::DestroyObjectNow(Object* object) {
     std::erase_if(destroyComponentQueue, [&](Component* c) { return c->owner->IsChildOf(object); });
     std::erase_if(dirtyLayouts, [&](LayoutBase* l) { return l->owner->IsChildOf(object); });
     for (auto& e : routines)
-        if (e->owner->owner->IsChildOf(object)) e->stopped = true;
+        if (!e->stopped && e->owner->owner->IsChildOf(object)) e->stopped = true;
     CompactRoutines();
 
     Object* parent = object->parent;
