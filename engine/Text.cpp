@@ -348,11 +348,14 @@ void Text::Relayout() {
     runsDirty = false;
     runsForSize = rect.Size();
     runsForScale = CanvasScale();
+    runsForColor = color;
 }
 
 const std::vector<TextRun>& Text::Runs() {
-    if (!runsDirty && runsEpoch == RectTransform::Epoch()) return runs;
-    if (runsDirty || Rect().Size() != runsForSize || CanvasScale() != runsForScale) Relayout();
+    // A recolour (a fade) must reach the runs, which carry the label's colour where no tag sets one.
+    if (!runsDirty && runsEpoch == RectTransform::Epoch() && color == runsForColor) return runs;
+    if (runsDirty || Rect().Size() != runsForSize || CanvasScale() != runsForScale || color != runsForColor)
+        Relayout();
     runsEpoch = RectTransform::Epoch();
     return runs;
 }

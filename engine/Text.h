@@ -83,6 +83,7 @@ private:
     bool runsDirty = true;
     Vector2 runsForSize{-1, -1};
     float runsForScale = -1;
+    Color runsForColor = Color::Clear();  // the colour baked into runs without a colour tag
     uint64_t runsEpoch = 0;  // rectangles' epoch when the runs were last checked
 };
 

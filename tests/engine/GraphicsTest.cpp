@@ -200,4 +200,20 @@ TEST_F(GraphicsTest, MaskPushesAClipAroundItsSubtree) {
 }
 
 }  // namespace
+
+TEST_F(GraphicsTest, RecolouringALabelAfterItWasDrawnReachesTheNextDraw) {
+    // Fades recolour labels frame by frame; a colour baked into the laid-out runs must not stick.
+    Object* o = Box({540, 960}, {300, 100});
+    auto* text = o->AddComponent<Text>();
+    text->SetText("fade <color=#FF0000FF>red</color>");
+    text->SetColor(Color(0, 0, 0, 0));
+    scene.Draw(renderer);
+    text->SetColor(Color(0, 0, 0, 1));
+    RecordingRenderer next;
+    scene.Draw(next);
+    ASSERT_EQ(next.Texts().size(), 2u);
+    EXPECT_FLOAT_EQ(next.Texts()[0].color.a, 1) << "untagged text follows the label's colour";
+    EXPECT_EQ(next.Texts()[1].color, Color(1, 0, 0, 1)) << "tagged text keeps its own colour";
+}
+
 }  // namespace Engine
