@@ -21,7 +21,8 @@ std::vector<RichSpan> ParseRichText(const std::string& text, float baseSize, Col
     std::string current;
     auto flush = [&] {
         if (current.empty()) return;
-        spans.push_back({std::move(current), baseBold || boldDepth > 0, sizes.back(), colors.back()});
+        spans.push_back(
+            {std::move(current), baseBold || boldDepth > 0, sizes.back(), colors.back(), colors.size() > 1});
         current.clear();
     };
     size_t i = 0;
@@ -314,8 +315,13 @@ Vector2 Text::LayOut(float sizeFactor, float wrapWidth, Engine::Rect rect, std::
                 run.text += p.text;
                 run.box.width += p.width;
             } else {
-                out->push_back(
-                    {p.text, font, s.size, s.bold, s.color, {x, bottom, p.width, lineHeightOf(s.size)}});
+                out->push_back({p.text,
+                                font,
+                                s.size,
+                                s.bold,
+                                s.color,
+                                {x, bottom, p.width, lineHeightOf(s.size)},
+                                s.colorTagged});
             }
             x += p.width;
         }
@@ -352,11 +358,16 @@ void Text::Relayout() {
 }
 
 const std::vector<TextRun>& Text::Runs() {
-    // A recolour (a fade) must reach the runs, which carry the label's colour where no tag sets one.
-    if (!runsDirty && runsEpoch == RectTransform::Epoch() && color == runsForColor) return runs;
-    if (runsDirty || Rect().Size() != runsForSize || CanvasScale() != runsForScale || color != runsForColor)
-        Relayout();
-    runsEpoch = RectTransform::Epoch();
+    if (runsDirty || runsEpoch != RectTransform::Epoch()) {
+        if (runsDirty || Rect().Size() != runsForSize || CanvasScale() != runsForScale) Relayout();
+        runsEpoch = RectTransform::Epoch();
+    }
+    // A recolour (a fade) reaches the runs that carry the label's colour, without laying out again.
+    if (color != runsForColor) {
+        for (TextRun& run : runs)
+            if (!run.colorTagged) run.color = color;
+        runsForColor = color;
+    }
     return runs;
 }
 

@@ -23,6 +23,7 @@ struct TextRun {
     bool bold = false;
     Color color;
     Rect box;            // local space
+    bool colorTagged = false;  // the colour comes from a <color> tag, not from the label
 };
 
 class Text : public Graphic {
@@ -83,7 +84,7 @@ private:
     bool runsDirty = true;
     Vector2 runsForSize{-1, -1};
     float runsForScale = -1;
-    Color runsForColor = Color::Clear();  // the colour baked into runs without a colour tag
+    Color runsForColor = Color::Clear();  // the label colour the untagged runs carry
     uint64_t runsEpoch = 0;  // rectangles' epoch when the runs were last checked
 };
 
@@ -93,6 +94,7 @@ struct RichSpan {
     bool bold = false;
     float size = 0;
     Color color;
+    bool colorTagged = false;
 };
 std::vector<RichSpan> ParseRichText(const std::string& text, float baseSize, Color baseColor, bool baseBold = false);
 

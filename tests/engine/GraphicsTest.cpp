@@ -199,8 +199,6 @@ TEST_F(GraphicsTest, MaskPushesAClipAroundItsSubtree) {
     EXPECT_EQ(renderer.ClipDepth(), 0);
 }
 
-}  // namespace
-
 TEST_F(GraphicsTest, RecolouringALabelAfterItWasDrawnReachesTheNextDraw) {
     // Fades recolour labels frame by frame; a colour baked into the laid-out runs must not stick.
     Object* o = Box({540, 960}, {300, 100});
@@ -216,4 +214,5 @@ TEST_F(GraphicsTest, RecolouringALabelAfterItWasDrawnReachesTheNextDraw) {
     EXPECT_EQ(next.Texts()[1].color, Color(1, 0, 0, 1)) << "tagged text keeps its own colour";
 }
 
+}  // namespace
 }  // namespace Engine
