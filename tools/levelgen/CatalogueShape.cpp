@@ -39,21 +39,24 @@ std::string PackShape::BackgroundPath() const { return "Backgrounds/" + packName
 
 std::vector<PackShape> CatalogueShape::Make(int totalLevels) {
     const int categoryCount = static_cast<int>(std::size(Themes)) * 10;
-    totalLevels = std::max(totalLevels, categoryCount);
+    totalLevels = std::max(totalLevels, 1);
+    // A small catalogue fills the first categories only, none shorter than about MinLevels.
+    constexpr int MinLevels = 20;
+    const int used = std::clamp(totalLevels / MinLevels, 1, categoryCount);
     // Weights grow along the game: the first category is short, the last ones are long.
-    std::vector<double> weight(categoryCount);
+    std::vector<double> weight(used);
     double sum = 0;
-    for (int j = 0; j < categoryCount; ++j) sum += weight[j] = 1.0 + 0.06 * j;
-    std::vector<int> counts(categoryCount);
+    for (int j = 0; j < used; ++j) sum += weight[j] = 1.0 + 0.06 * j;
+    std::vector<int> counts(categoryCount, 0);
     int given = 0;
     double running = 0;
-    for (int j = 0; j < categoryCount; ++j) {
+    for (int j = 0; j < used; ++j) {
         running += weight[j];
-        int upTo = static_cast<int>(std::lround(running / sum * totalLevels));
-        counts[j] = std::max(1, upTo - given);
+        int upTo = std::min(totalLevels, static_cast<int>(std::ceil(running / sum * totalLevels - 1e-9)));
+        counts[j] = std::max(0, upTo - given);
         given += counts[j];
     }
-    counts.back() += totalLevels - given;
+    counts[used - 1] += totalLevels - given;
 
     std::vector<PackShape> packs;
     int j = 0;
@@ -61,9 +64,10 @@ std::vector<PackShape> CatalogueShape::Make(int totalLevels) {
         PackShape pack{theme.name, theme.color, {}};
         for (const char* name : theme.categories) {
             int prize = 20 + 5 * (j / 3);  // prizes grow with the game, in steps of 5
-            pack.categories.push_back({name, prize, counts[j++]});
+            if (counts[j] > 0) pack.categories.push_back({name, prize, counts[j]});
+            ++j;
         }
-        packs.push_back(std::move(pack));
+        if (!pack.categories.empty()) packs.push_back(std::move(pack));
     }
     return packs;
 }

@@ -25,7 +25,8 @@ struct PackShape {
 class CatalogueShape {
 public:
     // The shipped packs with the level counts spread over their categories, longer categories later
-    // in the game, summing to totalLevels.
+    // in the game, summing to totalLevels. A small total fills only the first categories (at least
+    // about 20 levels each); packs and categories without levels are left out.
     static std::vector<PackShape> Make(int totalLevels);
     static int TotalLevels(const std::vector<PackShape>& packs);
 };

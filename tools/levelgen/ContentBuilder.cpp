@@ -143,6 +143,9 @@ Catalogue ContentBuilder::Make(int totalLevels) const {
             category.levelFiles = std::min(category.levelFiles, remaining);
             remaining -= category.levelFiles;
         }
+    for (auto& pack : catalogue.packs)
+        std::erase_if(pack.categories, [](const CategoryShape& c) { return c.levelFiles <= 0; });
+    std::erase_if(catalogue.packs, [](const PackShape& p) { return p.categories.empty(); });
 
     catalogue.levels.resize(plans.size());
     ParallelFor(plans.size(), threads, [&](size_t i) { catalogue.levels[i] = Finish(plans[i]); });
