@@ -214,9 +214,9 @@ void GameController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, 
 void GameController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo,
                                 const std::shared_ptr<LevelData>& levelData) {
     if (!levelData) return;
-    if (!levelData->TryLoad()) {
-        LogError("Level " + std::to_string(levelData->GameLevelNumber()) +
-                 " cannot be started: " + levelData->LoadError());
+    const std::string fault = levelData->TryLoad() ? ContentFault(*levelData) : levelData->LoadError();
+    if (!fault.empty()) {
+        LogError("Level " + std::to_string(levelData->GameLevelNumber()) + " cannot be started: " + fault);
         return;
     }
     ActiveLevel level{&packInfo, &categoryInfo, levelData, GetLevelSaveData(levelData->Id())};
@@ -234,6 +234,23 @@ void GameController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo,
         levelSaveDatas.Set(levelData->Id(), level.levelSaveData);
     }
     StartLevel(level);
+}
+
+std::string GameController::ContentFault(const LevelData& levelData) {
+    const auto& words = levelData.Words();
+    if (words.empty()) return "it has no words";
+    for (size_t i = 0; i < words.size(); ++i) {
+        const WordData& word = words[i];
+        if (word.Word().empty()) return "it has an empty word";
+        for (size_t j = 0; j < i; ++j)
+            if (words[j].Word() == word.Word()) return "the word \"" + word.Word() + "\" is given twice";
+        if (levelData.LevelType() != LevelData::Type::Grid) continue;
+        if (word.BoardRowStartIndex() < 0 || word.BoardColStartIndex() < 0 ||
+            word.BoardRowEndIndex() >= levelData.BoardRows() ||
+            word.BoardColEndIndex() >= levelData.BoardCols())
+            return "the word \"" + word.Word() + "\" does not fit the grid";
+    }
+    return {};
 }
 
 void GameController::StartLevel(const ActiveLevel& level) {

@@ -156,6 +156,9 @@ protected:
 
 private:
     void StartLevel(const ActiveLevel& level);
+    // Why a parsed level cannot be played (no words, a word given twice, a word off its grid); empty
+    // when it can.
+    static std::string ContentFault(const LevelData& levelData);
     WordBoard* BoardFor(const ActiveLevel& level) const;
     bool IsGrid(const ActiveLevel& level) const;
 

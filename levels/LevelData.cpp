@@ -52,7 +52,8 @@ void LevelData::EnsureLoaded() const {
 void LevelData::Parse(const std::string& text) const {
     try {
         auto root = Engine::JsonNode::Parse(text);
-        if (!root || !root->IsObject()) throw LevelFileError("the level file is not a JSON object");
+        if (!root) throw LevelFileError("the level file is not JSON");
+        if (!root->IsObject()) throw LevelFileError("the level file is not a JSON object");
         id = (*root)["id"].AsString();
         levelType = Type(int32_t((*root)["type"].AsInt()));
         auto decoded = XXTEA::DecryptBase64StringToString((*root)["letters"].AsString(), key);

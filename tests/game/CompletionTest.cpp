@@ -216,17 +216,26 @@ TEST(NextLevel, TheRatePromptFollowsEveryThirtiethLevelUntilAnswered) {
 TEST(BrokenLevel, StartingItLogsAndKeepsTheCurrentLevel) {
     DataFolder data(TestName());
     ContentFolder content(TestName());
-    content.Write("LevelFiles_List/Starter/Word Lists/stage2.json", "{\"id\": \"4\", \"letters\": \"%%%\"}");
-    std::filesystem::remove(content.path / "LevelFiles_List/Starter/Word Lists/stage3.json");
+    const std::string lists = "LevelFiles_List/Starter/Word Lists/";
+    content.Write(lists + "stage2.json", "{\"id\": \"4\", \"letters\": \"%%%\"}");      // not Base64
+    std::filesystem::remove(content.path / (lists + "stage3.json"));                    // missing
+    content.Write(lists + "stage4.json", "{\"id\": \"6\", \"type\": 1, \"words\": [");  // not JSON
+    content.Write(lists + "stage5.json", ListLevelText("7", "AT", {}));                 // no words
+    content.Write(lists + "stage6.json", ListLevelText("8", "AT", {{"AT"}, {"AT"}}));   // a word twice
+    content.Write(lists + "stage7.json",
+                  GridLevelText("9", "TEN", 2, 2, {{"TEN", false, 0, 0}}));  // off the grid
     GameScene s(content.Path());
     s.game->StartLevel(3);
-    for (int broken : {4, 5}) {
+    for (int broken : {4, 5, 6, 7, 8, 9}) {
         s.game->StartLevel(broken);
         EXPECT_EQ(s.Level().levelData->Id(), "3") << broken;
+        EXPECT_TRUE(s.Logged("[GameController] Level " + std::to_string(broken) + " cannot be started"))
+            << broken;
+        EXPECT_EQ(s.game->GetLevelSaveData(std::to_string(broken)), nullptr) << broken;
     }
-    EXPECT_TRUE(s.Logged("[GameController] Level 4 cannot be started"));
-    EXPECT_TRUE(s.Logged("[GameController] Level 5 cannot be started"));
     EXPECT_EQ(s.list->WordBoardCells().size(), 2u);
     s.Spell("AT");  // the level plays on
     EXPECT_EQ(s.Record().foundWords, Strings{"AT"});
+    s.game->StartLevel(10);  // and the good levels after the broken ones start
+    EXPECT_EQ(s.Level().levelData->Id(), "10");
 }
