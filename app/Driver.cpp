@@ -17,6 +17,7 @@
 #include "engine/Scene.h"
 #include "framework/ScreenManager.h"
 #include "game/GameController.h"
+#include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
 
 namespace ZedovIrod {
@@ -171,10 +172,18 @@ Driver::Outcome Driver::Run(const ScriptCommand& c, std::ostream& out, std::stri
         case Kind::Spell:
             if (!Spell(c.text, why)) return fail(why);
             break;
-        case Kind::Type:
+        case Kind::Type: {
             WaitForWheel();
+            // The same checks as spell: every letter must be there to type.
+            std::vector<const LetterUI*> letters;
+            if (!game.letterWheel) return fail("there is no letter wheel");
+            if (!WheelPath::PickLetters(*game.letterWheel, c.text, letters, why)) return fail(why);
+            std::string blocker;
+            if (!WheelPath::ReachesWheel(*game.letterWheel, WheelPath::ScreenPoint(*letters[0]), blocker))
+                return fail("the wheel is covered by '" + blocker + "'");
             Type(c.text);
             break;
+        }
         case Kind::Drag: {
             std::vector<Vector2> points;
             for (size_t i = 0; i + 1 < c.numbers.size(); i += 2) points.push_back({c.numbers[i], c.numbers[i + 1]});

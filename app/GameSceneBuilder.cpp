@@ -219,8 +219,8 @@ void GameSceneBuilder::BuildSelectedLetters(Object* screen) {
     auto* group = container->AddComponent<AlphaGroup>();
     group->SetAlpha(0);  // nothing selected yet
     group->SetBlocksPointer(false);
-    auto* background = kit.AddImage(container, Color::White(), Image::Shape::Rounded, theme.pillHeight / 2);
-    background->SetShadow({0, -6}, theme.panelShadow, 12);
+    // No drop shadow: the pill's leaving animations fade its colour, and a shadow would stay behind.
+    auto* background = kit.AddImage(container, Color::White(), Image::Shape::Rounded, theme.pillHeight / 2 - 1);
     background->SetRaycastTarget(false);
     auto* layout = container->AddComponent<Engine::HorizontalLayout>();
     layout->padding = {52, 52, 12, 12};
@@ -304,9 +304,9 @@ Tolvik::Popup* GameSceneBuilder::BuildMessagePopup(const std::string& name, cons
     Object* panel = kit.Node(root, "panel", {0.5f, 0.5f}, {860, 700});
     auto* panelImage = kit.AddImage(panel, Color::White(), Image::Shape::Rounded, 64);
     panelImage->SetShadow({0, -16}, theme.panelShadow, 28);
-    Object* titleObject = kit.Node(panel, "title", {0.5f, 1}, {780, 140}, {0, -70});
+    Object* titleObject = kit.Node(panel, "title", {0.5f, 1}, {780, 140}, {0, -95});
     kit.AddText(titleObject, title, theme.boldFont, 78, theme.buttonIcon);
-    Object* messageObject = kit.Node(panel, "message", {0.5f, 0.5f}, {760, 220}, {0, 40});
+    Object* messageObject = kit.Node(panel, "message", {0.5f, 0.5f}, {760, 200}, {0, 10});
     auto* messageText = kit.AddText(messageObject, message, theme.regularFont, 48, theme.wheelLetter);
     messageText->SetWrap(true);
 
@@ -334,6 +334,16 @@ void GameSceneBuilder::BuildPopups() {
     game.levelCompletePopup = BuildMessagePopup("level_complete_popup", "Level Complete!",
                                                 "Every word found. Well done!", "next_button", "NEXT",
                                                 "play_next");
+    // Three stars crown the panel.
+    Object* panel = game.levelCompletePopup->GameObject().Find("panel");
+    Object* stars = kit.Node(panel, "stars", {0.5f, 1}, {520, 170}, {0, 110});
+    for (int i = 0; i < 3; ++i) {
+        float size = i == 1 ? 170.f : 130.f;
+        Object* star = kit.Node(stars, "star", {0.5f, 0.5f}, {size, size}, {(i - 1) * 150.f, i == 1 ? 10.f : -14.f});
+        Centre(star);
+        auto* glyph = kit.AddText(star, theme.iconExtraWords, theme.iconFont, size, theme.coinGold);
+        glyph->SetOutline(theme.coinRim, 4);
+    }
     game.notEnoughCoinsPopup = BuildMessagePopup("not_enough_coins_popup", "Not Enough Coins",
                                                  "Find extra words and finish categories to earn more coins.",
                                                  "ok_button", "OK", "ok");

@@ -36,10 +36,14 @@ bool KeyboardPlay::OnKeyDown(const Engine::KeyEvent& key) {
             return RemoveLastLetter();
         case Key::Enter:
             return Submit();
-        case Key::Space:
-            if (spelling || key.repeat) return false;
+        case Key::Space: {
+            std::string blocker;
+            if (spelling || key.repeat ||
+                !WheelPath::ReachesWheel(*letterWheel, WheelPath::CentreScreenPoint(*letterWheel), blocker))
+                return false;
             letterWheel->Scramble();
             return true;
+        }
         default:
             return false;
     }
@@ -55,6 +59,8 @@ bool KeyboardPlay::TypeLetter(char letter) {
     if (!WheelPath::PickLetters(*letterWheel, std::string(1, letter), picked, error)) return false;
     Vector2 target = WheelPath::ScreenPoint(*picked[0]);
     if (!spelling) {
+        std::string blocker;
+        if (!WheelPath::ReachesWheel(*letterWheel, target, blocker)) return false;  // a popup is over it
         finger = target;
         spelling = true;
         events.PointerDown(kPointerId, finger);

@@ -4,7 +4,9 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/Object.h"
 #include "engine/RectTransform.h"
+#include "engine/Scene.h"
 #include "engine/Text.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
@@ -55,6 +57,13 @@ bool WheelPath::PickLetters(const LetterWheel& wheel, const std::string& word, s
     return true;
 }
 
+bool WheelPath::ReachesWheel(const LetterWheel& wheel, Vector2 screen, std::string& blocker) {
+    Engine::Object* top = wheel.GameObject().GetScene().Events().RaycastTop(screen);
+    if (top && top->IsChildOf(&wheel.GameObject())) return true;
+    blocker = top ? top->Name() : "nothing";
+    return false;
+}
+
 void WheelPath::AppendLine(std::vector<Vector2>& out, Vector2 a, Vector2 b) {
     float length = Vector2::Distance(a, b);
     int steps = std::max(1, static_cast<int>(std::ceil(length / kStep)));
@@ -74,6 +83,13 @@ bool WheelPath::Spell(const LetterWheel& wheel, const std::string& word, std::ve
     if (!PickLetters(wheel, word, letters, error)) return false;
     path.clear();
     if (letters.empty()) return true;
+    std::string blocker;
+    if (!ReachesWheel(wheel, ScreenPoint(*letters[0]), blocker)) {
+        auto* parent = wheel.GameObject().GetScene().FindObject(blocker);
+        error = "the wheel is covered by '" + blocker + "'";
+        if (parent && parent->Parent()) error += " (in '" + parent->Parent()->Name() + "')";
+        return false;
+    }
     Vector2 centre = CentreScreenPoint(wheel);
     Vector2 at = ScreenPoint(*letters[0]);
     path.push_back(at);

@@ -32,6 +32,9 @@ public:
     // The whole drag spelling word: the first point is the pointer down, the last the pointer up.
     static bool Spell(const LetterWheel& wheel, const std::string& word, std::vector<Engine::Vector2>& path,
                       std::string& error);
+    // Whether a pointer going down at the screen point lands on the wheel (and not, say, on a popup
+    // over it). Empty `blocker` when it does; else the name of what is on top.
+    static bool ReachesWheel(const LetterWheel& wheel, Engine::Vector2 screen, std::string& blocker);
     // Straight samples from a to b (b included, a not).
     static void AppendLine(std::vector<Engine::Vector2>& out, Engine::Vector2 a, Engine::Vector2 b);
 };
