@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/WheelPath.h"
 #include "framework/PopupManager.h"
 #include "framework/ScreenManager.h"
 #include "game/GameController.h"
@@ -49,8 +50,8 @@ Json LevelJson(const GameScene& scene, const ActiveLevel& level) {
     j["letters"] = data.Letters();
     std::string wheel;
     if (scene.letterWheel)
-        for (LetterUI* letter : scene.letterWheel->LetterUIs())
-            if (letter && letter->letterText) wheel += letter->letterText->GetText();
+        for (const LetterUI* letter : WheelPath::SlotOrder(*scene.letterWheel))
+            if (letter->letterText) wheel += letter->letterText->GetText();
     j["wheel"] = wheel;
     Json words = Json::array();
     for (auto& w : data.Words()) words.push_back(w.Word());

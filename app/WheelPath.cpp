@@ -29,6 +29,25 @@ char WheelPath::LetterOf(const LetterUI& letter) {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(letter.letterText->GetText()[0])));
 }
 
+std::vector<const LetterUI*> WheelPath::SlotOrder(const LetterWheel& wheel) {
+    std::vector<std::pair<float, const LetterUI*>> byAngle;
+    const auto& letters = wheel.LetterUIs();
+    float step = letters.empty() ? 360.0f : 360.0f / static_cast<float>(letters.size());
+    for (const LetterUI* letter : letters) {
+        if (!letter) continue;
+        Vector2 p = letter->Rect().AnchoredPosition();
+        // Counter-clockwise from straight up; half a slot of slack so slot 0 does not wrap to the end.
+        float degrees = std::atan2(-p.x, p.y) / Engine::Deg2Rad + step / 2;
+        degrees = std::fmod(degrees + 720.0f, 360.0f);
+        byAngle.push_back({degrees, letter});
+    }
+    std::stable_sort(byAngle.begin(), byAngle.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<const LetterUI*> out;
+    for (auto& [angle, letter] : byAngle) out.push_back(letter);
+    return out;
+}
+
 bool WheelPath::PickLetters(const LetterWheel& wheel, const std::string& word, std::vector<const LetterUI*>& out,
                             std::string& error) {
     out.clear();

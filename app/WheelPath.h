@@ -19,6 +19,8 @@ public:
 
     static Engine::Vector2 ScreenPoint(const LetterUI& letter);
     static Engine::Vector2 CentreScreenPoint(const LetterWheel& wheel);
+    // The wheel's letters in slot order: slot 0 straight above the centre, then counter-clockwise.
+    static std::vector<const LetterUI*> SlotOrder(const LetterWheel& wheel);
     // The label of a letter, lower case.
     static char LetterOf(const LetterUI& letter);
 

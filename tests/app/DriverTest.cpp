@@ -14,6 +14,8 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "game/GameController.h"
+#include "engine/Text.h"
+#include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
 
 using namespace ZedovIrod;
@@ -201,6 +203,16 @@ TEST_F(DriverTest, ShuffleKeepsTheLettersAndSpellingWaitsForIt) {
     EXPECT_TRUE(game->Game().letterWheel->IsAnimatingLetters());
     Spell("CAT");  // waits for the letters to settle, then drags
     std::string after = State()["level"]["wheel"];
+    // "wheel" is in slot order: slot 0 straight above the centre, then counter-clockwise.
+    auto& letters = game->Game().letterWheel->LetterUIs();
+    auto top = *std::max_element(letters.begin(), letters.end(), [](LetterUI* a, LetterUI* b) {
+        return a->Rect().AnchoredPosition().y < b->Rect().AnchoredPosition().y;
+    });
+    auto left = *std::min_element(letters.begin(), letters.end(), [](LetterUI* a, LetterUI* b) {
+        return a->Rect().AnchoredPosition().x < b->Rect().AnchoredPosition().x;
+    });
+    EXPECT_EQ(after.substr(0, 1), top->letterText->GetText());
+    EXPECT_EQ(after.substr(1, 1), left->letterText->GetText());  // three slots: top, lower left, lower right
     std::sort(before.begin(), before.end());
     std::sort(after.begin(), after.end());
     EXPECT_EQ(before, after);
