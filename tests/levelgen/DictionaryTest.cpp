@@ -87,6 +87,9 @@ TEST(OffensiveFilter, KeepsMarkedWordsFromTargetsAndBlockedWordsFromBoth) {
         {"rabble", false, true},      // a sense glossed as a disparaging term
         {"boy", false, true},         // one sense of many marked as an ethnic slur is enough
         {"obscenity", true, true},    // the word for the domain is not itself marked
+        {"suit", false, true},        // a sense with the usage mark of disparagement
+        {"blackamoor", false, true},  // a usage mark on one word of a sense marks that word only,
+        {"black", true, true},        // not the others it shares the sense with
     };
     for (const auto& c : cases) {
         EXPECT_EQ(filter.MayBeTarget(c.word), c.target) << c.word;

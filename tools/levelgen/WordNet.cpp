@@ -220,7 +220,7 @@ WordNet::Synset WordNet::ReadSynset(Pos p, uint32_t offset) const {
     if (i >= f.size()) return s;
     uint32_t pointerCount = ToNumber(f[i++]);
     for (uint32_t k = 0; k < pointerCount && i + 3 < f.size(); ++k, i += 4)
-        if (f[i] == ";u") s.usageDomains.push_back(ToNumber(f[i + 1]));
+        if (f[i] == ";u") s.usageDomains.push_back({ToNumber(f[i + 1]), int(ToNumber(f[i + 3].substr(0, 2), 16))});
     return s;
 }
 
@@ -294,9 +294,13 @@ std::optional<Definition> WordNet::Define(std::string_view word) const {
     return d;
 }
 
-bool WordNet::IsOffensiveSynset(const Synset& s) const {
-    for (uint32_t domain : s.usageDomains)
-        if (std::binary_search(offensiveDomains.begin(), offensiveDomains.end(), domain)) return true;
+bool WordNet::IsOffensiveSynset(const Synset& s, const std::string& lemma) const {
+    for (auto [domain, word] : s.usageDomains) {
+        if (!std::binary_search(offensiveDomains.begin(), offensiveDomains.end(), domain)) continue;
+        // A lexical mark names one word of the synset ("blackamoor" among "Black, Black_person, ...").
+        if (word == 0) return true;
+        if (size_t(word) <= s.words.size() && Lower(s.words[size_t(word) - 1]) == lemma) return true;
+    }
     std::string gloss = Lower(GlossText(s.gloss));
     for (std::string_view mark : OffensiveGlossMarks)
         if (gloss.find(mark) != std::string::npos) return true;
@@ -306,7 +310,7 @@ bool WordNet::IsOffensiveSynset(const Synset& s) const {
 bool WordNet::IsOffensive(std::string_view word) const {
     for (const BaseForm& form : BaseForms(word))
         for (uint32_t offset : pos[static_cast<int>(form.pos)].index.at(form.lemma))
-            if (IsOffensiveSynset(ReadSynset(form.pos, offset))) return true;
+            if (IsOffensiveSynset(ReadSynset(form.pos, offset), form.lemma)) return true;
     return false;
 }
 

@@ -48,7 +48,8 @@ public:
 private:
     struct Synset {
         std::vector<std::string_view> words;  // as written in the synset (case kept, underscores)
-        std::vector<uint32_t> usageDomains;   // targets of ";u" pointers
+        // Targets of ";u" pointers, with the number (from 1) of the word they mark, 0 for all words.
+        std::vector<std::pair<uint32_t, int>> usageDomains;
         std::string_view gloss;
     };
     struct PosData {
@@ -60,7 +61,7 @@ private:
     bool HasLemma(Pos pos, const std::string& lemma) const;
     Synset ReadSynset(Pos pos, uint32_t offset) const;
     int TagCount(Pos pos, const std::string& lemma, int senseNumber) const;
-    bool IsOffensiveSynset(const Synset& synset) const;
+    bool IsOffensiveSynset(const Synset& synset, const std::string& lemma) const;
 
     PosData pos[PosCount];
     std::unordered_map<std::string, int> tagCounts;  // "lemma|ssType|senseNumber" -> count
