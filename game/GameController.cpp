@@ -680,24 +680,27 @@ std::string GameController::SaveFilePath() const {
     return Engine::Application::PersistentDataPath() + "/" + saveFileName + ".json";
 }
 
-bool GameController::LegacyFileIsSharedSaveFile() const {
+bool GameController::LegacyFileIsUsable() const {
     namespace fs = std::filesystem;
     const std::string shared = Tolvik::SaveManager::Exists() ? Tolvik::SaveManager::Instance()->SaveFilePath()
                                                              : Engine::Application::PersistentDataPath() +
                                                                    "/" + Tolvik::SaveManager::kFileName;
     std::error_code error;
     const fs::path legacy = fs::weakly_canonical(SaveFilePath(), error);
-    if (error) return true;  // a path we cannot resolve is not worth the risk
+    if (error) return false;  // a path we cannot resolve is not worth the risk
     const fs::path sharedPath = fs::weakly_canonical(shared, error);
-    if (error) return true;
-    return legacy == sharedPath;
+    if (error) return false;
+    const fs::path dataFolder = fs::weakly_canonical(Engine::Application::PersistentDataPath(), error);
+    if (error) return false;
+    // Never the shared save file, and nothing outside the data folder (the file is deleted after reading).
+    return legacy != sharedPath && legacy.parent_path() == dataFolder;
 }
 
 bool GameController::LoadSave() {
     levelSaveDatas.Clear();
     namespace fs = std::filesystem;
     std::error_code error;
-    if (!LegacyFileIsSharedSaveFile() && fs::is_regular_file(SaveFilePath(), error)) {
+    if (LegacyFileIsUsable() && fs::is_regular_file(SaveFilePath(), error)) {
         const std::string path = SaveFilePath();
         const auto text = [&]() -> std::optional<std::string> {
             std::ifstream in(path, std::ios::binary);

@@ -193,7 +193,7 @@ private:
     bool LoadSave();
     void ParseSaveData(const Engine::JsonNode& json);
     int FindLastCompletedLevelNumber(const std::unordered_set<std::string>& completedLevelIds) const;
-    bool LegacyFileIsSharedSaveFile() const;
+    bool LegacyFileIsUsable() const;
     void DropUnfitRecords();
 
     // Completion.

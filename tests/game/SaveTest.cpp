@@ -177,6 +177,18 @@ TEST(SaveFile, TheSharedSaveFileIsNeverTakenForALegacyFile) {
     EXPECT_TRUE(std::filesystem::exists(data.path / "save.json"));
 }
 
+TEST(SaveFile, ALegacyNameOutsideTheDataFolderIsNotRead) {
+    DataFolder data(TestName());
+    const auto outside = data.path.parent_path() / (TestName() + "_outside.json");
+    WriteFile(outside, R"({"version":2,"levels":[],"coins":999})");
+    WriteSave(data, R"({"../)" + TestName() + R"(_outside":{"version":2,"levels":[],"coins":8}})");
+    GameScene s(FixtureContent(),
+                [](GameController& g) { g.saveFileName = "../" + TestName() + "_outside"; });
+    EXPECT_EQ(s.game->Coins(), 8);
+    EXPECT_TRUE(std::filesystem::exists(outside));
+    std::filesystem::remove(outside);
+}
+
 TEST(SaveFile, AnUnreadableLegacyFileIsKeptAsideAndTheBlockIsUsed) {
     DataFolder data(TestName());
     WriteFile(data.path / "legacy.json", "{not json");
