@@ -155,6 +155,8 @@ TEST(LevelgenValidate, PassesTheFixtureAndNamesEveryBrokenFile) {
         {"list word not in the word list", "words.txt", "star\n", "", "STAR is not in the word list"},
         {"count too small", "game.json", "\"levelFiles\": 2", "\"levelFiles\": 1", "stage2 is not counted in game.json"},
         {"count too large", "game.json", "\"levelFiles\": 2", "\"levelFiles\": 3", "stage3: file missing"},
+        {"count not a number", "game.json", "\"levelFiles\": 2", "\"levelFiles\": \"two\"", "stage1 is not counted"},
+        {"settings not an object", "game.json", "{", "[{", "not a JSON object"},
         {"no word list", "game.json", "\"wordFile\": \"words\"", "\"wordFile\": \"lexicon\"", "word list \"lexicon\" not found"},
     };
     for (const auto& c : cases) {

@@ -28,6 +28,19 @@ std::optional<fs::path> Resolve(const fs::path& root, const std::string& path) {
     }
     return std::nullopt;
 }
+// Lenient reads of game.json, as the game's settings reader does: a missing member or one of the
+// wrong kind reads as empty, 0 or an empty array.
+std::string Text(const nlohmann::json& o, const char* key) {
+    return o.is_object() && o.contains(key) && o[key].is_string() ? o[key].get<std::string>() : std::string();
+}
+int Number(const nlohmann::json& o, const char* key) {
+    return o.is_object() && o.contains(key) && o[key].is_number() ? o[key].get<int>() : 0;
+}
+const nlohmann::json& List(const nlohmann::json& o, const char* key) {
+    static const nlohmann::json empty = nlohmann::json::array();
+    return o.is_object() && o.contains(key) && o[key].is_array() ? o[key] : empty;
+}
+
 }  // namespace
 
 Crossword ContentLevel::Grid() const {
@@ -53,7 +66,7 @@ ContentReader::ContentReader(const std::string& folder, std::string_view key) {
         return;
     }
 
-    std::string wordFile = settings.value("wordFile", std::string());
+    std::string wordFile = Text(settings, "wordFile");
     if (auto path = wordFile.empty() ? std::nullopt : Resolve(root, wordFile)) {
         wordListFound = true;
         std::istringstream lines(ReadText(*path).value_or(""));
@@ -69,14 +82,14 @@ ContentReader::ContentReader(const std::string& folder, std::string_view key) {
     }
 
     int number = 1;
-    const auto& packList = settings.contains("packInfos") ? settings["packInfos"] : nlohmann::json::array();
-    if (!packList.is_array() || packList.empty()) faults.push_back((root / "game.json").string() + ": no packInfos");
-    for (size_t p = 0; packList.is_array() && p < packList.size(); ++p) {
+    const auto& packList = List(settings, "packInfos");
+    if (packList.empty()) faults.push_back((root / "game.json").string() + ": no packInfos");
+    for (size_t p = 0; p < packList.size(); ++p) {
         const auto& packJson = packList[p];
-        ContentPack pack{packJson.value("packName", std::string()), {}};
-        const auto& cats = packJson.contains("categoryInfos") ? packJson["categoryInfos"] : nlohmann::json::array();
-        for (size_t c = 0; cats.is_array() && c < cats.size(); ++c) {
-            ContentCategory category{cats[c].value("displayName", std::string()), cats[c].value("levelFiles", 0)};
+        ContentPack pack{Text(packJson, "packName"), {}};
+        const auto& cats = List(packJson, "categoryInfos");
+        for (size_t c = 0; c < cats.size(); ++c) {
+            ContentCategory category{Text(cats[c], "displayName"), Number(cats[c], "levelFiles")};
             std::string folderPath = "LevelFiles_List/" + pack.packName + "/" + category.displayName;
             for (int i = 0; i < category.levelFiles; ++i) {
                 ContentLevel level;
@@ -95,7 +108,6 @@ ContentReader::ContentReader(const std::string& folder, std::string_view key) {
                 levels.push_back(std::move(level));
             }
             // Files beyond the count are levels the game never shows: the counts do not match.
-            std::error_code ec;
             for (int extra = std::max(category.levelFiles, 0) + 1; Resolve(root, folderPath + "/stage" + std::to_string(extra)); ++extra)
                 faults.push_back((root / folderPath).string() + ": stage" + std::to_string(extra) +
                                  " is not counted in game.json (levelFiles " + std::to_string(category.levelFiles) + ")");
