@@ -81,7 +81,7 @@ TEST(CrosswordLayout, StopsAtTheWantedCountAndLeavesOutWhatCannotCross) {
     EXPECT_EQ(apart.cols, 3);
 
     // Repeats, non-letters and words longer than the grid are never placed.
-    Crossword odd = layout.Layout({"cat", "cat", "act", "c4t", "catastrophe"}, 1);
+    Crossword odd = layout.Layout({"cat", "cat", "CAT", "act", "c4t", "catastrophe"}, 1);
     ASSERT_EQ(odd.words.size(), 2u);
     EXPECT_EQ(odd.words[1].word, "act");
 

@@ -159,12 +159,14 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
     size_t bestCount = 0;
 
     // The other words, in the caller's order of preference, without repeats or unusable words.
+    auto same = [](const std::string& a, const std::string& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return (x | 0x20) == (y | 0x20); });
+    };
     std::vector<size_t> base;
     for (size_t i = 1; i < words.size(); ++i) {
         const auto& w = words[i];
-        if (usable(w) && w != words[0] &&
-            std::find(words.begin() + 1, words.begin() + long(i), w) == words.begin() + long(i))
-            base.push_back(i);
+        bool repeat = same(w, words[0]) || std::any_of(base.begin(), base.end(), [&](size_t k) { return same(words[k], w); });
+        if (usable(w) && !repeat) base.push_back(i);
     }
 
     for (int attempt = 0; attempt < std::max(1, options.attempts); ++attempt) {
