@@ -135,8 +135,6 @@ void GameSceneBuilder::BuildBackground(Object* screen) {
     game.background->SetRaycastTarget(false);
     game.background->SetPreserveAspect(false);
     bg->AddComponent<BackdropPicture>()->image = game.background;
-    Object* shade = kit.FillNode(screen, "background_shade");
-    kit.AddImage(shade, theme.backgroundShade)->SetRaycastTarget(false);
 }
 
 void GameSceneBuilder::BuildTopBar(Object* screen) {
@@ -144,13 +142,13 @@ void GameSceneBuilder::BuildTopBar(Object* screen) {
     Object* title = kit.Node(screen, "level_title", {0.5f, 1}, {440, 110}, {0, -48});
     game.levelTitle = kit.AddText(title, "", theme.boldFont, 60, theme.titleText);
     game.levelTitle->SetBestFit(true, 36);
-    game.levelTitle->SetShadow(theme.textShadow, {0, -4});
+    game.levelTitle->SetShadow(theme.titleGlow, {0, -3});
 
     Object* counter = kit.Node(screen, "coin_counter", {1, 1}, {300, 104}, {-36, -50});
     kit.AddImage(counter, theme.coinPill, Image::Shape::Rounded, 50)->SetRaycastTarget(false);
     game.coinIcon = kit.Coin(counter, "coin_icon", 84, {0, 0.5f}, {10, 0});
     Object* amount = kit.FillNode(counter, "coins_text", 96, 0, 22, 0);
-    game.coinsText = kit.AddText(amount, "0", theme.boldFont, 54, theme.titleText);
+    game.coinsText = kit.AddText(amount, "0", theme.boldFont, 54, theme.coinText);
     game.coinsText->SetShadow(theme.textShadow, {0, -3});
     game.coinController = counter->AddComponent<CoinController>();
     game.coinController->coinsText = game.coinsText;
@@ -187,9 +185,13 @@ void GameSceneBuilder::BuildWheel(Object* screen) {
     // The disc is the wheel's own child, so a touch anywhere on it reaches the wheel; it grows with the
     // wheel's size for the level, leaving room for the letters around the circle.
     float margin = theme.letterSize * 0.62f;
+    // Its shadow is a single translucent disc: the disc covers much of the screen, and every layer of a
+    // soft shadow is a full extra pass of it for a software renderer.
+    Object* shadow = kit.FillNode(wheelObject, "wheel_disc_shadow", -margin - 6, -margin - 18, -margin - 6,
+                                  -margin + 2);
+    kit.AddImage(shadow, theme.panelShadow.WithAlpha(theme.panelShadow.a * 0.6f), Image::Shape::Circle);
     Object* disc = kit.FillNode(wheelObject, "wheel_disc", -margin, -margin, -margin, -margin);
-    auto* discImage = kit.AddImage(disc, theme.wheelDisc, Image::Shape::Circle);
-    discImage->SetShadow({0, -12}, theme.panelShadow, 22);
+    kit.AddImage(disc, theme.wheelDisc, Image::Shape::Circle);
 
     Object* lineObject = kit.Node(wheelObject, "selection_line", {0.5f, 0.5f}, {10, 10});
     game.uiLine = lineObject->AddComponent<UILine>();
@@ -288,7 +290,7 @@ void GameSceneBuilder::BuildHintOverlay(Object* screen) {
     kit.AddImage(overlay, Color(0.07f, 0.05f, 0.16f, 0.55f));
     Object* label = kit.Node(overlay, "hint_select_text", {0.5f, 1}, {1000, 200}, {0, -60});
     auto* text = kit.AddText(label, "Tap a tile on the board\nto reveal its letter", theme.boldFont, 54,
-                             theme.titleText);
+                             Color::White());
     text->SetShadow(theme.textShadow, {0, -3});
     overlay->AddComponent<Engine::Button>();  // a tap on it ends the choice (BindControls)
     overlay->SetActive(false);

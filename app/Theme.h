@@ -27,8 +27,9 @@ struct Theme {
 
     // Colours.
     Color screenBackground = Color::FromBytes(0x3B, 0x35, 0x6E);  // under the pack picture
-    Color backgroundShade = Color(0.08f, 0.06f, 0.18f, 0.18f);    // evens out bright pictures
-    Color titleText = Color::White();
+    Color titleText = Color::FromBytes(0x3F, 0x37, 0x68);  // pack pictures are light at the top
+    Color titleGlow = Color(1, 1, 1, 0.55f);
+    Color coinText = Color::White();
     Color subtitleText = Color(1, 1, 1, 0.8f);
     Color textShadow = Color(0.1f, 0.06f, 0.2f, 0.35f);
     Color panelShadow = Color(0.08f, 0.05f, 0.2f, 0.28f);
