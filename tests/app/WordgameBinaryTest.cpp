@@ -86,6 +86,18 @@ TEST(WordgameBinary, ReadsCommandsFromStandardInputAndKeepsTheDataFolderAsked) {
     EXPECT_EQ(Json::parse(second.out[0])["level"]["foundWords"], Json({"CAT"}));
 }
 
+TEST(WordgameBinary, TheBackKeyOnTheHomeScreenEndsTheRun) {
+    Testing::FixtureContent content;
+    RunResult r = Wordgame("--headless --content " + Quote(content.Path()), "start 1\nkey escape\nstate\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out.empty());  // the game quit before the state was asked for
+
+    RunResult help = Wordgame("--help");
+    EXPECT_EQ(help.status, 0);
+    ASSERT_FALSE(help.out.empty());
+    EXPECT_NE(help.out[0].find("usage: wordgame"), std::string::npos);
+}
+
 TEST(WordgameBinary, KeyboardAndBoardTaps) {
     Testing::FixtureContent content;
     RunResult r = Wordgame("--headless --seed 5 --content " + Quote(content.Path()) + " --script " +
