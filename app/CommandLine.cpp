@@ -50,7 +50,8 @@ const char* CommandLine::Usage() {
            "  --seed N           seed of the random generator\n"
            "  --autoplay A-B     play levels A to B through the wheel and report each (headless)\n"
            "  --size WxH         window size in pixels (default 540x960)\n"
-           "  --screenshot FILE  (window) save the opening screen as a PNG once it has settled, then quit\n";
+           "  --screenshot FILE  (window) save the opening screen as a PNG once it has settled, then quit\n"
+           "  --verbose          (headless) show the log's information lines on standard error too\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -68,6 +69,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         std::string v;
         if (a == "--headless") {
             cl.headless = true;
+        } else if (a == "--verbose") {
+            cl.verbose = true;
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (a == "--content") {

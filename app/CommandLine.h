@@ -2,7 +2,7 @@
 // The options of the wordgame executable.
 //
 //   wordgame [--headless] [--content DIR] [--data-dir DIR] [--seed N] [--script FILE]
-//            [--autoplay FIRST-LAST] [--size WxH] [--screenshot FILE]
+//            [--autoplay FIRST-LAST] [--size WxH] [--screenshot FILE] [--verbose]
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@ namespace ZedovIrod {
 struct CommandLine {
     bool headless = false;
     bool help = false;
+    bool verbose = false;  // headless: echo the log's information lines too
     std::string contentDir;  // empty: look for the shipped content
     std::string dataDir;     // empty: the user's data folder (a temporary one when headless)
     std::optional<unsigned> seed;

@@ -99,7 +99,8 @@ int Program::RunHeadless(const CommandLine& options, std::istream& in, std::ostr
         }
     }
     if (options.seed) Engine::Random::SetSeed(*options.seed);
-    if (options.autoplay) Engine::Log::SetEchoMinimum(Engine::Log::Type::Warning);
+    // Standard error carries warnings, errors and the driver's own messages; information lines on request.
+    if (!options.verbose) Engine::Log::SetEchoMinimum(Engine::Log::Type::Warning);
     HeadlessGame::Options headless;
     headless.contentDir = options.contentDir;
     headless.dataDir = options.dataDir;  // empty: a new temporary folder, removed at exit

@@ -66,8 +66,8 @@ bool WheelPath::PickLetters(const LetterWheel& wheel, const std::string& word, s
         }
         if (!pick) {
             std::string shown;
-            for (const LetterUI* letter : wheel.LetterUIs())
-                if (letter) shown.push_back(LetterOf(*letter));
+            for (const LetterUI* letter : SlotOrder(wheel))
+                if (letter->letterText) shown += letter->letterText->GetText();
             error = "no unselected letter '" + std::string(1, raw) + "' on the wheel (it shows \"" + shown + "\")";
             return false;
         }

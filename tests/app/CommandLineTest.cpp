@@ -7,7 +7,7 @@ using ZedovIrod::CommandLine;
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     auto cl = CommandLine::Parse({"--headless", "--content", "c", "--data-dir", "d", "--seed", "42", "--script",
-                                  "s.txt", "--size", "360x640"},
+                                  "s.txt", "--size", "360x640", "--verbose"},
                                  error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -17,6 +17,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(cl->scriptFile, "s.txt");
     EXPECT_EQ(cl->width, 360);
     EXPECT_EQ(cl->height, 640);
+    EXPECT_TRUE(cl->verbose);
 }
 
 TEST(CommandLine, DefaultsToTheWindowAndNoSeed) {
@@ -47,7 +48,7 @@ TEST(CommandLine, RefusesBadOptionsWithAReason) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},          {"--content"},       {"--seed", "x"},         {"--seed", "-1"},
         {"--autoplay", "5-3"}, {"--autoplay", "0-2"}, {"--autoplay", "a-b"}, {"--size", "100"},
-        {"--size", "10x10"},  {"--autoplay", "1-2", "--script", "f"},
+        {"--size", "10x10"},  {"--autoplay", "1-2", "--script", "f"}, {"--headless", "--screenshot", "a.png"},
     };
     for (auto& args : bad) {
         std::string error;

@@ -116,7 +116,8 @@ TEST(WordgameBinary, ABadArgumentStopsTheScriptWithStatusTwo) {
     RunResult r = Wordgame("--headless --content " + Quote(content.Path()) + " --script " + Script("bad_argument.txt"));
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out.size(), 1u);  // the state before the bad line
-    EXPECT_NE(r.err.find("wordgame: line 3: spell: no unselected letter 'd'"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "wordgame: line 3: spell: no unselected letter 'd' on the wheel (it shows \"" +
+                         Json::parse(r.out[0])["level"]["wheel"].get<std::string>() + "\")\n");
 
     RunResult unknown = Wordgame("--headless --content " + Quote(content.Path()), "state\nexplode\nstate\n");
     EXPECT_EQ(unknown.status, 2);
