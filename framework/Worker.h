@@ -5,38 +5,18 @@
 //
 // A worker is best owned through a shared_ptr: its thread then holds a reference until Run() returns.
 // A worker that is not shared must outlive its thread.
-#include <functional>
 #include <memory>
-#include <mutex>
+
+#include "framework/WorkerLoop.h"
 
 namespace Tolvik {
 
-class Worker : public std::enable_shared_from_this<Worker> {
+class Worker : public WorkerLoop, public std::enable_shared_from_this<Worker> {
 public:
-    virtual ~Worker() = default;
-
-    bool Stopping() const;
-    bool Stopped() const;
-    float Progress() const;
-    void SetProgress(float value);
-    void Stop();
+    using WorkerLoop::SetProgress;
+    using WorkerLoop::SetStopped;
     // Starts a new thread that runs Run().
     virtual void StartWorker();
-    void Run();
-    virtual void SetStopped();
-
-    std::function<void()> OnStopped;
-
-protected:
-    virtual void DoWork() = 0;
-    virtual void Begin() = 0;
-
-private:
-    mutable std::mutex stopLock;
-    mutable std::mutex progressLock;
-    bool stopping = false;
-    bool stopped = false;
-    float progress = 0;
 };
 
 }  // namespace Tolvik
