@@ -1,6 +1,10 @@
 #pragma once
 // Pointers into the built game scene: what the executable, the driver and the keyboard reach.
 // The scene owns everything; these are plain non-owning pointers.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
@@ -77,6 +81,11 @@ struct GameScene {
     // Popups.
     Tolvik::Popup* levelCompletePopup = nullptr;
     Tolvik::Popup* notEnoughCoinsPopup = nullptr;
+
+    // What the managers are given: every screen and popup an area builder made, and the home screen.
+    std::vector<Tolvik::Screen*> screens;
+    std::vector<std::pair<std::string, Tolvik::Popup*>> popups;
+    std::string homeScreenId = "game";  // the only screen so far
 };
 
 }  // namespace ZedovIrod

@@ -120,6 +120,7 @@ void GameSceneBuilder::BuildGameScreen() {
     Object* screen = kit.FillNode(game.canvas, "game_screen");
     game.gameScreen = screen->AddComponent<Tolvik::Screen>();
     game.gameScreen->id = "game";
+    game.screens.push_back(game.gameScreen);
     BuildBackground(screen);
     BuildTopBar(screen);
     BuildBoardArea(screen);
@@ -336,6 +337,7 @@ void GameSceneBuilder::BuildPopups() {
     game.levelCompletePopup = BuildMessagePopup("level_complete_popup", "Level Complete!",
                                                 "Every word found. Well done!", "next_button", "NEXT",
                                                 "play_next");
+    game.popups.push_back({"level_complete", game.levelCompletePopup});
     // Three stars crown the panel.
     Object* panel = game.levelCompletePopup->GameObject().Find("panel");
     Object* stars = kit.Node(panel, "stars", {0.5f, 1}, {520, 170}, {0, 110});
@@ -349,6 +351,7 @@ void GameSceneBuilder::BuildPopups() {
     game.notEnoughCoinsPopup = BuildMessagePopup("not_enough_coins_popup", "Not Enough Coins",
                                                  "Find extra words and finish categories to earn more coins.",
                                                  "ok_button", "OK", "ok");
+    game.popups.push_back({"not_enough_coins", game.notEnoughCoinsPopup});
 }
 
 void GameSceneBuilder::BuildManagers() {
@@ -367,12 +370,11 @@ void GameSceneBuilder::BuildManagers() {
     game.soundManager->soundInfos.push_back(Sound{"music", "music", Type::Music, true, 0.3f});
 
     game.popupManager = child("popup_manager")->AddComponent<Tolvik::PopupManager>();
-    game.popupManager->popupInfos = {{"level_complete", game.levelCompletePopup},
-                                     {"not_enough_coins", game.notEnoughCoinsPopup}};
+    for (auto& [id, popup] : game.popups) game.popupManager->popupInfos.push_back({id, popup});
 
     game.screenManager = child("screen_manager")->AddComponent<Tolvik::ScreenManager>();
-    game.screenManager->homeScreenId = "game";  // the only screen for now
-    game.screenManager->screens = {game.gameScreen};
+    game.screenManager->homeScreenId = game.homeScreenId;
+    game.screenManager->screens = game.screens;
 
     game.uiController = child("ui_controller")->AddComponent<UIController>();
     game.uiController->backgroundImage = game.background;

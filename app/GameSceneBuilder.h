@@ -4,7 +4,8 @@
 //
 // Build() runs the area builders in order and then activates the managers, so that every component's
 // creation step sees a finished scene. Each area builder is public and builds one area under the parent
-// it is given, so further screens and popups are added the same way:
+// it is given; a builder of a further screen or popup adds it to GameScene::screens or ::popups, and
+// BuildManagers registers whatever is there:
 //
 //   GameSceneBuilder builder(scene);
 //   GameScene game = builder.Build();
