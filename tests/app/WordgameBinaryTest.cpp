@@ -1,5 +1,6 @@
 // The real wordgame executable, run as a game developer runs it: scripts, autoplay, exit statuses.
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -31,11 +32,11 @@ std::string Quote(const std::string& s) {
     return q + "'";
 }
 
-RunResult Wordgame(const std::string& args, const std::string& input = "") {
+RunResult Wordgame(const std::string& args, const std::string& input = "", const std::string& wrapper = "") {
     TemporaryFolder io;
     std::string in = io.Path() + "/in.txt", err = io.Path() + "/err.txt";
     std::ofstream(in) << input;
-    std::string command = Quote(WORDGAME_EXE) + " " + args + " <" + Quote(in) + " 2>" + Quote(err);
+    std::string command = wrapper + Quote(WORDGAME_EXE) + " " + args + " <" + Quote(in) + " 2>" + Quote(err);
     RunResult run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -158,6 +159,24 @@ TEST(WordgameBinary, AutoplayFailsALevelThatCannotBeRead) {
     EXPECT_EQ(beyond["ok"], false);
     EXPECT_NE(beyond["error"].get<std::string>().find("no level 4"), std::string::npos);
     EXPECT_EQ(r.out[4], "2 passed, 2 failed");
+}
+
+// The window itself, on a virtual display: it opens on the first level and saves what it shows.
+TEST(WordgameBinary, TheWindowOpensAndShowsTheGameScreen) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+    Testing::FixtureContent content;
+    TemporaryFolder data;
+    std::string png = data.Path() + "/window.png";
+    RunResult r = Wordgame("--content " + Quote(content.Path()) + " --data-dir " + Quote(data.Path()) +
+                               " --screenshot " + Quote(png),
+                           "", "xvfb-run -a -s '-screen 0 1280x1200x24' ");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream file(png, std::ios::binary);
+    char signature[8] = {};
+    file.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    EXPECT_GT(std::filesystem::file_size(png), 2000u);
+    EXPECT_NE(r.err.find("first frame drawn"), std::string::npos) << r.err;
 }
 
 // Every shipped level, when the build made the content.
