@@ -72,6 +72,10 @@ bool Driver::Spell(const std::string& word, std::string& error) {
         error = "there is no letter wheel";
         return false;
     }
+    if (!game.gameController || !game.gameController->CurrentActiveLevel()) {
+        error = "no level has been started";
+        return false;
+    }
     WaitForWheel();
     if (game.letterWheel->CurrentState() != LetterWheel::State::Idle) {
         error = "the wheel is already taken by another pointer";
@@ -177,6 +181,8 @@ Driver::Outcome Driver::Run(const ScriptCommand& c, std::ostream& out, std::stri
             // The same checks as spell: every letter must be there to type.
             std::vector<const LetterUI*> letters;
             if (!game.letterWheel) return fail("there is no letter wheel");
+            if (!game.gameController || !game.gameController->CurrentActiveLevel())
+                return fail("no level has been started");
             if (!WheelPath::PickLetters(*game.letterWheel, c.text, letters, why)) return fail(why);
             std::string blocker;
             if (!WheelPath::ReachesWheel(*game.letterWheel, WheelPath::ScreenPoint(*letters[0]), blocker))

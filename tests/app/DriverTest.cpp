@@ -226,6 +226,8 @@ TEST_F(DriverTest, ScriptsReportBadCommandsAndArgumentsOnOneLine) {
     };
     const Case cases[] = {
         {"cell 0 0\n", "no level has been started"},
+        {"spell cat\n", "line 1: spell: no level has been started"},
+        {"type cat\n", "line 1: type: no level has been started"},
         {"state\nfly away\n", "line 2: unknown command 'fly'"},
         {"start 99\n", "line 1: start: there is no level 99"},
         {"start 1\nspell DOG\n", "line 2: spell: no unselected letter 'D'"},
