@@ -42,7 +42,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 const char* CommandLine::Usage() {
     return "usage: wordgame [--headless] [--content DIR] [--data-dir DIR] [--seed N] [--script FILE]\n"
-           "                [--autoplay FIRST-LAST] [--size WxH]\n"
+           "                [--autoplay FIRST-LAST] [--size WxH] [--screenshot FILE] [--verbose]\n"
            "  --headless         run the game scene without a window, driven by commands\n"
            "                     (from --script FILE, else standard input)\n"
            "  --content DIR      folder holding game.json, the level files and the word list\n"
@@ -51,7 +51,17 @@ const char* CommandLine::Usage() {
            "  --autoplay A-B     play levels A to B through the wheel and report each (headless)\n"
            "  --size WxH         window size in pixels (default 540x960)\n"
            "  --screenshot FILE  (window) save the opening screen as a PNG once it has settled, then quit\n"
-           "  --verbose          (headless) show the log's information lines on standard error too\n";
+           "  --verbose          (headless) show the log's information lines on standard error too\n"
+           "\n"
+           "headless commands, one per line (blank lines and lines starting with # are skipped):\n"
+           "  start N            start level N            spell WORD    drag it across the wheel\n"
+           "  type WORD          type it on the keyboard  drag X1 Y1 X2 Y2 ...   a pointer path\n"
+           "  tap X Y            tap a window pixel       press NAME    click the button named NAME\n"
+           "  key NAME           escape, backspace, enter, space or a letter\n"
+           "  cell R C           tap a board cell         hint, multihint, targethint, shuffle\n"
+           "  wait S             let S seconds pass       pause, resume, quit\n"
+           "  state              print the game as JSON   screenshot FILE   save the frame as PNG\n"
+           "an unknown command or a bad argument stops the run with status 2\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
