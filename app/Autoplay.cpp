@@ -1,9 +1,8 @@
 #include "app/Autoplay.h"
 
 #include <algorithm>
-#include <ostream>
-
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 #include "app/Driver.h"
 #include "engine/Log.h"
@@ -65,7 +64,8 @@ Autoplay::Result Autoplay::PlayLevel(int number) {
     if (result.error.empty()) {
         auto* popups = game.popupManager;
         bool shown = driver.StepUntil(
-            [&] { return completed && (!popups || popups->IsPopupActive("level_complete")); }, kCompletionFrames);
+            [&] { return completed && (!popups || popups->IsPopupActive("level_complete")); },
+            kCompletionFrames);
         if (!completed) {
             result.error = "every word was found but the level did not complete";
         } else if (!shown) {

@@ -5,7 +5,9 @@
 
 namespace ZedovIrod {
 
-void BackdropPicture::RemapReferences(const Engine::CloneMap& map) { image = map.Remap(image); }
+void BackdropPicture::RemapReferences(const Engine::CloneMap& map) {
+    image = map.Remap(image);
+}
 
 void BackdropPicture::Refresh() {
     if (!image) return;

@@ -31,7 +31,8 @@ bool ParseRange(const std::string& text, int& first, int& last) {
 bool ParseSize(const std::string& text, int& w, int& h) {
     auto x = text.find('x');
     long long a = 0, b = 0;
-    if (x == std::string::npos || !ParseInt(text.substr(0, x), a) || !ParseInt(text.substr(x + 1), b)) return false;
+    if (x == std::string::npos || !ParseInt(text.substr(0, x), a) || !ParseInt(text.substr(x + 1), b))
+        return false;
     if (a < 64 || b < 64 || a > 8192 || b > 8192) return false;
     w = static_cast<int>(a);
     h = static_cast<int>(b);

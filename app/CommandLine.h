@@ -12,7 +12,7 @@ namespace ZedovIrod {
 struct CommandLine {
     bool headless = false;
     bool help = false;
-    bool verbose = false;  // headless: echo the log's information lines too
+    bool verbose = false;    // headless: echo the log's information lines too
     std::string contentDir;  // empty: look for the shipped content
     std::string dataDir;     // empty: the user's data folder (a temporary one when headless)
     std::optional<unsigned> seed;

@@ -40,7 +40,8 @@ std::vector<std::string> ContentFolder::Candidates(const std::string& executable
     return out;
 }
 
-std::string ContentFolder::Find(const std::string& named, const std::string& executablePath, std::string& error) {
+std::string ContentFolder::Find(const std::string& named, const std::string& executablePath,
+                                std::string& error) {
     if (!named.empty()) {
         std::error_code ec;
         if (!fs::is_directory(named, ec)) {

@@ -25,12 +25,15 @@ namespace ZedovIrod {
 using Engine::Vector2;
 using Kind = ScriptCommand::Kind;
 
-Driver::Driver(Engine::Scene& scene, GameScene& game, Host host) : scene(scene), game(game), host(std::move(host)) {}
+Driver::Driver(Engine::Scene& scene, GameScene& game, Host host)
+    : scene(scene), game(game), host(std::move(host)) {}
 
 void Driver::StepFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
-        if (host.stepFrame) host.stepFrame();
-        else scene.Step(kFrameSeconds);
+        if (host.stepFrame)
+            host.stepFrame();
+        else
+            scene.Step(kFrameSeconds);
     }
 }
 
@@ -192,7 +195,8 @@ Driver::Outcome Driver::Run(const ScriptCommand& c, std::ostream& out, std::stri
         }
         case Kind::Drag: {
             std::vector<Vector2> points;
-            for (size_t i = 0; i + 1 < c.numbers.size(); i += 2) points.push_back({c.numbers[i], c.numbers[i + 1]});
+            for (size_t i = 0; i + 1 < c.numbers.size(); i += 2)
+                points.push_back({c.numbers[i], c.numbers[i + 1]});
             Drag(points);
             break;
         }
@@ -209,7 +213,8 @@ Driver::Outcome Driver::Run(const ScriptCommand& c, std::ostream& out, std::stri
             break;
         }
         case Kind::Cell:
-            if (!TapCell(static_cast<int>(c.numbers[0]), static_cast<int>(c.numbers[1]), why)) return fail(why);
+            if (!TapCell(static_cast<int>(c.numbers[0]), static_cast<int>(c.numbers[1]), why))
+                return fail(why);
             break;
         case Kind::Hint:
             if (!Press("hint_button", why)) return fail(why);
@@ -240,7 +245,8 @@ Driver::Outcome Driver::Run(const ScriptCommand& c, std::ostream& out, std::stri
             break;
         case Kind::Screenshot:
             scene.RunLayout();
-            if (!host.screenshot) return fail("screenshots need the software renderer, which is not available");
+            if (!host.screenshot)
+                return fail("screenshots need the software renderer, which is not available");
             if (!host.screenshot(c.text, why)) return fail(why);
             break;
     }

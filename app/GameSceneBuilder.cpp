@@ -2,7 +2,6 @@
 
 #include "app/BackdropPicture.h"
 #include "app/KeyboardPlay.h"
-
 #include "board/WordBoardCell.h"
 #include "board/WordBoardGrid.h"
 #include "board/WordBoardList.h"
@@ -37,7 +36,9 @@ using Engine::Vector2;
 namespace {
 
 // Anchored at a normalised point of the parent, but centred on its own middle.
-void Centre(Object* o) { o->Rect().SetPivot({0.5f, 0.5f}); }
+void Centre(Object* o) {
+    o->Rect().SetPivot({0.5f, 0.5f});
+}
 
 // A soft overshoot for popups and letters popping in.
 Engine::AnimationCurve Overshoot() {
@@ -63,7 +64,8 @@ GameScene GameSceneBuilder::Build() {
 
 void GameSceneBuilder::BuildCanvas() {
     game.canvas = scene.CreateCanvas("canvas");
-    if (auto* canvas = game.canvas->GetComponent<Engine::Canvas>()) canvas->SetClearColor(theme.screenBackground);
+    if (auto* canvas = game.canvas->GetComponent<Engine::Canvas>())
+        canvas->SetClearColor(theme.screenBackground);
     // Built inactive, so that no component starts before its settings are in place.
     game.canvas->SetActive(false);
 }
@@ -114,7 +116,9 @@ LetterUI* GameSceneBuilder::BuildLetterTemplate(Object* parent) {
     return letter;
 }
 
-Object* GameSceneBuilder::BuildCoinTemplate(Object* parent) { return kit.Coin(parent, "flying_coin", 84); }
+Object* GameSceneBuilder::BuildCoinTemplate(Object* parent) {
+    return kit.Coin(parent, "flying_coin", 84);
+}
 
 void GameSceneBuilder::BuildGameScreen() {
     Object* screen = kit.FillNode(game.canvas, "game_screen");
@@ -188,8 +192,8 @@ void GameSceneBuilder::BuildWheel(Object* screen) {
     float margin = theme.letterSize * 0.62f;
     // Its shadow is a single translucent disc: the disc covers much of the screen, and every layer of a
     // soft shadow is a full extra pass of it for a software renderer.
-    Object* shadow = kit.FillNode(wheelObject, "wheel_disc_shadow", -margin - 6, -margin - 18, -margin - 6,
-                                  -margin + 2);
+    Object* shadow =
+        kit.FillNode(wheelObject, "wheel_disc_shadow", -margin - 6, -margin - 18, -margin - 6, -margin + 2);
     kit.AddImage(shadow, theme.panelShadow.WithAlpha(theme.panelShadow.a * 0.6f), Image::Shape::Circle);
     Object* disc = kit.FillNode(wheelObject, "wheel_disc", -margin, -margin, -margin, -margin);
     kit.AddImage(disc, theme.wheelDisc, Image::Shape::Circle);
@@ -209,7 +213,8 @@ void GameSceneBuilder::BuildWheel(Object* screen) {
     game.letterWheel->normalTextColor = theme.wheelLetter;
     game.letterWheel->selectedTextColor = theme.wheelSelectedLetter;
     game.letterWheel->scaleInfos.clear();
-    for (auto& s : theme.wheelSizes) game.letterWheel->scaleInfos.push_back({s.letterCount, s.letterScale, s.rectangleSize});
+    for (auto& s : theme.wheelSizes)
+        game.letterWheel->scaleInfos.push_back({s.letterCount, s.letterScale, s.rectangleSize});
 
     game.keyboardPlay = screen->AddComponent<KeyboardPlay>();
     game.keyboardPlay->letterWheel = game.letterWheel;
@@ -223,7 +228,8 @@ void GameSceneBuilder::BuildSelectedLetters(Object* screen) {
     group->SetAlpha(0);  // nothing selected yet
     group->SetBlocksPointer(false);
     // No drop shadow: the pill's leaving animations fade its colour, and a shadow would stay behind.
-    auto* background = kit.AddImage(container, Color::White(), Image::Shape::Rounded, theme.pillHeight / 2 - 1);
+    auto* background =
+        kit.AddImage(container, Color::White(), Image::Shape::Rounded, theme.pillHeight / 2 - 1);
     background->SetRaycastTarget(false);
     auto* layout = container->AddComponent<Engine::HorizontalLayout>();
     layout->padding = {52, 52, 12, 12};
@@ -264,7 +270,6 @@ void GameSceneBuilder::BuildSideButtons(Object* screen) {
 
     game.extraWords = game.extraWordsButton->GameObject().AddComponent<ExtraWords>();
     game.extraWords->extraWordsText = kit.CountBadge(&game.extraWordsButton->GameObject(), "count_badge");
-
 }
 
 void GameSceneBuilder::BindControls() {
@@ -300,7 +305,8 @@ void GameSceneBuilder::BuildHintOverlay(Object* screen) {
 
 Tolvik::Popup* GameSceneBuilder::BuildMessagePopup(const std::string& name, const std::string& title,
                                                    const std::string& message, const std::string& buttonName,
-                                                   const std::string& buttonCaption, const std::string& action) {
+                                                   const std::string& buttonCaption,
+                                                   const std::string& action) {
     Object* root = kit.FillNode(game.popupLayer, name);
     Object* backdrop = kit.FillNode(root, "backdrop");
     kit.AddImage(backdrop, Color(0.05f, 0.03f, 0.12f, 0.6f));  // takes the pointer: nothing below is touched
@@ -334,16 +340,17 @@ Tolvik::Popup* GameSceneBuilder::BuildMessagePopup(const std::string& name, cons
 
 void GameSceneBuilder::BuildPopups() {
     game.popupLayer = kit.FillNode(game.canvas, "popups");
-    game.levelCompletePopup = BuildMessagePopup("level_complete_popup", "Level Complete!",
-                                                "Every word found. Well done!", "next_button", "NEXT",
-                                                "play_next");
+    game.levelCompletePopup =
+        BuildMessagePopup("level_complete_popup", "Level Complete!", "Every word found. Well done!",
+                          "next_button", "NEXT", "play_next");
     game.popups.push_back({"level_complete", game.levelCompletePopup});
     // Three stars crown the panel.
     Object* panel = game.levelCompletePopup->GameObject().Find("panel");
     Object* stars = kit.Node(panel, "stars", {0.5f, 1}, {520, 170}, {0, 110});
     for (int i = 0; i < 3; ++i) {
         float size = i == 1 ? 170.f : 130.f;
-        Object* star = kit.Node(stars, "star", {0.5f, 0.5f}, {size, size}, {(i - 1) * 150.f, i == 1 ? 10.f : -14.f});
+        Object* star =
+            kit.Node(stars, "star", {0.5f, 0.5f}, {size, size}, {(i - 1) * 150.f, i == 1 ? 10.f : -14.f});
         Centre(star);
         auto* glyph = kit.AddText(star, theme.iconExtraWords, theme.iconFont, size, theme.coinGold);
         glyph->SetOutline(theme.coinRim, 4);
@@ -364,8 +371,8 @@ void GameSceneBuilder::BuildManagers() {
     game.soundManager = child("sound_manager")->AddComponent<Tolvik::SoundManager>();
     using Sound = Tolvik::SoundManager::SoundInfo;
     using Type = Tolvik::SoundManager::SoundType;
-    for (const char* id : {"letter-selected", "word-correct", "word-extra", "word-invalid", "word-already-found",
-                           "hint-used", "coins-awarded", "btn-click"})
+    for (const char* id : {"letter-selected", "word-correct", "word-extra", "word-invalid",
+                           "word-already-found", "hint-used", "coins-awarded", "btn-click"})
         game.soundManager->soundInfos.push_back(Sound{id, id, Type::SoundEffect, false, 0.8f});
     game.soundManager->soundInfos.push_back(Sound{"music", "music", Type::Music, true, 0.3f});
 

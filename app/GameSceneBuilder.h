@@ -47,9 +47,9 @@ public:
     LetterUI* BuildLetterTemplate(Engine::Object* parent);
     Engine::Object* BuildCoinTemplate(Engine::Object* parent);
     // A plain popup: a dimmed backdrop, a rounded panel with a title, a message and one wide button.
-    Tolvik::Popup* BuildMessagePopup(const std::string& name, const std::string& title, const std::string& message,
-                                     const std::string& buttonName, const std::string& buttonCaption,
-                                     const std::string& action);
+    Tolvik::Popup* BuildMessagePopup(const std::string& name, const std::string& title,
+                                     const std::string& message, const std::string& buttonName,
+                                     const std::string& buttonCaption, const std::string& action);
 
     const GameScene& Result() const { return game; }
     UiKit& Kit() { return kit; }

@@ -34,9 +34,12 @@ void AppendUtf8(std::string& out, char16_t c) {
 std::string GridRow(const std::vector<char16_t>& row) {
     std::string out;
     for (char16_t c : row) {
-        if (c == LevelSaveData::kNoCell) out.push_back('#');
-        else if (c == LevelSaveData::kHiddenLetter) out.push_back('_');
-        else AppendUtf8(out, c);
+        if (c == LevelSaveData::kNoCell)
+            out.push_back('#');
+        else if (c == LevelSaveData::kHiddenLetter)
+            out.push_back('_');
+        else
+            AppendUtf8(out, c);
     }
     return out;
 }

@@ -48,7 +48,8 @@ HeadlessGame::HeadlessGame(const Options& options) {
             canvas = std::make_unique<Engine::SoftwareCanvas>(options.width, options.height);
             Engine::Application::SetBackend(&runner->Platform(), &canvas->Fonts(), &runner->Audio());
         } catch (const std::exception& e) {
-            Engine::Log::Warning(std::string("[wordgame] no software renderer, screenshots are off: ") + e.what());
+            Engine::Log::Warning(std::string("[wordgame] no software renderer, screenshots are off: ") +
+                                 e.what());
         }
     }
 

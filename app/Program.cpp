@@ -113,7 +113,8 @@ int Program::RunHeadless(const CommandLine& options, std::istream& in, std::ostr
         err << "wordgame: " << e.what() << '\n';
         return kFailed;
     }
-    if (options.autoplay) return Autoplay(game->GetDriver()).Run(options.autoplayFirst, options.autoplayLast, out);
+    if (options.autoplay)
+        return Autoplay(game->GetDriver()).Run(options.autoplayFirst, options.autoplayLast, out);
     return game->GetDriver().RunScript(script ? *script : in, out, err);
 }
 
@@ -141,7 +142,8 @@ int Program::RunWindow(const CommandLine& options, std::ostream& err) {
     app->OnFrameDrawn.Subscribe([&] {
         if (firstFrame) {
             firstFrame = false;
-            auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - StartTime());
+            auto ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - StartTime());
             Engine::Log::Info("[wordgame] first frame drawn " + std::to_string(static_cast<int>(ms.count())) +
                               " ms after start");
             settleAt = Engine::Time::UnscaledNow() + 1.0;

@@ -16,14 +16,15 @@ class Program {
 public:
     // Exit statuses.
     static constexpr int kOk = 0;
-    static constexpr int kFailed = 1;      // autoplay found a failing level; no window could be opened
-    static constexpr int kBadInput = 2;    // a bad option, command or argument
+    static constexpr int kFailed = 1;    // autoplay found a failing level; no window could be opened
+    static constexpr int kBadInput = 2;  // a bad option, command or argument
 
     // The whole program; executablePath is argv[0] (to find the content folder next to it).
     static int Main(const std::vector<std::string>& args, const std::string& executablePath, std::istream& in,
                     std::ostream& out, std::ostream& err);
     // The headless run of an already parsed command line, with its folders resolved.
-    static int RunHeadless(const CommandLine& options, std::istream& in, std::ostream& out, std::ostream& err);
+    static int RunHeadless(const CommandLine& options, std::istream& in, std::ostream& out,
+                           std::ostream& err);
     static int RunWindow(const CommandLine& options, std::ostream& err);
 
     // The level a player continues with: the one after the furthest completed, or the last level when

@@ -19,12 +19,24 @@ struct Spec {
 };
 
 constexpr std::array<Spec, 18> kCommands{{
-    {"start", Kind::Start},         {"spell", Kind::Spell},   {"type", Kind::Type},
-    {"drag", Kind::Drag},           {"tap", Kind::Tap},       {"press", Kind::Press},
-    {"key", Kind::Key},             {"cell", Kind::Cell},     {"hint", Kind::Hint},
-    {"multihint", Kind::MultiHint}, {"targethint", Kind::TargetHint}, {"shuffle", Kind::Shuffle},
-    {"wait", Kind::Wait},           {"pause", Kind::Pause},   {"resume", Kind::Resume},
-    {"quit", Kind::Quit},           {"state", Kind::State},   {"screenshot", Kind::Screenshot},
+    {"start", Kind::Start},
+    {"spell", Kind::Spell},
+    {"type", Kind::Type},
+    {"drag", Kind::Drag},
+    {"tap", Kind::Tap},
+    {"press", Kind::Press},
+    {"key", Kind::Key},
+    {"cell", Kind::Cell},
+    {"hint", Kind::Hint},
+    {"multihint", Kind::MultiHint},
+    {"targethint", Kind::TargetHint},
+    {"shuffle", Kind::Shuffle},
+    {"wait", Kind::Wait},
+    {"pause", Kind::Pause},
+    {"resume", Kind::Resume},
+    {"quit", Kind::Quit},
+    {"state", Kind::State},
+    {"screenshot", Kind::Screenshot},
 }};
 
 bool ParseFloat(const std::string& s, float& out) {
@@ -35,7 +47,8 @@ bool ParseFloat(const std::string& s, float& out) {
 bool ParseWholeNumber(const std::string& s, float& out) {
     long long v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || v < -1000000000LL || v > 1000000000LL) return false;
+    if (ec != std::errc() || end != s.data() + s.size() || v < -1000000000LL || v > 1000000000LL)
+        return false;
     out = static_cast<float>(v);
     return true;
 }
@@ -48,7 +61,8 @@ bool IsKeyName(const std::string& s) {
     static const char* names[] = {"escape", "backspace", "enter", "space"};
     if (s.size() == 1) return std::isalpha(static_cast<unsigned char>(s[0])) != 0;
     std::string lower(s);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return std::find(std::begin(names), std::end(names), lower) != std::end(names);
 }
 
@@ -76,8 +90,8 @@ ScriptCommand::ParseResult ScriptCommand::Parse(const std::string& rawLine, int 
         result.error = "line " + std::to_string(lineNumber) + ": " + why;
         return result;
     };
-    auto spec = std::find_if(kCommands.begin(), kCommands.end(),
-                             [&](const Spec& s) { return cmd.name == s.name; });
+    auto spec =
+        std::find_if(kCommands.begin(), kCommands.end(), [&](const Spec& s) { return cmd.name == s.name; });
     if (spec == kCommands.end()) return fail("unknown command '" + cmd.name + "'");
     cmd.kind = spec->kind;
     const size_t n = cmd.args.size();
@@ -111,7 +125,8 @@ ScriptCommand::ParseResult ScriptCommand::Parse(const std::string& rawLine, int 
                                  : "'tap' wants one point: tap X Y");
             for (auto& a : cmd.args) {
                 float v = 0;
-                if (!ParseFloat(a, v)) return fail("'" + cmd.name + "' wants pixel coordinates, not '" + a + "'");
+                if (!ParseFloat(a, v))
+                    return fail("'" + cmd.name + "' wants pixel coordinates, not '" + a + "'");
                 cmd.numbers.push_back(v);
             }
             break;

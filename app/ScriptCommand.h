@@ -11,8 +11,24 @@ namespace ZedovIrod {
 
 struct ScriptCommand {
     enum class Kind {
-        Start, Spell, Type, Drag, Tap, Press, Key, Cell, Hint, MultiHint, TargetHint, Shuffle, Wait,
-        Pause, Resume, Quit, State, Screenshot
+        Start,
+        Spell,
+        Type,
+        Drag,
+        Tap,
+        Press,
+        Key,
+        Cell,
+        Hint,
+        MultiHint,
+        TargetHint,
+        Shuffle,
+        Wait,
+        Pause,
+        Resume,
+        Quit,
+        State,
+        Screenshot
     };
     Kind kind = Kind::State;
     std::string name;               // the command as written

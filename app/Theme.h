@@ -27,7 +27,7 @@ struct Theme {
 
     // Colours.
     Color screenBackground = Color::FromBytes(0x3B, 0x35, 0x6E);  // under the pack picture
-    Color titleText = Color::FromBytes(0x3F, 0x37, 0x68);  // pack pictures are light at the top
+    Color titleText = Color::FromBytes(0x3F, 0x37, 0x68);         // pack pictures are light at the top
     Color titleGlow = Color(1, 1, 1, 0.55f);
     Color coinText = Color::White();
     Color subtitleText = Color(1, 1, 1, 0.8f);
@@ -71,9 +71,9 @@ struct Theme {
         float letterScale;
         float rectangleSize;
     };
-    std::vector<WheelSize> wheelSizes{{2, 1.1f, 380}, {3, 1.1f, 420}, {4, 1.05f, 460}, {5, 1.0f, 500},
-                                      {6, 0.94f, 530}, {7, 0.88f, 550}, {8, 0.82f, 565}, {9, 0.76f, 575},
-                                      {10, 0.7f, 580}};
+    std::vector<WheelSize> wheelSizes{{2, 1.1f, 380},  {3, 1.1f, 420},  {4, 1.05f, 460},
+                                      {5, 1.0f, 500},  {6, 0.94f, 530}, {7, 0.88f, 550},
+                                      {8, 0.82f, 565}, {9, 0.76f, 575}, {10, 0.7f, 580}};
 
     // Animation timings of the board and coins.
     float revealDuration = 0.35f;

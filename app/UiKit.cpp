@@ -29,8 +29,8 @@ Image* UiKit::AddImage(Object* object, Color color, Image::Shape shape, float co
     return image;
 }
 
-Text* UiKit::AddText(Object* object, const std::string& value, const std::string& font, float size, Color color,
-                     Engine::TextAnchor alignment) {
+Text* UiKit::AddText(Object* object, const std::string& value, const std::string& font, float size,
+                     Color color, Engine::TextAnchor alignment) {
     auto* text = object->AddComponent<Text>();
     text->SetFont(font);
     text->SetFontSize(size);
@@ -46,19 +46,21 @@ Text* UiKit::Label(Object* parent, const std::string& name, const std::string& v
     return AddText(FillNode(parent, name), value, font, size, color, alignment);
 }
 
-Object* UiKit::Coin(Object* parent, const std::string& name, float diameter, Vector2 anchor, Vector2 position) {
+Object* UiKit::Coin(Object* parent, const std::string& name, float diameter, Vector2 anchor,
+                    Vector2 position) {
     Object* coin = Node(parent, name, anchor, {diameter, diameter}, position);
     auto* rim = AddImage(coin, theme.coinRim, Image::Shape::Circle);
     rim->SetRaycastTarget(false);
-    Object* face = FillNode(coin, "face", diameter * 0.09f, diameter * 0.12f, diameter * 0.09f, diameter * 0.06f);
+    Object* face =
+        FillNode(coin, "face", diameter * 0.09f, diameter * 0.12f, diameter * 0.09f, diameter * 0.06f);
     AddImage(face, theme.coinGold, Image::Shape::Circle)->SetRaycastTarget(false);
     Object* shine = Node(face, "shine", {0.36f, 0.66f}, {diameter * 0.22f, diameter * 0.22f});
     AddImage(shine, Color(1, 1, 1, 0.55f), Image::Shape::Circle)->SetRaycastTarget(false);
     return coin;
 }
 
-Engine::Button* UiKit::IconButton(Object* parent, const std::string& name, const std::string& icon, float diameter,
-                                  Vector2 anchor, Vector2 position) {
+Engine::Button* UiKit::IconButton(Object* parent, const std::string& name, const std::string& icon,
+                                  float diameter, Vector2 anchor, Vector2 position) {
     Object* o = Node(parent, name, anchor, {diameter, diameter}, position);
     auto* face = AddImage(o, theme.buttonFace, Image::Shape::Circle);
     face->SetShadow({0, -8}, theme.panelShadow, 14);

@@ -20,15 +20,18 @@ public:
     Engine::Scene& GetScene() const { return scene; }
 
     // An empty rectangle placed at a normalised point of its parent.
-    Engine::Object* Node(Engine::Object* parent, const std::string& name, Engine::Vector2 anchor = {0.5f, 0.5f},
-                         Engine::Vector2 size = {100, 100}, Engine::Vector2 position = {});
+    Engine::Object* Node(Engine::Object* parent, const std::string& name,
+                         Engine::Vector2 anchor = {0.5f, 0.5f}, Engine::Vector2 size = {100, 100},
+                         Engine::Vector2 position = {});
     // An empty rectangle filling its parent (with insets left, bottom, right, top).
-    Engine::Object* FillNode(Engine::Object* parent, const std::string& name, float left = 0, float bottom = 0,
-                             float right = 0, float top = 0);
+    Engine::Object* FillNode(Engine::Object* parent, const std::string& name, float left = 0,
+                             float bottom = 0, float right = 0, float top = 0);
     Engine::Image* AddImage(Engine::Object* object, Engine::Color color,
-                            Engine::Image::Shape shape = Engine::Image::Shape::Rectangle, float cornerRadius = 0);
-    Engine::Text* AddText(Engine::Object* object, const std::string& text, const std::string& font, float size,
-                          Engine::Color color, Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter);
+                            Engine::Image::Shape shape = Engine::Image::Shape::Rectangle,
+                            float cornerRadius = 0);
+    Engine::Text* AddText(Engine::Object* object, const std::string& text, const std::string& font,
+                          float size, Engine::Color color,
+                          Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter);
     // A child label filling its parent; it takes no pointer hits.
     Engine::Text* Label(Engine::Object* parent, const std::string& name, const std::string& text,
                         const std::string& font, float size, Engine::Color color,

@@ -48,8 +48,8 @@ std::vector<const LetterUI*> WheelPath::SlotOrder(const LetterWheel& wheel) {
     return out;
 }
 
-bool WheelPath::PickLetters(const LetterWheel& wheel, const std::string& word, std::vector<const LetterUI*>& out,
-                            std::string& error) {
+bool WheelPath::PickLetters(const LetterWheel& wheel, const std::string& word,
+                            std::vector<const LetterUI*>& out, std::string& error) {
     out.clear();
     const auto& selected = wheel.SelectedLetterUIs();
     for (char raw : word) {
@@ -68,7 +68,8 @@ bool WheelPath::PickLetters(const LetterWheel& wheel, const std::string& word, s
             std::string shown;
             for (const LetterUI* letter : SlotOrder(wheel))
                 if (letter->letterText) shown += letter->letterText->GetText();
-            error = "no unselected letter '" + std::string(1, raw) + "' on the wheel (it shows \"" + shown + "\")";
+            error = "no unselected letter '" + std::string(1, raw) + "' on the wheel (it shows \"" + shown +
+                    "\")";
             return false;
         }
         out.push_back(pick);

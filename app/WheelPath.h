@@ -26,11 +26,12 @@ public:
 
     // Picks, for each character of word (any letter case), an unselected wheel letter showing it, in
     // order and without repeats. False, with the reason in error, when one is missing.
-    static bool PickLetters(const LetterWheel& wheel, const std::string& word, std::vector<const LetterUI*>& out,
-                            std::string& error);
+    static bool PickLetters(const LetterWheel& wheel, const std::string& word,
+                            std::vector<const LetterUI*>& out, std::string& error);
     // Samples of a finger moving from `from` to `to` through the centre; the first sample is not
     // `from`, the last is `to`.
-    static std::vector<Engine::Vector2> Moves(Engine::Vector2 from, Engine::Vector2 centre, Engine::Vector2 to);
+    static std::vector<Engine::Vector2> Moves(Engine::Vector2 from, Engine::Vector2 centre,
+                                              Engine::Vector2 to);
     // The whole drag spelling word: the first point is the pointer down, the last the pointer up.
     static bool Spell(const LetterWheel& wheel, const std::string& word, std::vector<Engine::Vector2>& path,
                       std::string& error);

@@ -1,8 +1,8 @@
 // wordgame: the desktop game, and its headless automation driver.
 #include <filesystem>
 #include <iostream>
-#include <system_error>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/Program.h"

@@ -1,8 +1,8 @@
 // The game screen under load: one frame while a finger drags across the wheel (step and draw through
 // the software renderer at 540 x 960), and everything from an empty process to the first drawn frame.
-#include <filesystem>
-
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
 
 #include "app/HeadlessGame.h"
 #include "app/WheelPath.h"
@@ -68,7 +68,8 @@ void BM_GameScreenFrameWhileDragging(benchmark::State& state) {
         game.Draw();
     }
     events.PointerUp(Driver::kPointerId, path.back());
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GameScreenFrameWhileDragging)->Arg(1)->Arg(2500)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

@@ -1,13 +1,13 @@
-#include "app/CommandLine.h"
-
 #include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
 
 using ZedovIrod::CommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
-    auto cl = CommandLine::Parse({"--headless", "--content", "c", "--data-dir", "d", "--seed", "42", "--script",
-                                  "s.txt", "--size", "360x640", "--verbose"},
+    auto cl = CommandLine::Parse({"--headless", "--content", "c", "--data-dir", "d", "--seed", "42",
+                                  "--script", "s.txt", "--size", "360x640", "--verbose"},
                                  error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -46,9 +46,17 @@ TEST(CommandLine, AutoplayTakesARangeOrOneLevelAndRunsHeadless) {
 
 TEST(CommandLine, RefusesBadOptionsWithAReason) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},          {"--content"},       {"--seed", "x"},         {"--seed", "-1"},
-        {"--autoplay", "5-3"}, {"--autoplay", "0-2"}, {"--autoplay", "a-b"}, {"--size", "100"},
-        {"--size", "10x10"},  {"--autoplay", "1-2", "--script", "f"}, {"--headless", "--screenshot", "a.png"},
+        {"--bogus"},
+        {"--content"},
+        {"--seed", "x"},
+        {"--seed", "-1"},
+        {"--autoplay", "5-3"},
+        {"--autoplay", "0-2"},
+        {"--autoplay", "a-b"},
+        {"--size", "100"},
+        {"--size", "10x10"},
+        {"--autoplay", "1-2", "--script", "f"},
+        {"--headless", "--screenshot", "a.png"},
     };
     for (auto& args : bad) {
         std::string error;

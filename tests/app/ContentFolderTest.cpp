@@ -1,10 +1,10 @@
-#include "app/ContentFolder.h"
-#include "app/TemporaryFolder.h"
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include <gtest/gtest.h>
+#include "app/ContentFolder.h"
+#include "app/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 using ZedovIrod::ContentFolder;

@@ -1,9 +1,9 @@
 // Whole levels played through the driver in-process: real pointer and key events on the built scene,
 // the state read back as the driver prints it.
-#include <sstream>
-
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "FixtureContent.h"
 #include "app/Driver.h"
@@ -13,8 +13,8 @@
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
-#include "game/GameController.h"
 #include "engine/Text.h"
+#include "game/GameController.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
 
@@ -117,7 +117,7 @@ TEST_F(DriverTest, ACrossingWordFoundBySideEffectIsRecorded) {
     Start(1);
     std::string error;
     ASSERT_TRUE(D().Press("hint_button", error)) << error;  // shows the A of AT
-    Spell("ACT");                                            // its T completes AT
+    Spell("ACT");                                           // its T completes AT
     Json s = State();
     EXPECT_EQ(s["level"]["foundWords"], Json({"ACT", "AT"}));
     EXPECT_EQ(s["level"]["characterGrid"], Json({"_A_", "#C#", "AT#"}));
@@ -236,7 +236,8 @@ TEST_F(DriverTest, ScriptsReportBadCommandsAndArgumentsOnOneLine) {
         {"start 1\ncell 1 0\n", "no board cell at (1, 0)"},
         {"wait x\n", "line 1: 'wait' wants seconds"},
         {"start 3\ntype tent\n", "line 2: type: no unselected letter 't'"},
-        {"start 3\nspell ten\nspell net\nwait 1\nspell net\n", "line 5: spell: the wheel is covered by 'backdrop'"},
+        {"start 3\nspell ten\nspell net\nwait 1\nspell net\n",
+         "line 5: spell: the wheel is covered by 'backdrop'"},
     };
     for (auto& c : cases) {
         Script(c.script, 2);

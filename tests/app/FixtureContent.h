@@ -10,10 +10,9 @@
 // The word list holds every target word and the extra words "ta", "go" and "tee".
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/TemporaryFolder.h"
 #include "levels/LevelKey.h"
@@ -48,8 +47,7 @@ public:
         Write("game.json", game.dump(2));
         Level("Meadow/First/stage1", 1, 0, "CAT", 3, 3,
               {{"CAT", false, 0, 0, {2}}, {"ACT", true, 0, 1, {}}, {"AT", false, 2, 0, {0}}});
-        Level("Meadow/First/stage2", 2, 1, "DOG", 0, 0,
-              {{"DOG", false, 0, 0, {}, true}, {"GOD"}, {"DO"}});
+        Level("Meadow/First/stage2", 2, 1, "DOG", 0, 0, {{"DOG", false, 0, 0, {}, true}, {"GOD"}, {"DO"}});
         Level("Meadow/Second/stage1", 3, 0, "TEN", 3, 3, {{"TEN", false, 0, 0, {}}, {"NET", true, 0, 2, {}}});
         Write("words.txt", "act\nat\ncat\nta\ndo\ndog\ngod\ngo\nnet\nten\ntee\n");
     }

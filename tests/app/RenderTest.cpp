@@ -22,9 +22,13 @@ using Engine::Vector2;
 
 namespace {
 
-float Luminance(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+float Luminance(Color c) {
+    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
 // The fixture's pack colour #4FA86B is clearly green.
-bool IsPackGreen(Color c) { return c.g > c.r + 0.15f && c.g > c.b + 0.1f; }
+bool IsPackGreen(Color c) {
+    return c.g > c.r + 0.15f && c.g > c.b + 0.1f;
+}
 
 Vector2 ScreenCentre(const RectTransform& rect) {
     Vector2 corners[4];
@@ -74,8 +78,8 @@ TEST(Render, BoardWheelAndPillAreDrawnWhereTheSceneHasThem) {
     auto& pill = game.Game().selectedLetters->container->Rect();
     Vector2 corners[4];
     pill.GetWorldCorners(corners);
-    Vector2 left = RectTransform::WorldToScreenPoint({corners[0].x + 0.25f * (corners[3].x - corners[0].x),
-                                                       (corners[0].y + corners[1].y) / 2});
+    Vector2 left = RectTransform::WorldToScreenPoint(
+        {corners[0].x + 0.25f * (corners[3].x - corners[0].x), (corners[0].y + corners[1].y) / 2});
     EXPECT_TRUE(IsPackGreen(pixel(left))) << "pill at " << left.x << "," << left.y;
     // Above the pill, between it and the board, there is only the background.
     Vector2 above = RectTransform::WorldToScreenPoint({(corners[0].x + corners[3].x) / 2, corners[1].y + 8});

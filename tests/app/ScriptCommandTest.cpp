@@ -1,6 +1,6 @@
-#include "app/ScriptCommand.h"
-
 #include <gtest/gtest.h>
+
+#include "app/ScriptCommand.h"
 
 using ZedovIrod::ScriptCommand;
 using Kind = ScriptCommand::Kind;
@@ -54,11 +54,11 @@ TEST(ScriptCommand, ReadsEachCommandWithItsArguments) {
 
 TEST(ScriptCommand, RefusesUnknownCommandsAndBadArgumentsNamingTheLine) {
     const char* bad[] = {
-        "jump",          "START 1",    "start",         "start 0",      "start x",     "start 1 2",
-        "spell",         "spell c4t",  "spell a b",     "type 12",      "drag 1 2",    "drag 1 2 3",
-        "drag 1 2 x 4",  "tap 1",      "tap 1 nan",     "press",        "key",         "key f1",
-        "key ab",        "cell 1",     "cell -1 0",     "cell 1.5 2",   "hint now",    "wait",
-        "wait -1",       "wait soon",  "state please",  "screenshot",   "quit 0",
+        "jump",         "START 1",   "start",        "start 0",    "start x",  "start 1 2",
+        "spell",        "spell c4t", "spell a b",    "type 12",    "drag 1 2", "drag 1 2 3",
+        "drag 1 2 x 4", "tap 1",     "tap 1 nan",    "press",      "key",      "key f1",
+        "key ab",       "cell 1",    "cell -1 0",    "cell 1.5 2", "hint now", "wait",
+        "wait -1",      "wait soon", "state please", "screenshot", "quit 0",
     };
     for (const char* line : bad) {
         auto r = ScriptCommand::Parse(line, 3);

@@ -1,16 +1,16 @@
 // The real wordgame executable, run as a game developer runs it: scripts, autoplay, exit statuses.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
 #include <array>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 #include "FixtureContent.h"
 #include "app/TemporaryFolder.h"
@@ -52,11 +52,14 @@ RunResult Wordgame(const std::string& args, const std::string& input = "", const
     return run;
 }
 
-std::string Script(const char* name) { return Quote(std::string(WORDGAME_TEST_SCRIPTS) + "/" + name); }
+std::string Script(const char* name) {
+    return Quote(std::string(WORDGAME_TEST_SCRIPTS) + "/" + name);
+}
 
 TEST(WordgameBinary, PlaysAGridLevelFromAScript) {
     Testing::FixtureContent content;
-    RunResult r = Wordgame("--headless --seed 3 --content " + Quote(content.Path()) + " --script " + Script("grid_level.txt"));
+    RunResult r = Wordgame("--headless --seed 3 --content " + Quote(content.Path()) + " --script " +
+                           Script("grid_level.txt"));
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.out.size(), 5u) << r.err;
     Json before = Json::parse(r.out[0]), started = Json::parse(r.out[1]), mid = Json::parse(r.out[2]);
@@ -75,13 +78,15 @@ TEST(WordgameBinary, PlaysAGridLevelFromAScript) {
 TEST(WordgameBinary, ReadsCommandsFromStandardInputAndKeepsTheDataFolderAsked) {
     Testing::FixtureContent content;
     TemporaryFolder data;
-    RunResult first = Wordgame("--headless --content " + Quote(content.Path()) + " --data-dir " + Quote(data.Path()),
-                         "start 1\nspell CAT\nquit\n");
+    RunResult first =
+        Wordgame("--headless --content " + Quote(content.Path()) + " --data-dir " + Quote(data.Path()),
+                 "start 1\nspell CAT\nquit\n");
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_TRUE(std::filesystem::exists(data.Path() + "/save.json"));
     // A second run resumes the saved level.
-    RunResult second = Wordgame("--headless --content " + Quote(content.Path()) + " --data-dir " + Quote(data.Path()),
-                          "start 1\nstate\n");
+    RunResult second =
+        Wordgame("--headless --content " + Quote(content.Path()) + " --data-dir " + Quote(data.Path()),
+                 "start 1\nstate\n");
     ASSERT_EQ(second.status, 0) << second.err;
     ASSERT_EQ(second.out.size(), 1u);
     EXPECT_EQ(Json::parse(second.out[0])["level"]["foundWords"], Json({"CAT"}));
@@ -102,7 +107,7 @@ TEST(WordgameBinary, TheBackKeyOnTheHomeScreenEndsTheRun) {
 TEST(WordgameBinary, KeyboardAndBoardTaps) {
     Testing::FixtureContent content;
     RunResult r = Wordgame("--headless --seed 5 --content " + Quote(content.Path()) + " --script " +
-                     Script("keyboard_and_taps.txt"));
+                           Script("keyboard_and_taps.txt"));
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.out.size(), 2u);
     Json s = Json::parse(r.out[0]);
@@ -114,7 +119,8 @@ TEST(WordgameBinary, KeyboardAndBoardTaps) {
 
 TEST(WordgameBinary, ABadArgumentStopsTheScriptWithStatusTwo) {
     Testing::FixtureContent content;
-    RunResult r = Wordgame("--headless --content " + Quote(content.Path()) + " --script " + Script("bad_argument.txt"));
+    RunResult r =
+        Wordgame("--headless --content " + Quote(content.Path()) + " --script " + Script("bad_argument.txt"));
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out.size(), 1u);  // the state before the bad line
     EXPECT_EQ(r.err, "wordgame: line 3: spell: no unselected letter 'd' on the wheel (it shows \"" +
@@ -123,7 +129,8 @@ TEST(WordgameBinary, ABadArgumentStopsTheScriptWithStatusTwo) {
     RunResult unknown = Wordgame("--headless --content " + Quote(content.Path()), "state\nexplode\nstate\n");
     EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.out.size(), 1u);
-    EXPECT_NE(unknown.err.find("wordgame: line 2: unknown command 'explode'"), std::string::npos) << unknown.err;
+    EXPECT_NE(unknown.err.find("wordgame: line 2: unknown command 'explode'"), std::string::npos)
+        << unknown.err;
 
     RunResult option = Wordgame("--headless --bogus");
     EXPECT_EQ(option.status, 2);
@@ -189,7 +196,8 @@ TEST(WordgameBinary, AutoplayPassesTheShippedLevels) {
     for (auto& pack : game["packInfos"])
         for (auto& category : pack["categoryInfos"]) levels += category["levelFiles"].get<int>();
     ASSERT_GT(levels, 0);
-    RunResult r = Wordgame("--headless --autoplay 1-" + std::to_string(levels) + " --content " + Quote(shipped));
+    RunResult r =
+        Wordgame("--headless --autoplay 1-" + std::to_string(levels) + " --content " + Quote(shipped));
     ASSERT_EQ(r.out.size(), static_cast<size_t>(levels) + 1) << r.err;
     int reported = 0;
     for (size_t i = 0; i + 1 < r.out.size() && reported < 10; ++i)
