@@ -26,6 +26,7 @@ class ExtraWords;
 class GameController;
 class KeyboardPlay;
 class LetterUI;
+class LevelCaption;
 class LetterWheel;
 class SelectedLetters;
 class UIController;
@@ -54,6 +55,7 @@ struct GameScene {
     Tolvik::Screen* gameScreen = nullptr;
     Engine::Image* background = nullptr;
     Engine::Text* levelTitle = nullptr;
+    LevelCaption* levelCaption = nullptr;
     Engine::Object* boardArea = nullptr;
     WordBoardGrid* wordBoardGrid = nullptr;
     WordBoardList* wordBoardList = nullptr;

@@ -1,7 +1,9 @@
 #include "app/GameSceneBuilder.h"
 
+#include "ads/MobileAdsManager.h"
 #include "app/BackdropPicture.h"
 #include "app/KeyboardPlay.h"
+#include "app/LevelCaption.h"
 #include "board/WordBoardCell.h"
 #include "board/WordBoardGrid.h"
 #include "board/WordBoardList.h"
@@ -147,6 +149,10 @@ void GameSceneBuilder::BuildTopBar(Object* screen) {
     Object* title = kit.Node(screen, "level_title", {0.5f, 1}, {440, 110}, {0, -48});
     game.levelTitle = kit.AddText(title, "", theme.boldFont, 60, theme.titleText);
     game.levelTitle->SetBestFit(true, 36);
+    Object* caption = kit.Node(screen, "level_caption", {0.5f, 1}, {440, 50}, {0, -150});
+    game.levelCaption = caption->AddComponent<LevelCaption>();
+    game.levelCaption->captionText = kit.AddText(caption, "", theme.regularFont, 34, theme.titleText);
+    game.levelCaption->captionText->SetBestFit(true, 22);
     game.levelTitle->SetShadow(theme.titleGlow, {0, -3});
 
     Object* counter = kit.Node(screen, "coin_counter", {1, 1}, {300, 104}, {-36, -50});
@@ -394,12 +400,15 @@ void GameSceneBuilder::BuildManagers() {
     game.uiController->hintSelectIconActiveColor = theme.coinGold;
     game.uiController->hintSelectOverlay = game.hintSelectOverlay;
 
+    child("mobile_ads_manager")->AddComponent<MobileAdsManager>();  // no advert network in this build
+
     game.gameController = child("game_controller")->AddComponent<GameController>();
     game.gameController->wordBoardGrid = game.wordBoardGrid;
     game.gameController->wordBoardList = game.wordBoardList;
     game.gameController->letterWheel = game.letterWheel;
     game.gameController->selectedLetters = game.selectedLetters;
     game.gameController->extraWords = game.extraWords;
+    game.levelCaption->gameController = game.gameController;
 }
 
 void GameSceneBuilder::Activate() {

@@ -50,7 +50,7 @@ struct Theme {
 
     // Sizes and places (reference units; y measured from the bottom unless named "top").
     float topBarHeight = 180;
-    float boardTopInset = 190;
+    float boardTopInset = 215;
     float boardBottom = 1045;  // the board area ends this far above the bottom edge
     float boardSideInset = 40;
     float pillY = 935;
