@@ -2,6 +2,8 @@
 // the state read back as the driver prints it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -244,6 +246,25 @@ TEST_F(DriverTest, ScriptsReportBadCommandsAndArgumentsOnOneLine) {
         EXPECT_NE(lastError.find(c.message), std::string::npos) << c.script << " -> " << lastError;
         EXPECT_EQ(std::count(lastError.begin(), lastError.end(), '\n'), 1) << lastError;
     }
+}
+
+TEST_F(DriverTest, PauseWritesTheSaveAndTheTemporaryDataFolderGoesAtExit) {
+    Start(1);
+    Spell("CAT");
+    std::string save = game->DataDir() + "/save.json";
+    EXPECT_FALSE(std::filesystem::exists(save));
+    auto pause = ScriptCommand::Parse("pause", 1);
+    std::ostringstream out;
+    std::string error;
+    ASSERT_EQ(D().Run(*pause.command, out, error), Driver::Outcome::Continue) << error;
+    ASSERT_TRUE(std::filesystem::exists(save));
+    std::ifstream file(save);
+    std::string text((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_NE(text.find("\"CAT\""), std::string::npos) << text;
+
+    std::string folder = game->DataDir();
+    game.reset();
+    EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
 }  // namespace
