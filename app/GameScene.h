@@ -22,7 +22,9 @@ class SoundManager;
 namespace ZedovIrod {
 
 class CoinController;
+class DictionaryPopup;
 class ExtraWords;
+class ExtraWordsPopup;
 class GameController;
 class KeyboardPlay;
 class LetterUI;
@@ -83,6 +85,8 @@ struct GameScene {
     // Popups.
     Tolvik::Popup* levelCompletePopup = nullptr;
     Tolvik::Popup* notEnoughCoinsPopup = nullptr;
+    DictionaryPopup* dictionaryPopup = nullptr;
+    ExtraWordsPopup* extraWordsPopup = nullptr;
 
     // What the managers are given: every screen and popup an area builder made, and the home screen.
     std::vector<Tolvik::Screen*> screens;

@@ -10,6 +10,8 @@
 #include "engine/AlphaGroup.h"
 #include "engine/Canvas.h"
 #include "engine/Layout.h"
+#include "engine/RectMask.h"
+#include "engine/ScrollView.h"
 #include "framework/Popup.h"
 #include "framework/PopupManager.h"
 #include "framework/SaveManager.h"
@@ -18,6 +20,8 @@
 #include "framework/SoundManager.h"
 #include "game/GameController.h"
 #include "screens/CoinController.h"
+#include "screens/DictionaryPopup.h"
+#include "screens/ExtraWordsPopup.h"
 #include "screens/UIController.h"
 #include "wheel/ExtraWords.h"
 #include "wheel/LetterUI.h"
@@ -309,38 +313,153 @@ void GameSceneBuilder::BuildHintOverlay(Object* screen) {
     game.hintSelectOverlay = overlay;
 }
 
-Tolvik::Popup* GameSceneBuilder::BuildMessagePopup(const std::string& name, const std::string& title,
-                                                   const std::string& message, const std::string& buttonName,
-                                                   const std::string& buttonCaption,
-                                                   const std::string& action) {
-    Object* root = kit.FillNode(game.popupLayer, name);
-    Object* backdrop = kit.FillNode(root, "backdrop");
-    kit.AddImage(backdrop, Color(0.05f, 0.03f, 0.12f, 0.6f));  // takes the pointer: nothing below is touched
-    Object* panel = kit.Node(root, "panel", {0.5f, 0.5f}, {860, 700});
-    auto* panelImage = kit.AddImage(panel, Color::White(), Image::Shape::Rounded, 64);
+GameSceneBuilder::PopupCard GameSceneBuilder::BuildPopupCard(const std::string& name, Vector2 size,
+                                                             const std::string& title) {
+    PopupCard card;
+    card.root = kit.FillNode(game.popupLayer, name);
+    Object* backdrop = kit.FillNode(card.root, "backdrop");
+    kit.AddImage(backdrop, theme.popupBackdrop);  // takes the pointer: nothing below is touched
+    card.panel = kit.Node(card.root, "panel", {0.5f, 0.5f}, size);
+    auto* panelImage = kit.AddImage(card.panel, theme.popupPanel, Image::Shape::Rounded, theme.popupCorner);
     panelImage->SetShadow({0, -16}, theme.panelShadow, 28);
-    Object* titleObject = kit.Node(panel, "title", {0.5f, 1}, {780, 140}, {0, -95});
-    kit.AddText(titleObject, title, theme.boldFont, 78, theme.buttonIcon);
-    Object* messageObject = kit.Node(panel, "message", {0.5f, 0.5f}, {760, 200}, {0, 10});
-    auto* messageText = kit.AddText(messageObject, message, theme.regularFont, 48, theme.wheelLetter);
-    messageText->SetWrap(true);
+    Object* titleObject = kit.Node(card.panel, "title", {0.5f, 1}, {size.x - 80, 140}, {0, -95});
+    card.title = kit.AddText(titleObject, title, theme.boldFont, theme.popupTitleSize, theme.popupTitle);
+    card.title->SetBestFit(true, 40);
+    return card;
+}
 
-    Object* buttonObject = kit.Node(panel, buttonName, {0.5f, 0}, {520, 150}, {0, 70});
-    auto* face = kit.AddImage(buttonObject, theme.buttonIcon, Image::Shape::Rounded, 75);
+Engine::Button* GameSceneBuilder::BuildPopupButton(Object* panel, const std::string& name,
+                                                   const std::string& caption) {
+    Object* buttonObject = kit.Node(panel, name, {0.5f, 0}, {520, theme.popupButtonHeight}, {0, 70});
+    auto* face =
+        kit.AddImage(buttonObject, theme.popupButtonFace, Image::Shape::Rounded, theme.popupButtonHeight / 2);
     face->SetShadow({0, -8}, theme.panelShadow, 12);
     auto* button = buttonObject->AddComponent<Engine::Button>();
     button->targetGraphic = face;
     buttonObject->AddComponent<Tolvik::ButtonSound>()->soundId = "btn-click";
-    kit.Label(buttonObject, "caption", buttonCaption, theme.boldFont, 60, Color::White());
+    kit.Label(buttonObject, "caption", caption, theme.boldFont, 60, Color::White());
+    return button;
+}
 
-    auto* popup = root->AddComponent<Tolvik::Popup>();
+void GameSceneBuilder::FinishPopup(Tolvik::Popup* popup, const PopupCard& card) {
     popup->animType = Tolvik::Popup::AnimType::Zoom;
     popup->animDuration = 0.35f;
     popup->animCurve = Overshoot();
-    popup->animContainer = &panel->Rect();
+    popup->animContainer = &card.panel->Rect();
     popup->canAndroidBackClosePopup = true;
+    card.root->SetActive(false);
+}
+
+Tolvik::Popup* GameSceneBuilder::BuildMessagePopup(const std::string& name, const std::string& title,
+                                                   const std::string& message, const std::string& buttonName,
+                                                   const std::string& buttonCaption,
+                                                   const std::string& action) {
+    PopupCard card = BuildPopupCard(name, {860, 700}, title);
+    Object* messageObject = kit.Node(card.panel, "message", {0.5f, 0.5f}, {760, 200}, {0, 10});
+    auto* messageText = kit.AddText(messageObject, message, theme.regularFont, 48, theme.popupText);
+    messageText->SetWrap(true);
+    auto* button = BuildPopupButton(card.panel, buttonName, buttonCaption);
+
+    auto* popup = card.root->AddComponent<Tolvik::Popup>();
     button->OnClick.Subscribe([popup, action] { popup->HideWithAction(action); });
-    root->SetActive(false);
+    FinishPopup(popup, card);
+    return popup;
+}
+
+namespace {
+
+// A viewport that scrolls its content child vertically, clipped to its rectangle. The content is
+// anchored to the viewport's top, as wide as it, and grows downwards with what it holds.
+Engine::ScrollView* AddScrollView(UiKit& kit, Object* viewport, Object*& content) {
+    kit.AddImage(viewport, Color::Clear());  // takes drags between the items
+    viewport->AddComponent<Engine::RectMask>();
+    content = kit.GetScene().CreateObject("content", viewport);
+    content->Rect().SetAnchors({0, 1}, {1, 1});
+    content->Rect().SetPivot({0.5f, 1});
+    content->Rect().SetSizeDelta({0, 0});
+    content->Rect().SetAnchoredPosition({0, 0});
+    auto* fitter = content->AddComponent<Engine::SizeFitter>();
+    fitter->verticalFit = Engine::SizeFitter::Fit::PreferredSize;
+    auto* scroll = viewport->AddComponent<Engine::ScrollView>();
+    scroll->content = content;
+    return scroll;
+}
+
+// A tap beside the card closes a popup that only shows something.
+void CloseOnBackdropTap(Tolvik::Popup* popup, const GameSceneBuilder::PopupCard& card) {
+    Object* backdrop = card.root->Find("backdrop");
+    if (!backdrop) return;
+    auto* button = backdrop->AddComponent<Engine::Button>();
+    button->pressedScale = 1;  // the shade stays put under the finger
+    button->OnClick.Subscribe([popup] { popup->Hide(true); });
+}
+
+}  // namespace
+
+DictionaryPopup* GameSceneBuilder::BuildDictionaryPopup() {
+    PopupCard card = BuildPopupCard("dictionary_popup", {900, 1320}, DictionaryPopup::kTitle);
+    Object* viewport = kit.FillNode(card.panel, "text_scroll_view", 70, 250, 70, 170);
+    Object* content = nullptr;
+    Engine::ScrollView* scroll = AddScrollView(kit, viewport, content);
+    auto* description =
+        kit.AddText(content, "", theme.regularFont, 46, theme.popupText, TextAnchor::UpperCenter);
+    description->SetWrap(true);
+    description->SetRichText(true);
+    description->SetLineSpacing(1.1f);
+    auto* button = BuildPopupButton(card.panel, "dictionary_close_button", "CLOSE");
+
+    auto* popup = card.root->AddComponent<DictionaryPopup>();
+    popup->title = card.title;
+    popup->description = description;
+    popup->textScrollView = scroll;
+    button->OnClick.Subscribe([popup] { popup->Hide(false); });
+    CloseOnBackdropTap(popup, card);
+    FinishPopup(popup, card);
+    return popup;
+}
+
+ExtraWordsPopup* GameSceneBuilder::BuildExtraWordsPopup() {
+    PopupCard card = BuildPopupCard("extra_words_popup", {900, 1200}, "EXTRA WORDS");
+    Object* subtitle = kit.Node(card.panel, "subtitle", {0.5f, 1}, {780, 60}, {0, -228});
+    kit.AddText(subtitle, "Valid words that are not on the board", theme.regularFont, 36,
+                theme.popupMutedText)
+        ->SetBestFit(true, 24);
+
+    // One entry: a rounded chip with the word.
+    Object* entry = kit.Node(game.templates, "extra_word", {0.5f, 0.5f}, {236, 96});
+    kit.AddImage(entry, theme.popupChip, Image::Shape::Rounded, 48)->SetRaycastTarget(false);
+    Object* label = kit.FillNode(entry, "word", 16, 0, 16, 0);
+    kit.AddText(label, "", theme.boldFont, 46, theme.popupTitle)->SetBestFit(true, 22);
+
+    Object* viewport = kit.FillNode(card.panel, "extra_words_scroll_view", 50, 250, 50, 310);
+    Object* list = nullptr;
+    AddScrollView(kit, viewport, list);
+    auto* grid = list->AddComponent<Engine::GridLayout>();
+    grid->cellSize = {236, 96};
+    grid->spacing = {22, 22};
+    grid->padding = {12, 12, 10, 10};
+    grid->constraint = Engine::GridLayout::Constraint::FixedColumnCount;
+    grid->constraintCount = 3;
+    grid->childAlignment = TextAnchor::UpperCenter;
+
+    Object* none = kit.Node(card.panel, "no_words", {0.5f, 0.5f}, {780, 460}, {0, 20});
+    Object* star = kit.Node(none, "icon", {0.5f, 1}, {180, 180}, {0, -20});
+    kit.AddText(star, theme.iconExtraWords, theme.iconFont, 170, theme.popupChip);
+    Object* noneTitle = kit.Node(none, "caption", {0.5f, 0.5f}, {780, 80}, {0, -40});
+    kit.AddText(noneTitle, "No extra words yet", theme.boldFont, 54, theme.popupText);
+    Object* noneText = kit.Node(none, "hint", {0.5f, 0}, {700, 130}, {0, 20});
+    kit.AddText(noneText, "Spell a valid word that is not on the board to add it here.", theme.regularFont,
+                38, theme.popupMutedText)
+        ->SetWrap(true);
+    auto* button = BuildPopupButton(card.panel, "extra_words_close_button", "CLOSE");
+
+    auto* popup = card.root->AddComponent<ExtraWordsPopup>();
+    popup->noWordsContainer = none;
+    popup->extraWordsListContainer = list;
+    popup->extraWordsTextTemplate = entry;
+    button->OnClick.Subscribe([popup] { popup->Hide(false); });
+    CloseOnBackdropTap(popup, card);
+    FinishPopup(popup, card);
     return popup;
 }
 
@@ -365,6 +484,10 @@ void GameSceneBuilder::BuildPopups() {
                                                  "Find extra words and finish categories to earn more coins.",
                                                  "ok_button", "OK", "ok");
     game.popups.push_back({"not_enough_coins", game.notEnoughCoinsPopup});
+    game.dictionaryPopup = BuildDictionaryPopup();
+    game.popups.push_back({"dictionary", game.dictionaryPopup});
+    game.extraWordsPopup = BuildExtraWordsPopup();
+    game.popups.push_back({"extra_words", game.extraWordsPopup});
 }
 
 void GameSceneBuilder::BuildManagers() {

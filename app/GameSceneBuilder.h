@@ -46,10 +46,27 @@ public:
     WordBoardCell* BuildCellTemplate(Engine::Object* parent, const std::string& name, float size);
     LetterUI* BuildLetterTemplate(Engine::Object* parent);
     Engine::Object* BuildCoinTemplate(Engine::Object* parent);
+    // The dictionary: the word explanations in a scrolling text under the title, and a close button.
+    DictionaryPopup* BuildDictionaryPopup();
+    // The extra words found in the level as a scrolling grid of word chips, or a "none yet" note.
+    ExtraWordsPopup* BuildExtraWordsPopup();
     // A plain popup: a dimmed backdrop, a rounded panel with a title, a message and one wide button.
     Tolvik::Popup* BuildMessagePopup(const std::string& name, const std::string& title,
                                      const std::string& message, const std::string& buttonName,
                                      const std::string& buttonCaption, const std::string& action);
+
+    // The parts every popup shares: a dimmed backdrop taking the pointer, and a rounded card with a
+    // title at its top. The popup's root starts inactive once FinishPopup has set up its animation.
+    struct PopupCard {
+        Engine::Object* root = nullptr;
+        Engine::Object* panel = nullptr;
+        Engine::Text* title = nullptr;
+    };
+    PopupCard BuildPopupCard(const std::string& name, Engine::Vector2 size, const std::string& title);
+    // A wide button at the bottom of the card.
+    Engine::Button* BuildPopupButton(Engine::Object* panel, const std::string& name,
+                                     const std::string& caption);
+    void FinishPopup(Tolvik::Popup* popup, const PopupCard& card);
 
     const GameScene& Result() const { return game; }
     UiKit& Kit() { return kit; }

@@ -47,6 +47,13 @@ struct Theme {
     Color badge = Color::FromBytes(0xFF, 0x6B, 0x6B);
     Color badgeText = Color::White();
     Color costText = Color::FromBytes(0x5A, 0x3A, 0x00);
+    Color popupBackdrop = Color(0.05f, 0.03f, 0.12f, 0.6f);
+    Color popupPanel = Color::White();
+    Color popupTitle = Color::FromBytes(0x5B, 0x4B, 0x9A);
+    Color popupText = Color::FromBytes(0x3A, 0x33, 0x5E);
+    Color popupMutedText = Color::FromBytes(0x8C, 0x85, 0xAD);
+    Color popupChip = Color::FromBytes(0xEE, 0xEB, 0xF8);
+    Color popupButtonFace = Color::FromBytes(0x5B, 0x4B, 0x9A);
 
     // Sizes and places (reference units; y measured from the bottom unless named "top").
     float topBarHeight = 180;
@@ -64,6 +71,9 @@ struct Theme {
     float letterSize = 150;  // the wheel letter template
     float selectThreshold = 64;
     float lineThickness = 18;
+    float popupCorner = 64;
+    float popupTitleSize = 78;
+    float popupButtonHeight = 150;
 
     // Wheel sizes per letter count: {letters, letter scale, wheel rectangle size}.
     struct WheelSize {

@@ -1,0 +1,237 @@
+// The dictionary and extra-words popups of the built game scene, opened through the game screen's
+// buttons and the list board's cells as a player opens them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "FixtureContent.h"
+#include "app/Driver.h"
+#include "app/GameStateJson.h"
+#include "app/HeadlessGame.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Random.h"
+#include "engine/RectTransform.h"
+#include "engine/ScrollView.h"
+#include "engine/Text.h"
+#include "framework/PopupManager.h"
+#include "game/GameController.h"
+#include "screens/DictionaryPopup.h"
+#include "screens/ExtraWordsPopup.h"
+
+using namespace ZedovIrod;
+using Json = nlohmann::json;
+
+namespace {
+
+std::string Entry(const std::string& word) {
+    return "\r\n\r\n<b><size=76>" + word + "</size></b>\r\n\r\nthe word " + word;
+}
+
+class PopupsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Random::SetSeed(7);
+        HeadlessGame::Options options;
+        options.contentDir = content.Path();
+        options.softwareRenderer = false;
+        game = std::make_unique<HeadlessGame>(options);
+    }
+    Driver& D() { return game->GetDriver(); }
+    Json Popups() { return Json::parse(GameStateJson::Write(game->Game()))["popups"]; }
+    void Start(int n) {
+        std::string error;
+        ASSERT_TRUE(D().StartLevel(n, error)) << error;
+    }
+    void Spell(const std::string& word) {
+        std::string error;
+        ASSERT_TRUE(D().Spell(word, error)) << word << ": " << error;
+    }
+    void Press(const std::string& button) {
+        std::string error;
+        ASSERT_TRUE(D().Press(button, error)) << error;
+    }
+    DictionaryPopup& Dictionary() { return *game->Game().dictionaryPopup; }
+    ExtraWordsPopup& ExtraWords() { return *game->Game().extraWordsPopup; }
+    std::vector<std::string> ShownWords() {
+        std::vector<std::string> words;
+        for (Engine::Text* t : ExtraWords().ShownEntries()) words.push_back(t->GetText());
+        return words;
+    }
+    // Entries visible in the list: the active children of its container.
+    int ActiveEntries() {
+        int n = 0;
+        for (Engine::Object* child : ExtraWords().extraWordsListContainer->Children())
+            n += child->ActiveSelf();
+        return n;
+    }
+
+    Testing::FixtureContent content;
+    std::unique_ptr<HeadlessGame> game;
+};
+
+TEST_F(PopupsTest, DictionaryButtonExplainsEveryWordOfTheLevel) {
+    Start(1);
+    Spell("CAT");
+    Press("dictionary_button");
+    EXPECT_EQ(Popups(), Json({"dictionary"}));
+    EXPECT_EQ(Dictionary().title->GetText(), "DEFINITION");
+    // Every word in its stored order, found or not.
+    std::string all;
+    for (const WordData& word : game->Game().gameController->CurrentActiveLevel()->levelData->Words())
+        all += Entry(word.Word());
+    EXPECT_EQ(all, Entry("AT") + Entry("ACT") + Entry("CAT"));
+    EXPECT_EQ(Dictionary().description->GetText(), all + "\r\n");
+    // The word bold and large, its explanation below.
+    D().StepFrames(30);
+    bool boldWord = false, explanation = false;
+    for (const Engine::TextRun& run : Dictionary().description->Runs()) {
+        boldWord |= run.text == "CAT" && run.bold && run.fontSize > Dictionary().description->FontSize();
+        explanation |= run.text.find("the word CAT") != std::string::npos && !run.bold;
+    }
+    EXPECT_TRUE(boldWord);
+    EXPECT_TRUE(explanation);
+}
+
+TEST_F(PopupsTest, AFoundWordOfTheListBoardOpensItsOwnEntry) {
+    Start(2);  // words DO, DOG, GOD: row r of the list board is word r
+    Spell("GOD");
+    std::string error;
+    ASSERT_TRUE(D().TapCell(0, 0, error)) << error;  // DO is not found yet: no dictionary
+    EXPECT_EQ(Popups(), Json::array());
+    ASSERT_TRUE(D().TapCell(2, 1, error)) << error;
+    EXPECT_EQ(Popups(), Json({"dictionary"}));
+    EXPECT_EQ(Dictionary().description->GetText(), Entry("GOD") + "\r\n");
+}
+
+TEST_F(PopupsTest, TheDictionaryShowsNothingForAWordNotFound) {
+    Start(2);
+    const ActiveLevel& level = *game->Game().gameController->CurrentActiveLevel();
+    game->Game().popupManager->Show("dictionary", {level, &level.levelData->Words()[0]});
+    EXPECT_EQ(Dictionary().title->GetText(), "DEFINITION");
+    EXPECT_EQ(Dictionary().description->GetText(), "\r\n");
+}
+
+TEST_F(PopupsTest, TheDictionaryOpensScrolledToItsTop) {
+    Start(1);
+    Press("dictionary_button");
+    D().StepFrames(30);
+    Engine::ScrollView* scroll = Dictionary().textScrollView;
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(scroll->content, nullptr);
+    scroll->content->Rect().SetAnchoredPosition({0, 300});
+    Press("dictionary_close_button");
+    D().StepFrames(30);
+    Press("dictionary_button");
+    EXPECT_EQ(scroll->content->Rect().AnchoredPosition().y, 0);
+}
+
+TEST_F(PopupsTest, EachWayOfClosingClosesThePopupAndDeactivatesIt) {
+    Start(1);
+    struct Case {
+        const char* opener;
+        const char* id;
+        std::function<void()> close;
+    };
+    std::vector<Case> cases{
+        {"dictionary_button", "dictionary", [&] { Press("dictionary_close_button"); }},
+        {"dictionary_button", "dictionary", [&] { D().Key("escape"); }},
+        {"dictionary_button", "dictionary",
+         [&] {
+             D().Tap({4, 4});
+         }},  // beside the card
+        {"extra_words_button", "extra_words", [&] { Press("extra_words_close_button"); }},
+        {"extra_words_button", "extra_words", [&] { D().Key("escape"); }},
+        {"extra_words_button", "extra_words",
+         [&] {
+             D().Tap({4, 4});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.opener) + " then a way of closing");
+        Press(c.opener);
+        D().StepFrames(30);
+        EXPECT_EQ(Popups(), Json({c.id}));
+        c.close();
+        D().StepFrames(30);
+        EXPECT_EQ(Popups(), Json::array());
+        Tolvik::Popup* popup = game->Game().popupManager->GetPopupById(c.id);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_FALSE(popup->GameObject().ActiveSelf());
+        EXPECT_FALSE(popup->IsShowing());
+    }
+    // The game screen plays on: the wheel takes words again.
+    Spell("CAT");
+    EXPECT_EQ(game->Game().gameController->CurrentActiveLevel()->levelSaveData->foundWords[0], "CAT");
+}
+
+TEST_F(PopupsTest, ExtraWordsButtonListsTheFoundExtraWordsSorted) {
+    Start(1);
+    Press("extra_words_button");
+    EXPECT_EQ(Popups(), Json({"extra_words"}));
+    EXPECT_TRUE(ExtraWords().noWordsContainer->ActiveSelf());
+    EXPECT_EQ(ActiveEntries(), 0);
+    Press("extra_words_close_button");
+    D().StepFrames(30);
+
+    Spell("TA");
+    auto& record = *game->Game().gameController->CurrentActiveLevel()->levelSaveData;
+    // Words found before, in the order found.
+    record.foundExtraWords.insert(record.foundExtraWords.begin(), {"TEA", "ACE"});
+    record.foundExtraWords.push_back("CAB");
+    Press("extra_words_button");
+    EXPECT_EQ(Popups(), Json({"extra_words"}));
+    const std::vector<std::string> sorted{"ACE", "CAB", "TA", "TEA"};
+    EXPECT_EQ(ShownWords(), sorted);
+    EXPECT_EQ(ActiveEntries(), 4);
+    EXPECT_FALSE(ExtraWords().noWordsContainer->ActiveSelf());
+    // The record's own list is the one sorted.
+    EXPECT_EQ(record.foundExtraWords, sorted);
+    Press("extra_words_close_button");
+    D().StepFrames(30);
+
+    // Shown again with fewer words: no entry of the last showing stays behind.
+    record.foundExtraWords = {"TA"};
+    Press("extra_words_button");
+    EXPECT_EQ(ShownWords(), std::vector<std::string>{"TA"});
+    EXPECT_EQ(ActiveEntries(), 1);
+}
+
+TEST_F(PopupsTest, InputTheyCannotUseIsLoggedAndShowsAnEmptyPopup) {
+    Start(1);
+    std::vector<std::string> logged;
+    auto token = Engine::Log::OnMessage().Subscribe(
+        [&](const std::string& text, const std::string&, Engine::Log::Type) { logged.push_back(text); });
+    auto* popups = game->Game().popupManager;
+    const ActiveLevel level = *game->Game().gameController->CurrentActiveLevel();
+    const std::vector<std::pair<std::string, Tolvik::PopupData>> cases{
+        {"dictionary", {}},
+        {"dictionary", {std::string("CAT")}},
+        {"dictionary", {level, std::string("CAT")}},
+        {"dictionary", {level, static_cast<const WordData*>(nullptr)}},
+        {"extra_words", {}},
+        {"extra_words", {std::vector<std::string>{"TA"}}},
+        {"extra_words", {static_cast<std::vector<std::string>*>(nullptr)}},
+    };
+    for (const auto& [id, data] : cases) {
+        SCOPED_TRACE(id + " with " + std::to_string(data.size()) + " values");
+        logged.clear();
+        popups->Show(id, data);
+        EXPECT_EQ(Popups(), Json({id}));
+        ASSERT_EQ(logged.size(), 1u);
+        const char* tag = id == "dictionary" ? DictionaryPopup::kLogTag : ExtraWordsPopup::kLogTag;
+        EXPECT_EQ(logged[0].rfind(tag, 0), 0u) << logged[0];
+        if (id == "dictionary")
+            EXPECT_EQ(Dictionary().description->GetText(), "\r\n");
+        else
+            EXPECT_TRUE(ExtraWords().noWordsContainer->ActiveSelf());
+        popups->CloseActivePopup();
+        D().StepFrames(30);
+    }
+    Engine::Log::OnMessage().Unsubscribe(token);
+}
+
+}  // namespace
