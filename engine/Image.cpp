@@ -36,24 +36,45 @@ int CornerSegments(float radius) {
     return std::clamp(static_cast<int>(std::ceil(std::sqrt(std::max(radius, 0.f)) * 1.5f)), 4, 24);
 }
 
+// The outline counter-clockwise, each point once. Where the radius reaches half a side (a pill), the
+// straight edge between two arcs has no length and the arcs meet in one point: it must not appear twice,
+// or the fan gets a flat triangle (a seam once the shape is see-through).
 std::vector<Vector2> RoundedOutline(Rect r, float radius) {
     radius = std::clamp(radius, 0.f, std::min(r.width, r.height) / 2);
-    std::vector<Vector2> out;
     if (radius <= 0.01f)
-        return {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+        return {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
     int seg = CornerSegments(radius);
     // Corner centres counter-clockwise from the top-right; each arc sweeps a quarter turn.
     const Vector2 centres[4] = {{r.xMax() - radius, r.yMax() - radius},
                                 {r.xMin() + radius, r.yMax() - radius},
                                 {r.xMin() + radius, r.yMin() + radius},
                                 {r.xMax() - radius, r.yMin() + radius}};
+    // Exact ends of each arc: cos and sin of a float quarter turn are not exactly 0 and 1, and a point
+    // a hair past its neighbour would fold a sliver of the fan backwards.
+    const Vector2 axes[5] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 0}};
+    std::vector<Vector2> out;
     out.reserve(static_cast<size_t>(4 * (seg + 1)));
+    // Points closer than this are one point (a thousandth of the radius, well under a pixel).
+    const float same = radius * 1e-3f;
+    auto add = [&](Vector2 p) {
+        if (!out.empty() && Vector2::Distance(out.back(), p) <= same) return;
+        out.push_back(p);
+    };
     for (int corner = 0; corner < 4; ++corner)
         for (int i = 0; i <= seg; ++i) {
-            float angle =
-                (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(seg)) * kPi / 2;
-            out.push_back(centres[corner] + Vector2{std::cos(angle), std::sin(angle)} * radius);
+            Vector2 dir;
+            if (i == 0)
+                dir = axes[corner];
+            else if (i == seg)
+                dir = axes[corner + 1];
+            else {
+                float angle =
+                    (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(seg)) * kPi / 2;
+                dir = {std::cos(angle), std::sin(angle)};
+            }
+            add(centres[corner] + dir * radius);
         }
+    while (out.size() > 1 && Vector2::Distance(out.back(), out.front()) <= same) out.pop_back();
     return out;
 }
 
@@ -189,7 +210,10 @@ void Image::PopulateMesh(VertexHelper& vh) {
 
 void Image::Draw(IRenderer& renderer, float alpha) {
     const VertexHelper& mesh = Mesh();  // builds the shadow too
-    if (!shadowMesh.Vertices().empty()) DrawMesh(renderer, shadowMesh, {}, alpha);
+    // The shadow fades with the shape's own alpha as well as the groups above: a fading pill must not
+    // leave its shadow behind. Applied here rather than baked into the shadow's vertices, so that a fade
+    // recolouring the built mesh in place reaches the shadow too.
+    if (!shadowMesh.Vertices().empty()) DrawMesh(renderer, shadowMesh, {}, alpha * color.a);
     DrawMesh(renderer, mesh, sprite, alpha);
 }
 

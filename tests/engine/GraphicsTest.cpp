@@ -214,5 +214,118 @@ TEST_F(GraphicsTest, RecolouringALabelAfterItWasDrawnReachesTheNextDraw) {
     EXPECT_EQ(next.Texts()[1].color, Color(1, 0, 0, 1)) << "tagged text keeps its own colour";
 }
 
+// The signed area of a mesh's triangles, and the smallest of them (negative: one is wound backwards).
+struct MeshAreas {
+    float total = 0;
+    float smallest = 1e30f;
+};
+MeshAreas AreasOf(const VertexHelper& mesh) {
+    MeshAreas out;
+    const auto& v = mesh.Vertices();
+    const auto& idx = mesh.Indices();
+    for (size_t k = 0; k + 2 < idx.size(); k += 3) {
+        Vector2 a = v[idx[k]].position, b = v[idx[k + 1]].position, c = v[idx[k + 2]].position;
+        float area = ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        out.total += area;
+        out.smallest = std::min(out.smallest, area);
+    }
+    return out;
+}
+
+TEST_F(GraphicsTest, RoundedMeshCoversItsShapeOnceForEveryRadius) {
+    // Overlapping or doubled triangles show as seams when the shape is see-through: every triangle
+    // must be wound the same way with some area, and together cover the shape exactly once.
+    struct Case {
+        Vector2 size;
+        float radius;
+        const char* what;
+    } cases[] = {
+        {{200, 100}, 0, "square corners"},
+        {{200, 100}, 10, "small radius"},
+        {{200, 100}, 49.9f, "nearly a pill"},
+        {{200, 100}, 50, "a pill: radius half the height"},
+        {{200, 100}, 80, "radius over half the height (clamped)"},
+        {{100, 200}, 50, "an upright pill: radius half the width"},
+        {{100, 100}, 50, "a circle"},
+        {{100, 100}, 1000, "a circle, radius clamped"},
+        {{640, 72}, 36, "a long thin pill"},
+    };
+    constexpr float kPi = 3.14159265f;
+    for (const auto& c : cases) {
+        Object* o = Box({500, 500}, c.size);
+        auto* image = o->AddComponent<Image>();
+        image->SetShape(Image::Shape::Rounded);
+        image->SetCornerRadius(c.radius);
+        const VertexHelper& mesh = image->Mesh();
+        float r = std::min({c.radius, c.size.x / 2, c.size.y / 2});
+        float exact = c.size.x * c.size.y - (4 - kPi) * r * r;
+        MeshAreas areas = AreasOf(mesh);
+        EXPECT_GT(areas.smallest, 1e-3f) << c.what << ": a flat or backwards triangle";
+        EXPECT_NEAR(areas.total, exact, exact * 0.01f) << c.what << ": covered once, all of it";
+        for (const auto& v : mesh.Vertices()) {
+            EXPECT_LE(std::fabs(v.position.x), c.size.x / 2 + 1e-3f) << c.what;
+            EXPECT_LE(std::fabs(v.position.y), c.size.y / 2 + 1e-3f) << c.what;
+        }
+    }
+}
+
+TEST_F(GraphicsTest, ShadowFadesWithTheImageColourAndKeepsItsOwn) {
+    // A fading pill must take its shadow with it, whether the colour fades by a rebuilt mesh, by the
+    // in-place recolour of a built one, or an alpha group above fades everything.
+    Object* o = Box({500, 500}, {300, 100});
+    auto* image = o->AddComponent<Image>();
+    image->SetShape(Image::Shape::Rounded);
+    image->SetCornerRadius(50);
+    image->SetColor({0.2f, 0.6f, 1, 1});
+    const Color shadowColor{0.1f, 0, 0.2f, 0.6f};
+    image->SetShadow({0, -6}, shadowColor, 12);
+    auto* group = canvas->AddComponent<AlphaGroup>();
+
+    auto drawn = [&] {
+        RecordingRenderer frame;
+        scene.Draw(frame);
+        return frame.Geometry();
+    };
+    auto maxAlpha = [](const RecordingRenderer::GeometryCall& g) {
+        float a = 0;
+        for (const auto& v : g.vertices) a = std::max(a, v.color.a);
+        return a;
+    };
+    auto full = drawn();
+    ASSERT_EQ(full.size(), 2u);
+    const float shadowAlpha = maxAlpha(full[0]);
+    ASSERT_GT(shadowAlpha, 0.1f);
+
+    struct Case {
+        Color color;
+        float groupAlpha;
+        float expected;  // of the shadow's full alpha
+        const char* what;
+    } cases[] = {
+        {{0.2f, 0.6f, 1, 0.5f}, 1, 0.5f, "colour alpha halved (recoloured in place)"},
+        {{1, 1, 1, 0.25f}, 1, 0.25f, "another colour at a quarter"},
+        {{1, 1, 1, 0.5f}, 0.5f, 0.25f, "colour and alpha group both at half"},
+        {{1, 1, 1, 1}, 0.5f, 0.5f, "alpha group at half"},
+        {{1, 1, 1, 0}, 1, 0, "colour fully clear"},
+        {{0.2f, 0.6f, 1, 1}, 1, 1, "back to opaque"},
+    };
+    for (const auto& c : cases) {
+        image->SetColor(c.color);
+        group->SetAlpha(c.groupAlpha);
+        auto g = drawn();
+        ASSERT_EQ(g.size(), 2u) << c.what;
+        EXPECT_NEAR(maxAlpha(g[0]), shadowAlpha * c.expected, 1e-4f) << c.what;
+        for (const auto& v : g[0].vertices) {
+            EXPECT_NEAR(v.color.r, shadowColor.r, 1e-5f) << c.what << ": the shadow keeps its own colour";
+            EXPECT_NEAR(v.color.g, shadowColor.g, 1e-5f) << c.what;
+            EXPECT_NEAR(v.color.b, shadowColor.b, 1e-5f) << c.what;
+        }
+        for (const auto& v : g[1].vertices) {
+            EXPECT_NEAR(v.color.r, c.color.r, 1e-5f) << c.what << ": the shape takes the new colour";
+            EXPECT_NEAR(v.color.a, c.color.a * c.groupAlpha, 1e-5f) << c.what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -2,6 +2,9 @@
 // fonts: shapes, pictures, text, alpha groups and masks land where the scene puts them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/AlphaGroup.h"
 #include "engine/Application.h"
 #include "engine/Canvas.h"
@@ -125,6 +128,49 @@ TEST_F(SceneRenderTest, AlphaGroupFadesEverythingBelowIt) {
     Frame();
     const Color expected = Color::Lerp(kBackground, Color::White(), 0.5f);
     EXPECT_TRUE(Close(pixels.PixelAt(135, 240), expected)) << pixels.PixelAt(135, 240).ToHex();
+}
+
+TEST_F(SceneRenderTest, SeeThroughPillsAreEvenWithNoSeams) {
+    // Each pixel inside a translucent shape is blended once: a triangle laid twice shows as a line.
+    struct Case {
+        Vector2 size;
+        float radius;
+        const char* what;
+    } cases[] = {{{800, 160}, 80, "pill"},
+                 {{160, 800}, 80, "upright pill"},
+                 {{400, 400}, 200, "round"},
+                 {{800, 160}, 40, "rounded bar"}};
+    const Color veil{1, 1, 1, 0.5f};
+    const Color expected = Color::Lerp(kBackground, Color::White(), 0.5f);
+    for (const auto& c : cases) {
+        Object* o = AddImage(c.what, root, {0, 0}, c.size, veil);
+        o->GetComponent<Image>()->SetShape(Image::Shape::Rounded);
+        o->GetComponent<Image>()->SetCornerRadius(c.radius);
+        // Drawn directly the first time, from a cached picture later: both must be even.
+        for (int frame = 0; frame < 3; ++frame) {
+            Frame();
+            // Every pixel at least two pixels inside the outline (a quarter unit per pixel).
+            const float w = c.size.x / 4, h = c.size.y / 4, r = c.radius / 4;
+            int uneven = 0, checked = 0;
+            for (int y = 0; y < 480; ++y)
+                for (int x = 0; x < 270; ++x) {
+                    const float px = static_cast<float>(x) + 0.5f - 135,
+                                py = static_cast<float>(y) + 0.5f - 240;
+                    const float cx = std::clamp(px, -w / 2 + r, w / 2 - r);
+                    const float cy = std::clamp(py, -h / 2 + r, h / 2 - r);
+                    if (std::hypot(px - cx, py - cy) > r - 2) continue;
+                    ++checked;
+                    bool bad = !Close(pixels.PixelAt(x, y), expected, 0.015f);
+                    if (bad && uneven < 5)
+                        ADD_FAILURE() << c.what << " frame " << frame << " (" << x << ", " << y << ") is "
+                                      << pixels.PixelAt(x, y).ToHex() << " not " << expected.ToHex();
+                    uneven += bad;
+                }
+            EXPECT_GT(checked, static_cast<int>(w * h / 2)) << c.what;
+            EXPECT_EQ(uneven, 0) << c.what << ", frame " << frame;
+        }
+        Destroy(o);
+    }
 }
 
 }  // namespace
