@@ -23,7 +23,12 @@ bool Near(float a, float b, float tolerance = 0.01f) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer_, SdlFonts& fonts, Output output_)
-    : renderer(renderer_), output(output_), images(renderer_), text(renderer_, fonts), meshes(renderer_) {
+    : renderer(renderer_),
+      output(output_),
+      images(renderer_),
+      text(renderer_, fonts),
+      meshes(renderer_),
+      scaledImages(renderer_) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -128,8 +133,8 @@ bool SdlRenderer::ReadQuad(std::span<const DrawVertex> v, std::span<const int> i
     return true;
 }
 
-bool SdlRenderer::DrawQuads(SDL_Texture* texture, std::span<const DrawVertex> vertices,
-                            std::span<const int> indices) {
+bool SdlRenderer::DrawQuads(std::string_view texturePath, SDL_Texture* texture,
+                            std::span<const DrawVertex> vertices, std::span<const int> indices) {
     // Upright rectangles (plain shapes, sliced pictures, grids of cells) are the commonest meshes; a
     // fill or a copy per rectangle is much cheaper than triangles, above all for the software renderer.
     if (vertices.empty() || vertices.size() % 4 != 0 || indices.size() != vertices.size() / 4 * 6)
@@ -146,6 +151,12 @@ bool SdlRenderer::DrawQuads(SDL_Texture* texture, std::span<const DrawVertex> ve
             SDL_SetRenderDrawColor(renderer, q.color.r, q.color.g, q.color.b, q.color.a);
             SDL_RenderFillRectF(renderer, &q.dst);
         } else {
+            // The software renderer filters a scaled copy pixel by pixel on every draw: a picture drawn
+            // at the same size frame after frame (the backdrop) is kept at that size instead.
+            if (output == Output::Surface &&
+                scaledImages.Draw(texturePath, texture, q.src, q.dst, q.color,
+                                  drawingToTarget ? static_cast<float>(supersample) : 1.f))
+                continue;
             SDL_SetTextureColorMod(texture, q.color.r, q.color.g, q.color.b);
             SDL_SetTextureAlphaMod(texture, q.color.a);
             SDL_RenderCopyF(renderer, texture, &q.src, &q.dst);
@@ -166,7 +177,7 @@ void SdlRenderer::DrawGeometry(std::string_view texturePath, std::span<const Dra
         texture = images.Get(texturePath);
         if (!texture) return;  // a missing picture draws nothing rather than a blank block
     }
-    if (DrawQuads(texture, vertices, indices)) return;
+    if (DrawQuads(texturePath, texture, vertices, indices)) return;
     if (!texture && output == Output::Surface &&
         meshes.Draw(vertices, indices, drawingToTarget ? static_cast<float>(supersample) : 1.f))
         return;
@@ -294,6 +305,7 @@ void SdlRenderer::EndFrame() {
     }
     text.EndFrame();
     meshes.EndFrame();
+    scaledImages.EndFrame();
     if (output == Output::Window)
         SDL_RenderPresent(renderer);
     else

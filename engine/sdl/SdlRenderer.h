@@ -10,6 +10,7 @@
 #include "engine/Backend.h"
 #include "engine/sdl/ImageCache.h"
 #include "engine/sdl/MeshCache.h"
+#include "engine/sdl/ScaledImageCache.h"
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/TextCache.h"
 
@@ -48,6 +49,8 @@ public:
 
     SDL_Renderer* Native() const { return renderer; }
     size_t CachedTextCount() const { return text.Count(); }
+    // Pictures kept ready at the size they are drawn at (software renderer only).
+    size_t CachedScaledImageCount() const { return scaledImages.Count(); }
 
 private:
     struct Quad {
@@ -57,7 +60,8 @@ private:
     };
     // A mesh made only of upright rectangles (four vertices and two triangles each), drawn as fills
     // or copies; false, having drawn nothing, for any other mesh.
-    bool DrawQuads(SDL_Texture* texture, std::span<const DrawVertex> vertices, std::span<const int> indices);
+    bool DrawQuads(std::string_view texturePath, SDL_Texture* texture, std::span<const DrawVertex> vertices,
+                   std::span<const int> indices);
     static bool ReadQuad(std::span<const DrawVertex> quad, std::span<const int> indices, int base,
                          int textureWidth, int textureHeight, Quad& out);
     void DrawTextQuad(SDL_Texture* texture, int width, int height, const Vector2 corners[4], Color color);
@@ -68,7 +72,8 @@ private:
     Output output;
     ImageCache images;
     TextCache text;
-    MeshCache meshes;  // used on a software renderer only
+    MeshCache meshes;               // used on a software renderer only
+    ScaledImageCache scaledImages;  // likewise
     std::vector<SDL_Rect> clips;
     bool clippedAway = false;  // the clip stack's intersection is empty: nothing draws
     std::vector<SDL_Color> colors;

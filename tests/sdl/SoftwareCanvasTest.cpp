@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Resources.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SoftwareCanvas.h"
 
 namespace Engine {
@@ -379,6 +380,102 @@ TEST_F(SoftwareCanvasTest, ResizeKeepsDrawingIncludingCachedTextures) {
     Fill({250, 0, 40, 40}, Color::White(), "quadrants.png");
     End();
     EXPECT_TRUE(Close(canvas.PixelAt(255, 5), kRed));
+}
+
+// gradient.png: 32 x 16, red across, green down, its right quarter half transparent.
+constexpr Rect kStretched{7, 3, 150, 90};
+
+std::vector<Color> Probe(const SoftwareCanvas& canvas, Rect r) {
+    std::vector<Color> out;
+    for (int j = 0; j < 9; ++j)
+        for (int i = 0; i < 13; ++i)
+            out.push_back(canvas.PixelAt(static_cast<int>(r.x + r.width * (i + 0.5f) / 13),
+                                         static_cast<int>(r.y + r.height * (j + 0.5f) / 9)));
+    return out;
+}
+
+TEST_F(SoftwareCanvasTest, ScaledPicturesAreKeptAtTheirDrawnSizeAndLookAsScaledEachFrame) {
+    const auto& sdl = dynamic_cast<const SdlRenderer&>(canvas.Renderer());
+    auto frame = [&](Rect r, Color tint = Color::White()) {
+        Begin();
+        Fill(r, tint, "gradient.png");
+        End();
+        return Probe(canvas, r);
+    };
+    auto expectSame = [](const std::vector<Color>& got, const std::vector<Color>& want, const char* what) {
+        int differ = 0;
+        for (size_t i = 0; i < got.size(); ++i) differ += !Close(got[i], want[i], 0.01f);
+        EXPECT_EQ(differ, 0) << what;
+    };
+
+    const auto direct = frame(kStretched);
+    EXPECT_EQ(sdl.CachedScaledImageCount(), 0u) << "seen once: drawn directly";
+    expectSame(frame(kStretched), direct, "second frame, from the copy made then");
+    expectSame(frame(kStretched), direct, "third frame");
+    EXPECT_EQ(sdl.CachedScaledImageCount(), 1u);
+
+    // Tint and alpha apply to the copy as they did to the picture: the same copy serves a fade.
+    std::vector<Color> faded;
+    for (const Color& c : direct) faded.push_back(Color::Lerp(kBackground, c, 0.5f));
+    expectSame(frame(kStretched, {1, 1, 1, 0.5f}), faded, "at half alpha");
+    EXPECT_EQ(sdl.CachedScaledImageCount(), 1u);
+
+    // Another size is another copy; a picture drawn at its own size needs none.
+    const Rect smaller{20, 10, 64, 40};
+    const auto small = frame(smaller);
+    expectSame(frame(smaller), small, "another size");
+    EXPECT_EQ(sdl.CachedScaledImageCount(), 2u);
+    frame({160, 10, 32, 16});
+    frame({160, 10, 32, 16});
+    EXPECT_EQ(sdl.CachedScaledImageCount(), 2u) << "unscaled copies are plain already";
+
+    // Part of the picture (a cropped backdrop, a slice) is a copy of its own.
+    Quad left(kStretched, Color::White());
+    for (auto& v : left.vertices) v.uv.x *= 0.5f;
+    std::vector<Color> crop;
+    for (int k = 0; k < 3; ++k) {
+        Begin();
+        canvas.Renderer().DrawGeometry("gradient.png", left.vertices, left.indices);
+        End();
+        if (k == 0)
+            crop = Probe(canvas, kStretched);
+        else
+            expectSame(Probe(canvas, kStretched), crop, "left half");
+    }
+    EXPECT_EQ(sdl.CachedScaledImageCount(), 3u);
+    EXPECT_FALSE(Close(crop[12], direct[12])) << "the crop stretches only the left half";
+
+    // Copies not drawn for a few seconds are let go.
+    for (int k = 0; k < 300; ++k) {
+        Begin();
+        End();
+    }
+    EXPECT_EQ(sdl.CachedScaledImageCount(), 0u);
+}
+
+TEST_F(SoftwareCanvasTest, MakingAScaledCopyMidFrameKeepsTheFramesClipAndScale) {
+    // The copy is drawn into a texture of its own in the middle of a frame; what follows must still
+    // be clipped and, supersampled, scaled as before.
+    canvas.SetSupersampling(2);
+    for (int k = 0; k < 3; ++k) {
+        Begin();
+        canvas.Renderer().PushClip({0, 0, 120, 100});
+        Fill(kStretched, Color::White(), "gradient.png");
+        Fill({100, 80, 10, 10}, kRed);
+        Fill({130, 80, 10, 10}, kRed);  // clipped away
+        canvas.Renderer().PopClip();
+        Fill({180, 5, 10, 10}, kRed);
+        End();
+        EXPECT_TRUE(Close(canvas.PixelAt(105, 85), kRed)) << "frame " << k;
+        EXPECT_TRUE(Close(canvas.PixelAt(135, 85), kBackground)) << "frame " << k << ": the clip holds";
+        EXPECT_TRUE(Close(canvas.PixelAt(130, 40), kBackground))
+            << "frame " << k << ": the picture is clipped";
+        EXPECT_FALSE(Close(canvas.PixelAt(60, 40), kBackground)) << "frame " << k << ": the picture is drawn";
+        EXPECT_TRUE(Close(canvas.PixelAt(181, 6), kRed)) << "frame " << k;
+        EXPECT_TRUE(Close(canvas.PixelAt(189, 14), kRed)) << "frame " << k << ": still at twice the scale";
+        EXPECT_TRUE(Close(canvas.PixelAt(191, 16), kBackground)) << "frame " << k;
+    }
+    EXPECT_EQ(dynamic_cast<const SdlRenderer&>(canvas.Renderer()).CachedScaledImageCount(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+#include "engine/sdl/ScaledImageCache.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace Engine {
+
+ScaledImageCache::~ScaledImageCache() {
+    Clear();
+}
+
+void ScaledImageCache::Clear() {
+    for (auto& [k, e] : entries)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    entries.clear();
+    bytes = 0;
+}
+
+size_t ScaledImageCache::Count() const {
+    return static_cast<size_t>(
+        std::count_if(entries.begin(), entries.end(), [](const auto& kv) { return kv.second.texture; }));
+}
+
+bool ScaledImageCache::Draw(std::string_view path, SDL_Texture* texture, const SDL_Rect& src,
+                            const SDL_FRect& dst, SDL_Color color, float scale) {
+    // The renderer truncates a copy's frame rectangle to whole pixels: the copy is made at that size, so
+    // drawing it needs no scaling at all.
+    const int width = static_cast<int>(dst.w * scale), height = static_cast<int>(dst.h * scale);
+    if (width <= 0 || height <= 0 || (width == src.w && height == src.h)) return false;
+    const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    if (size > kMaxBytes / 2) return false;
+
+    key.assign(path);
+    for (int v : {src.x, src.y, src.w, src.h, width, height}) {
+        key += '|';
+        key += std::to_string(v);
+    }
+    auto it = entries.find(key);
+    if (it == entries.end()) {
+        // First sighting: remember it, draw directly.
+        entries.emplace(key, Entry{nullptr, 0, frame});
+        return false;
+    }
+    Entry& e = it->second;
+    e.lastUsed = frame;
+    if (!e.texture) {
+        e.texture = Scale(texture, src, width, height);
+        if (!e.texture) {
+            entries.erase(it);
+            return false;
+        }
+        e.bytes = size;
+        bytes += size;
+    }
+    SDL_SetTextureColorMod(e.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(e.texture, color.a);
+    SDL_RenderCopyF(renderer, e.texture, nullptr, &dst);
+    return true;
+}
+
+SDL_Texture* ScaledImageCache::Scale(SDL_Texture* source, const SDL_Rect& src, int width, int height) {
+    SDL_Texture* scaled =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!scaled) {
+        Log::Warning(std::string("[SdlRenderer] Cannot keep a scaled picture: ") + SDL_GetError());
+        return nullptr;
+    }
+    // Drawn into the copy the way the frame would have been, then the frame's state put back: its target
+    // (the large frame while supersampling), scale and clip.
+    SDL_Texture* frameTarget = SDL_GetRenderTarget(renderer);
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(source, &mode);
+    bool ok = SDL_SetRenderTarget(renderer, scaled) == 0;
+    if (ok) {
+        // The picture's own pixels, alpha included; tint and blending apply when the copy is drawn.
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(source, 255, 255, 255);
+        SDL_SetTextureAlphaMod(source, 255);
+        ok = SDL_RenderCopy(renderer, source, &src, nullptr) == 0;
+        SDL_SetTextureBlendMode(source, mode);
+    }
+    SDL_SetRenderTarget(renderer, frameTarget);
+    SDL_RenderSetScale(renderer, scaleX, scaleY);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    if (!ok) {
+        SDL_DestroyTexture(scaled);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(scaled, mode);
+    SDL_SetTextureScaleMode(scaled, SDL_ScaleModeNearest);
+    return scaled;
+}
+
+void ScaledImageCache::EndFrame() {
+    if (bytes > kMaxBytes || entries.size() > kMaxEntries || frame % 120 == 0) Evict();
+    ++frame;
+}
+
+void ScaledImageCache::Evict() {
+    // Copies not drawn for two seconds go; over budget, the least recently used go too.
+    std::vector<std::pair<uint64_t, std::string>> order;  // last used, key
+    order.reserve(entries.size());
+    for (auto& [k, e] : entries) order.emplace_back(e.lastUsed, k);
+    std::sort(order.begin(), order.end());
+    for (auto& [used, k] : order) {
+        const bool stale = used + 120 < frame;
+        const bool over = bytes > kMaxBytes * 3 / 4 || entries.size() > kMaxEntries * 3 / 4;
+        if (!stale && !(over && used < frame)) break;
+        auto it = entries.find(k);
+        if (it->second.texture) {
+            bytes -= it->second.bytes;
+            SDL_DestroyTexture(it->second.texture);
+        }
+        entries.erase(it);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,53 @@
+#pragma once
+// Pictures kept ready at the size they are drawn at, for the software renderer: a scaled copy is
+// filtered pixel by pixel on every draw, which for a full-screen background is most of a frame. A
+// picture drawn again at the same size (the same texture, part of it and size in frame pixels) is
+// scaled once into a texture of that size and then copied as it is. Like the mesh pictures, a copy is
+// made on the second sighting, so a picture whose size animates costs nothing extra; copies unused
+// for two seconds, or over the memory budget, are let go.
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace Engine {
+
+class ScaledImageCache {
+public:
+    explicit ScaledImageCache(SDL_Renderer* renderer) : renderer(renderer) {}
+    ~ScaledImageCache();
+    ScaledImageCache(const ScaledImageCache&) = delete;
+    ScaledImageCache& operator=(const ScaledImageCache&) = delete;
+
+    // Copies src of the texture (the image resource `path`) onto dst, given in output pixels at
+    // `scale` frame pixels each, tinted by color, from a copy already at that size: true. False, having
+    // drawn nothing: draw it directly (no scaling needed, the first sighting, or no copy could be made).
+    bool Draw(std::string_view path, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+              SDL_Color color, float scale);
+    void EndFrame();
+    void Clear();
+    // Scaled copies held (not counting sightings still waiting for their second draw).
+    size_t Count() const;
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;  // made on the second sighting
+        size_t bytes = 0;
+        uint64_t lastUsed = 0;
+    };
+    SDL_Texture* Scale(SDL_Texture* source, const SDL_Rect& src, int width, int height);
+    void Evict();
+
+    SDL_Renderer* renderer;
+    std::unordered_map<std::string, Entry> entries;
+    std::string key;
+    size_t bytes = 0;
+    uint64_t frame = 1;
+
+    static constexpr size_t kMaxBytes = 64u << 20;
+    static constexpr size_t kMaxEntries = 256;
+};
+
+}  // namespace Engine
