@@ -398,7 +398,7 @@ void CloseOnBackdropTap(Tolvik::Popup* popup, const GameSceneBuilder::PopupCard&
 
 DictionaryPopup* GameSceneBuilder::BuildDictionaryPopup() {
     PopupCard card = BuildPopupCard("dictionary_popup", {900, 1320}, DictionaryPopup::kTitle);
-    Object* viewport = kit.FillNode(card.panel, "text_scroll_view", 70, 250, 70, 170);
+    Object* viewport = kit.FillNode(card.panel, "text_scroll_view", 70, 250, 70, 215);
     Object* content = nullptr;
     Engine::ScrollView* scroll = AddScrollView(kit, viewport, content);
     auto* description =

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "framework/game/ObjectPool.h"
 
@@ -50,7 +51,7 @@ void ExtraWordsPopup::OnShowing(const Tolvik::PopupData& inData) {
 void ExtraWordsPopup::SetupExtraWordsList(const std::vector<std::string>& extraWords) {
     if (noWordsContainer) noWordsContainer->SetActive(extraWords.empty());
     shownEntries.clear();
-    if (!extraWordsTextPool) return;
+    if (!extraWordsTextPool) return;  // made only with a template and a container
     extraWordsTextPool->ReturnAllObjectsToPool();
     for (const std::string& word : extraWords) {
         Engine::Object* entry = extraWordsTextPool->GetObject();
@@ -58,6 +59,12 @@ void ExtraWordsPopup::SetupExtraWordsList(const std::vector<std::string>& extraW
         if (!label) continue;
         label->SetText(word);
         shownEntries.push_back(label);
+    }
+    // A list that scrolls opens at its top.
+    auto* scroll = extraWordsListContainer->GetComponentInParent<Engine::ScrollView>();
+    if (scroll && scroll->content == extraWordsListContainer) {
+        scroll->StopMovement();
+        extraWordsListContainer->Rect().SetAnchoredPosition({0, 0});
     }
 }
 

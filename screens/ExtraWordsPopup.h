@@ -23,7 +23,7 @@ public:
 
     // Settings.
     Engine::Object* noWordsContainer = nullptr;         // shown when the list is empty
-    Engine::Object* extraWordsListContainer = nullptr;  // holds the entries
+    Engine::Object* extraWordsListContainer = nullptr;  // holds the entries; may be a scroll view's content
     Engine::Object* extraWordsTextTemplate = nullptr;   // one entry, cloned; its first label shows the word
 
     ExtraWordsPopup();

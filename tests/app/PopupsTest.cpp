@@ -115,18 +115,30 @@ TEST_F(PopupsTest, TheDictionaryShowsNothingForAWordNotFound) {
     EXPECT_EQ(Dictionary().description->GetText(), "\r\n");
 }
 
-TEST_F(PopupsTest, TheDictionaryOpensScrolledToItsTop) {
+TEST_F(PopupsTest, BothOpenScrolledToTheirTop) {
     Start(1);
-    Press("dictionary_button");
-    D().StepFrames(30);
-    Engine::ScrollView* scroll = Dictionary().textScrollView;
-    ASSERT_NE(scroll, nullptr);
-    ASSERT_NE(scroll->content, nullptr);
-    scroll->content->Rect().SetAnchoredPosition({0, 300});
-    Press("dictionary_close_button");
-    D().StepFrames(30);
-    Press("dictionary_button");
-    EXPECT_EQ(scroll->content->Rect().AnchoredPosition().y, 0);
+    struct Case {
+        const char* opener;
+        const char* closer;
+        Engine::Object* content;
+    };
+    const Case cases[] = {
+        {"dictionary_button", "dictionary_close_button", Dictionary().textScrollView->content},
+        {"extra_words_button", "extra_words_close_button", ExtraWords().extraWordsListContainer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opener);
+        ASSERT_NE(c.content, nullptr);
+        Press(c.opener);
+        D().StepFrames(30);
+        Press(c.closer);
+        D().StepFrames(30);
+        c.content->Rect().SetAnchoredPosition({0, 300});  // left scrolled down
+        Press(c.opener);
+        EXPECT_EQ(c.content->Rect().AnchoredPosition().y, 0);
+        Press(c.closer);
+        D().StepFrames(30);
+    }
 }
 
 TEST_F(PopupsTest, EachWayOfClosingClosesThePopupAndDeactivatesIt) {
