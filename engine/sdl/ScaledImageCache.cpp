@@ -28,7 +28,13 @@ bool ScaledImageCache::Draw(std::string_view path, SDL_Texture* texture, const S
     // The renderer truncates a copy's frame rectangle to whole pixels: the copy is made at that size, so
     // drawing it needs no scaling at all.
     const int width = static_cast<int>(dst.w * scale), height = static_cast<int>(dst.h * scale);
-    if (width <= 0 || height <= 0 || (width == src.w && height == src.h)) return false;
+    if (width <= 0 || height <= 0 || width * height < kMinPixels) return false;
+    // A picture at its own size in the frame's format is a plain copy already. One in another format
+    // (a picture without alpha is kept as 24-bit colour) goes through a slow general blend on every
+    // draw: its copy is kept in the frame's format.
+    Uint32 format = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return false;
+    if (width == src.w && height == src.h && format == kFormat) return false;
     const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
     if (size > kMaxBytes / 2) return false;
 
@@ -40,13 +46,15 @@ bool ScaledImageCache::Draw(std::string_view path, SDL_Texture* texture, const S
     auto it = entries.find(key);
     if (it == entries.end()) {
         // First sighting: remember it, draw directly.
-        entries.emplace(key, Entry{nullptr, 0, frame});
+        Entry sighting;
+        sighting.lastUsed = frame;
+        entries.emplace(key, sighting);
         return false;
     }
     Entry& e = it->second;
     e.lastUsed = frame;
     if (!e.texture) {
-        e.texture = Scale(texture, src, width, height);
+        e.texture = Scale(texture, src, width, height, !SDL_ISPIXELFORMAT_ALPHA(format), e.opaque);
         if (!e.texture) {
             entries.erase(it);
             return false;
@@ -54,15 +62,17 @@ bool ScaledImageCache::Draw(std::string_view path, SDL_Texture* texture, const S
         e.bytes = size;
         bytes += size;
     }
+    // An opaque picture drawn at full alpha covers what is below: copied without blending, row by row.
+    SDL_SetTextureBlendMode(e.texture, e.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(e.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(e.texture, color.a);
     SDL_RenderCopyF(renderer, e.texture, nullptr, &dst);
     return true;
 }
 
-SDL_Texture* ScaledImageCache::Scale(SDL_Texture* source, const SDL_Rect& src, int width, int height) {
-    SDL_Texture* scaled =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+SDL_Texture* ScaledImageCache::Scale(SDL_Texture* source, const SDL_Rect& src, int width, int height,
+                                     bool sourceOpaque, bool& opaque) {
+    SDL_Texture* scaled = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!scaled) {
         Log::Warning(std::string("[SdlRenderer] Cannot keep a scaled picture: ") + SDL_GetError());
         return nullptr;
@@ -86,6 +96,15 @@ SDL_Texture* ScaledImageCache::Scale(SDL_Texture* source, const SDL_Rect& src, i
         SDL_SetTextureAlphaMod(source, 255);
         ok = SDL_RenderCopy(renderer, source, &src, nullptr) == 0;
         SDL_SetTextureBlendMode(source, mode);
+        opaque = sourceOpaque;
+        if (ok && !opaque) {
+            // A picture saved with an alpha channel is often opaque all the same (a backdrop).
+            pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+            opaque = SDL_RenderReadPixels(renderer, nullptr, kFormat, pixels.data(), width * 4) == 0 &&
+                     std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 0xff; });
+            pixels.clear();
+            pixels.shrink_to_fit();
+        }
     }
     SDL_SetRenderTarget(renderer, frameTarget);
     SDL_RenderSetScale(renderer, scaleX, scaleY);
@@ -94,7 +113,6 @@ SDL_Texture* ScaledImageCache::Scale(SDL_Texture* source, const SDL_Rect& src, i
         SDL_DestroyTexture(scaled);
         return nullptr;
     }
-    SDL_SetTextureBlendMode(scaled, mode);
     SDL_SetTextureScaleMode(scaled, SDL_ScaleModeNearest);
     return scaled;
 }

@@ -382,7 +382,8 @@ TEST_F(SoftwareCanvasTest, ResizeKeepsDrawingIncludingCachedTextures) {
     EXPECT_TRUE(Close(canvas.PixelAt(255, 5), kRed));
 }
 
-// gradient.png: 32 x 16, red across, green down, its right quarter half transparent.
+// gradient.png: 64 x 32, red across, green down, its right quarter half transparent. opaque.png: 60 x 40,
+// colour without an alpha channel.
 constexpr Rect kStretched{7, 3, 150, 90};
 
 std::vector<Color> Probe(const SoftwareCanvas& canvas, Rect r) {
@@ -420,14 +421,23 @@ TEST_F(SoftwareCanvasTest, ScaledPicturesAreKeptAtTheirDrawnSizeAndLookAsScaledE
     expectSame(frame(kStretched, {1, 1, 1, 0.5f}), faded, "at half alpha");
     EXPECT_EQ(sdl.CachedScaledImageCount(), 1u);
 
-    // Another size is another copy; a picture drawn at its own size needs none.
-    const Rect smaller{20, 10, 64, 40};
+    // Another size is another copy. At its own size the picture (loaded in another format than the
+    // frame's) is kept too; small pictures cost little however drawn and are not.
+    const Rect smaller{20, 10, 100, 40};
     const auto small = frame(smaller);
     expectSame(frame(smaller), small, "another size");
     EXPECT_EQ(sdl.CachedScaledImageCount(), 2u);
-    frame({160, 10, 32, 16});
-    frame({160, 10, 32, 16});
-    EXPECT_EQ(sdl.CachedScaledImageCount(), 2u) << "unscaled copies are plain already";
+    const Rect own{130, 10, 64, 32};
+    const auto unscaled = frame(own);
+    expectSame(frame(own), unscaled, "its own size");
+    EXPECT_EQ(sdl.CachedScaledImageCount(), 3u);
+    for (int k = 0; k < 2; ++k) {
+        Begin();
+        Fill({170, 60, 20, 20}, Color::White(), "quadrants.png");
+        End();
+    }
+    EXPECT_TRUE(Close(canvas.PixelAt(171, 61), kRed));
+    EXPECT_EQ(sdl.CachedScaledImageCount(), 3u) << "small pictures are drawn directly";
 
     // Part of the picture (a cropped backdrop, a slice) is a copy of its own.
     Quad left(kStretched, Color::White());
@@ -442,7 +452,7 @@ TEST_F(SoftwareCanvasTest, ScaledPicturesAreKeptAtTheirDrawnSizeAndLookAsScaledE
         else
             expectSame(Probe(canvas, kStretched), crop, "left half");
     }
-    EXPECT_EQ(sdl.CachedScaledImageCount(), 3u);
+    EXPECT_EQ(sdl.CachedScaledImageCount(), 4u);
     EXPECT_FALSE(Close(crop[12], direct[12])) << "the crop stretches only the left half";
 
     // Copies not drawn for a few seconds are let go.
@@ -451,6 +461,34 @@ TEST_F(SoftwareCanvasTest, ScaledPicturesAreKeptAtTheirDrawnSizeAndLookAsScaledE
         End();
     }
     EXPECT_EQ(sdl.CachedScaledImageCount(), 0u);
+}
+
+TEST_F(SoftwareCanvasTest, OpaquePicturesAtTheirOwnSizeAreCopiedInTheFramesFormat) {
+    // A picture without alpha, drawn unscaled: kept in the frame's format, copied without blending at
+    // full alpha and blended when faded, covering exactly its rectangle either way.
+    const auto& sdl = dynamic_cast<const SdlRenderer&>(canvas.Renderer());
+    const Rect where{30, 20, 60, 40};
+    auto frame = [&](Color tint) {
+        Begin();
+        Fill(where, tint, "opaque.png");
+        End();
+        return Probe(canvas, where);
+    };
+    const auto direct = frame(Color::White());
+    EXPECT_TRUE(Close(direct[0], Color::FromBytes(200, 0, 0, 255), 0.05f)) << Describe(direct[0]);
+    std::vector<Color> faded;
+    for (const Color& c : direct) faded.push_back(Color::Lerp(kBackground, c, 0.5f));
+    for (int k = 0; k < 3; ++k) {
+        const auto full = frame(Color::White());
+        for (size_t i = 0; i < full.size(); ++i)
+            EXPECT_TRUE(Close(full[i], direct[i], 0.01f)) << "frame " << k << " probe " << i;
+        EXPECT_TRUE(Close(canvas.PixelAt(29, 30), kBackground)) << "frame " << k << ": left of the picture";
+        EXPECT_TRUE(Close(canvas.PixelAt(60, 60), kBackground)) << "frame " << k << ": below the picture";
+        const auto half = frame({1, 1, 1, 0.5f});
+        for (size_t i = 0; i < half.size(); ++i)
+            EXPECT_TRUE(Close(half[i], faded[i], 0.015f)) << "frame " << k << " faded probe " << i;
+    }
+    EXPECT_EQ(sdl.CachedScaledImageCount(), 1u);
 }
 
 TEST_F(SoftwareCanvasTest, MakingAScaledCopyMidFrameKeepsTheFramesClipAndScale) {
