@@ -27,6 +27,7 @@ bool ScaledImageCache::Draw(std::string_view path, SDL_Texture* texture, const S
                             const SDL_FRect& dst, SDL_Color color, float scale) {
     // The renderer truncates a copy's frame rectangle to whole pixels: the copy is made at that size, so
     // drawing it needs no scaling at all.
+    if (!(dst.w * scale <= kMaxSide && dst.h * scale <= kMaxSide)) return false;  // also NaN
     const int width = static_cast<int>(dst.w * scale), height = static_cast<int>(dst.h * scale);
     if (width <= 0 || height <= 0 || width * height < kMinPixels) return false;
     // A picture at its own size in the frame's format is a plain copy already. One in another format
@@ -53,10 +54,11 @@ bool ScaledImageCache::Draw(std::string_view path, SDL_Texture* texture, const S
     }
     Entry& e = it->second;
     e.lastUsed = frame;
+    if (e.failed) return false;
     if (!e.texture) {
         e.texture = Scale(texture, src, width, height, !SDL_ISPIXELFORMAT_ALPHA(format), e.opaque);
         if (!e.texture) {
-            entries.erase(it);
+            e.failed = true;  // said once; drawn directly from now on
             return false;
         }
         e.bytes = size;

@@ -41,6 +41,7 @@ private:
         size_t bytes = 0;
         uint64_t lastUsed = 0;
         bool opaque = false;  // every pixel is: drawn at full alpha, it needs no blending
+        bool failed = false;  // no copy could be made
     };
     SDL_Texture* Scale(SDL_Texture* source, const SDL_Rect& src, int width, int height, bool sourceOpaque,
                        bool& opaque);
@@ -55,6 +56,7 @@ private:
 
     static constexpr size_t kMaxBytes = 64u << 20;
     static constexpr size_t kMaxEntries = 256;
+    static constexpr float kMaxSide = 8192;
     static constexpr int kMinPixels = 32 * 32;                   // smaller pictures cost little however drawn
     static constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;  // the frame's, and the large frame's
 };
