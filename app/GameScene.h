@@ -42,6 +42,7 @@ struct GameScene {
     Engine::Object* managers = nullptr;
     Engine::Object* templates = nullptr;  // inactive: the originals the pools clone
     Engine::Object* popupLayer = nullptr;
+    Engine::Object* coinLayer = nullptr;    // coins in flight: over the screens, under the popups
     Engine::Object* flyingLayer = nullptr;  // coins and letters in flight, above everything
 
     // Managers.

@@ -60,6 +60,7 @@ GameScene GameSceneBuilder::Build() {
     BuildCanvas();
     BuildTemplates();
     BuildGameScreen();
+    BuildCoinLayer();
     BuildPopups();
     game.flyingLayer = kit.FillNode(game.canvas, "flying_layer");
     BuildManagers();
@@ -169,6 +170,14 @@ void GameSceneBuilder::BuildTopBar(Object* screen) {
     game.coinController->coinsText = game.coinsText;
     game.coinController->animationDuration = theme.coinFlightDuration;
     game.coinController->delayBetweenCoins = theme.delayBetweenCoins;
+}
+
+void GameSceneBuilder::BuildCoinLayer() {
+    // Coins fly over the board, the wheel and the top bar, and stay under any popup.
+    game.coinLayer = kit.FillNode(game.canvas, "coin_layer");
+    game.coinController->animateTo = &game.coinIcon->Rect();
+    game.coinController->animationContainer = &game.coinLayer->Rect();
+    game.coinController->coinTemplate = &game.coinTemplate->Rect();
 }
 
 void GameSceneBuilder::BuildBoardArea(Object* screen) {

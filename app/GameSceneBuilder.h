@@ -30,6 +30,7 @@ public:
     void BuildCanvas();
     void BuildTemplates();
     void BuildGameScreen();
+    void BuildCoinLayer();
     void BuildBackground(Engine::Object* screen);
     void BuildTopBar(Engine::Object* screen);
     void BuildBoardArea(Engine::Object* screen);

@@ -1,11 +1,49 @@
 #include "screens/CoinController.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/Time.h"
 #include "framework/SoundManager.h"
+#include "framework/game/ObjectPool.h"
+#include "framework/game/UIAnimation.h"
 
 namespace ZedovIrod {
+
+namespace {
+
+constexpr const char* kCoinsAwardedSound = "coins-awarded";
+
+// The centre of a rectangle in world space.
+Engine::Vector2 WorldCentre(const Engine::RectTransform& rect) {
+    return rect.LocalToWorld(rect.GetRect().Center());
+}
+
+// The anchored position that puts the centre of a child anchored and pivoted at the middle of `parent`
+// on a world point.
+Engine::Vector2 CentredPositionIn(const Engine::RectTransform& parent, Engine::Vector2 world) {
+    return parent.WorldToLocal(world) - parent.GetRect().Center();
+}
+
+}  // namespace
+
+CoinController::CoinController() = default;
+
+CoinController::CoinController(const CoinController& other)
+    : SingletonComponent<CoinController>(other),
+      coinsText(other.coinsText),
+      animateTo(other.animateTo),
+      animationContainer(other.animationContainer),
+      coinTemplate(other.coinTemplate),
+      animationDuration(other.animationDuration),
+      delayBetweenCoins(other.delayBetweenCoins),
+      shownCoins(other.shownCoins) {}
+
+CoinController::~CoinController() = default;
 
 std::unique_ptr<Engine::Component> CoinController::Clone() const {
     return Engine::CloneAs(*this);
@@ -13,27 +51,131 @@ std::unique_ptr<Engine::Component> CoinController::Clone() const {
 
 void CoinController::RemapReferences(const Engine::CloneMap& map) {
     coinsText = map.Remap(coinsText);
+    animateTo = map.Remap(animateTo);
+    animationContainer = map.Remap(animationContainer);
+    coinTemplate = map.Remap(coinTemplate);
+}
+
+void CoinController::Start() {
+    EnsurePool();
+}
+
+void CoinController::OnDestroy() {
+    // The scene destroys the clones with their container; the pool only forgets them.
+    coinPool.reset();
+}
+
+bool CoinController::EnsurePool() {
+    if (coinPool) return true;
+    if (!coinTemplate && !animationContainer && !animateTo) return false;  // a counter without flights
+    if (!coinTemplate || !animationContainer || !animateTo) {
+        if (!warnedUnconfigured) {
+            Engine::Log::Warning(
+                "[CoinController] Coins cannot fly without a coin template, an animation container and a "
+                "target; the counter counts up alone.");
+            warnedUnconfigured = true;
+        }
+        return false;
+    }
+    coinPool =
+        std::make_unique<ObjectPool>(&coinTemplate->GameObject(), 1, &animationContainer->GameObject());
+    return true;
 }
 
 void CoinController::SetCoinsText(int coins) {
+    // The coin that lands last would show the balance the flights were started for; the balance is now
+    // `coins`, so every coin still on its way moves by the difference.
+    auto last = std::max_element(landings.begin(), landings.end(),
+                                 [](const Landing& a, const Landing& b) { return a.landsAt < b.landsAt; });
+    if (last != landings.end()) {
+        const int difference = coins - last->amount;
+        for (Landing& landing : landings) landing.amount += difference;
+    }
+    ShowCoins(coins);
+}
+
+void CoinController::ShowCoins(int coins) {
     shownCoins = coins;
     if (coinsText) coinsText->SetText(std::to_string(coins));
 }
 
 void CoinController::AnimateCoins(int fromCoinAmount, int toCoinAmount,
                                   const std::vector<Engine::RectTransform*>& fromRects) {
-    if (Tolvik::SoundManager::Exists()) Tolvik::SoundManager::Instance()->Play("coins-awarded");
+    if (Tolvik::SoundManager::Exists()) Tolvik::SoundManager::Instance()->Play(kCoinsAwardedSound);
     const size_t n = fromRects.size();
     for (size_t i = 0; i < n; ++i) {
         const float t = std::clamp(float(i + 1) / float(n), 0.f, 1.f);
         const int amount = int(float(fromCoinAmount) + float(toCoinAmount - fromCoinAmount) * t);
-        StartRoutine(SetCoinsTextAfter(delayBetweenCoins * float(i) + animationDuration, amount));
+        AnimateCoin(fromRects[i], delayBetweenCoins * float(i), amount);
     }
 }
 
-Engine::Routine CoinController::SetCoinsTextAfter(float seconds, int amount) {
+void CoinController::AnimateCoin(Engine::RectTransform* source, float startDelay, int amount) {
+    // The counter lands on the amount even when no coin can be shown flying.
+    const float landsIn = startDelay + animationDuration;
+    const int id = nextLandingId++;
+    landings.push_back({id, Engine::Time::Now() + double(landsIn), amount});
+    StartRoutine(SetCoinsTextAfter(landsIn, id));
+    if (!source || !EnsurePool()) return;
+
+    Engine::Object* coin = coinPool->GetObject();
+    UIAnimation::DestroyAllAnimations(coin);
+    PlaceOver(*coin, *source);
+
+    Engine::RectTransform* rect = &coin->Rect();
+    const Engine::Vector2 target = CentredPositionIn(*animationContainer, WorldCentre(*animateTo));
+    const Engine::Vector2 targetSize = animateTo->Size();
+    ObjectPool* pool = coinPool.get();
+    UIAnimation* animations[] = {
+        UIAnimation::PositionX(rect, target.x, animationDuration),
+        UIAnimation::PositionY(rect, target.y, animationDuration),
+        UIAnimation::ScaleX(rect, 1, animationDuration),
+        UIAnimation::ScaleY(rect, 1, animationDuration),
+        UIAnimation::Width(rect, targetSize.x, animationDuration),
+        UIAnimation::Height(rect, targetSize.y, animationDuration),
+    };
+    for (UIAnimation* animation : animations) {
+        if (!animation) continue;
+        animation->style = UIAnimation::Style::EaseOut;
+        animation->startDelay = startDelay;
+        animation->startOnFirstFrame = true;
+        // All six end together; the first to end hands the coin back, and the rest find it home.
+        animation->OnAnimationFinished = [pool, coin](Engine::Object*) {
+            if (coin->ActiveSelf()) pool->ReturnObjectToPool(coin);
+        };
+        animation->Play();
+    }
+}
+
+void CoinController::PlaceOver(Engine::Object& coin, const Engine::RectTransform& source) {
+    Engine::RectTransform& rect = coin.Rect();
+    // Laid out as the source is, the coin covers it exactly...
+    coin.SetParent(source.GameObject().Parent(), false);
+    rect.SetAnchors(source.AnchorMin(), source.AnchorMax());
+    rect.SetPivot(source.Pivot());
+    rect.SetSizeDelta(source.SizeDelta());
+    rect.SetLocalScale(source.LocalScale());
+    rect.SetAnchoredPosition(source.AnchoredPosition());
+    // ...then, in the container, it is centred on the same point with the same size, so that its flight
+    // to the counter is a straight move of its anchored position and size.
+    const Engine::Vector2 centre = WorldCentre(rect);
+    const Engine::Vector2 size = rect.Size();
+    coin.SetParent(&animationContainer->GameObject(), true);
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta(size);
+    // Put last in the container, the newest coin flies over the others.
+    rect.SetAnchoredPosition(CentredPositionIn(*animationContainer, centre));
+}
+
+Engine::Routine CoinController::SetCoinsTextAfter(float seconds, int landing) {
     co_await Engine::Wait{seconds};
-    SetCoinsText(amount);
+    auto it =
+        std::find_if(landings.begin(), landings.end(), [&](const Landing& l) { return l.id == landing; });
+    if (it == landings.end()) co_return;
+    const int amount = it->amount;
+    landings.erase(it);
+    ShowCoins(amount);
 }
 
 }  // namespace ZedovIrod

@@ -1,5 +1,5 @@
 #pragma once
-// The coin counter on screen. Coins earned on the board fly to it while it counts up.
+// The coin counter on screen, and the coins that fly into it from anywhere on screen while it counts up.
 #include <memory>
 #include <vector>
 
@@ -7,34 +7,67 @@
 #include "framework/game/SingletonComponent.h"
 
 namespace Engine {
+class Object;
 class RectTransform;
 class Text;
 }  // namespace Engine
 
 namespace ZedovIrod {
 
+class ObjectPool;
+
 class CoinController : public SingletonComponent<CoinController> {
 public:
+    CoinController();
+    CoinController(const CoinController& other);  // settings only; the pool is built when it first runs
+    ~CoinController() override;
+
     // Settings.
     Engine::Text* coinsText = nullptr;
-    float animationDuration = 0.5f;   // flight time of one coin, seconds
-    float delayBetweenCoins = 0.08f;  // between the starts of consecutive coins, seconds
+    Engine::RectTransform* animateTo = nullptr;           // where flying coins land (the counter's icon)
+    Engine::RectTransform* animationContainer = nullptr;  // parent of coins in flight and of the pool
+    Engine::RectTransform* coinTemplate = nullptr;        // one flying coin
+    float animationDuration = 0.5f;                       // flight time of one coin, seconds
+    float delayBetweenCoins = 0.08f;                      // between the starts of consecutive coins, seconds
 
-    // The counter shows the amount as a plain number.
+    // The counter shows the amount as a plain number. Coins still in flight then land relative to it, so
+    // that a balance set while they fly (a hint paid for) is what the counter ends on.
     void SetCoinsText(int coins);
-    // One coin per rectangle lands on the counter, delayBetweenCoins apart; each landing sets the
+    // One coin flies from each rectangle to the counter, delayBetweenCoins apart; each landing sets the
     // counter to its share of the way from the first amount to the second, the last one to the second.
     void AnimateCoins(int fromCoinAmount, int toCoinAmount,
                       const std::vector<Engine::RectTransform*>& fromRects);
 
     int ShownCoins() const { return shownCoins; }
+    // The pool of flying coins (null until the controller first runs with a template and a container).
+    ObjectPool* CoinPool() const { return coinPool.get(); }
 
     std::unique_ptr<Engine::Component> Clone() const override;
     void RemapReferences(const Engine::CloneMap& map) override;
 
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
 private:
-    Engine::Routine SetCoinsTextAfter(float seconds, int amount);
+    bool EnsurePool();
+    void AnimateCoin(Engine::RectTransform* source, float startDelay, int amount);
+    void PlaceOver(Engine::Object& coin, const Engine::RectTransform& source);
+    Engine::Routine SetCoinsTextAfter(float seconds, int landing);
+    void ShowCoins(int coins);
+
+    // A coin on its way: when it lands and what the counter then shows.
+    struct Landing {
+        int id;
+        double landsAt;
+        int amount;
+    };
+
+    std::unique_ptr<ObjectPool> coinPool;
+    std::vector<Landing> landings;
+    int nextLandingId = 0;
     int shownCoins = 0;
+    bool warnedUnconfigured = false;
 };
 
 }  // namespace ZedovIrod
