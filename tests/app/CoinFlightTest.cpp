@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "FixtureContent.h"
+#include "HeadlessGameTest.h"
 #include "app/Driver.h"
 #include "app/HeadlessGame.h"
 #include "board/WordBoardCell.h"
@@ -36,18 +36,13 @@ Engine::Vector2 WorldSize(const Engine::RectTransform& rect) {
     return {std::hypot(c[2].x - c[1].x, c[2].y - c[1].y), std::hypot(c[1].x - c[0].x, c[1].y - c[0].y)};
 }
 
-class CoinFlightTest : public ::testing::Test {
+class CoinFlightTest : public Testing::HeadlessGameTest {
 protected:
+    CoinFlightTest() : HeadlessGameTest(3) {}
     void SetUp() override {
-        Engine::Random::SetSeed(3);
-        HeadlessGame::Options options;
-        options.contentDir = content.Path();
-        options.softwareRenderer = false;
-        game = std::make_unique<HeadlessGame>(options);
-        std::string error;
-        ASSERT_TRUE(D().StartLevel(1, error)) << error;
+        HeadlessGameTest::SetUp();
+        Start(1);
     }
-    Driver& D() { return game->GetDriver(); }
     CoinController& Coins() { return *game->Game().coinController; }
     Engine::Object& Layer() { return *game->Game().coinLayer; }
     const Engine::RectTransform& Icon() { return game->Game().coinIcon->Rect(); }
@@ -62,9 +57,6 @@ protected:
         return game->Game().wordBoardGrid->WordBoardCells()[size_t(row)][size_t(col)]->coinObject->Rect();
     }
     std::string CounterText() { return game->Game().coinsText->GetText(); }
-
-    Testing::FixtureContent content;
-    std::unique_ptr<HeadlessGame> game;
 };
 
 TEST_F(CoinFlightTest, SceneWiresTheCoinsBetweenScreenAndPopups) {

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "FixtureContent.h"
+#include "HeadlessGameTest.h"
 #include "app/Driver.h"
 #include "app/GameStateJson.h"
 #include "app/HeadlessGame.h"
@@ -25,17 +25,8 @@ using Json = nlohmann::json;
 
 namespace {
 
-class DriverTest : public ::testing::Test {
+class DriverTest : public Testing::HeadlessGameTest {
 protected:
-    void SetUp() override {
-        Engine::Random::SetSeed(7);
-        HeadlessGame::Options options;
-        options.contentDir = content.Path();
-        options.softwareRenderer = false;
-        game = std::make_unique<HeadlessGame>(options);
-    }
-    Driver& D() { return game->GetDriver(); }
-    Json State() { return Json::parse(GameStateJson::Write(game->Game())); }
     // Runs script lines; the output of `state` commands is returned.
     std::string Script(const std::string& text, int expectStatus = 0) {
         std::istringstream in(text);
@@ -45,17 +36,6 @@ protected:
         lastError = err.str();
         return out.str();
     }
-    void Start(int n) {
-        std::string error;
-        ASSERT_TRUE(D().StartLevel(n, error)) << error;
-    }
-    void Spell(const std::string& word) {
-        std::string error;
-        ASSERT_TRUE(D().Spell(word, error)) << word << ": " << error;
-    }
-
-    Testing::FixtureContent content;
-    std::unique_ptr<HeadlessGame> game;
     std::string lastError;
 };
 

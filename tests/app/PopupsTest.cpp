@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "FixtureContent.h"
+#include "HeadlessGameTest.h"
 #include "app/Driver.h"
 #include "app/GameStateJson.h"
 #include "app/HeadlessGame.h"
@@ -31,29 +31,9 @@ std::string Entry(const std::string& word) {
     return "\r\n\r\n<b><size=76>" + word + "</size></b>\r\n\r\nthe word " + word;
 }
 
-class PopupsTest : public ::testing::Test {
+class PopupsTest : public Testing::HeadlessGameTest {
 protected:
-    void SetUp() override {
-        Engine::Random::SetSeed(7);
-        HeadlessGame::Options options;
-        options.contentDir = content.Path();
-        options.softwareRenderer = false;
-        game = std::make_unique<HeadlessGame>(options);
-    }
-    Driver& D() { return game->GetDriver(); }
-    Json Popups() { return Json::parse(GameStateJson::Write(game->Game()))["popups"]; }
-    void Start(int n) {
-        std::string error;
-        ASSERT_TRUE(D().StartLevel(n, error)) << error;
-    }
-    void Spell(const std::string& word) {
-        std::string error;
-        ASSERT_TRUE(D().Spell(word, error)) << word << ": " << error;
-    }
-    void Press(const std::string& button) {
-        std::string error;
-        ASSERT_TRUE(D().Press(button, error)) << error;
-    }
+    Json Popups() { return State()["popups"]; }
     DictionaryPopup& Dictionary() { return *game->Game().dictionaryPopup; }
     ExtraWordsPopup& ExtraWords() { return *game->Game().extraWordsPopup; }
     std::vector<std::string> ShownWords() {
@@ -68,9 +48,6 @@ protected:
             n += child->ActiveSelf();
         return n;
     }
-
-    Testing::FixtureContent content;
-    std::unique_ptr<HeadlessGame> game;
 };
 
 TEST_F(PopupsTest, DictionaryButtonExplainsEveryWordOfTheLevel) {
