@@ -53,6 +53,24 @@ protected:
                 count += !Close(canvas.PixelAt(x, y), kBackground, 0.01f);
         return count;
     }
+    // Draws "Wheel" in white in a frame of its own, on a quad of its measured size at (20, 30).
+    Rect DrawWheelText() {
+        const Vector2 size = canvas.Fonts().Measure("regular", 24, false, "Wheel");
+        TextDraw t;
+        t.text = "Wheel";
+        t.font = "regular";
+        t.pixelSize = 24;
+        t.color = Color::White();
+        const Rect box{20, 30, size.x, size.y};
+        t.corners[0] = {box.x, box.y};
+        t.corners[1] = {box.xMax(), box.y};
+        t.corners[2] = {box.xMax(), box.yMax()};
+        t.corners[3] = {box.x, box.yMax()};
+        Begin();
+        canvas.Renderer().DrawText(t);
+        End();
+        return box;
+    }
     SoftwareCanvas canvas{200, 100};
 };
 
@@ -152,22 +170,9 @@ TEST_F(SoftwareCanvasTest, MissingImageDrawsNothing) {
 }
 
 TEST_F(SoftwareCanvasTest, TextDrawsInsideItsQuadOnly) {
-    const Vector2 size = canvas.Fonts().Measure("regular", 24, false, "Wheel");
-    ASSERT_GT(size.x, 30);
-    ASSERT_GT(size.y, 20);
-    TextDraw t;
-    t.text = "Wheel";
-    t.font = "regular";
-    t.pixelSize = 24;
-    t.color = Color::White();
-    const Rect box{20, 30, size.x, size.y};
-    t.corners[0] = {box.x, box.y};
-    t.corners[1] = {box.xMax(), box.y};
-    t.corners[2] = {box.xMax(), box.yMax()};
-    t.corners[3] = {box.x, box.yMax()};
-    Begin();
-    canvas.Renderer().DrawText(t);
-    End();
+    const Rect box = DrawWheelText();
+    ASSERT_GT(box.width, 30);
+    ASSERT_GT(box.height, 20);
     const int inside = CountNotBackground(box);
     EXPECT_GT(inside, 60) << "the letters are drawn";
     EXPECT_LT(inside, box.width * box.height * 0.7f) << "letters, not a filled block";
@@ -351,20 +356,7 @@ TEST_F(SoftwareCanvasTest, SupersamplingSmoothsEdgesAndKeepsPlaces) {
     EXPECT_TRUE(Close(canvas.PixelAt(171, 31), kBackground));
 
     // Text stays inside its quad at the same place.
-    const Vector2 size = canvas.Fonts().Measure("regular", 24, false, "Wheel");
-    TextDraw t;
-    t.text = "Wheel";
-    t.font = "regular";
-    t.pixelSize = 24;
-    t.color = Color::White();
-    const Rect box{20, 30, size.x, size.y};
-    t.corners[0] = {box.x, box.y};
-    t.corners[1] = {box.xMax(), box.y};
-    t.corners[2] = {box.xMax(), box.yMax()};
-    t.corners[3] = {box.x, box.yMax()};
-    Begin();
-    canvas.Renderer().DrawText(t);
-    End();
+    const Rect box = DrawWheelText();
     EXPECT_GT(CountNotBackground(box), 60);
     EXPECT_EQ(CountNotBackground({0, 0, 200, box.y - 1}), 0);
     EXPECT_EQ(CountNotBackground({box.xMax() + 2, 0, 200 - box.xMax() - 2, 100}), 0);
