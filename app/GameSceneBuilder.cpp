@@ -535,11 +535,8 @@ void GameSceneBuilder::BuildManagers() {
     child("mobile_ads_manager")->AddComponent<MobileAdsManager>();  // no advert network in this build
 
     game.gameController = child("game_controller")->AddComponent<GameController>();
-    game.gameController->wordBoardGrid = game.wordBoardGrid;
-    game.gameController->wordBoardList = game.wordBoardList;
-    game.gameController->letterWheel = game.letterWheel;
-    game.gameController->selectedLetters = game.selectedLetters;
-    game.gameController->extraWords = game.extraWords;
+    game.gameController->SetViews(
+        {game.wordBoardGrid, game.wordBoardList, game.letterWheel, game.selectedLetters, game.extraWords});
     game.levelCaption->gameController = game.gameController;
 }
 

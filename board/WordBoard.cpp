@@ -8,9 +8,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "framework/game/UIAnimation.h"
-#include "game/ActiveLevel.h"
-#include "game/GameController.h"
-#include "screens/CoinController.h"
+#include "game/model/ActiveLevel.h"
 
 namespace ZedovIrod {
 
@@ -81,7 +79,7 @@ void WordBoard::ShowWord(const WordData& levelWordData, bool animate, bool award
             coins.push_back(CoinRect(cell));
         SetWordBoardState(cell, State::Found, animate, delayBetweenCells * static_cast<float>(i));
     }
-    if (!coins.empty() && CoinController::Exists()) AwardCoins(coins);
+    if (!coins.empty()) AwardCoins(coins);
 }
 
 void WordBoard::ShowLetterForHint(const WordData& levelWordData, int index, bool animate, bool awardCoins) {
@@ -92,21 +90,12 @@ void WordBoard::ShowLetterForHint(const WordData& levelWordData, int index, bool
         return;
     }
     WordBoardCell& cell = *cells[static_cast<size_t>(index)];
-    if (awardCoins && cell.HasCoin() && cell.CurrentState() == State::Blank && CoinController::Exists())
-        AwardCoins({CoinRect(cell)});
+    if (awardCoins && cell.HasCoin() && cell.CurrentState() == State::Blank) AwardCoins({CoinRect(cell)});
     SetWordBoardState(cell, State::Hint, animate, 0);
 }
 
 void WordBoard::AwardCoins(const std::vector<Engine::RectTransform*>& rects) {
-    GameController* game = GameController::Instance();
-    if (!game) {
-        Engine::Log::Warning("[WordBoard] No game controller to pay the coins of the board.");
-        return;
-    }
-    int fromCoins = game->Coins();
-    game->GiveCoins(static_cast<int>(rects.size()), true);
-    int toCoins = game->Coins();
-    if (CoinController* coins = CoinController::Instance()) coins->AnimateCoins(fromCoins, toCoins, rects);
+    OnCoinsCollected.Raise(rects);
 }
 
 void WordBoard::SetWordBoardState(WordBoardCell& cell, State state, bool animate, float startDelay) {

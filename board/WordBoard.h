@@ -31,6 +31,9 @@ public:
 
     // Raised with (row, col) when a cell of this board is clicked.
     Engine::Event<int, int> OnWordBoardCellClicked;
+    // Raised with one rectangle per coin cell newly shown (by a found word or a hint letter): whoever keeps
+    // the balance pays them, and the coins fly from the rectangles.
+    Engine::Event<const std::vector<Engine::RectTransform*>&> OnCoinsCollected;
 
     // Shake of a word found again: passes, seconds per pass, amplitude in layout units.
     static constexpr int numShakes = 5;
@@ -38,8 +41,10 @@ public:
     static constexpr float shakeAmount = 10.0f;
 
     virtual void Initialize() = 0;
-    // Clears the board, builds the level's cells and shows its saved progress without animation.
-    virtual void Setup(const ActiveLevel& level) = 0;
+    // Clears the board, builds the level's cells and shows its saved progress without animation. A level
+    // completed before carries no coins on a grid.
+    virtual void Setup(const ActiveLevel& level, bool levelCompleted) = 0;
+    void Setup(const ActiveLevel& level) { Setup(level, false); }
     virtual void Clear() = 0;
     // The cells of a word in letter order; an error when the word is not on the board.
     virtual std::vector<WordBoardCell*> GetWordGridCells(const WordData& wordData) = 0;
@@ -64,7 +69,7 @@ public:
     void FadeLetterTextColor(WordBoardCell& cell, float startDelay);
     void ScaleLetterText(WordBoardCell& cell, float startDelay);
     void SetupAndPlay(UIAnimation& animation, float startDelay);
-    // One coin per rectangle, through the game controller; the coins fly from the rectangles.
+    // One coin per rectangle, raised as OnCoinsCollected.
     void AwardCoins(const std::vector<Engine::RectTransform*>& rects);
 
     // A soft overshoot: letters unfold a little past their size and settle.

@@ -12,8 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "framework/game/ObjectPool.h"
-#include "game/ActiveLevel.h"
-#include "game/GameController.h"
+#include "game/model/ActiveLevel.h"
 
 namespace ZedovIrod {
 
@@ -70,7 +69,7 @@ void WordBoardGrid::Initialize() {
     fitter->verticalFit = Engine::SizeFitter::Fit::PreferredSize;
 }
 
-void WordBoardGrid::Setup(const ActiveLevel& level) {
+void WordBoardGrid::Setup(const ActiveLevel& level, bool levelCompleted) {
     Clear();
     if (!wordBoardCellPool || !boardContainer) {
         Engine::Log::Error("[WordBoardGrid] Setup before Initialize, or without a cell template.");
@@ -79,7 +78,7 @@ void WordBoardGrid::Setup(const ActiveLevel& level) {
     LevelData& levelData = *level.levelData;
     SetupGridContainer(levelData);
     CreateCellPlacements(levelData);
-    CreateWordGridCells(level);
+    CreateWordGridCells(level, levelCompleted);
     ShowFoundWords(level);
 }
 
@@ -145,12 +144,13 @@ void WordBoardGrid::CreateEmptyWordGridCellsList(LevelData& levelData) {
                           std::vector<WordBoardCell*>(static_cast<size_t>(levelData.BoardCols()), nullptr));
 }
 
-void WordBoardGrid::CreateWordGridCells(const ActiveLevel& level) {
+void WordBoardGrid::CreateWordGridCells(const ActiveLevel& level, bool levelCompleted) {
     CreateEmptyWordGridCellsList(*level.levelData);
-    for (const WordData& word : level.levelData->Words()) CreateWordGridCells(level, word);
+    for (const WordData& word : level.levelData->Words()) CreateWordGridCells(level, word, levelCompleted);
 }
 
-void WordBoardGrid::CreateWordGridCells(const ActiveLevel& level, const WordData& wordData) {
+void WordBoardGrid::CreateWordGridCells(const ActiveLevel& level, const WordData& wordData,
+                                        bool levelCompleted) {
     const LevelData& levelData = *level.levelData;
     const int rows = levelData.BoardRows();
     const int cols = levelData.BoardCols();
@@ -159,8 +159,6 @@ void WordBoardGrid::CreateWordGridCells(const ActiveLevel& level, const WordData
         throw std::out_of_range("[WordBoardGrid] The word " + wordData.Word() + " of level " +
                                 levelData.Id() + " leaves its grid of " + GridSize(rows, cols) + " cells.");
 
-    GameController* game = GameController::Instance();
-    const bool levelCompleted = game && game->IsLevelCompleted(levelData);
     const Engine::Color packColor = level.packInfo ? level.packInfo->color : Engine::Color::White();
     const std::string& text = wordData.Word();
     const auto& coinIndices = wordData.CoinIndices();

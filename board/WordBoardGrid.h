@@ -27,7 +27,8 @@ public:
     ~WordBoardGrid() override;
 
     void Initialize() override;
-    void Setup(const ActiveLevel& level) override;
+    using WordBoard::Setup;
+    void Setup(const ActiveLevel& level, bool levelCompleted) override;
     void Clear() override;
     std::vector<WordBoardCell*> GetWordGridCells(const WordData& wordData) override;
 
@@ -49,9 +50,9 @@ private:
     void FitGridToBoard();
     void ScaleCell(WordBoardCell& cell) const;
     void CreateCellPlacements(LevelData& levelData);
-    void CreateWordGridCells(const ActiveLevel& level);
+    void CreateWordGridCells(const ActiveLevel& level, bool levelCompleted);
     void CreateEmptyWordGridCellsList(LevelData& levelData);
-    void CreateWordGridCells(const ActiveLevel& level, const WordData& wordData);
+    void CreateWordGridCells(const ActiveLevel& level, const WordData& wordData, bool levelCompleted);
     WordBoardCell* CreateWordGridCell(int row, int col);
 
     std::unique_ptr<ObjectPool> cellPlacementPool;

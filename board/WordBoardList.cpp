@@ -13,7 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "framework/game/ObjectPool.h"
-#include "game/ActiveLevel.h"
+#include "game/model/ActiveLevel.h"
 
 namespace ZedovIrod {
 
@@ -115,7 +115,7 @@ void WordBoardList::OnRectTransformDimensionsChange() {
     if (auto* fit = boardContainer->GetComponent<FitInsideParent>()) fit->Refit();
 }
 
-void WordBoardList::Setup(const ActiveLevel& level) {
+void WordBoardList::Setup(const ActiveLevel& level, bool /*levelCompleted*/) {
     Clear();
     if (!wordBoardCellPool || !boardContainer) {
         Engine::Log::Error("[WordBoardList] Setup before Initialize, or without a cell template.");

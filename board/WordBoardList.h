@@ -32,7 +32,8 @@ public:
     ~WordBoardList() override;
 
     void Initialize() override;
-    void Setup(const ActiveLevel& level) override;
+    using WordBoard::Setup;
+    void Setup(const ActiveLevel& level, bool levelCompleted) override;
     void Clear() override;
     std::vector<WordBoardCell*> GetWordGridCells(const WordData& wordData) override;
 

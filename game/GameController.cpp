@@ -14,7 +14,6 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "framework/PopupManager.h"
@@ -24,10 +23,6 @@
 #include "game/GameSettings.h"
 #include "game/LoadExtraWordsWorker.h"
 #include "levels/LevelCatalogue.h"
-#include "screens/CoinController.h"
-#include "screens/LevelCompleteData.h"
-#include "screens/RateAppPrompt.h"
-#include "screens/UIController.h"
 #include "wheel/ExtraWords.h"
 #include "wheel/LetterWheel.h"
 #include "wheel/SelectedLetters.h"
@@ -39,7 +34,6 @@ constexpr const char* kPlayNextAction = "play_next";
 constexpr const char* kNotEnoughCoinsPopup = "not_enough_coins";
 constexpr const char* kDictionaryPopup = "dictionary";
 constexpr float kLevelCompletePopupDelay = 0.5f;
-constexpr int kRatePromptEvery = 30;
 constexpr int kNoAdsUpToLevel = 30;
 
 void LogError(const std::string& message) {
@@ -101,6 +95,14 @@ std::unique_ptr<Engine::Component> GameController::Clone() const {
     return Engine::CloneAs(*this);
 }
 
+void GameController::SetViews(const Views& views) {
+    wordBoardGrid = views.wordBoardGrid;
+    wordBoardList = views.wordBoardList;
+    letterWheel = views.letterWheel;
+    selectedLetters = views.selectedLetters;
+    extraWords = views.extraWords;
+}
+
 void GameController::RemapReferences(const Engine::CloneMap& map) {
     wordBoardGrid = map.Remap(wordBoardGrid);
     wordBoardList = map.Remap(wordBoardList);
@@ -139,11 +141,15 @@ void GameController::SubscribeToViews() {
         wordBoardGrid->Initialize();
         gridClickToken = wordBoardGrid->OnWordBoardCellClicked.Subscribe(
             [this](int row, int col) { OnWordGridCellClicked(row, col); });
+        gridCoinsToken = wordBoardGrid->OnCoinsCollected.Subscribe(
+            [this](const std::vector<Engine::RectTransform*>& rects) { OnBoardCoinsCollected(rects); });
     }
     if (wordBoardList) {
         wordBoardList->Initialize();
         listClickToken = wordBoardList->OnWordBoardCellClicked.Subscribe(
             [this](int row, int col) { OnWordGridCellClicked(row, col); });
+        listCoinsToken = wordBoardList->OnCoinsCollected.Subscribe(
+            [this](const std::vector<Engine::RectTransform*>& rects) { OnBoardCoinsCollected(rects); });
     }
     if (!letterWheel) {
         LogError("No letter wheel is set; spelled words cannot reach the game");
@@ -256,7 +262,7 @@ std::string GameController::ContentFault(const LevelData& levelData) {
 void GameController::StartLevel(const ActiveLevel& level) {
     currentActiveLevel = level;
     if (IsGrid(level)) {
-        if (wordBoardGrid) wordBoardGrid->Setup(level);
+        if (wordBoardGrid) wordBoardGrid->Setup(level, IsLevelCompleted(*level.levelData));
         if (wordBoardList) wordBoardList->Clear();
     } else {
         if (wordBoardList) wordBoardList->Setup(level);
@@ -264,7 +270,7 @@ void GameController::StartLevel(const ActiveLevel& level) {
     }
     if (extraWords) extraWords->SetNumExtraWordsFound(level.levelSaveData->extraWords);
     if (letterWheel) letterWheel->Setup(level);
-    if (auto* ui = UIController::Instance()) ui->OnNewLevelStarted();
+    OnLevelStarted.Raise(level);
 }
 
 std::shared_ptr<LevelSaveData> GameController::GetLevelSaveData(const std::string& levelId) const {
@@ -389,6 +395,13 @@ void GameController::ShowWordsOnBoard(const ActiveLevel& level, const std::vecto
 
 void GameController::GiveCoins(int amount, bool applyMultiplier) {
     coins += applyMultiplier ? amount * coinsMultiplier : amount;
+}
+
+void GameController::OnBoardCoinsCollected(const std::vector<Engine::RectTransform*>& rects) {
+    if (rects.empty() || !OnCoinsCollected.HasSubscribers()) return;
+    const int from = coins;
+    GiveCoins(static_cast<int>(rects.size()), true);
+    OnCoinsCollected.Raise(from, coins, rects);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -561,7 +574,7 @@ void GameController::EndPlayerSelectingHint() {
 
 void GameController::SetPlayerSelectingHint(bool value) {
     playerSelectingHint = value;
-    if (auto* ui = UIController::Instance()) ui->UpdatePlayerSelectingHint();
+    OnPlayerSelectingHintChanged.Raise(value);
 }
 
 void GameController::OnWordGridCellClicked(int row, int col) {
@@ -846,7 +859,7 @@ void GameController::CompleteLevel(ActiveLevel& level) {
         }
     }
     data.isLastLevel = IsLastLevel(*level.levelData);
-    StartRoutine(ShowLevelCompletePopup(data.ToPopupData()));
+    StartRoutine(ShowLevelCompletePopup(std::move(data)));
 }
 
 int GameController::CalculateGamePointsAwardedForLevel(const ActiveLevel& level) const {
@@ -854,15 +867,14 @@ int GameController::CalculateGamePointsAwardedForLevel(const ActiveLevel& level)
     return CharacterCount(level.levelData->Letters()) * int(std::lround(std::sqrt(float(n))));
 }
 
-Engine::Routine GameController::ShowLevelCompletePopup(Tolvik::PopupData popupInData) {
+Engine::Routine GameController::ShowLevelCompletePopup(LevelCompleteData data) {
     co_await Engine::Wait{kLevelCompletePopupDelay};
     if (auto* popups = Tolvik::PopupManager::Instance())
-        popups->Show("level_complete", popupInData, [this](bool cancelled, const Tolvik::PopupData& outData) {
-            OnLevelCompletePopupClosed(cancelled, outData);
-        });
-    if (Engine::Prefs::GetInt(RateAppPrompt::kHasRateKey, 0) == 0 && currentActiveLevel &&
-        currentActiveLevel->levelData->GameLevelNumber() % kRatePromptEvery == 0)
-        if (auto* prompt = RateAppPrompt::Find()) prompt->Open();
+        popups->Show("level_complete", data.ToPopupData(),
+                     [this](bool cancelled, const Tolvik::PopupData& outData) {
+                         OnLevelCompletePopupClosed(cancelled, outData);
+                     });
+    OnLevelCompleted.Raise(data);
 }
 
 void GameController::OnLevelCompletePopupClosed(bool cancelled, const Tolvik::PopupData& outData) {
@@ -882,7 +894,7 @@ void GameController::PlayNextLevel(const ActiveLevel& level) {
     // After the last level of the catalogue there is nothing to start: go home.
     if (IsLastLevel(*level.levelData)) {
         if (auto* screens = Tolvik::ScreenManager::Instance()) screens->Home();
-        if (auto* ui = UIController::Instance()) ui->UpdateUI();
+        OnWentHome.Raise();
         return;
     }
     int k = level.levelData->GameLevelNumber();
@@ -915,8 +927,8 @@ void GameController::ShowPopup(const std::string& id, const Tolvik::PopupData& d
     if (auto* popups = Tolvik::PopupManager::Instance()) popups->Show(id, data);
 }
 
-void GameController::RefreshCoinsText() const {
-    if (auto* coinController = CoinController::Instance()) coinController->SetCoinsText(coins);
+void GameController::RefreshCoinsText() {
+    OnCoinsChanged.Raise(coins);
 }
 
 }  // namespace ZedovIrod

@@ -6,12 +6,16 @@
 // of the content folder when it is created; a key missing there keeps the value set on the component.
 //
 // What the popups it opens are shown with:
-//   "level_complete"   LevelCompleteData::ToPopupData() (screens/LevelCompleteData.h), closed with one
+//   "level_complete"   LevelCompleteData::ToPopupData() (game/model/LevelCompleteData.h), closed with one
 //                      text: "play_next" or "back"
 //   "dictionary"       {ActiveLevel} from the dictionary button, {ActiveLevel, const WordData*} from a tap on
 //                      a found word of the list board
 //   "extra_words"      {std::vector<std::string>*}: the record's own list, which the popup may sort
 //   "not_enough_coins" nothing
+//
+// The controller calls down into the views it is given (SetViews) and into the managers; the screens
+// above it follow its events instead of being called.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,14 +28,16 @@
 #include "framework/ISaveable.h"
 #include "framework/Popup.h"
 #include "framework/game/SingletonComponent.h"
-#include "game/ActiveLevel.h"
-#include "game/LevelSaveData.h"
-#include "game/LevelSaveDataMap.h"
+#include "game/model/ActiveLevel.h"
+#include "game/model/LevelCompleteData.h"
+#include "game/model/LevelSaveData.h"
+#include "game/model/LevelSaveDataMap.h"
 #include "levels/PackInfo.h"
 
 namespace Engine {
 class JsonNode;
-}
+class RectTransform;
+}  // namespace Engine
 
 namespace ZedovIrod {
 
@@ -66,6 +72,33 @@ public:
     std::vector<PackInfo> packInfos;
     // Resource path of the settings asset applied at creation; empty to keep the component's values.
     std::string settingsAsset = "game.json";
+
+    // The views the controller drives; any may be absent.
+    struct Views {
+        WordBoardGrid* wordBoardGrid = nullptr;
+        WordBoardList* wordBoardList = nullptr;
+        LetterWheel* letterWheel = nullptr;
+        SelectedLetters* selectedLetters = nullptr;
+        ExtraWords* extraWords = nullptr;
+    };
+    // Sets every view at once, before the controller wakes.
+    void SetViews(const Views& views);
+
+    // Events the screens follow (see GameSubscriptions below).
+    // The balance to show at once: raised at start and whenever coins are spent.
+    Engine::Event<int> OnCoinsChanged;
+    // Coins on board cells were paid: one coin flies from each rectangle while the counter counts from
+    // the first balance to the second. Board coins are paid only while something follows this event
+    // (the coin counter): without a counter on screen, letters carry no coins.
+    Engine::Event<int, int, const std::vector<Engine::RectTransform*>&> OnCoinsCollected;
+    // A level was set up on the views.
+    Engine::Event<const ActiveLevel&> OnLevelStarted;
+    // The level-complete popup was shown for a completed level, 0.5 s after its last word was found.
+    Engine::Event<const LevelCompleteData&> OnLevelCompleted;
+    // The targeted-hint mode was switched on or off.
+    Engine::Event<bool> OnPlayerSelectingHintChanged;
+    // The game went back to the home screen after the last level of the catalogue.
+    Engine::Event<> OnWentHome;
 
     GameController() = default;
     GameController(const GameController& other);  // settings only
@@ -108,6 +141,8 @@ public:
     void OnSelectedLettersUpdated(const std::string& letters);
 
     void GiveCoins(int amount, bool applyMultiplier);
+    // A board showed coin cells (its OnCoinsCollected): pays them and raises OnCoinsCollected.
+    void OnBoardCoinsCollected(const std::vector<Engine::RectTransform*>& rects);
 
     // Hints, bound to the game screen's buttons.
     void ShowHint();
@@ -199,12 +234,12 @@ private:
     // Completion.
     void CompleteLevel(ActiveLevel& level);
     int CalculateGamePointsAwardedForLevel(const ActiveLevel& level) const;
-    Engine::Routine ShowLevelCompletePopup(Tolvik::PopupData popupInData);
+    Engine::Routine ShowLevelCompletePopup(LevelCompleteData data);
     void PlayNextLevel(const ActiveLevel& level);
 
     void PlaySound(const std::string& id) const;
     void ShowPopup(const std::string& id, const Tolvik::PopupData& data = {});
-    void RefreshCoinsText() const;
+    void RefreshCoinsText();
     void SubscribeToViews();
     void UnsubscribeFromViews();
 
@@ -220,7 +255,39 @@ private:
     int lastCompletedLevelNumber = 0;
 
     Engine::SubscriptionToken gridClickToken = 0, listClickToken = 0, wordSelectedToken = 0,
-                              lettersUpdatedToken = 0;
+                              lettersUpdatedToken = 0, gridCoinsToken = 0, listCoinsToken = 0;
+    // Lives as long as the controller: subscriptions of others check it before unsubscribing.
+    std::shared_ptr<const int> lifetime = std::make_shared<const int>(0);
+
+    friend class GameSubscriptions;
+};
+
+// Subscriptions of one follower to a game controller's events. They end when the follower drops them
+// (or goes), and quietly when the controller has gone first.
+class GameSubscriptions {
+public:
+    GameSubscriptions() = default;
+    GameSubscriptions(const GameSubscriptions&) {}  // a copy follows nothing
+    GameSubscriptions& operator=(const GameSubscriptions&) = delete;
+    ~GameSubscriptions() { Clear(); }
+
+    template <class... Args, class Handler>
+    void Add(GameController& game, Engine::Event<Args...>& event, Handler handler) {
+        following = game.lifetime;  // one controller at a time: Follow clears first
+        const Engine::SubscriptionToken token = event.Subscribe(std::move(handler));
+        unsubscribe.push_back([&event, token] { event.Unsubscribe(token); });
+    }
+    bool Empty() const { return unsubscribe.empty(); }
+    void Clear() {
+        if (!following.expired())
+            for (auto& undo : unsubscribe) undo();
+        unsubscribe.clear();
+        following.reset();
+    }
+
+private:
+    std::weak_ptr<const int> following;
+    std::vector<std::function<void()>> unsubscribe;
 };
 
 }  // namespace ZedovIrod

@@ -56,11 +56,30 @@ void CoinController::RemapReferences(const Engine::CloneMap& map) {
     coinTemplate = map.Remap(coinTemplate);
 }
 
+void CoinController::Awake() {
+    SingletonComponent<CoinController>::Awake();
+    if (auto* game = GameController::QuietInstance()) Follow(*game);
+}
+
 void CoinController::Start() {
+    if (auto* game = GameController::QuietInstance(); game && gameSubscriptions.Empty()) {
+        Follow(*game);
+        SetCoinsText(game->Coins());
+    }
     EnsurePool();
 }
 
+void CoinController::Follow(GameController& game) {
+    gameSubscriptions.Clear();
+    gameSubscriptions.Add(game, game.OnCoinsChanged, [this](int coins) { SetCoinsText(coins); });
+    gameSubscriptions.Add(game, game.OnCoinsCollected,
+                          [this](int from, int to, const std::vector<Engine::RectTransform*>& rects) {
+                              AnimateCoins(from, to, rects);
+                          });
+}
+
 void CoinController::OnDestroy() {
+    gameSubscriptions.Clear();
     // The scene destroys the clones with their container; the pool only forgets them.
     coinPool.reset();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/Routine.h"
 #include "framework/game/SingletonComponent.h"
+#include "game/GameController.h"
 
 namespace Engine {
 class Object;
@@ -16,6 +17,8 @@ namespace ZedovIrod {
 
 class ObjectPool;
 
+// It follows the game controller's balance and the coins collected on its boards (Follow; done by
+// itself when it wakes in a scene that has a game controller).
 class CoinController : public SingletonComponent<CoinController> {
 public:
     CoinController();
@@ -38,6 +41,9 @@ public:
     void AnimateCoins(int fromCoinAmount, int toCoinAmount,
                       const std::vector<Engine::RectTransform*>& fromRects);
 
+    // Shows the controller's balance changes and flies the coins its boards collect.
+    void Follow(GameController& game);
+
     int ShownCoins() const { return shownCoins; }
     // The pool of flying coins (null until the controller first runs with a template and a container).
     ObjectPool* CoinPool() const { return coinPool.get(); }
@@ -46,6 +52,7 @@ public:
     void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -68,6 +75,7 @@ private:
     int nextLandingId = 0;
     int shownCoins = 0;
     bool warnedUnconfigured = false;
+    GameSubscriptions gameSubscriptions;
 };
 
 }  // namespace ZedovIrod

@@ -6,7 +6,7 @@
 #include "engine/Object.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
-#include "game/ActiveLevel.h"
+#include "game/model/ActiveLevel.h"
 #include "levels/LevelData.h"
 #include "levels/WordData.h"
 

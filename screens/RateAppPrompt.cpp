@@ -22,6 +22,24 @@ void RateAppPrompt::RemapReferences(const Engine::CloneMap& map) {
     panel = map.Remap(panel);
 }
 
+void RateAppPrompt::Awake() {
+    if (gameSubscriptions.Empty())
+        if (auto* game = GameController::QuietInstance()) Follow(*game);
+}
+
+void RateAppPrompt::OnDestroy() {
+    gameSubscriptions.Clear();
+}
+
+void RateAppPrompt::Follow(GameController& game) {
+    gameSubscriptions.Clear();
+    gameSubscriptions.Add(game, game.OnLevelCompleted, [this](const LevelCompleteData& completed) {
+        if (Engine::Prefs::GetInt(kHasRateKey, 0) == 0 && completed.level.levelData &&
+            completed.level.levelData->GameLevelNumber() % kAskEvery == 0)
+            Open();
+    });
+}
+
 RateAppPrompt* RateAppPrompt::Find() {
     auto* scene = Engine::Scene::Current();
     return scene ? scene->FindObjectOfType<RateAppPrompt>(true) : nullptr;

@@ -25,8 +25,26 @@ void UIController::RemapReferences(const Engine::CloneMap& map) {
     topBarLevelText = map.Remap(topBarLevelText);
 }
 
+void UIController::Awake() {
+    SingletonComponent<UIController>::Awake();
+    if (auto* game = GameController::QuietInstance()) Follow(*game);
+}
+
+void UIController::OnDestroy() {
+    gameSubscriptions.Clear();
+}
+
+void UIController::Follow(GameController& game) {
+    gameSubscriptions.Clear();
+    gameSubscriptions.Add(game, game.OnLevelStarted, [this](const ActiveLevel&) { OnNewLevelStarted(); });
+    gameSubscriptions.Add(game, game.OnPlayerSelectingHintChanged,
+                          [this](bool) { UpdatePlayerSelectingHint(); });
+    gameSubscriptions.Add(game, game.OnWentHome, [this] { UpdateUI(); });
+}
+
 void UIController::Start() {
     auto* game = GameController::Instance();
+    if (game && gameSubscriptions.Empty()) Follow(*game);
     if (game && game->CurrentActiveLevel()) {
         selectedPackInfo = game->CurrentActiveLevel()->packInfo;
         selectedCategoryInfo = game->CurrentActiveLevel()->categoryInfo;

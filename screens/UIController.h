@@ -6,6 +6,7 @@
 
 #include "engine/Math.h"
 #include "framework/game/SingletonComponent.h"
+#include "game/GameController.h"
 
 namespace Engine {
 class Image;
@@ -49,6 +50,9 @@ public:
     void UpdateTexts();
     // Shows the picture on the background.
     void SetBackground(const std::string& sprite);
+    // Follows the controller's level starts, targeted-hint mode and return home; done by itself when it
+    // wakes in a scene that has a game controller.
+    void Follow(GameController& game);
 
     const PackInfo* SelectedPackInfo() const { return selectedPackInfo; }
     const CategoryInfo* SelectedCategoryInfo() const { return selectedCategoryInfo; }
@@ -57,9 +61,12 @@ public:
     void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
+    GameSubscriptions gameSubscriptions;
     const PackInfo* selectedPackInfo = nullptr;
     const CategoryInfo* selectedCategoryInfo = nullptr;
 };

@@ -13,7 +13,7 @@
 #include "framework/Vector2Extension.h"
 #include "framework/game/ObjectPool.h"
 #include "framework/game/UIAnimation.h"
-#include "game/ActiveLevel.h"
+#include "game/model/ActiveLevel.h"
 #include "wheel/LetterUI.h"
 #include "wheel/UILine.h"
 

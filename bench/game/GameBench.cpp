@@ -171,11 +171,7 @@ struct BenchScene {
         extraWords->extraWordsText = extraWords->GameObject().AddComponent<Engine::Text>();
 
         game = scene.CreateObject("game", root)->AddComponent<GameController>();
-        game->wordBoardGrid = grid;
-        game->wordBoardList = list;
-        game->letterWheel = wheel;
-        game->selectedLetters = pill;
-        game->extraWords = extraWords;
+        game->SetViews({grid, list, wheel, pill, extraWords});
         const auto before = Clock::now();
         root->SetActive(true);  // the controller's creation step: catalogue, save, word list thread
         startUp = Clock::now() - before;

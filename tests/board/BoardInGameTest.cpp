@@ -59,11 +59,7 @@ protected:
         game = gameObject->AddComponent<GameController>();
         game->settingsAsset.clear();
         game->coinsToStart = 40;
-        game->wordBoardGrid = s.grid;
-        game->wordBoardList = s.list;
-        game->letterWheel = wheel;
-        game->selectedLetters = pill;
-        game->extraWords = counter;
+        game->SetViews({s.grid, s.list, wheel, pill, counter});
         PackInfo pack;
         pack.packName = "Test";
         pack.color = Engine::Color(0.4f, 0.7f, 0.5f);

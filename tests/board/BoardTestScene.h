@@ -16,9 +16,9 @@
 #include "engine/Text.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "framework/game/UIAnimation.h"
-#include "game/ActiveLevel.h"
 #include "game/GameController.h"
-#include "game/LevelSaveData.h"
+#include "game/model/ActiveLevel.h"
+#include "game/model/LevelSaveData.h"
 #include "levels/LevelData.h"
 #include "levels/LevelKey.h"
 #include "levels/XXTEA.h"
@@ -141,6 +141,11 @@ struct BoardScene {
         game->coinsToStart = coins;
         game->coinsMultiplier = multiplier;
         object->SetActive(true);
+        // The boards here are set up by the tests themselves; only their coins go to the controller.
+        for (WordBoard* board : {static_cast<WordBoard*>(grid), static_cast<WordBoard*>(list)})
+            board->OnCoinsCollected.Subscribe([game](const std::vector<Engine::RectTransform*>& rects) {
+                game->OnBoardCoinsCollected(rects);
+            });
         return game;
     }
     CoinController* AddCoinController() {

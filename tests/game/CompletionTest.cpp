@@ -1,6 +1,6 @@
 // Completing levels: rewards, the level-complete data, the popup, the rate prompt, advert pacing and
 // the move to the next level.
-#include "screens/LevelCompleteData.h"
+#include "game/model/LevelCompleteData.h"
 #include "tests/game/GameTestScene.h"
 #include "tests/levels/LevelText.h"
 

@@ -156,11 +156,8 @@ struct GameScene {
         BuildPill();
         Engine::Object* gameObject = scene->CreateObject("game_controller", root);
         game = gameObject->AddComponent<GameController>();
-        game->wordBoardGrid = grid;
-        game->wordBoardList = list;
-        game->letterWheel = wheel;
-        game->selectedLetters = pill;
-        game->extraWords = extraWords;
+        game->SetViews({grid, list, wheel, pill, extraWords});
+        ratePrompt->Follow(*game);
         if (configure) {
             // Settings given here win over the asset's.
             game->settingsAsset.clear();

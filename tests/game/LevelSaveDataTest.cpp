@@ -3,7 +3,7 @@
 
 #include "engine/Json.h"
 #include "framework/Utilities.h"
-#include "game/LevelSaveData.h"
+#include "game/model/LevelSaveData.h"
 #include "tests/levels/LevelText.h"
 
 using namespace ZedovIrod;

@@ -3,7 +3,7 @@
 // owns all four; this record only shares them.
 #include <memory>
 
-#include "game/LevelSaveData.h"
+#include "game/model/LevelSaveData.h"
 #include "levels/PackInfo.h"
 
 namespace ZedovIrod {

@@ -1,4 +1,4 @@
-#include "game/LevelSaveData.h"
+#include "game/model/LevelSaveData.h"
 
 #include <algorithm>
 #include <set>

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "framework/Popup.h"
-#include "game/ActiveLevel.h"
+#include "game/model/ActiveLevel.h"
 
 namespace ZedovIrod {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/LevelSaveData.h"
+#include "game/model/LevelSaveData.h"
 
 namespace ZedovIrod {
 

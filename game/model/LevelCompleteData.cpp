@@ -1,4 +1,4 @@
-#include "screens/LevelCompleteData.h"
+#include "game/model/LevelCompleteData.h"
 
 namespace ZedovIrod {
 
