@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tools/levelgen/DefinitionOverrides.h"
 #include "tools/levelgen/OffensiveFilter.h"
 #include "tools/levelgen/Vocabulary.h"
 #include "tools/levelgen/WordList.h"
@@ -44,6 +45,18 @@ TEST(WordNet, DefinesLemmasAndInflectedFormsThroughTheirLemma) {
         {"ran", "verb", "past tense of run: "},                 // exception list
         {"written", "verb", "past participle of write: "},      // exception list
         {"happier", "adjective", "comparative of happy: "},     // exception list
+        {"best", "adjective", "superlative of good: "},         // exception list
+        // Irregular present forms are never past tenses; participles are named as participles.
+        {"are", "verb", "present tense of be: "},
+        {"am", "verb", "present tense of be: "},
+        {"is", "verb", "present tense of be: "},
+        {"has", "verb", "present tense of have: "},
+        {"does", "verb", "present tense of do: "},  // not the plural of doe
+        {"was", "verb", "past tense of be: "},
+        {"been", "verb", "past participle of be: "},
+        {"torn", "verb", "past participle of tear: "},
+        {"being", "noun", "the state or fact of existing"},  // a lemma of its own, most used as a noun
+        {"sat", "verb", "past tense of sit: "},
         {"quickly", "adverb", "with rapid movements"},
     };
     for (const auto& c : cases) {
@@ -53,6 +66,66 @@ TEST(WordNet, DefinesLemmasAndInflectedFormsThroughTheirLemma) {
         EXPECT_EQ(d->explain.rfind(c.explainStart, 0), 0u) << c.word << ": " << d->explain;
         EXPECT_EQ(d->explain.find('"'), std::string::npos) << "examples stay out of the explanation: " << d->explain;
     }
+}
+
+TEST(WordNet, ChoosesThePlainSenseOfThePartOfSpeechMostUsed) {
+    NEED_DICTIONARY();
+    struct Case {
+        const char* word;
+        const char* speech;
+        const char* explainStart;
+        const char* mustNotContain;
+    };
+    const Case cases[] = {
+        {"ail", "verb", "be ill or unwell", "garlic"},          // no tag counts: the verb has more senses
+        {"now", "adverb", "in these times", "narration"},       // the narration sense is a narrow usage
+        {"net", "adjective", "remaining after all deductions", ""},  // the most tagged part of speech
+        {"top", "noun", "the upper part of anything", ""},
+        {"saw", "verb", "past tense of see: ", ""},             // see outweighs the tool
+        {"tea", "noun", "a beverage made by steeping tea leaves in water", ""},
+    };
+    for (const auto& c : cases) {
+        auto d = Dictionary()->Define(c.word);
+        ASSERT_TRUE(d) << c.word;
+        EXPECT_EQ(d->speech, c.speech) << c.word << ": " << d->explain;
+        EXPECT_EQ(d->explain.rfind(c.explainStart, 0), 0u) << c.word << ": " << d->explain;
+        if (*c.mustNotContain) {
+            EXPECT_EQ(d->explain.find(c.mustNotContain), std::string::npos) << d->explain;
+        }
+    }
+}
+
+TEST(DefinitionOverrides, ReplaceTheDictionaryAndRefuseMalformedLines) {
+    auto table = DefinitionOverrides::Parse(
+        "# word | speech | explanation | example | why\n"
+        "\n"
+        "bear | noun | a large heavy mammal with shaggy fur | a brown bear | the animal is what players think of\n");
+    ASSERT_EQ(table.Size(), 1u);
+    auto bear = table.Find("bear");
+    ASSERT_TRUE(bear);
+    EXPECT_EQ(*bear, (Definition{"noun", "a large heavy mammal with shaggy fur", "a brown bear"}));
+    EXPECT_FALSE(table.Find("cat"));
+
+    const char* broken[] = {
+        "bear | noun | a large mammal | an example\n",             // no reason
+        "bear | noun | a large mammal | | \n",                     // empty reason
+        "bear | thing | a large mammal | | why\n",                 // unknown part of speech
+        "bear | noun | mammal | | one word is no clue\n",          // one-word explanation
+        "bear | noun | a mammal | | why\nbear | verb | to carry | | why\n",  // listed twice
+    };
+    for (const char* text : broken) EXPECT_THROW(DefinitionOverrides::Parse(text), std::runtime_error) << text;
+    try {
+        DefinitionOverrides::Parse("# comment\nbear | noun\n", "table.txt");
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("table.txt:2"), std::string::npos) << e.what();
+    }
+
+    // The shipped table parses, and it is what the build explains bear with.
+    auto shipped = DefinitionOverrides::Load(LEVELGEN_DEFAULT_DEFINITIONS);
+    ASSERT_TRUE(shipped.Find("bear"));
+    EXPECT_EQ(shipped.Find("bear")->speech, "noun");
+    EXPECT_THROW(DefinitionOverrides::Load("/nonexistent/definitions.txt"), std::runtime_error);
 }
 
 TEST(WordNet, TakesTheExampleOfTheChosenSenseAndSkipsNames) {
@@ -105,14 +178,19 @@ TEST(Vocabulary, TargetsAreDefinedUnmarkedCommonWordsAndEveryTargetIsAValidWord)
     words.Add("tee", 35);
     words.Add("eta", 70);  // a rare word: valid extra, never a target
     auto filter = OffensiveFilter::Load(std::string(WORDGAME_TEST_FIXTURES) + "/levelgen/blocklist.txt", Dictionary());
-    Vocabulary v = Vocabulary::Build(words, *Dictionary(), filter, 3);
+    auto overrides = DefinitionOverrides::Parse("eat | verb | take in solid food | she eats an apple | test entry\n");
+    words.Add("again", 10);  // explained by one word only ("anew"): no clue, so never a target
+    Vocabulary v = Vocabulary::Build(words, *Dictionary(), filter, 3, &overrides);
     EXPECT_TRUE(v.Target("cats"));
+    ASSERT_TRUE(v.Target("eat"));
+    EXPECT_EQ(v.Target("eat")->definition.explain, "take in solid food");
+    EXPECT_FALSE(v.Target("again"));
     EXPECT_FALSE(v.Target("the"));     // no definition
     EXPECT_FALSE(v.Target("rabble"));  // marked
     EXPECT_FALSE(v.Target("eta"));     // too rare
     const auto& extras = v.ExtraWords();
     auto has = [&](const char* w) { return std::binary_search(extras.begin(), extras.end(), std::string(w)); };
-    EXPECT_TRUE(has("the") && has("rabble") && has("eta") && has("cats"));
+    EXPECT_TRUE(has("the") && has("rabble") && has("eta") && has("cats") && has("again"));
     EXPECT_FALSE(has("badger"));
     EXPECT_TRUE(std::is_sorted(extras.begin(), extras.end()));
 

@@ -83,7 +83,8 @@ int Build(const Arguments& a, std::ostream& out) {
     WordNet wordNet = WordNet::Load(a.Get("wordnet", LEVELGEN_DEFAULT_WORDNET));
     WordList words = WordList::Load(a.Get("wordlists", LEVELGEN_DEFAULT_WORDLISTS));
     OffensiveFilter filter = OffensiveFilter::Load(a.Get("blocklist", LEVELGEN_DEFAULT_BLOCKLIST), &wordNet);
-    Vocabulary vocabulary = Vocabulary::Build(words, wordNet, filter, threads);
+    DefinitionOverrides overrides = DefinitionOverrides::Load(a.Get("definitions", LEVELGEN_DEFAULT_DEFINITIONS));
+    Vocabulary vocabulary = Vocabulary::Build(words, wordNet, filter, threads, &overrides);
     ContentBuilder builder(vocabulary, seed, threads);
     Catalogue catalogue = builder.Make(levels);
     builder.Write(catalogue, dir, a.Get("key", std::string(ZedovIrod::LevelKey())));
@@ -162,7 +163,7 @@ int Layout(const Arguments& a, std::ostream& out, std::ostream& err) {
 
 std::string Cli::Usage() {
     return "usage: levelgen build --out DIR [--seed N] [--levels N] [--threads N] [--key KEY]\n"
-           "                      [--wordlists DIR] [--wordnet DIR] [--blocklist FILE]\n"
+           "                      [--wordlists DIR] [--wordnet DIR] [--blocklist FILE] [--definitions FILE]\n"
            "       levelgen validate DIR [--key KEY]\n"
            "       levelgen stats DIR [--key KEY]\n"
            "       levelgen layout FILE [--seed N]\n"
@@ -179,7 +180,7 @@ int Cli::Run(const std::vector<std::string>& args, std::ostream& out, std::ostre
             return 0;
         }
         if (command == "build")
-            return Build(Arguments::Parse(args, 1, {"out", "seed", "levels", "threads", "key", "wordlists", "wordnet", "blocklist"}), out);
+            return Build(Arguments::Parse(args, 1, {"out", "seed", "levels", "threads", "key", "wordlists", "wordnet", "blocklist", "definitions"}), out);
         if (command == "validate") return Validate(Arguments::Parse(args, 1, {"key"}), out);
         if (command == "stats") return Stats(Arguments::Parse(args, 1, {"key"}), out);
         if (command == "layout") return Layout(Arguments::Parse(args, 1, {"seed"}), out, err);

@@ -5,6 +5,17 @@
 
 namespace LevelGen {
 
+namespace {
+// An explanation reads as a clue when its meaning (after an inflection's "past tense of x: ") has
+// more than one word: "extremely" alone tells a player too little.
+bool ReadsAsClue(const Definition& d) {
+    std::string_view text = d.explain;
+    size_t colon = text.find(": ");
+    if (colon != std::string_view::npos && text.find(" of ") < colon) text.remove_prefix(colon + 2);
+    return text.find(' ') != std::string_view::npos;
+}
+}  // namespace
+
 std::string Vocabulary::Signature(std::string_view word) {
     std::string s(word);
     std::sort(s.begin(), s.end());
@@ -12,7 +23,7 @@ std::string Vocabulary::Signature(std::string_view word) {
 }
 
 Vocabulary Vocabulary::Build(const WordList& words, const WordNet& wordNet, const OffensiveFilter& filter,
-                             int threads) {
+                             int threads, const DefinitionOverrides* overrides) {
     std::vector<std::string> common = words.Words(WordList::TargetTier);
     std::vector<std::optional<TargetWord>> found(common.size());
     // Looking up tens of thousands of definitions is the slow part; split it over threads, each
@@ -24,8 +35,9 @@ Vocabulary Vocabulary::Build(const WordList& words, const WordNet& wordNet, cons
             for (size_t i = size_t(t); i < common.size(); i += size_t(threads)) {
                 const std::string& w = common[i];
                 if (!filter.MayBeTarget(w)) continue;
-                auto definition = wordNet.Define(w);
-                if (definition) found[i] = TargetWord{w, words.Tier(w), std::move(*definition)};
+                auto definition = overrides ? overrides->Find(w) : std::nullopt;
+                if (!definition) definition = wordNet.Define(w);
+                if (definition && ReadsAsClue(*definition)) found[i] = TargetWord{w, words.Tier(w), std::move(*definition)};
             }
         });
     for (auto& th : pool) th.join();

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "tools/levelgen/DefinitionOverrides.h"
 #include "tools/levelgen/OffensiveFilter.h"
 #include "tools/levelgen/WordList.h"
 #include "tools/levelgen/WordNet.h"
@@ -20,10 +21,12 @@ struct TargetWord {
 
 class Vocabulary {
 public:
-    // Targets: plain words of the target tiers that the filter allows and the dictionary defines.
-    // Extra words: plain words up to the extra tier that are not blocked, and every target.
+    // Targets: plain words of the target tiers that the filter allows and the dictionary explains in
+    // more than one word.
+    // Extra words: plain words up to the extra tier that are not blocked, and every target. The
+    // hand-kept overrides, when given, replace the dictionary's explanation of the words they list.
     static Vocabulary Build(const WordList& words, const WordNet& wordNet, const OffensiveFilter& filter,
-                            int threads = 1);
+                            int threads = 1, const DefinitionOverrides* overrides = nullptr);
     Vocabulary(std::vector<TargetWord> targets, std::vector<std::string> extraWords);
 
     const TargetWord* Target(std::string_view word) const;

@@ -86,19 +86,35 @@ const std::vector<Rule>& Rules(WordNet::Pos pos) {
     }
 }
 
-// What an irregular form from an exception list is, judged by its ending.
+// What an irregular form from an exception list is, judged by the form itself: the few irregular
+// present forms by name, then the endings of participles; every other verb form is a past tense
+// (for "bought" or "won" it is the past participle too, so "past tense" stays true).
 std::string ExceptionInflection(WordNet::Pos pos, std::string_view form) {
     switch (pos) {
         case WordNet::Pos::Noun: return "plural";
-        case WordNet::Pos::Verb:
+        case WordNet::Pos::Verb: {
+            for (std::string_view present : {"am", "are", "is", "has", "does"})
+                if (form == present) return "present tense";
+            if (form == "was" || form == "were") return "past tense";
             if (EndsWith(form, "ing")) return "present participle";
-            if (EndsWith(form, "s")) return "present tense";
-            for (std::string_view e : {"en", "wn", "ne", "un", "ung", "unk", "um"})
+            for (std::string_view e : {"en", "wn", "ne", "un", "ung", "unk", "um", "rn", "ain"})
                 if (EndsWith(form, e)) return "past participle";
+            if (EndsWith(form, "s")) return "present tense";
             return "past tense";
+        }
         default: return EndsWith(form, "st") ? "superlative" : "comparative";
     }
 }
+
+// Gloss phrases that mark a sense as a rare or narrow usage.
+constexpr std::string_view NarrowGlossMarks[] = {"archaic", "obsolete", "dialect", "narration",
+                                                 "historical present", "(slang", "(rare)", "poetic"};
+
+// Lemmas of the usage domains that mark a sense as a narrow usage: old, regional, slang or brand
+// words, a combining form, a sense used only in the plural.
+constexpr const char* NarrowDomainLemmas[] = {"archaism", "dialect",   "regionalism", "slang",
+                                              "trade_name", "trademark", "combining_form", "street_name",
+                                              "plural",   "abbreviation", "acronym"};
 
 // Gloss phrases with which the database labels a term offensive.
 constexpr std::string_view OffensiveGlossMarks[] = {
@@ -192,6 +208,12 @@ WordNet WordNet::Load(const std::string& folder) {
             net.offensiveDomains.insert(net.offensiveDomains.end(), it->second.begin(), it->second.end());
     }
     std::sort(net.offensiveDomains.begin(), net.offensiveDomains.end());
+    for (const char* lemma : NarrowDomainLemmas) {
+        auto it = net.pos[0].index.find(lemma);
+        if (it != net.pos[0].index.end())
+            net.narrowDomains.insert(net.narrowDomains.end(), it->second.begin(), it->second.end());
+    }
+    std::sort(net.narrowDomains.begin(), net.narrowDomains.end());
     return net;
 }
 
@@ -240,6 +262,8 @@ std::vector<WordNet::BaseForm> WordNet::BaseForms(std::string_view word) const {
     for (int i = 0; i < PosCount; ++i) {
         Pos p = static_cast<Pos>(i);
         if (HasLemma(p, w)) add(p, w, "");
+        // Two irregular present forms whose lemmas are too short for the regular rules.
+        if (p == Pos::Verb && (w == "does" || w == "goes")) add(p, w.substr(0, 2), "present tense");
         auto exc = pos[i].exceptions.find(w);
         if (exc != pos[i].exceptions.end())
             for (const auto& base : exc->second)
@@ -255,36 +279,53 @@ std::vector<WordNet::BaseForm> WordNet::BaseForms(std::string_view word) const {
 }
 
 std::optional<Definition> WordNet::Define(std::string_view word) const {
+    // For each lemma the word can stand for, its best sense: a plain one before a rare or narrow
+    // usage, a gloss of more than one word before a one-word gloss, then the most often tagged, then
+    // WordNet's own order. Among the lemmas, a plain sense still comes first; then the part of speech
+    // the word is most often used in (the tag counts of all its senses); a tie goes to the word as
+    // a lemma, then to the part of speech with more senses.
     struct Choice {
-        int count;
-        bool inflected;
-        size_t order;
-        const BaseForm* form;
+        std::tuple<bool, bool, int, size_t> senseRank;
+        int weight = 0;
+        size_t senses = 0;
+        size_t order = 0;
+        const BaseForm* form = nullptr;
         Synset synset;
+        auto Rank() const {
+            return std::make_tuple(std::get<0>(senseRank), std::get<1>(senseRank), -weight, !form->inflection.empty(),
+                                   -static_cast<long>(senses), order);
+        }
     };
     std::optional<Choice> best;
     auto forms = BaseForms(word);
     for (size_t order = 0; order < forms.size(); ++order) {
         const BaseForm& form = forms[order];
         const auto& offsets = pos[static_cast<int>(form.pos)].index.at(form.lemma);
-        // The first sense that spells the lemma in lower case: a capitalised synset is a name
-        // ("May" the month for the word may) and does not explain the common word.
+        std::optional<Choice> pick;
+        int weight = 0;
         for (size_t k = 0; k < offsets.size(); ++k) {
+            int count = TagCount(form.pos, form.lemma, static_cast<int>(k + 1));
+            weight += count;
             Synset s = ReadSynset(form.pos, offsets[k]);
+            // A capitalised synset is a name ("May" the month for the word may) and does not
+            // explain the common word.
             bool common = std::any_of(s.words.begin(), s.words.end(), [&](std::string_view w) { return w == form.lemma; });
-            if (!common || GlossText(s.gloss).empty()) continue;
-            Choice c{TagCount(form.pos, form.lemma, static_cast<int>(k + 1)), !form.inflection.empty(), order, &form,
-                     std::move(s)};
-            auto rank = [](const Choice& x) { return std::make_tuple(-x.count, x.inflected, x.order); };
-            if (!best || rank(c) < rank(*best)) best = std::move(c);
-            break;
+            std::string_view text = GlossText(s.gloss);
+            if (!common || text.empty()) continue;
+            bool oneWord = text.find(' ') == std::string_view::npos;
+            std::tuple<bool, bool, int, size_t> rank{IsNarrowSynset(s, form.lemma), oneWord, -count, k};
+            if (!pick || rank < pick->senseRank) pick = Choice{rank, 0, 0, order, &form, std::move(s)};
         }
+        if (!pick) continue;
+        pick->weight = weight;
+        pick->senses = offsets.size();
+        if (!best || pick->Rank() < best->Rank()) best = std::move(pick);
     }
     if (!best) return std::nullopt;
     Definition d;
     d.speech = SpeechName(best->form->pos);
     std::string text(GlossText(best->synset.gloss));
-    if (best->inflected) {
+    if (!best->form->inflection.empty()) {
         std::string lemma = best->form->lemma;
         std::replace(lemma.begin(), lemma.end(), '_', ' ');
         text = best->form->inflection + " of " + lemma + ": " + text;
@@ -292,6 +333,18 @@ std::optional<Definition> WordNet::Define(std::string_view word) const {
     d.explain = std::move(text);
     d.example = std::string(FirstExample(best->synset.gloss));
     return d;
+}
+
+bool WordNet::IsNarrowSynset(const Synset& s, const std::string& lemma) const {
+    for (auto [domain, word] : s.usageDomains) {
+        if (!std::binary_search(narrowDomains.begin(), narrowDomains.end(), domain)) continue;
+        if (word == 0) return true;
+        if (size_t(word) <= s.words.size() && Lower(s.words[size_t(word) - 1]) == lemma) return true;
+    }
+    std::string gloss = Lower(GlossText(s.gloss));
+    for (std::string_view mark : NarrowGlossMarks)
+        if (gloss.find(mark) != std::string::npos) return true;
+    return false;
 }
 
 bool WordNet::IsOffensiveSynset(const Synset& s, const std::string& lemma) const {

@@ -1,7 +1,8 @@
 #pragma once
 // Definitions from the WordNet database files (index.*, data.*, *.exc, cntlist.rev): a word's most
-// common sense with its part of speech, gloss and example, found through the word itself or, for an
-// inflected form, through its lemma; and whether any sense of the word is marked offensive.
+// common plain sense in the part of speech it is most used in, with its gloss and example, found
+// through the word itself or, for an inflected form, through its lemma; and whether any sense of the
+// word is marked offensive.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -62,10 +63,13 @@ private:
     Synset ReadSynset(Pos pos, uint32_t offset) const;
     int TagCount(Pos pos, const std::string& lemma, int senseNumber) const;
     bool IsOffensiveSynset(const Synset& synset, const std::string& lemma) const;
+    // A rare or narrow usage: old, regional, slang, a brand, or a narration sense.
+    bool IsNarrowSynset(const Synset& synset, const std::string& lemma) const;
 
     PosData pos[PosCount];
     std::unordered_map<std::string, int> tagCounts;  // "lemma|ssType|senseNumber" -> count
     std::vector<uint32_t> offensiveDomains;          // noun synsets that mark offensive usage
+    std::vector<uint32_t> narrowDomains;             // noun synsets that mark rare or narrow usage
 };
 
 }  // namespace LevelGen
