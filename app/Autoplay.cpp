@@ -4,11 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "app/ButtonNames.h"
 #include "app/Driver.h"
 #include "engine/Log.h"
 #include "framework/Popup.h"
 #include "framework/PopupManager.h"
 #include "game/GameController.h"
+#include "game/model/PopupIds.h"
 
 namespace ZedovIrod {
 
@@ -64,7 +66,7 @@ Autoplay::Result Autoplay::PlayLevel(int number) {
     if (result.error.empty()) {
         auto* popups = game.popupManager;
         bool shown = driver.StepUntil(
-            [&] { return completed && (!popups || popups->IsPopupActive("level_complete")); },
+            [&] { return completed && (!popups || popups->IsPopupActive(PopupId::kLevelComplete)); },
             kCompletionFrames);
         if (!completed) {
             result.error = "every word was found but the level did not complete";
@@ -79,7 +81,7 @@ Autoplay::Result Autoplay::PlayLevel(int number) {
     // Move on as a player does: the popup's next button, then wait until the popup has gone.
     if (auto* popup = game.levelCompletePopup; popup && popup->IsShowing()) {
         std::string ignored;
-        if (!driver.Press("next_button", ignored)) popup->Hide(true);
+        if (!driver.Press(ButtonName::kNext, ignored)) popup->Hide(true);
         driver.StepUntil([popup] { return !popup->GameObject().ActiveSelf(); }, kCompletionFrames);
     }
     return result;

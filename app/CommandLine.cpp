@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/ScriptCommand.h"
+
 namespace ZedovIrod {
 
 namespace {
@@ -41,7 +43,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 }  // namespace
 
-const char* CommandLine::Usage() {
+std::string CommandLine::Usage() {
     return "usage: wordgame [--headless] [--content DIR] [--data-dir DIR] [--seed N] [--script FILE]\n"
            "                [--autoplay FIRST-LAST] [--size WxH] [--screenshot FILE] [--verbose]\n"
            "  --headless         run the game scene without a window, driven by commands\n"
@@ -54,15 +56,8 @@ const char* CommandLine::Usage() {
            "  --screenshot FILE  (window) save the opening screen as a PNG once it has settled, then quit\n"
            "  --verbose          (headless) show the log's information lines on standard error too\n"
            "\n"
-           "headless commands, one per line (blank lines and lines starting with # are skipped):\n"
-           "  start N            start level N            spell WORD    drag it across the wheel\n"
-           "  type WORD          type it on the keyboard  drag X1 Y1 X2 Y2 ...   a pointer path\n"
-           "  tap X Y            tap a window pixel       press NAME    click the button named NAME\n"
-           "  key NAME           escape, backspace, enter, space or a letter\n"
-           "  cell R C           tap a board cell         hint, multihint, targethint, shuffle\n"
-           "  wait S             let S seconds pass       pause, resume, quit\n"
-           "  state              print the game as JSON   screenshot FILE   save the frame as PNG\n"
-           "an unknown command or a bad argument stops the run with status 2\n";
+           "headless commands, one per line (blank lines and lines starting with # are skipped):\n" +
+           ScriptCommand::Help() + "an unknown command or a bad argument stops the run with status 2\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {

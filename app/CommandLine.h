@@ -26,7 +26,7 @@ struct CommandLine {
 
     // Parses argv; on a bad option returns nothing and writes a one-line reason to error.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
-    static const char* Usage();
+    static std::string Usage();
 };
 
 }  // namespace ZedovIrod

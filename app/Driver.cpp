@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "app/ButtonNames.h"
 #include "app/GameStateJson.h"
 #include "app/WheelPath.h"
 #include "board/WordBoardCell.h"
@@ -217,16 +218,16 @@ Driver::Outcome Driver::Run(const ScriptCommand& c, std::ostream& out, std::stri
                 return fail(why);
             break;
         case Kind::Hint:
-            if (!Press("hint_button", why)) return fail(why);
+            if (!Press(ButtonName::kHint, why)) return fail(why);
             break;
         case Kind::MultiHint:
-            if (!Press("multihint_button", why)) return fail(why);
+            if (!Press(ButtonName::kMultiHint, why)) return fail(why);
             break;
         case Kind::TargetHint:
-            if (!Press("targethint_button", why)) return fail(why);
+            if (!Press(ButtonName::kTargetHint, why)) return fail(why);
             break;
         case Kind::Shuffle:
-            if (!Press("shuffle_button", why)) return fail(why);
+            if (!Press(ButtonName::kShuffle, why)) return fail(why);
             break;
         case Kind::Wait:
             StepFrames(static_cast<int>(std::lround(c.numbers[0] / kFrameSeconds)));

@@ -2,6 +2,7 @@
 
 #include "ads/MobileAdsManager.h"
 #include "app/BackdropPicture.h"
+#include "app/ButtonNames.h"
 #include "app/KeyboardPlay.h"
 #include "app/LevelCaption.h"
 #include "board/WordBoardCell.h"
@@ -19,6 +20,8 @@
 #include "framework/ScreenManager.h"
 #include "framework/SoundManager.h"
 #include "game/GameController.h"
+#include "game/model/PopupIds.h"
+#include "game/model/SoundIds.h"
 #include "screens/CoinController.h"
 #include "screens/DictionaryPopup.h"
 #include "screens/ExtraWordsPopup.h"
@@ -277,15 +280,15 @@ void GameSceneBuilder::BuildSideButtons(Object* screen) {
     auto button = [&](const std::string& name, const std::string& icon, Vector2 position) {
         auto* b = kit.IconButton(screen, name, icon, theme.sideButtonSize, bottom, position);
         Centre(&b->GameObject());
-        b->GameObject().AddComponent<Tolvik::ButtonSound>()->soundId = "btn-click";
+        b->GameObject().AddComponent<Tolvik::ButtonSound>()->soundId = SoundId::kButtonClick;
         return b;
     };
-    game.shuffleButton = button("shuffle_button", theme.iconShuffle, at(-1, 0));
-    game.dictionaryButton = button("dictionary_button", theme.iconDictionary, at(-1, 1));
-    game.extraWordsButton = button("extra_words_button", theme.iconExtraWords, at(-1, 2));
-    game.hintButton = button("hint_button", theme.iconHint, at(1, 0));
-    game.multiHintButton = button("multihint_button", theme.iconMultiHint, at(1, 1));
-    game.targetHintButton = button("targethint_button", theme.iconTargetHint, at(1, 2));
+    game.shuffleButton = button(ButtonName::kShuffle, theme.iconShuffle, at(-1, 0));
+    game.dictionaryButton = button(ButtonName::kDictionary, theme.iconDictionary, at(-1, 1));
+    game.extraWordsButton = button(ButtonName::kExtraWords, theme.iconExtraWords, at(-1, 2));
+    game.hintButton = button(ButtonName::kHint, theme.iconHint, at(1, 0));
+    game.multiHintButton = button(ButtonName::kMultiHint, theme.iconMultiHint, at(1, 1));
+    game.targetHintButton = button(ButtonName::kTargetHint, theme.iconTargetHint, at(1, 2));
 
     game.extraWords = game.extraWordsButton->GameObject().AddComponent<ExtraWords>();
     game.extraWords->extraWordsText = kit.CountBadge(&game.extraWordsButton->GameObject(), "count_badge");
@@ -345,7 +348,7 @@ Engine::Button* GameSceneBuilder::BuildPopupButton(Object* panel, const std::str
     face->SetShadow({0, -8}, theme.panelShadow, 12);
     auto* button = buttonObject->AddComponent<Engine::Button>();
     button->targetGraphic = face;
-    buttonObject->AddComponent<Tolvik::ButtonSound>()->soundId = "btn-click";
+    buttonObject->AddComponent<Tolvik::ButtonSound>()->soundId = SoundId::kButtonClick;
     kit.Label(buttonObject, "caption", caption, theme.boldFont, 60, Color::White());
     return button;
 }
@@ -415,7 +418,7 @@ DictionaryPopup* GameSceneBuilder::BuildDictionaryPopup() {
     description->SetWrap(true);
     description->SetRichText(true);
     description->SetLineSpacing(1.1f);
-    auto* button = BuildPopupButton(card.panel, "dictionary_close_button", "CLOSE");
+    auto* button = BuildPopupButton(card.panel, ButtonName::kDictionaryClose, "CLOSE");
 
     auto* popup = card.root->AddComponent<DictionaryPopup>();
     popup->title = card.title;
@@ -460,7 +463,7 @@ ExtraWordsPopup* GameSceneBuilder::BuildExtraWordsPopup() {
     kit.AddText(noneText, "Spell a valid word that is not on the board to add it here.", theme.regularFont,
                 38, theme.popupMutedText)
         ->SetWrap(true);
-    auto* button = BuildPopupButton(card.panel, "extra_words_close_button", "CLOSE");
+    auto* button = BuildPopupButton(card.panel, ButtonName::kExtraWordsClose, "CLOSE");
 
     auto* popup = card.root->AddComponent<ExtraWordsPopup>();
     popup->noWordsContainer = none;
@@ -476,8 +479,8 @@ void GameSceneBuilder::BuildPopups() {
     game.popupLayer = kit.FillNode(game.canvas, "popups");
     game.levelCompletePopup =
         BuildMessagePopup("level_complete_popup", "Level Complete!", "Every word found. Well done!",
-                          "next_button", "NEXT", "play_next");
-    game.popups.push_back({"level_complete", game.levelCompletePopup});
+                          ButtonName::kNext, "NEXT", "play_next");
+    game.popups.push_back({PopupId::kLevelComplete, game.levelCompletePopup});
     // Three stars crown the panel.
     Object* panel = game.levelCompletePopup->GameObject().Find("panel");
     Object* stars = kit.Node(panel, "stars", {0.5f, 1}, {520, 170}, {0, 110});
@@ -491,12 +494,12 @@ void GameSceneBuilder::BuildPopups() {
     }
     game.notEnoughCoinsPopup = BuildMessagePopup("not_enough_coins_popup", "Not Enough Coins",
                                                  "Find extra words and finish categories to earn more coins.",
-                                                 "ok_button", "OK", "ok");
-    game.popups.push_back({"not_enough_coins", game.notEnoughCoinsPopup});
+                                                 ButtonName::kOk, "OK", "ok");
+    game.popups.push_back({PopupId::kNotEnoughCoins, game.notEnoughCoinsPopup});
     game.dictionaryPopup = BuildDictionaryPopup();
-    game.popups.push_back({"dictionary", game.dictionaryPopup});
+    game.popups.push_back({PopupId::kDictionary, game.dictionaryPopup});
     game.extraWordsPopup = BuildExtraWordsPopup();
-    game.popups.push_back({"extra_words", game.extraWordsPopup});
+    game.popups.push_back({PopupId::kExtraWords, game.extraWordsPopup});
 }
 
 void GameSceneBuilder::BuildManagers() {
@@ -509,10 +512,9 @@ void GameSceneBuilder::BuildManagers() {
     game.soundManager = child("sound_manager")->AddComponent<Tolvik::SoundManager>();
     using Sound = Tolvik::SoundManager::SoundInfo;
     using Type = Tolvik::SoundManager::SoundType;
-    for (const char* id : {"letter-selected", "word-correct", "word-extra", "word-invalid",
-                           "word-already-found", "hint-used", "coins-awarded", "btn-click"})
+    for (const char* id : SoundId::kEffects)
         game.soundManager->soundInfos.push_back(Sound{id, id, Type::SoundEffect, false, 0.8f});
-    game.soundManager->soundInfos.push_back(Sound{"music", "music", Type::Music, true, 0.3f});
+    game.soundManager->soundInfos.push_back(Sound{SoundId::kMusic, SoundId::kMusic, Type::Music, true, 0.3f});
 
     game.popupManager = child("popup_manager")->AddComponent<Tolvik::PopupManager>();
     for (auto& [id, popup] : game.popups) game.popupManager->popupInfos.push_back({id, popup});

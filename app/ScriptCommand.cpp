@@ -13,32 +13,6 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-struct Spec {
-    const char* name;
-    Kind kind;
-};
-
-constexpr std::array<Spec, 18> kCommands{{
-    {"start", Kind::Start},
-    {"spell", Kind::Spell},
-    {"type", Kind::Type},
-    {"drag", Kind::Drag},
-    {"tap", Kind::Tap},
-    {"press", Kind::Press},
-    {"key", Kind::Key},
-    {"cell", Kind::Cell},
-    {"hint", Kind::Hint},
-    {"multihint", Kind::MultiHint},
-    {"targethint", Kind::TargetHint},
-    {"shuffle", Kind::Shuffle},
-    {"wait", Kind::Wait},
-    {"pause", Kind::Pause},
-    {"resume", Kind::Resume},
-    {"quit", Kind::Quit},
-    {"state", Kind::State},
-    {"screenshot", Kind::Screenshot},
-}};
-
 bool ParseFloat(const std::string& s, float& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
@@ -75,6 +49,47 @@ std::string Trim(const std::string& s) {
 
 }  // namespace
 
+const std::vector<ScriptCommand::Spec>& ScriptCommand::Commands() {
+    static const std::vector<Spec> commands{
+        {"start", Kind::Start, 1, 1, "a level number: start N", "start N", "start level N"},
+        {"spell", Kind::Spell, 1, 1, "one word of letters", "spell WORD", "drag it across the wheel"},
+        {"type", Kind::Type, 1, 1, "one word of letters", "type WORD", "type it on the keyboard"},
+        {"drag", Kind::Drag, 4, kAnyCount, "two or more points: drag X1 Y1 X2 Y2 ...", "drag X1 Y1 X2 Y2 ...",
+         "a pointer path through window pixels"},
+        {"tap", Kind::Tap, 2, 2, "one point: tap X Y", "tap X Y", "tap a window pixel"},
+        {"press", Kind::Press, 1, 1, "a button name: press NAME", "press NAME",
+         "click the button named NAME"},
+        {"key", Kind::Key, 1, 1, "a key: escape, backspace, enter, space or one letter", "key NAME",
+         "escape, backspace, enter, space or a letter"},
+        {"cell", Kind::Cell, 2, 2, "a row and a column: cell R C", "cell R C", "tap a board cell"},
+        {"hint", Kind::Hint, 0, 0, "no arguments", "hint", "press the hint button"},
+        {"multihint", Kind::MultiHint, 0, 0, "no arguments", "multihint", "press the multi-hint button"},
+        {"targethint", Kind::TargetHint, 0, 0, "no arguments", "targethint",
+         "press the targeted-hint button"},
+        {"shuffle", Kind::Shuffle, 0, 0, "no arguments", "shuffle", "press the shuffle button"},
+        {"wait", Kind::Wait, 1, 1, "a number of seconds: wait S", "wait S",
+         "let S seconds of game time pass"},
+        {"pause", Kind::Pause, 0, 0, "no arguments", "pause", "send the game to the background"},
+        {"resume", Kind::Resume, 0, 0, "no arguments", "resume", "bring it back"},
+        {"quit", Kind::Quit, 0, 0, "no arguments", "quit", "end the run (the save file is written)"},
+        {"state", Kind::State, 0, 0, "no arguments", "state", "print the game as one line of JSON"},
+        {"screenshot", Kind::Screenshot, 1, kAnyCount, "a file name: screenshot FILE", "screenshot FILE",
+         "save the frame as PNG (the rest of the line)"},
+    };
+    return commands;
+}
+
+std::string ScriptCommand::Help() {
+    constexpr size_t kUsageColumn = 24;
+    std::string text;
+    for (const Spec& spec : Commands()) {
+        std::string usage = std::string("  ") + spec.usage;
+        usage.resize(std::max(kUsageColumn, usage.size() + 1), ' ');
+        text += usage + spec.help + "\n";
+    }
+    return text;
+}
+
 ScriptCommand::ParseResult ScriptCommand::Parse(const std::string& rawLine, int lineNumber) {
     ParseResult result;
     std::string line = Trim(rawLine);
@@ -90,21 +105,19 @@ ScriptCommand::ParseResult ScriptCommand::Parse(const std::string& rawLine, int 
         result.error = "line " + std::to_string(lineNumber) + ": " + why;
         return result;
     };
+    const auto& commands = Commands();
     auto spec =
-        std::find_if(kCommands.begin(), kCommands.end(), [&](const Spec& s) { return cmd.name == s.name; });
-    if (spec == kCommands.end()) return fail("unknown command '" + cmd.name + "'");
+        std::find_if(commands.begin(), commands.end(), [&](const Spec& s) { return cmd.name == s.name; });
+    if (spec == commands.end()) return fail("unknown command '" + cmd.name + "'");
     cmd.kind = spec->kind;
     const size_t n = cmd.args.size();
-    auto wantArgs = [&](size_t count, const char* form) -> bool {
-        if (n == count) return true;
-        fail(std::string("'") + cmd.name + "' wants " + form);
-        return false;
-    };
+    const bool tooMany = spec->maxArgs != kAnyCount && n > static_cast<size_t>(spec->maxArgs);
+    if (n < static_cast<size_t>(spec->minArgs) || tooMany)
+        return fail(std::string("'") + cmd.name + "' wants " + spec->wants);
 
     switch (cmd.kind) {
         case Kind::Start: {
             float v = 0;
-            if (!wantArgs(1, "a level number: start N")) return result;
             if (!ParseWholeNumber(cmd.args[0], v) || v < 1)
                 return fail("'start' wants a level number from 1, not '" + cmd.args[0] + "'");
             cmd.numbers.push_back(v);
@@ -112,17 +125,13 @@ ScriptCommand::ParseResult ScriptCommand::Parse(const std::string& rawLine, int 
         }
         case Kind::Spell:
         case Kind::Type:
-            if (!wantArgs(1, "one word of letters")) return result;
             if (!IsWord(cmd.args[0]))
                 return fail("'" + cmd.name + "' wants a word of letters, not '" + cmd.args[0] + "'");
             cmd.text = cmd.args[0];
             break;
         case Kind::Drag:
         case Kind::Tap: {
-            bool drag = cmd.kind == Kind::Drag;
-            if (drag ? (n < 4 || n % 2 != 0) : n != 2)
-                return fail(drag ? "'drag' wants two or more points: drag X1 Y1 X2 Y2 ..."
-                                 : "'tap' wants one point: tap X Y");
+            if (n % 2 != 0) return fail(std::string("'") + cmd.name + "' wants " + spec->wants);
             for (auto& a : cmd.args) {
                 float v = 0;
                 if (!ParseFloat(a, v))
@@ -132,16 +141,13 @@ ScriptCommand::ParseResult ScriptCommand::Parse(const std::string& rawLine, int 
             break;
         }
         case Kind::Press:
-            if (!wantArgs(1, "a button name: press NAME")) return result;
             cmd.text = cmd.args[0];
             break;
         case Kind::Key:
-            if (!wantArgs(1, "a key: escape, backspace, enter, space or one letter")) return result;
             if (!IsKeyName(cmd.args[0])) return fail("'key' does not know the key '" + cmd.args[0] + "'");
             cmd.text = cmd.args[0];
             break;
         case Kind::Cell:
-            if (!wantArgs(2, "a row and a column: cell R C")) return result;
             for (auto& a : cmd.args) {
                 float v = 0;
                 if (!ParseWholeNumber(a, v) || v < 0)
@@ -151,7 +157,6 @@ ScriptCommand::ParseResult ScriptCommand::Parse(const std::string& rawLine, int 
             break;
         case Kind::Wait: {
             float v = 0;
-            if (!wantArgs(1, "a number of seconds: wait S")) return result;
             if (!ParseFloat(cmd.args[0], v) || v < 0 || v > 86400)
                 return fail("'wait' wants seconds from 0 to 86400, not '" + cmd.args[0] + "'");
             cmd.numbers.push_back(v);
@@ -160,7 +165,6 @@ ScriptCommand::ParseResult ScriptCommand::Parse(const std::string& rawLine, int 
         case Kind::Screenshot: {
             // The file name is the rest of the line, so that it may hold blanks.
             std::string file = Trim(line.substr(cmd.name.size()));
-            if (file.empty()) return fail("'screenshot' wants a file name: screenshot FILE");
             cmd.text = file;
             break;
         }
@@ -172,7 +176,6 @@ ScriptCommand::ParseResult ScriptCommand::Parse(const std::string& rawLine, int 
         case Kind::Resume:
         case Kind::Quit:
         case Kind::State:
-            if (!wantArgs(0, "no arguments")) return result;
             break;
     }
     result.command = std::move(cmd);

@@ -39,6 +39,21 @@ struct ScriptCommand {
 
     struct ParseResult;
     static ParseResult Parse(const std::string& line, int lineNumber);
+
+    // The command table: each command's name, arity and usage, read by Parse and printed by Help.
+    struct Spec {
+        const char* name;
+        Kind kind;
+        int minArgs;
+        int maxArgs;        // kAnyCount: no upper bound
+        const char* wants;  // what the arguments are, as an arity error says it ("'wait' wants ...")
+        const char* usage;  // the command as the help shows it
+        const char* help;   // what it does, in a few words
+    };
+    static constexpr int kAnyCount = -1;
+    static const std::vector<Spec>& Commands();
+    // The help of every command, one line each, in table order.
+    static std::string Help();
 };
 
 // Result of reading one line: a command, nothing (blank or comment), or an error text.

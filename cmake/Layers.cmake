@@ -8,8 +8,8 @@ set(LAYERS
   engine=0
   framework=1
   levels=2
-  game/model=3 tools/levelgen=3 tools/soundgen=3
-  board=4 wheel=4 ads=4
+  game/model=3 tools/levelgen=3
+  board=4 wheel=4 ads=4 tools/soundgen=4  # the sound generator writes the model's sound ids
   game=5
   screens=6
   app=7)

@@ -22,6 +22,8 @@
 #include "framework/SoundManager.h"
 #include "game/GameSettings.h"
 #include "game/LoadExtraWordsWorker.h"
+#include "game/model/PopupIds.h"
+#include "game/model/SoundIds.h"
 #include "levels/LevelCatalogue.h"
 #include "wheel/ExtraWords.h"
 #include "wheel/LetterWheel.h"
@@ -31,8 +33,6 @@ namespace ZedovIrod {
 
 namespace {
 constexpr const char* kPlayNextAction = "play_next";
-constexpr const char* kNotEnoughCoinsPopup = "not_enough_coins";
-constexpr const char* kDictionaryPopup = "dictionary";
 constexpr float kLevelCompletePopupDelay = 0.5f;
 constexpr int kNoAdsUpToLevel = 30;
 
@@ -304,24 +304,24 @@ void GameController::OnWordSelected(const std::string& word) {
         } else if (extraWords) {
             extraWords->StartRoutine(extraWords->ShakeContainer());
         }
-        PlaySound("word-already-found");
+        PlaySound(SoundId::kWordAlreadyFound);
     } else if (wd) {
         FoundWord(level, *wd);
         if (selectedLetters) {
             selectedLetters->FadeOutBackground();
             selectedLetters->FadeUpText();
         }
-        PlaySound("word-correct");
+        PlaySound(SoundId::kWordCorrect);
     } else if (allWords && allWords->count(LevelData::ToLower(word))) {
         FoundExtraWord(level, word);
         if (selectedLetters) {
             selectedLetters->FadeOutBackground();
             if (extraWords) selectedLetters->FadeTextTo(extraWords->Rect());
         }
-        PlaySound("word-extra");
+        PlaySound(SoundId::kWordExtra);
     } else {
         if (selectedLetters) selectedLetters->StartRoutine(selectedLetters->Shake());
-        PlaySound("word-invalid");
+        PlaySound(SoundId::kWordInvalid);
     }
 }
 
@@ -409,7 +409,7 @@ void GameController::OnBoardCoinsCollected(const std::vector<Engine::RectTransfo
 
 bool GameController::PayForHint(int price) {
     if (coins < price) {
-        ShowPopup(kNotEnoughCoinsPopup);
+        ShowPopup(PopupId::kNotEnoughCoins);
         return false;
     }
     coins -= price;
@@ -421,14 +421,14 @@ void GameController::ShowHint() {
     if (!currentActiveLevel) return;
     ActiveLevel& level = *currentActiveLevel;
     if (coins < coinCostPerHint) {
-        ShowPopup(kNotEnoughCoinsPopup);
+        ShowPopup(PopupId::kNotEnoughCoins);
         return;
     }
     // A hint that would reveal nothing (a finished board) costs nothing.
     if (!HasHintToShow(level)) return;
     PayForHint(coinCostPerHint);
     ShowHint(level);
-    PlaySound("hint-used");
+    PlaySound(SoundId::kHintUsed);
 }
 
 bool GameController::HasHintToShow(const ActiveLevel& level) const {
@@ -474,13 +474,13 @@ void GameController::ShowMultiHint() {
     if (!currentActiveLevel) return;
     ActiveLevel& level = *currentActiveLevel;
     if (coins < coinCostPerMultiHint) {
-        ShowPopup(kNotEnoughCoinsPopup);
+        ShowPopup(PopupId::kNotEnoughCoins);
         return;
     }
     if (!HasHintToShow(level)) return;
     PayForHint(coinCostPerMultiHint);
     ShowMultiHint(level, numToShowForMultiHint);
-    PlaySound("hint-used");
+    PlaySound(SoundId::kHintUsed);
 }
 
 void GameController::ShowMultiHint(ActiveLevel& level, int numberOfHints) {
@@ -562,7 +562,7 @@ void GameController::TogglePlayerSelectingHint() {
     if (playerSelectingHint) {
         EndPlayerSelectingHint();
     } else if (coins < coinCostPerTargetHint) {
-        ShowPopup(kNotEnoughCoinsPopup);
+        ShowPopup(PopupId::kNotEnoughCoins);
     } else {
         SetPlayerSelectingHint(true);
     }
@@ -586,7 +586,7 @@ void GameController::OnWordGridCellClicked(int row, int col) {
         (!grid && row >= 0 && size_t(row) < words.size()) ? &words[size_t(row)] : nullptr;
 
     if (listWord && level.levelSaveData->IsFound(listWord->Word()))
-        ShowPopup(kDictionaryPopup, {level, listWord});
+        ShowPopup(PopupId::kDictionary, {level, listWord});
     if (!playerSelectingHint) return;
 
     const WordData* word = nullptr;
@@ -609,14 +609,14 @@ void GameController::ShowLetterForTargetHint(const WordData& wordData, int lette
     // The balance may have been spent since the mode was entered: never charge below zero.
     if (coins < coinCostPerTargetHint) {
         EndPlayerSelectingHint();
-        ShowPopup(kNotEnoughCoinsPopup);
+        ShowPopup(PopupId::kNotEnoughCoins);
         return;
     }
     coins -= coinCostPerTargetHint;
     RefreshCoinsText();
     EndPlayerSelectingHint();
     ShowLetterForHint(*currentActiveLevel, wordData, letterIndex);
-    PlaySound("hint-used");
+    PlaySound(SoundId::kHintUsed);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -660,12 +660,12 @@ void GameController::FoundExtraWord(ActiveLevel& level, const std::string& word)
 void GameController::ShowExtraWords() {
     if (!currentActiveLevel) return;
     // The popup gets the record's own list and sorts it in place.
-    ShowPopup("extra_words", {&currentActiveLevel->levelSaveData->foundExtraWords});
+    ShowPopup(PopupId::kExtraWords, {&currentActiveLevel->levelSaveData->foundExtraWords});
 }
 
 void GameController::OnDictionaryClicked() {
     if (!currentActiveLevel) return;
-    ShowPopup(kDictionaryPopup, {*currentActiveLevel});
+    ShowPopup(PopupId::kDictionary, {*currentActiveLevel});
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -870,7 +870,7 @@ int GameController::CalculateGamePointsAwardedForLevel(const ActiveLevel& level)
 Engine::Routine GameController::ShowLevelCompletePopup(LevelCompleteData data) {
     co_await Engine::Wait{kLevelCompletePopupDelay};
     if (auto* popups = Tolvik::PopupManager::Instance())
-        popups->Show("level_complete", data.ToPopupData(),
+        popups->Show(PopupId::kLevelComplete, data.ToPopupData(),
                      [this](bool cancelled, const Tolvik::PopupData& outData) {
                          OnLevelCompletePopupClosed(cancelled, outData);
                      });

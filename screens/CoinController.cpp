@@ -11,12 +11,13 @@
 #include "framework/SoundManager.h"
 #include "framework/game/ObjectPool.h"
 #include "framework/game/UIAnimation.h"
+#include "game/model/SoundIds.h"
 
 namespace ZedovIrod {
 
 namespace {
 
-constexpr const char* kCoinsAwardedSound = "coins-awarded";
+constexpr const char* kCoinsAwardedSound = SoundId::kCoinsAwarded;
 
 // The centre of a rectangle in world space.
 Engine::Vector2 WorldCentre(const Engine::RectTransform& rect) {

@@ -5,12 +5,13 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "framework/SoundManager.h"
+#include "game/model/SoundIds.h"
 
 namespace ZedovIrod {
 
 namespace {
 void PlayClick() {
-    if (Tolvik::SoundManager::Exists()) Tolvik::SoundManager::Instance()->Play("btn-click");
+    if (Tolvik::SoundManager::Exists()) Tolvik::SoundManager::Instance()->Play(SoundId::kButtonClick);
 }
 }  // namespace
 

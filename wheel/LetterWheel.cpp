@@ -14,6 +14,7 @@
 #include "framework/game/ObjectPool.h"
 #include "framework/game/UIAnimation.h"
 #include "game/model/ActiveLevel.h"
+#include "game/model/SoundIds.h"
 #include "wheel/LetterUI.h"
 #include "wheel/UILine.h"
 
@@ -23,7 +24,7 @@ using Engine::Vector2;
 
 namespace {
 
-constexpr const char* kLetterSelectedSound = "letter-selected";
+constexpr const char* kLetterSelectedSound = SoundId::kLetterSelected;
 
 // The level's letters one wheel letter each (a multi-byte UTF-8 character stays whole).
 std::vector<std::string> SplitLetters(const std::string& letters) {

@@ -40,6 +40,8 @@
 #include "framework/ScreenManager.h"
 #include "framework/SoundManager.h"
 #include "game/GameController.h"
+#include "game/model/PopupIds.h"
+#include "game/model/SoundIds.h"
 #include "screens/CoinController.h"
 #include "screens/RateAppPrompt.h"
 #include "screens/UIController.h"
@@ -111,11 +113,8 @@ public:
 };
 
 struct GameScene {
-    static constexpr const char* kSounds[] = {"letter-selected", "word-correct",       "word-extra",
-                                              "word-invalid",    "word-already-found", "hint-used",
-                                              "coins-awarded",   "btn-click"};
-    static constexpr const char* kPopups[] = {"level_complete", "dictionary", "extra_words",
-                                              "not_enough_coins"};
+    static constexpr auto& kSounds = SoundId::kEffects;
+    static constexpr auto& kPopups = PopupId::kGamePopups;
 
     std::unique_ptr<Engine::Scene> scene = std::make_unique<Engine::Scene>();
     Engine::HeadlessRunner runner{scene.get()};

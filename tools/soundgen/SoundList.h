@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "game/model/SoundIds.h"
+
 namespace SoundGen {
 
 inline constexpr int kSampleRate = 44100;
@@ -13,16 +15,18 @@ struct SoundSpec {
     bool loops;           // written so that its end flows into its start
 };
 
+namespace Id = ZedovIrod::SoundId;
+
 inline constexpr std::array<SoundSpec, 9> kSounds{{
-    {"letter-selected", 0.16, false},
-    {"word-correct", 0.80, false},
-    {"word-extra", 0.60, false},
-    {"word-invalid", 0.40, false},
-    {"word-already-found", 0.36, false},
-    {"hint-used", 0.70, false},
-    {"coins-awarded", 0.45, false},
-    {"btn-click", 0.06, false},
-    {"music", 16.0, true},
+    {Id::kLetterSelected, 0.16, false},
+    {Id::kWordCorrect, 0.80, false},
+    {Id::kWordExtra, 0.60, false},
+    {Id::kWordInvalid, 0.40, false},
+    {Id::kWordAlreadyFound, 0.36, false},
+    {Id::kHintUsed, 0.70, false},
+    {Id::kCoinsAwarded, 0.45, false},
+    {Id::kButtonClick, 0.06, false},
+    {Id::kMusic, 16.0, true},
 }};
 
 inline constexpr int SampleCount(const SoundSpec& spec) {

@@ -174,15 +174,16 @@ void Music(Synth& s) {
 }
 
 std::function<void(Synth&)> Recipe(std::string_view id) {
-    if (id == "letter-selected") return LetterSelected;
-    if (id == "word-correct") return WordCorrect;
-    if (id == "word-extra") return WordExtra;
-    if (id == "word-invalid") return WordInvalid;
-    if (id == "word-already-found") return WordAlreadyFound;
-    if (id == "hint-used") return HintUsed;
-    if (id == "coins-awarded") return CoinsAwarded;
-    if (id == "btn-click") return ButtonClick;
-    if (id == "music") return Music;
+    namespace Id = ZedovIrod::SoundId;
+    if (id == Id::kLetterSelected) return LetterSelected;
+    if (id == Id::kWordCorrect) return WordCorrect;
+    if (id == Id::kWordExtra) return WordExtra;
+    if (id == Id::kWordInvalid) return WordInvalid;
+    if (id == Id::kWordAlreadyFound) return WordAlreadyFound;
+    if (id == Id::kHintUsed) return HintUsed;
+    if (id == Id::kCoinsAwarded) return CoinsAwarded;
+    if (id == Id::kButtonClick) return ButtonClick;
+    if (id == Id::kMusic) return Music;
     return nullptr;
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+// The names of the game's buttons: the objects the scene builder makes, and what the automation
+// driver's "press NAME" and its hint commands look for.
+namespace ZedovIrod::ButtonName {
+
+inline constexpr const char* kShuffle = "shuffle_button";
+inline constexpr const char* kDictionary = "dictionary_button";
+inline constexpr const char* kExtraWords = "extra_words_button";
+inline constexpr const char* kHint = "hint_button";
+inline constexpr const char* kMultiHint = "multihint_button";
+inline constexpr const char* kTargetHint = "targethint_button";
+inline constexpr const char* kDictionaryClose = "dictionary_close_button";
+inline constexpr const char* kExtraWordsClose = "extra_words_close_button";
+inline constexpr const char* kNext = "next_button";  // the level-complete popup's
+inline constexpr const char* kOk = "ok_button";      // the not-enough-coins popup's
+
+}  // namespace ZedovIrod::ButtonName

@@ -1,0 +1,17 @@
+#pragma once
+// The ids of the game's popups, as the popup manager knows them and the automation driver's state
+// reports them.
+#include <array>
+
+namespace ZedovIrod::PopupId {
+
+inline constexpr const char* kLevelComplete = "level_complete";
+inline constexpr const char* kDictionary = "dictionary";
+inline constexpr const char* kExtraWords = "extra_words";
+inline constexpr const char* kNotEnoughCoins = "not_enough_coins";
+
+// The popups the game controller opens.
+inline constexpr std::array<const char*, 4> kGamePopups{kLevelComplete, kDictionary, kExtraWords,
+                                                        kNotEnoughCoins};
+
+}  // namespace ZedovIrod::PopupId
