@@ -26,6 +26,7 @@ class DictionaryPopup;
 class ExtraWords;
 class ExtraWordsPopup;
 class GameController;
+class HintPriceTags;
 class KeyboardPlay;
 class LetterUI;
 class LevelCaption;
@@ -75,6 +76,7 @@ struct GameScene {
     Engine::Button* dictionaryButton = nullptr;
     Engine::Button* extraWordsButton = nullptr;
     Engine::Object* hintSelectOverlay = nullptr;
+    HintPriceTags* hintPriceTags = nullptr;
     KeyboardPlay* keyboardPlay = nullptr;
 
     // Templates.

@@ -3,6 +3,7 @@
 #include "ads/MobileAdsManager.h"
 #include "app/BackdropPicture.h"
 #include "app/ButtonNames.h"
+#include "app/HintPriceTags.h"
 #include "app/KeyboardPlay.h"
 #include "app/LevelCaption.h"
 #include "board/WordBoardCell.h"
@@ -269,6 +270,8 @@ void GameSceneBuilder::BuildSelectedLetters(Object* screen) {
     game.selectedLetters->container = container;
     game.selectedLetters->backgroundImage = background;
     game.selectedLetters->selectedLettersText = text;
+    game.selectedLetters->errorColor = theme.errorPill;
+    game.selectedLetters->shakeAmount = theme.pillShakeAmount;
     game.keyboardPlay->selectedLetters = game.selectedLetters;
 }
 
@@ -292,6 +295,8 @@ void GameSceneBuilder::BuildSideButtons(Object* screen) {
 
     game.extraWords = game.extraWordsButton->GameObject().AddComponent<ExtraWords>();
     game.extraWords->extraWordsText = kit.CountBadge(&game.extraWordsButton->GameObject(), "count_badge");
+    game.extraWords->badge = game.extraWords->extraWordsText->GameObject().Parent();
+    game.extraWords->badge->SetActive(false);  // nothing to count yet
 }
 
 void GameSceneBuilder::BindControls() {
@@ -436,6 +441,10 @@ ExtraWordsPopup* GameSceneBuilder::BuildExtraWordsPopup() {
     kit.AddText(subtitle, "Valid words that are not on the board", theme.regularFont, 36,
                 theme.popupMutedText)
         ->SetBestFit(true, 24);
+    Object* reward = kit.Node(card.panel, "reward_note", {0.5f, 1}, {780, 52}, {0, -282});
+    kit.AddText(reward, "Each one pays a coin when you complete the level", theme.boldFont, 34,
+                theme.popupTitle)
+        ->SetBestFit(true, 22);
 
     // One entry: a rounded chip with the word.
     Object* entry = kit.Node(game.templates, "extra_word", {0.5f, 0.5f}, {236, 96});
@@ -443,7 +452,7 @@ ExtraWordsPopup* GameSceneBuilder::BuildExtraWordsPopup() {
     Object* label = kit.FillNode(entry, "word", 16, 0, 16, 0);
     kit.AddText(label, "", theme.boldFont, 46, theme.popupTitle)->SetBestFit(true, 22);
 
-    Object* viewport = kit.FillNode(card.panel, "extra_words_scroll_view", 50, 250, 50, 310);
+    Object* viewport = kit.FillNode(card.panel, "extra_words_scroll_view", 50, 250, 50, 330);
     Object* list = nullptr;
     AddScrollView(kit, viewport, list);
     auto* grid = list->AddComponent<Engine::GridLayout>();
@@ -534,12 +543,38 @@ void GameSceneBuilder::BuildManagers() {
     game.uiController->hintSelectIconActiveColor = theme.coinGold;
     game.uiController->hintSelectOverlay = game.hintSelectOverlay;
 
+    auto* prices = game.hintButton->GameObject().Parent()->AddComponent<HintPriceTags>();
+    prices->faceColor = theme.buttonFace;
+    prices->iconColor = theme.buttonIcon;
+    prices->priceColor = theme.coinGold;
+    prices->priceTextColor = theme.costText;
+    prices->greyFaceColor = theme.buttonFaceDisabled;
+    prices->greyIconColor = theme.buttonIconDisabled;
+    prices->greyPriceColor = theme.costDisabled;
+    prices->greyPriceTextColor = theme.costTextDisabled;
+    using Hint = HintPriceTags::Hint;
+    auto tag = [&](Hint hint, Engine::Button* button, Text* price, bool face) {
+        HintPriceTags::Tag t;
+        t.hint = hint;
+        // The targeted hint's face shows whether a tile is being chosen; its tag and icon grey instead.
+        t.buttonFace = face ? button->GetComponent<Image>() : nullptr;
+        if (Object* icon = button->GameObject().Find("icon")) t.buttonIcon = icon->GetComponent<Text>();
+        t.priceBackground = price->GameObject().Parent()->GetComponent<Image>();
+        t.priceText = price;
+        prices->tags.push_back(t);
+    };
+    tag(Hint::Single, game.hintButton, game.uiController->coinsPerHintText, true);
+    tag(Hint::Multi, game.multiHintButton, game.uiController->coinsPerMultiHintText, true);
+    tag(Hint::Target, game.targetHintButton, game.uiController->coinsPerTargetHintText, false);
+    game.hintPriceTags = prices;
+
     child("mobile_ads_manager")->AddComponent<MobileAdsManager>();  // no advert network in this build
 
     game.gameController = child("game_controller")->AddComponent<GameController>();
     game.gameController->SetViews(
         {game.wordBoardGrid, game.wordBoardList, game.letterWheel, game.selectedLetters, game.extraWords});
     game.levelCaption->gameController = game.gameController;
+    game.hintPriceTags->gameController = game.gameController;
 }
 
 void GameSceneBuilder::Activate() {

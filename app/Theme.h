@@ -44,9 +44,15 @@ struct Theme {
     Color coinGold = Color::FromBytes(0xFF, 0xC1, 0x2E);
     Color coinRim = Color::FromBytes(0xE8, 0x9A, 0x10);
     Color coinPill = Color(0.1f, 0.07f, 0.25f, 0.35f);
-    Color badge = Color::FromBytes(0xFF, 0x6B, 0x6B);
+    Color badge = Color::FromBytes(0x5B, 0x4B, 0x9A);  // a count, not an alarm
     Color badgeText = Color::White();
     Color costText = Color::FromBytes(0x5A, 0x3A, 0x00);
+    // A hint the player cannot afford: the price stays readable, the button steps back.
+    Color buttonFaceDisabled = Color(0.86f, 0.85f, 0.9f, 0.9f);
+    Color buttonIconDisabled = Color::FromBytes(0x8E, 0x8A, 0xA3);
+    Color costDisabled = Color::FromBytes(0xD4, 0xD2, 0xDC);
+    Color costTextDisabled = Color::FromBytes(0x4E, 0x4A, 0x5E);
+    Color errorPill = Color::FromBytes(0xD6, 0x3A, 0x4A);  // an invalid word, under white letters
     Color popupBackdrop = Color(0.05f, 0.03f, 0.12f, 0.6f);
     Color popupPanel = Color::White();
     Color popupTitle = Color::FromBytes(0x5B, 0x4B, 0x9A);
@@ -62,6 +68,7 @@ struct Theme {
     float boardSideInset = 40;
     float pillY = 935;
     float pillHeight = 112;
+    float pillShakeAmount = 26;  // a shake the eye catches at a glance
     float wheelCenterY = 440;
     float sideButtonX = 445;  // distance of the side button columns from the centre
     float sideButtonSize = 136;

@@ -1,5 +1,6 @@
 #include "board/WordBoard.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Image.h"
@@ -7,6 +8,8 @@
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/Time.h"
+#include "framework/game/MotionSettings.h"
 #include "framework/game/UIAnimation.h"
 #include "game/model/ActiveLevel.h"
 
@@ -19,6 +22,34 @@ Engine::AnimationCurve WordBoard::DefaultAnimationCurve() {
     return Engine::AnimationCurve(
         {{0.0f, 0.0f, 0.0f, 3.2f}, {0.62f, 1.08f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
 }
+
+namespace {
+
+// Up to the top quickly, back to the rest value by the end.
+Engine::AnimationCurve Bump() {
+    return Engine::AnimationCurve({{0, 0, 0, 5}, {0.3f, 1, 0, 0}, {1, 0, -1.5f, 0}});
+}
+
+// Grows a rectangle by a factor and settles it back. The rest scale is the cell's own (grid cells are
+// scaled to fit), or where a bump still running started.
+void BumpScale(Engine::RectTransform* rect, float factor, float duration, float startDelay) {
+    Engine::Vector3 scale = rect->LocalScale();
+    auto rest = [&](UIAnimation::Type type, float current) {
+        auto* running = UIAnimation::GetAnimation(&rect->GameObject(), type);
+        return running && running->IsPlaying() ? running->fromValue : current;
+    };
+    const float restX = rest(UIAnimation::Type::ScaleX, scale.x);
+    const float restY = rest(UIAnimation::Type::ScaleY, scale.y);
+    for (auto* a : {UIAnimation::ScaleX(rect, restX, restX * factor, duration),
+                    UIAnimation::ScaleY(rect, restY, restY * factor, duration)}) {
+        a->style = UIAnimation::Style::Custom;
+        a->animationCurve = Bump();
+        a->startDelay = startDelay;
+        a->Play();
+    }
+}
+
+}  // namespace
 
 std::function<void(int, int)> WordBoard::CellClickCallback() {
     return [this](int row, int col) { OnWordBoardCellClicked.Raise(row, col); };
@@ -45,7 +76,55 @@ void WordBoard::ShowLetterForHint(const WordData& levelWordData, int index) {
 }
 
 void WordBoard::ShakeWord(const WordData& levelWordData) {
+    FlashWord(levelWordData);
     StartRoutine(ShakeWordOnBoard(levelWordData));
+}
+
+void WordBoard::FlashWord(const WordData& word) {
+    for (WordBoardCell* cell : GetWordGridCells(word)) {
+        if (Engine::Image* tile = cell->letterBackground) {
+            // The rest colour is where a running fade or flash is heading, not where it is now.
+            Engine::Color rest = tile->GetColor();
+            if (auto* running = UIAnimation::GetAnimation(&tile->GameObject(), UIAnimation::Type::Color);
+                running && running->IsPlaying())
+                rest = running->toColor;
+            Engine::Color lit =
+                Engine::Color::Lerp(rest, Engine::Color::White().WithAlpha(rest.a), flashLightness);
+            auto* flash = UIAnimation::Color(tile, lit, rest, flashDuration);
+            flash->style = UIAnimation::Style::EaseOut;
+            flash->Play();
+        }
+        if (!MotionSettings::ReducedMotion()) BumpScale(cell->RectT(), 1.12f, flashDuration, 0);
+    }
+}
+
+bool WordBoard::IsSolved() const {
+    std::vector<WordBoardCell*> cells = AllCells();
+    return !cells.empty() && std::all_of(cells.begin(), cells.end(), [](const WordBoardCell* c) {
+        return c->CurrentState() == State::Found;
+    });
+}
+
+void WordBoard::Celebrate() {
+    std::vector<WordBoardCell*> cells = AllCells();
+    if (cells.empty()) return;
+    celebrationEnds = celebrationSpread + celebrationDuration;
+    if (MotionSettings::ReducedMotion()) return;
+    // The wave runs from left to right across the board, a touch lower rows later.
+    float left = 1e9f, right = -1e9f;
+    for (const WordBoardCell* c : cells) {
+        left = std::min(left, c->Rect().Position().x);
+        right = std::max(right, c->Rect().Position().x);
+    }
+    const float width = std::max(right - left, 1e-3f);
+    for (WordBoardCell* c : cells) {
+        float t = (c->Rect().Position().x - left) / width;
+        BumpScale(c->RectT(), celebrationScale, celebrationDuration, 0.08f + t * celebrationSpread);
+    }
+}
+
+void WordBoard::Update() {
+    if (celebrationEnds > 0) celebrationEnds = std::max(0.0f, celebrationEnds - Engine::Time::DeltaTime());
 }
 
 void WordBoard::ShowFoundWords(const ActiveLevel& level) {
@@ -73,13 +152,17 @@ Engine::RectTransform* CoinRect(WordBoardCell& cell) {
 void WordBoard::ShowWord(const WordData& levelWordData, bool animate, bool awardCoins) {
     std::vector<WordBoardCell*> cells = GetWordGridCells(levelWordData);
     std::vector<Engine::RectTransform*> coins;
+    bool revealed = false;
     for (size_t i = 0; i < cells.size(); ++i) {
         WordBoardCell& cell = *cells[i];
         if (awardCoins && cell.HasCoin() && cell.CurrentState() == State::Blank)
             coins.push_back(CoinRect(cell));
+        revealed = revealed || cell.CurrentState() != State::Found;
         SetWordBoardState(cell, State::Found, animate, delayBetweenCells * static_cast<float>(i));
     }
     if (!coins.empty()) AwardCoins(coins);
+    // Only the call that finds the last hidden tiles celebrates; restoring a level never does.
+    if (revealed && animate && animateInCells && IsSolved()) Celebrate();
 }
 
 void WordBoard::ShowLetterForHint(const WordData& levelWordData, int index, bool animate, bool awardCoins) {
@@ -158,11 +241,11 @@ void WordBoard::SetupAndPlay(UIAnimation& animation, float startDelay) {
 Engine::Routine WordBoard::ShakeWordOnBoard(const WordData& word) {
     std::vector<WordBoardCell*> cells = GetWordGridCells(word);
     const bool sideways = word.IsVerticalOnBoard();
+    const float amount = MotionSettings::ReducedMotion() ? 0.0f : shakeAmount;
     float direction = 1;
     for (int pass = 0; pass < numShakes; ++pass) {
         for (size_t j = 0; j < cells.size(); ++j) {
-            float target =
-                pass == numShakes - 1 ? 0.0f : (j % 2 == 0 ? 1.0f : -1.0f) * direction * shakeAmount;
+            float target = pass == numShakes - 1 ? 0.0f : (j % 2 == 0 ? 1.0f : -1.0f) * direction * amount;
             Engine::RectTransform* rect = cells[j]->RectT();
             UIAnimation* move = sideways ? UIAnimation::PositionX(rect, target, shakeSpeed)
                                          : UIAnimation::PositionY(rect, target, shakeSpeed);

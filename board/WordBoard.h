@@ -40,6 +40,14 @@ public:
     static constexpr float shakeSpeed = 0.05f;
     static constexpr float shakeAmount = 10.0f;
 
+    // A word found again also flashes: its tiles light up and settle back, growing a little.
+    float flashDuration = 0.45f;
+    float flashLightness = 0.55f;  // how far towards white the tiles light up
+    // The last word found sends a wave over every tile, just before the level is called complete.
+    float celebrationSpread = 0.22f;    // seconds between the wave reaching the first and last column
+    float celebrationDuration = 0.32f;  // seconds of one tile's rise and fall
+    float celebrationScale = 1.18f;
+
     virtual void Initialize() = 0;
     // Clears the board, builds the level's cells and shows its saved progress without animation. A level
     // completed before carries no coins on a grid.
@@ -60,6 +68,10 @@ public:
     void ShowWord(const WordData& levelWordData, bool animate, bool awardCoins);
     void ShowLetterForHint(const WordData& levelWordData, int index, bool animate, bool awardCoins);
     Engine::Routine ShakeWordOnBoard(const WordData& word);
+    void FlashWord(const WordData& word);
+    // The wave over the solved board; played by ShowWord when it finds the board's last hidden tiles.
+    void Celebrate();
+    bool IsCelebrating() const { return celebrationEnds > 0; }
 
     void SetWordBoardState(WordBoardCell& cell, WordBoardCell::State state, bool animate, float startDelay);
     void AnimateCell(WordBoardCell& cell, WordBoardCell::State fromState, WordBoardCell::State toState,
@@ -75,12 +87,20 @@ public:
     // A soft overshoot: letters unfold a little past their size and settle.
     static Engine::AnimationCurve DefaultAnimationCurve();
 
+    // Every cell on the board (nothing before the first setup).
+    virtual std::vector<WordBoardCell*> AllCells() const { return {}; }
+
 protected:
     // The click callback handed to every cell made from now on.
     std::function<void(int, int)> CellClickCallback();
     // Clears what a pooled cell may keep from an interrupted reveal or shake: its animations, its
     // offset and a half-unfolded letter.
     static void ResetPooledCell(WordBoardCell& cell);
+
+private:
+    bool IsSolved() const;
+    void Update() override;
+    float celebrationEnds = 0;  // seconds left of the wave
 };
 
 }  // namespace ZedovIrod

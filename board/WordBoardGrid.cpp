@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "framework/game/ObjectPool.h"
+#include "framework/game/UIAnimation.h"
 #include "game/model/ActiveLevel.h"
 
 namespace ZedovIrod {
@@ -122,6 +123,9 @@ void WordBoardGrid::ScaleCell(WordBoardCell& cell) const {
     Engine::Vector2 size = cell.Rect().Size();
     float longest = std::max(size.x, size.y);
     float scale = longest > 0 ? gridCellSize / longest : 1.0f;
+    // A flash or a wave in progress would settle back at the old size.
+    for (auto type : {UIAnimation::Type::ScaleX, UIAnimation::Type::ScaleY})
+        if (auto* running = UIAnimation::GetAnimation(&cell.GameObject(), type)) running->DestroyAnimation();
     cell.Rect().SetLocalScale({scale, scale, 1});
 }
 
@@ -225,6 +229,18 @@ std::vector<WordBoardCell*> WordBoardGrid::GetWordGridCells(const WordData& word
         }
     }
     return cells;
+}
+
+}  // namespace ZedovIrod
+
+namespace ZedovIrod {
+
+std::vector<WordBoardCell*> WordBoardGrid::AllCells() const {
+    std::vector<WordBoardCell*> all;
+    for (const auto& row : wordBoardCells)
+        for (WordBoardCell* cell : row)
+            if (cell) all.push_back(cell);
+    return all;
 }
 
 }  // namespace ZedovIrod

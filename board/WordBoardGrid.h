@@ -31,6 +31,7 @@ public:
     void Setup(const ActiveLevel& level, bool levelCompleted) override;
     void Clear() override;
     std::vector<WordBoardCell*> GetWordGridCells(const WordData& wordData) override;
+    std::vector<WordBoardCell*> AllCells() const override;
 
     // What the current level's setup built.
     float GridCellSize() const { return gridCellSize; }

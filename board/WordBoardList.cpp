@@ -190,6 +190,7 @@ WordBoardCell* WordBoardList::CreateWordBoardCell(Engine::Object* parent, char l
     cell->SetHasCoin(hasCoin);
     if (cell->coinObject) cell->coinObject->SetActive(hasCoin);
     ResetPooledCell(*cell);
+    cell->Rect().SetLocalScale({1, 1, 1});  // a wave cut short may have left it grown
     return cell;
 }
 
@@ -205,6 +206,16 @@ std::vector<WordBoardCell*> WordBoardList::GetWordGridCells(const WordData& word
     if (it == wordBoardCells.end())
         throw std::out_of_range("[WordBoardList] The word " + wordData.Word() + " is not on the board.");
     return it->second;
+}
+
+}  // namespace ZedovIrod
+
+namespace ZedovIrod {
+
+std::vector<WordBoardCell*> WordBoardList::AllCells() const {
+    std::vector<WordBoardCell*> all;
+    for (const auto& [word, cells] : wordBoardCells) all.insert(all.end(), cells.begin(), cells.end());
+    return all;
 }
 
 }  // namespace ZedovIrod

@@ -36,6 +36,7 @@ public:
     void Setup(const ActiveLevel& level, bool levelCompleted) override;
     void Clear() override;
     std::vector<WordBoardCell*> GetWordGridCells(const WordData& wordData) override;
+    std::vector<WordBoardCell*> AllCells() const override;
 
     Engine::Object* BoardContainer() const { return boardContainer; }
     const std::map<std::string, std::vector<WordBoardCell*>>& WordBoardCells() const {

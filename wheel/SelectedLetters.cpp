@@ -6,8 +6,10 @@
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "framework/game/MotionSettings.h"
 #include "framework/game/UIAnimation.h"
 #include "framework/game/Utilities.h"
+#include "wheel/ExtraWords.h"
 
 namespace ZedovIrod {
 
@@ -121,6 +123,10 @@ void SelectedLetters::FadeTextTo(Engine::RectTransform& animateTo) {
     auto* shrinkY = UIAnimation::ScaleY(rect, kFlyEndScale, FadeAnimDuration);
     shrinkY->style = UIAnimation::Style::EaseIn;
     shrinkY->Play();
+
+    // The counter steps up when the word arrives, not when it leaves.
+    if (auto* counter = animateTo.GameObject().GetComponent<ExtraWords>())
+        counter->ExpectWordLanding(FadeAnimDuration);
 }
 
 Engine::AlphaGroup* SelectedLetters::ContainerGroup() {
@@ -140,16 +146,27 @@ void SelectedLetters::FadeOutContainer() {
     UIAnimation::Alpha(container, 0, FadeAnimDuration)->Play();
 }
 
+float SelectedLetters::CurrentShakeAmount() const {
+    return MotionSettings::ReducedMotion() ? 0.0f : shakeAmount;
+}
+
 void SelectedLetters::ShakeLeft(float animDuration) {
-    if (container) UIAnimation::PositionX(&container->Rect(), -ShakeAmount, animDuration)->Play();
+    if (container) UIAnimation::PositionX(&container->Rect(), -CurrentShakeAmount(), animDuration)->Play();
 }
 
 void SelectedLetters::ShakeRight(float animDuration) {
-    if (container) UIAnimation::PositionX(&container->Rect(), ShakeAmount, animDuration)->Play();
+    if (container) UIAnimation::PositionX(&container->Rect(), CurrentShakeAmount(), animDuration)->Play();
+}
+
+void SelectedLetters::ShowError() {
+    if (!backgroundImage || errorColor.a <= 0) return;
+    UIAnimation::DestroyAllAnimations(&backgroundImage->GameObject());
+    backgroundImage->SetColor(errorColor);
 }
 
 Engine::Routine SelectedLetters::Shake() {
     const float d = ShakeAnimDuration;
+    ShowError();
     ShakeLeft(d);
     co_await Engine::Wait{d};
     ShakeRight(d);

@@ -28,6 +28,10 @@ public:
     Engine::Object* container = nullptr;  // the whole pill, faded through its alpha group
     Engine::Image* backgroundImage = nullptr;
     Engine::Text* selectedLettersText = nullptr;
+    // The pill's colour while an invalid word shakes; a clear alpha keeps the pack colour.
+    Engine::Color errorColor = Engine::Color::FromBytes(0xD6, 0x3A, 0x4A);
+    // Sideways offset of a shake step; ShakeAmount unless the scene wants a livelier shake.
+    float shakeAmount = ShakeAmount;
 
     // Shows the letters at full opacity, cancelling whatever leaving animation is running.
     void SetSelectedLetters(const std::string& selectedLetters, Engine::Color packColor);
@@ -53,6 +57,9 @@ public:
 
 private:
     Engine::AlphaGroup* ContainerGroup();
+    // An invalid word: the pill takes the error colour at once (the shake and the sound say it too).
+    void ShowError();
+    float CurrentShakeAmount() const;
 };
 
 }  // namespace ZedovIrod

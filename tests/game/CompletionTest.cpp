@@ -43,6 +43,7 @@ TEST(Completion, FirstCompletionPaysPointsCategoryPrizeAndExtraWords) {
     s.WaitForWordList();
     s.game->StartLevel(2);  // the last level of "Grid Basics" (prize 20); letters A T O E
     for (const char* extra : {"ATE", "EAT", "TEA"}) s.Spell(extra);
+    s.runner.RunFor(0.3f);  // the counter steps up when the flying word lands
     EXPECT_EQ(s.extraWords->extraWordsText->GetText(), "3");
     s.Spell("AT");
     s.ClearSounds();

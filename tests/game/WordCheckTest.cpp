@@ -97,6 +97,7 @@ TEST(WordCheck, JudgesInItsFixedOrder) {
         EXPECT_EQ(s.Record().extraWords, step.extraWords) << step.spelled;
     }
     EXPECT_EQ(s.Record().foundExtraWords, (Strings{"NET", "EAT"}));
+    s.runner.RunFor(0.3f);  // the counter steps up when the flying word lands
     EXPECT_EQ(s.extraWords->extraWordsText->GetText(), "2");
     EXPECT_EQ(s.pill->selectedLettersText->GetText(), "EAT");
 }

@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "framework/game/MotionSettings.h"
 #include "wheel/ExtraWords.h"
 #include "wheel/SelectedLetters.h"
 
@@ -221,6 +222,98 @@ TEST_F(SelectedLettersTest, CounterShowsTheNumberAndShakesAroundWhereItStands) {
     counter->StartRoutine(counter->ShakeContainer());
     runner.RunFor(0.5f);
     EXPECT_NEAR(counter->Rect().AnchoredPosition().x, displaced, 1e-3f);
+}
+
+}  // namespace
+}  // namespace ZedovIrod
+
+namespace ZedovIrod {
+namespace {
+
+class PillFeedbackTest : public SelectedLettersTest {
+protected:
+    PillFeedbackTest() {
+        Engine::Object* badge = scene.CreateObject("badge", &counter->GameObject());
+        badge->Rect().Place({0.8f, 0.8f}, {40, 40});
+        counter->badge = badge;
+    }
+    ~PillFeedbackTest() override { MotionSettings::SetReducedMotion(false); }
+    bool BadgeShown() const { return counter->badge->ActiveSelf(); }
+    std::string Count() const { return counter->extraWordsText->GetText(); }
+};
+
+TEST_F(PillFeedbackTest, AnInvalidWordTurnsThePillTheErrorColourAndShakesByTheSetAmount) {
+    pill->shakeAmount = 26;
+    pill->SetSelectedLetters("XQZ", pack);
+    pill->SetWrong();
+    EXPECT_EQ(pill->backgroundImage->GetColor(), pill->errorColor);
+    runner.RunFor(SelectedLetters::ShakeAnimDuration);
+    EXPECT_NEAR(ContainerX(), -26, 1e-3f);
+    runner.RunFor(SelectedLetters::ShakeAnimDuration * 4 + SelectedLetters::FadeAnimDuration + 0.05f);
+    EXPECT_NEAR(ContainerX(), 0, 1e-3f);
+    EXPECT_FLOAT_EQ(ContainerAlpha(), 0);
+
+    pill->SetSelectedLetters("C", pack);
+    EXPECT_EQ(pill->backgroundImage->GetColor(), pack) << "the next selection is on the pack colour again";
+}
+
+TEST_F(PillFeedbackTest, ReducedMotionShowsTheErrorWithoutMovingThePill) {
+    MotionSettings::SetReducedMotion(true);
+    pill->SetSelectedLetters("XQZ", pack);
+    pill->SetWrong();
+    for (int i = 0; i < 5; ++i) {
+        runner.RunFor(SelectedLetters::ShakeAnimDuration);
+        EXPECT_FLOAT_EQ(ContainerX(), 0);
+    }
+    EXPECT_EQ(pill->backgroundImage->GetColor(), pill->errorColor);
+}
+
+TEST_F(PillFeedbackTest, TheCountStepsUpWhenTheFlyingWordLands) {
+    counter->SetNumExtraWordsFound(0);
+    EXPECT_FALSE(BadgeShown()) << "no badge with nothing to count";
+
+    // The controller counts the word first, then sends the letters flying.
+    counter->SetNumExtraWordsFound(1);
+    pill->SetSelectedLetters("TEA", pack);
+    pill->SetExtraWord(counter->Rect());
+    EXPECT_EQ(Count(), "0");
+    EXPECT_FALSE(BadgeShown());
+    runner.RunFor(SelectedLetters::FadeAnimDuration * 0.8f);
+    EXPECT_EQ(Count(), "0") << "still in flight";
+    runner.RunFor(SelectedLetters::FadeAnimDuration * 0.4f);
+    EXPECT_EQ(Count(), "1");
+    EXPECT_TRUE(BadgeShown());
+
+    // Two words in the air: the count shows the last value once both have landed.
+    counter->SetNumExtraWordsFound(2);
+    pill->SetExtraWord(counter->Rect());
+    runner.RunFor(0.1f);
+    counter->SetNumExtraWordsFound(3);
+    pill->SetExtraWord(counter->Rect());
+    runner.RunFor(0.2f);
+    EXPECT_EQ(Count(), "1") << "the second word is still flying";
+    runner.RunFor(0.1f);
+    EXPECT_EQ(Count(), "3");
+
+    // A level start shows its count at once, and no badge for none.
+    counter->SetNumExtraWordsFound(0);
+    EXPECT_EQ(Count(), "0");
+    EXPECT_FALSE(BadgeShown());
+}
+
+TEST_F(PillFeedbackTest, AnExtraWordEnteredAgainPulsesTheCounter) {
+    counter->Shake();
+    runner.RunFor(0.08f);
+    EXPECT_GT(counter->Rect().LocalScale().x, 1.1f);
+    runner.RunFor(0.4f);
+    EXPECT_NEAR(counter->Rect().LocalScale().x, 1, 1e-4f);
+    EXPECT_NEAR(counter->Rect().LocalScale().y, 1, 1e-4f);
+
+    MotionSettings::SetReducedMotion(true);
+    counter->Shake();
+    runner.RunFor(0.08f);
+    EXPECT_FLOAT_EQ(counter->Rect().LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(counter->Rect().AnchoredPosition().x, -400);
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+// How the game screen answers the player: hint prices that grey out when unaffordable, the extra-words
+// badge that appears with the first extra word.
+#include <gtest/gtest.h>
+
+#include "HeadlessGameTest.h"
+#include "app/HintPriceTags.h"
+#include "app/Theme.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "game/GameController.h"
+#include "wheel/ExtraWords.h"
+
+namespace ZedovIrod {
+namespace {
+
+using Testing::HeadlessGameTest;
+
+class GameFeelTest : public HeadlessGameTest {
+protected:
+    const GameScene& G() { return game->Game(); }
+    Engine::Text* Price(Engine::Button* button) {
+        return button->GameObject().Find("cost")->Find("amount")->GetComponent<Engine::Text>();
+    }
+};
+
+TEST_F(GameFeelTest, HintPricesAlwaysShowAndGreyWhenThePlayerCannotPay) {
+    Start(1);
+    const Theme& theme = Theme::Default();
+    struct Case {
+        int coins;
+        bool single, multi, target;
+    };
+    for (Case c : {Case{500, true, true, true}, Case{30, true, false, true}, Case{10, true, false, false},
+                   Case{9, false, false, false}}) {
+        SCOPED_TRACE(c.coins);
+        G().gameController->SetCoins(c.coins);
+        D().StepFrames(1);
+        for (auto [button, affordable, price] :
+             {std::tuple{G().hintButton, c.single, "10"}, std::tuple{G().multiHintButton, c.multi, "50"},
+              std::tuple{G().targetHintButton, c.target, "25"}}) {
+            Engine::Text* text = Price(button);
+            EXPECT_EQ(text->GetText(), price) << "the price shows either way";
+            EXPECT_EQ(text->GetColor(), affordable ? theme.costText : theme.costTextDisabled);
+            auto* icon = button->GameObject().Find("icon")->GetComponent<Engine::Text>();
+            EXPECT_EQ(icon->GetColor(), affordable ? theme.buttonIcon : theme.buttonIconDisabled);
+        }
+    }
+    // Greyed is only a look: pressing still explains how to earn coins.
+    Press("hint_button");
+    D().StepFrames(30);
+    EXPECT_EQ(State()["popups"], nlohmann::json({"not_enough_coins"}));
+}
+
+TEST_F(GameFeelTest, TheExtraWordsBadgeAppearsWhenTheFirstExtraWordLands) {
+    Start(1);
+    Engine::Object* badge = G().extraWords->badge;
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->ActiveSelf());
+    Spell("TA");  // an extra word of the fixture's first level
+    D().StepFrames(30);
+    EXPECT_TRUE(badge->ActiveSelf());
+    EXPECT_EQ(G().extraWords->extraWordsText->GetText(), "1");
+}
+
+}  // namespace
+}  // namespace ZedovIrod
