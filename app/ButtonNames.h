@@ -13,5 +13,8 @@ inline constexpr const char* kDictionaryClose = "dictionary_close_button";
 inline constexpr const char* kExtraWordsClose = "extra_words_close_button";
 inline constexpr const char* kNext = "next_button";  // the level-complete popup's
 inline constexpr const char* kOk = "ok_button";      // the not-enough-coins popup's
+// The daily gift popup's boxes are "gift_box_1", "gift_box_2", ...
+inline constexpr const char* kGiftBoxPrefix = "gift_box_";
+inline constexpr const char* kDailyGiftClose = "daily_gift_close_button";
 
 }  // namespace ZedovIrod::ButtonName

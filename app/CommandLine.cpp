@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/ScriptCommand.h"
+#include "framework/UtcClock.h"
 
 namespace ZedovIrod {
 
@@ -45,7 +46,8 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 std::string CommandLine::Usage() {
     return "usage: wordgame [--headless] [--content DIR] [--data-dir DIR] [--seed N] [--script FILE]\n"
-           "                [--autoplay FIRST-LAST] [--size WxH] [--screenshot FILE] [--verbose]\n"
+           "                [--autoplay FIRST-LAST] [--size WxH] [--screenshot FILE] [--today yyyyMMdd]\n"
+           "                [--verbose]\n"
            "  --headless         run the game scene without a window, driven by commands\n"
            "                     (from --script FILE, else standard input)\n"
            "  --content DIR      folder holding game.json, the level files and the word list\n"
@@ -54,6 +56,7 @@ std::string CommandLine::Usage() {
            "  --autoplay A-B     play levels A to B through the wheel and report each (headless)\n"
            "  --size WxH         window size in pixels (default 540x960)\n"
            "  --screenshot FILE  (window) save the opening screen as a PNG once it has settled, then quit\n"
+           "  --today yyyyMMdd   the UTC day the game sees, for the daily gift and puzzle\n"
            "  --verbose          (headless) show the log's information lines on standard error too\n"
            "\n"
            "headless commands, one per line (blank lines and lines starting with # are skipped):\n" +
@@ -102,6 +105,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.autoplay = true;
         } else if (a == "--screenshot") {
             if (!value(cl.windowScreenshot)) return std::nullopt;
+        } else if (a == "--today") {
+            if (!value(cl.today)) return std::nullopt;
+            if (!Tolvik::UtcDate::Parse(cl.today)) {
+                error = "--today wants a UTC date written yyyyMMdd, not '" + cl.today + "'";
+                return std::nullopt;
+            }
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             if (!ParseSize(v, cl.width, cl.height)) {

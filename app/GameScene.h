@@ -22,6 +22,8 @@ class SoundManager;
 namespace ZedovIrod {
 
 class CoinController;
+class DailyGiftManager;
+class DailyGiftPopup;
 class DictionaryPopup;
 class ExtraWords;
 class ExtraWordsPopup;
@@ -54,6 +56,7 @@ struct GameScene {
     GameController* gameController = nullptr;
     UIController* uiController = nullptr;
     CoinController* coinController = nullptr;
+    DailyGiftManager* dailyGiftManager = nullptr;
 
     // The game screen.
     Tolvik::Screen* gameScreen = nullptr;
@@ -90,6 +93,7 @@ struct GameScene {
     Tolvik::Popup* notEnoughCoinsPopup = nullptr;
     DictionaryPopup* dictionaryPopup = nullptr;
     ExtraWordsPopup* extraWordsPopup = nullptr;
+    DailyGiftPopup* dailyGiftPopup = nullptr;
 
     // What the managers are given: every screen and popup an area builder made, and the home screen.
     std::vector<Tolvik::Screen*> screens;

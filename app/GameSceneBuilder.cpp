@@ -3,6 +3,7 @@
 #include "ads/MobileAdsManager.h"
 #include "app/BackdropPicture.h"
 #include "app/ButtonNames.h"
+#include "app/DailySceneBuilder.h"
 #include "app/HintPriceTags.h"
 #include "app/KeyboardPlay.h"
 #include "app/LevelCaption.h"
@@ -24,6 +25,8 @@
 #include "game/model/PopupIds.h"
 #include "game/model/SoundIds.h"
 #include "screens/CoinController.h"
+#include "screens/DailyGiftManager.h"
+#include "screens/DailyGiftPopup.h"
 #include "screens/DictionaryPopup.h"
 #include "screens/ExtraWordsPopup.h"
 #include "screens/UIController.h"
@@ -509,6 +512,8 @@ void GameSceneBuilder::BuildPopups() {
     game.popups.push_back({PopupId::kDictionary, game.dictionaryPopup});
     game.extraWordsPopup = BuildExtraWordsPopup();
     game.popups.push_back({PopupId::kExtraWords, game.extraWordsPopup});
+    game.dailyGiftPopup = DailySceneBuilder(*this, game).BuildGiftPopup();
+    game.popups.push_back({PopupId::kDailyGift, game.dailyGiftPopup});
 }
 
 void GameSceneBuilder::BuildManagers() {
@@ -575,6 +580,8 @@ void GameSceneBuilder::BuildManagers() {
         {game.wordBoardGrid, game.wordBoardList, game.letterWheel, game.selectedLetters, game.extraWords});
     game.levelCaption->gameController = game.gameController;
     game.hintPriceTags->gameController = game.gameController;
+    // After the game controller: the gift pays into its balance, and its popup opens at start-up.
+    game.dailyGiftManager = DailySceneBuilder(*this, game).BuildGiftManager(game.managers);
 }
 
 void GameSceneBuilder::Activate() {

@@ -6,6 +6,7 @@
 #include "framework/PopupManager.h"
 #include "framework/ScreenManager.h"
 #include "game/GameController.h"
+#include "screens/DailyGiftManager.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
 #include "wheel/SelectedLetters.h"
@@ -96,6 +97,11 @@ std::string GameStateJson::Write(const GameScene& scene) {
     j["selectedLetters"] = pill;
     const ActiveLevel* level = gc ? gc->CurrentActiveLevel() : nullptr;
     j["level"] = level && level->levelData ? LevelJson(scene, *level) : Json(nullptr);
+    Json gift = Json::object();
+    const DailyGiftManager* giftManager = scene.dailyGiftManager;
+    gift["timestamp"] = giftManager ? giftManager->LastGiftTimestamp() : std::string();
+    gift["due"] = giftManager ? giftManager->CheckTimestamp() : false;
+    j["dailyGift"] = gift;
     // Texts of levels and saves are trusted to be UTF-8; replace anything else rather than fail.
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

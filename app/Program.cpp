@@ -16,6 +16,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "framework/UtcClock.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -99,6 +100,7 @@ int Program::RunHeadless(const CommandLine& options, std::istream& in, std::ostr
         }
     }
     if (options.seed) Engine::Random::SetSeed(*options.seed);
+    if (!options.today.empty()) Tolvik::UtcClock::SetToday(Tolvik::UtcDate::Parse(options.today));
     // Standard error carries warnings, errors and the driver's own messages; information lines on request.
     if (!options.verbose) Engine::Log::SetEchoMinimum(Engine::Log::Type::Warning);
     HeadlessGame::Options headless;
@@ -122,6 +124,7 @@ int Program::RunWindow(const CommandLine& options, std::ostream& err) {
     if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
     Engine::Resources::SetRoot(options.contentDir);
     if (options.seed) Engine::Random::SetSeed(*options.seed);
+    if (!options.today.empty()) Tolvik::UtcClock::SetToday(Tolvik::UtcDate::Parse(options.today));
     Engine::SdlAppSettings settings;
     settings.width = options.width;
     settings.height = options.height;

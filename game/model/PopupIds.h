@@ -9,6 +9,7 @@ inline constexpr const char* kLevelComplete = "level_complete";
 inline constexpr const char* kDictionary = "dictionary";
 inline constexpr const char* kExtraWords = "extra_words";
 inline constexpr const char* kNotEnoughCoins = "not_enough_coins";
+inline constexpr const char* kDailyGift = "daily_gift";
 
 // The popups the game controller opens.
 inline constexpr std::array<const char*, 4> kGamePopups{kLevelComplete, kDictionary, kExtraWords,

@@ -117,6 +117,30 @@ TEST(WordgameBinary, KeyboardAndBoardTaps) {
     EXPECT_EQ(Json::parse(r.out[1])["lastCompletedLevelNumber"], 3);
 }
 
+// The daily gift is paid and saved when it is picked: a kill during its opening animation loses neither
+// the coins nor the day.
+TEST(WordgameBinary, AKillRightAfterTheDailyGiftIsPickedKeepsIt) {
+    Testing::FixtureContent content;
+    TemporaryFolder data;
+    const std::string game = "--headless --seed 5 --content " + Quote(content.Path()) + " --data-dir " +
+                             Quote(data.Path()) + " --today ";
+    ASSERT_EQ(Wordgame(game + "20261224", "quit\n").status, 0);
+    RunResult killed =
+        Wordgame(game + "20261225", "state\npress gift_box_1\nstate\nwait 86400\n", "timeout -s KILL 3 ");
+    ASSERT_EQ(killed.out.size(), 2u) << killed.err;
+    EXPECT_EQ(killed.status, 128 + 9) << "killed, not ended";
+    Json offered = Json::parse(killed.out[0]), picked = Json::parse(killed.out[1]);
+    EXPECT_EQ(offered["popups"], Json({"daily_gift"}));
+    EXPECT_GT(picked["coins"].get<int>(), offered["coins"].get<int>());
+
+    RunResult after = Wordgame(game + "20261225", "state\n");
+    ASSERT_EQ(after.out.size(), 1u) << after.err;
+    Json state = Json::parse(after.out[0]);
+    EXPECT_EQ(state["popups"], Json::array()) << "taken today";
+    EXPECT_EQ(state["coins"], picked["coins"]);
+    EXPECT_EQ(state["dailyGift"], Json({{"timestamp", "20261225"}, {"due", false}}));
+}
+
 TEST(WordgameBinary, ABadArgumentStopsTheScriptWithStatusTwo) {
     Testing::FixtureContent content;
     RunResult r =

@@ -16,6 +16,7 @@
 #include "tools/levelgen/ContentStats.h"
 #include "tools/levelgen/ContentValidator.h"
 #include "tools/levelgen/CrosswordLayout.h"
+#include "tools/levelgen/GiftPictures.h"
 #include "tools/levelgen/OffensiveFilter.h"
 #include "tools/levelgen/WordNet.h"
 
@@ -88,6 +89,7 @@ int Build(const Arguments& a, std::ostream& out) {
     ContentBuilder builder(vocabulary, seed, threads);
     Catalogue catalogue = builder.Make(levels);
     builder.Write(catalogue, dir, a.Get("key", std::string(ZedovIrod::LevelKey())));
+    GiftPictures::WriteAll(dir);
 
     int grid = 0;
     for (const auto& l : catalogue.levels) grid += !l.list;

@@ -1,0 +1,209 @@
+// The daily gift in the whole game scene: when it is offered, what picking a box pays and saves, and how
+// it survives restarts on the same and later UTC days.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "FixtureContent.h"
+#include "app/GameStateJson.h"
+#include "app/HeadlessGame.h"
+#include "app/TemporaryFolder.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Text.h"
+#include "framework/UtcClock.h"
+#include "game/GameController.h"
+#include "screens/DailyGiftManager.h"
+#include "screens/DailyGiftPopup.h"
+#include "screens/GiftBox.h"
+
+namespace ZedovIrod::Testing {
+namespace {
+
+using Json = nlohmann::json;
+namespace fs = std::filesystem;
+
+Json ReadJson(const std::string& path) {
+    std::ifstream in(path);
+    return Json::parse(in, nullptr, false);
+}
+
+void WriteJson(const std::string& path, const Json& j) {
+    std::ofstream(path, std::ios::trunc) << j.dump();
+}
+
+// Runs of the game over one data folder, each on the day it is started with.
+class DailyGiftTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Random::SetSeed(11);
+        logToken = Engine::Log::OnMessage().Subscribe(
+            [this](const std::string& text, const std::string&, Engine::Log::Type type) {
+                if (type != Engine::Log::Type::Info) warnings += text + "\n";
+            });
+    }
+    void TearDown() override {
+        game.reset();
+        Tolvik::UtcClock::SetToday(std::nullopt);
+        Engine::Log::OnMessage().Unsubscribe(logToken);
+    }
+
+    // Ends the running game (its save is written) and starts a new one on that day.
+    void Launch(const std::string& day) {
+        game.reset();
+        Tolvik::UtcClock::SetToday(Tolvik::UtcDate::Parse(day));
+        HeadlessGame::Options options;
+        options.contentDir = content.Path();
+        options.dataDir = data.Path();
+        options.softwareRenderer = false;
+        game = std::make_unique<HeadlessGame>(options);
+    }
+    Json State() { return Json::parse(GameStateJson::Write(game->Game())); }
+    bool GiftOffered() { return State()["popups"] == Json({"daily_gift"}); }
+    bool Press(const std::string& button) {
+        std::string error;
+        return game->GetDriver().Press(button, error);
+    }
+    void Wait(float seconds) { game->GetDriver().StepFrames(static_cast<int>(seconds * 60)); }
+    std::string SavePath() const { return data.Path() + "/save.json"; }
+    std::string CounterText() { return game->Game().coinsText->GetText(); }
+    DailyGiftManager& Manager() { return *game->Game().dailyGiftManager; }
+
+    FixtureContent content;
+    TemporaryFolder data;
+    std::unique_ptr<HeadlessGame> game;
+    std::string warnings;
+    Engine::SubscriptionToken logToken = 0;
+};
+
+TEST_F(DailyGiftTest, AFreshInstallWaitsForTheNextUtcDay) {
+    Launch("20261224");
+    EXPECT_FALSE(GiftOffered());
+    EXPECT_EQ(State()["dailyGift"], Json({{"timestamp", "20261224"}, {"due", false}}));
+    Launch("20261224");
+    EXPECT_FALSE(GiftOffered()) << "the same day again";
+    Launch("20261225");
+    EXPECT_TRUE(GiftOffered()) << "the first start on a later day";
+    EXPECT_EQ(State()["dailyGift"], Json({{"timestamp", "20261224"}, {"due", true}}));
+}
+
+TEST_F(DailyGiftTest, PickingABoxPaysAtOnceWritesTheSaveAndTheCounterCatchesUp) {
+    Launch("20261224");
+    Launch("20261227");  // a few days later: one gift, not three
+    ASSERT_TRUE(GiftOffered());
+    const int before = State()["coins"];
+    ASSERT_TRUE(Press("gift_box_2"));
+
+    // Paid and saved the moment it is picked: a quit now loses nothing.
+    const int after = State()["coins"];
+    const int amount = after - before;
+    EXPECT_TRUE(amount == 25 || amount == 50 || amount == 100) << amount;
+    Json saved = ReadJson(SavePath());
+    EXPECT_EQ(saved["daily_gift_manager"], Json({{"timestamp", "20261227"}}));
+    EXPECT_EQ(saved["save"]["coins"], after);
+    EXPECT_FALSE(State()["dailyGift"]["due"]);
+
+    // One box only, and the popup stays while it opens.
+    EXPECT_FALSE(Press("gift_box_1"));
+    EXPECT_FALSE(Press("gift_box_2"));
+    game->GetDriver().Key("escape");
+    Wait(0.1f);
+    EXPECT_TRUE(GiftOffered()) << "the back key does not cut the opening short";
+
+    // Presented, opened and paused on: the counter still shows the old balance...
+    Wait(3.0f);
+    EXPECT_EQ(CounterText(), std::to_string(before));
+    auto* popup = game->Game().dailyGiftPopup;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->giftBoxes[1]->giftAmountText->GetText(), "x" + std::to_string(amount));
+    // ...then five coins fly in, the popup closes and the counter ends on the new balance.
+    Wait(1.5f);
+    EXPECT_EQ(State()["popups"], Json::array());
+    EXPECT_EQ(CounterText(), std::to_string(after));
+
+    Launch("20261227");
+    EXPECT_FALSE(GiftOffered()) << "taken today";
+    EXPECT_EQ(State()["coins"], after);
+    Launch("20261228");
+    EXPECT_TRUE(GiftOffered());
+}
+
+TEST_F(DailyGiftTest, ClosingWithoutChoosingKeepsTheGiftForTheNextStart) {
+    Launch("20261224");
+    Launch("20261225");
+    ASSERT_TRUE(GiftOffered());
+    const int before = State()["coins"];
+    ASSERT_TRUE(Press("daily_gift_close_button"));
+    Wait(0.5f);
+    EXPECT_EQ(State()["popups"], Json::array());
+    EXPECT_EQ(State()["coins"], before);
+    Launch("20261225");
+    EXPECT_TRUE(GiftOffered());
+    game->GetDriver().Key("escape");  // the back key closes it too, before a box is chosen
+    Wait(0.5f);
+    EXPECT_EQ(State()["popups"], Json::array());
+    Launch("20261225");
+    EXPECT_TRUE(GiftOffered());
+}
+
+TEST_F(DailyGiftTest, AGiftThatIsNotCoinsOpensAndPaysNothing) {
+    Launch("20261224");
+    Launch("20261225");
+    ASSERT_TRUE(GiftOffered());
+    Manager().giftInfos = {{"hint", 3, ""}};
+    const int before = State()["coins"];
+    ASSERT_TRUE(Press("gift_box_3"));
+    Wait(5.0f);
+    EXPECT_EQ(State()["popups"], Json::array());
+    EXPECT_EQ(State()["coins"], before);
+    EXPECT_EQ(CounterText(), std::to_string(before));
+    EXPECT_EQ(State()["dailyGift"]["timestamp"], "20261225");
+}
+
+TEST_F(DailyGiftTest, AnEmptyGiftTableOffersNothing) {
+    Launch("20261224");
+    Launch("20261225");
+    Manager().giftInfos.clear();
+    warnings.clear();
+    EXPECT_FALSE(Manager().ShowPopupIfDue());
+    EXPECT_NE(warnings.find("[DailyGiftManager] The gift table is empty"), std::string::npos) << warnings;
+    EXPECT_EQ(Manager().PickGift().giftId, "");
+    EXPECT_EQ(State()["dailyGift"]["timestamp"], "20261224") << "nothing picked, nothing taken";
+}
+
+TEST_F(DailyGiftTest, AStoredDayThatIsNotADateCountsAsToday) {
+    Launch("20261224");
+    game.reset();
+    for (const char* bad : {"2026-12-2", "20261332", "", "yesterday"}) {
+        Json save = ReadJson(SavePath());
+        save["daily_gift_manager"]["timestamp"] = bad;
+        WriteJson(SavePath(), save);
+        warnings.clear();
+        Launch("20261230");
+        EXPECT_FALSE(GiftOffered()) << bad;
+        EXPECT_NE(warnings.find("is not a date"), std::string::npos) << bad;
+        EXPECT_EQ(State()["dailyGift"]["timestamp"], "20261230") << bad;
+        game.reset();
+    }
+    Launch("20261231");
+    EXPECT_TRUE(GiftOffered()) << "the day after";
+}
+
+TEST_F(DailyGiftTest, TheFirstRunOnAnExistingSaveRestartsTheDayCountOnce) {
+    // A save from before the preference existed: its gift day is old, but the count starts again today.
+    Launch("20261201");
+    game.reset();
+    fs::remove(data.Path() + "/prefs.json");
+    Launch("20261224");
+    EXPECT_FALSE(GiftOffered());
+    EXPECT_EQ(State()["dailyGift"]["timestamp"], "20261224");
+    Launch("20261225");
+    EXPECT_TRUE(GiftOffered()) << "later runs keep the saved day";
+}
+
+}  // namespace
+}  // namespace ZedovIrod::Testing
