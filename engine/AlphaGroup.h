@@ -7,6 +7,8 @@ namespace Engine {
 
 class AlphaGroup : public Component {
 public:
+    AlphaGroup() : Component(kAlphaGroup) {}
+
     float Alpha() const { return alpha; }
     void SetAlpha(float value);
     bool Interactable() const { return interactable; }

@@ -12,6 +12,8 @@ public:
 
     static constexpr Vector2 kReferenceResolution{1080, 1920};
 
+    Canvas() : Component(kCanvas) {}
+
     float ScaleFactor() const { return scaleFactor; }
     RenderMode Mode() const { return RenderMode::ScreenSpaceOverlay; }
     // Lays the canvas rectangle over a window of the given pixel size (the scene calls this when it changes).

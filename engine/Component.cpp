@@ -1,18 +1,13 @@
 #include "engine/Component.h"
 
-#include "engine/AlphaGroup.h"
-#include "engine/Canvas.h"
-#include "engine/Graphic.h"
 #include "engine/Guard.h"
-#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "engine/RectMask.h"
 #include "engine/Scene.h"
 
 namespace Engine {
 
-Component::Component(const Component& other) : enabled(other.enabled) {}
+Component::Component(const Component& other) : kinds(other.kinds), enabled(other.enabled) {}
 
 Component::~Component() = default;
 
@@ -104,23 +99,5 @@ bool RoutineHandle::IsRunning() const {
 namespace Engine {
 void Component::RequestRedraw() const {
     if (owner) owner->GetScene().SetNeedsRedraw();
-}
-}  // namespace Engine
-
-namespace Engine {
-uint8_t ComponentKinds(const Component& c) {
-    return c.Kinds();
-}
-
-uint8_t Component::Kinds() const {
-    if (!(kinds & kKnown)) {
-        kinds = kKnown;
-        if (dynamic_cast<const Graphic*>(this)) kinds |= kGraphic;
-        if (dynamic_cast<const AlphaGroup*>(this)) kinds |= kAlphaGroup;
-        if (dynamic_cast<const RectMask*>(this)) kinds |= kRectMask;
-        if (dynamic_cast<const LayoutBase*>(this)) kinds |= kLayout;
-        if (dynamic_cast<const Canvas*>(this)) kinds |= kCanvas;
-    }
-    return kinds;
 }
 }  // namespace Engine

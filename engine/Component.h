@@ -16,9 +16,9 @@ class CloneMap;
 
 class Component {
 public:
-    // The engine's own base kinds, which its passes look for: found once per component (see
-    // ComponentKinds) instead of by a cast per frame.
-    enum KindBits : uint8_t { kGraphic = 1, kAlphaGroup = 2, kRectMask = 4, kLayout = 8, kCanvas = 16, kKnown = 128 };
+    // The engine's own base kinds, which its passes look for: each of those bases names itself in its
+    // constructor, so the passes test a bit instead of casting.
+    enum KindBits : uint8_t { kGraphic = 1, kAlphaGroup = 2, kRectMask = 4, kLayout = 8, kCanvas = 16 };
 
     Component() = default;
     Component(const Component& other);  // copies settings only: owner, routines and life state stay fresh
@@ -28,6 +28,7 @@ public:
     Object& GameObject() const { return *owner; }
     RectTransform& Rect() const;
     const std::string& Name() const;
+    uint8_t Kinds() const { return kinds; }
 
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value);
@@ -48,6 +49,7 @@ public:
     virtual void RemapReferences(const CloneMap&) {}
 
 protected:
+    explicit Component(uint8_t kinds) : kinds(kinds) {}
     // Null before the component is attached.
     Object* Owner() const { return owner; }
     // Something visible changed: the scene draws again.
@@ -62,6 +64,9 @@ protected:
     virtual void OnApplicationPause(bool /*paused*/) {}
     // The rectangle's size changed (after layout or a size setter).
     virtual void OnRectTransformDimensionsChange() {}
+    // The object's children, components or activation changed, or a child's size did: a container
+    // that arranges its children listens here.
+    virtual void OnChildrenChanged() {}
 
 private:
     friend class Object;
@@ -69,7 +74,6 @@ private:
     friend class RectTransform;
     friend void Destroy(Component*);
     friend class Text;
-    friend uint8_t ComponentKinds(const Component&);
     // Lifecycle steps run by the scene and objects; each one calls its hook once, guarded.
     void CallHook(void (Component::*hook)(), const char* hookName);
     void RunAwake();
@@ -77,8 +81,7 @@ private:
     void RunDisable();
     void RunStart();
     void RunDestroy();
-    uint8_t Kinds() const;
-    mutable uint8_t kinds = 0;
+    uint8_t kinds = 0;
     Object* owner = nullptr;
     bool enabled = true;
     bool awoken = false;
@@ -88,9 +91,6 @@ private:
 };
 
 // Convenience for the usual clone: `return CloneAs<MyComponent>(*this);`
-// The engine's quick type test: which of its base kinds a component is.
-uint8_t ComponentKinds(const Component& c);
-
 template <class T>
 std::unique_ptr<Component> CloneAs(const T& self) {
     return std::make_unique<T>(self);

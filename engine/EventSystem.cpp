@@ -16,7 +16,7 @@ void CollectHits(Object* object, Vector2 screen, std::vector<Object*>& out) {
     if (!object->ActiveSelf()) return;
     bool anyGraphic = false;
     for (auto& c : object->Components()) {
-        uint8_t kinds = ComponentKinds(*c);
+        uint8_t kinds = c->Kinds();
         if (!c->Enabled() || c->IsDestroyed()) continue;
         if ((kinds & Component::kAlphaGroup) && !static_cast<AlphaGroup*>(c.get())->BlocksPointer())
             return;  // the whole subtree lets the pointer through
@@ -25,7 +25,7 @@ void CollectHits(Object* object, Vector2 screen, std::vector<Object*>& out) {
     }
     if (anyGraphic)
         for (auto& c : object->Components()) {
-            if (!(ComponentKinds(*c) & Component::kGraphic) || !c->Enabled() || c->IsDestroyed()) continue;
+            if (!(c->Kinds() & Component::kGraphic) || !c->Enabled() || c->IsDestroyed()) continue;
             auto* g = static_cast<Graphic*>(c.get());
             if (g->RaycastTarget() && g->HitTest(g->Rect().ScreenToLocal(screen))) {
                 out.push_back(object);

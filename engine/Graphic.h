@@ -14,6 +14,8 @@ class IRenderer;
 
 class Graphic : public Component {
 public:
+    Graphic() : Component(kGraphic) {}
+
     Color GetColor() const { return color; }
     void SetColor(Color c);
     // A multiplier over the colour that controls apply (a pressed or disabled button's shade).

@@ -14,7 +14,7 @@ struct Padding {
 
 class LayoutBase : public Component {
 public:
-    LayoutBase() = default;
+    LayoutBase() : Component(kLayout) {}
     LayoutBase(const LayoutBase& other) : Component(other) {}  // a copy starts clean
     // Asks for a layout pass before the next draw. Call it after changing the public settings of a
     // layout (spacing, padding, ...); children, activation and size changes mark layouts by themselves.
@@ -27,6 +27,7 @@ public:
 protected:
     void OnEnable() override { MarkDirty(); }
     void OnRectTransformDimensionsChange() override { MarkDirty(); }
+    void OnChildrenChanged() override { MarkDirty(); }
     // Active children that take part in the layout (not ignoring it).
     std::vector<Object*> LayoutChildren() const;
 

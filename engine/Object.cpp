@@ -4,19 +4,10 @@
 #include <cmath>
 
 #include "engine/Guard.h"
-#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
 namespace Engine {
-
-namespace {
-void DirtyLayoutsOn(Object* object) {
-    if (!object) return;
-    for (auto& c : object->Components())
-        if (auto* layout = dynamic_cast<LayoutBase*>(c.get())) layout->MarkDirty();
-}
-}  // namespace
 
 Object::Object(Scene& scene_, std::string name_) : scene(&scene_), name(std::move(name_)) {
     auto r = std::make_unique<RectTransform>();
@@ -39,7 +30,7 @@ void Object::SetActive(bool value) {
     activeSelf = value;
     bool now = ActiveInHierarchy();
     if (was != now) PropagateActivation(now);
-    if (parent) DirtyLayoutsOn(parent);
+    if (parent) TellChildrenChanged(parent);
     scene->SetNeedsRedraw();
 }
 
@@ -67,9 +58,14 @@ void Object::PropagateActivation(bool active) {
     }
 }
 
+void Object::TellChildrenChanged(Object* object) {
+    if (!object) return;
+    for (auto& c : object->components) c->OnChildrenChanged();
+}
+
 void Object::HierarchyChanged() {
-    DirtyLayoutsOn(this);
-    DirtyLayoutsOn(parent);
+    TellChildrenChanged(this);
+    TellChildrenChanged(parent);
     scene->SetNeedsRedraw();
 }
 
@@ -151,7 +147,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPosition) {
     rect->NotifySizeChanged();
     bool now = ActiveInHierarchy();
     if (was != now) PropagateActivation(now);
-    DirtyLayoutsOn(old);
+    TellChildrenChanged(old);
     HierarchyChanged();
 }
 
@@ -173,7 +169,7 @@ void Object::SetSiblingIndex(int index) {
         std::rotate(first + from, first + from + 1, first + to + 1);
     else
         std::rotate(first + to, first + from, first + from + 1);
-    if (parent) DirtyLayoutsOn(parent);
+    if (parent) TellChildrenChanged(parent);
     scene->SetNeedsRedraw();
 }
 

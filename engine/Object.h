@@ -104,6 +104,7 @@ private:
     void PropagateActivation(bool active);
     // Layouts of this object (its own, when it is a content fitter) and of its parent recompute.
     void HierarchyChanged();
+    static void TellChildrenChanged(Object* object);
     // Links a new subtree under parent (a root when null) and brings it to life.
     static Object* Adopt(std::unique_ptr<Object> object, Object* parent);
     static std::unique_ptr<Object> CloneTree(const Object& source, Scene& scene, CloneMap& map,

@@ -8,6 +8,8 @@ namespace Engine {
 
 class RectMask : public Component {
 public:
+    RectMask() : Component(kRectMask) {}
+
     // The clip rectangle in screen pixels (x, y = top-left).
     Engine::Rect ScreenRect() const;
     bool Contains(Vector2 screen) const;

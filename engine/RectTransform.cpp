@@ -2,7 +2,6 @@
 
 #include "engine/Application.h"
 #include "engine/Guard.h"
-#include "engine/Layout.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 
@@ -199,7 +198,7 @@ void RectTransform::NotifySizeChanged() {
         comps[i]->CallHook(&Component::OnRectTransformDimensionsChange, "OnRectTransformDimensionsChange");
     if (Object* parent = owner->Parent())
         for (auto& c : parent->Components())
-            if (auto* layout = dynamic_cast<LayoutBase*>(c.get())) layout->MarkDirty();
+            c->OnChildrenChanged();
     // Only children stretched along an axis follow our size.
     for (size_t i = 0; i < owner->children.size(); ++i) {
         RectTransform* child = owner->children[i]->rect;
