@@ -11,26 +11,34 @@ void AlphaGroup::SetAlpha(float value) {
     RequestRedraw();
 }
 
+namespace {
+// Calls visit on every enabled group of the object and its ancestors until it returns false; false then.
+template <class Visit>
+bool EveryGroupAbove(const Object& object, Visit visit) {
+    for (const Object* o = &object; o; o = o->Parent())
+        for (const auto& c : o->Components())
+            if ((c->Kinds() & Component::kAlphaGroup) && !c->IsDestroyed() && c->Enabled() &&
+                !visit(static_cast<const AlphaGroup&>(*c)))
+                return false;
+    return true;
+}
+}  // namespace
+
 float AlphaGroup::EffectiveAlpha(const Object& object) {
     float a = 1;
-    for (const Object* o = &object; o; o = o->Parent())
-        for (auto* g : o->GetComponents<AlphaGroup>())
-            if (g->Enabled()) a *= g->alpha;
+    EveryGroupAbove(object, [&](const AlphaGroup& g) {
+        a *= g.alpha;
+        return true;
+    });
     return a;
 }
 
 bool AlphaGroup::PointerAllowed(const Object& object) {
-    for (const Object* o = &object; o; o = o->Parent())
-        for (auto* g : o->GetComponents<AlphaGroup>())
-            if (g->Enabled() && !g->blocksPointer) return false;
-    return true;
+    return EveryGroupAbove(object, [](const AlphaGroup& g) { return g.blocksPointer; });
 }
 
 bool AlphaGroup::InteractableInHierarchy(const Object& object) {
-    for (const Object* o = &object; o; o = o->Parent())
-        for (auto* g : o->GetComponents<AlphaGroup>())
-            if (g->Enabled() && !g->interactable) return false;
-    return true;
+    return EveryGroupAbove(object, [](const AlphaGroup& g) { return g.interactable; });
 }
 
 }  // namespace Engine

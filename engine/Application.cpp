@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/HeadlessAudio.h"
+#include "engine/HeadlessFonts.h"
+#include "engine/HeadlessPlatform.h"
 #include "engine/Log.h"
-#include "engine/headless/HeadlessAudio.h"
-#include "engine/headless/HeadlessFonts.h"
-#include "engine/headless/HeadlessPlatform.h"
 
 namespace Engine {
 

@@ -11,28 +11,54 @@
 namespace Engine {
 
 namespace {
-// Hits in drawing order (the last one is the top-most).
-void CollectHits(Object* object, Vector2 screen, std::vector<Object*>& out) {
-    if (!object->ActiveSelf()) return;
-    bool anyGraphic = false;
+// Whether the pointer (at a screen and a world point) can reach into the object's subtree at all;
+// anyGraphic tells whether the object itself has graphics to test.
+bool Reachable(Object* object, Vector2 screen, Vector2 world, bool& anyGraphic) {
+    anyGraphic = false;
+    if (!object->ActiveSelf()) return false;
+    // Nothing in a subtree whose graphics all lie away from the pointer can be hit. The bounds grow by
+    // a pixel so that rounding never loses a hit on an edge.
+    const Rect bounds = object->Rect().SubtreeWorldBounds();
+    if (!(world.x >= bounds.xMin() - 1 && world.x <= bounds.xMax() + 1 && world.y >= bounds.yMin() - 1 &&
+          world.y <= bounds.yMax() + 1))
+        return false;
     for (auto& c : object->Components()) {
-        uint8_t kinds = c->Kinds();
-        if (!c->Enabled() || c->IsDestroyed()) continue;
+        const uint8_t kinds = c->Kinds();
+        if (kinds == 0 || !c->Enabled() || c->IsDestroyed()) continue;
         if ((kinds & Component::kAlphaGroup) && !static_cast<AlphaGroup*>(c.get())->BlocksPointer())
-            return;  // the whole subtree lets the pointer through
-        if ((kinds & Component::kRectMask) && !static_cast<RectMask*>(c.get())->Contains(screen)) return;
+            return false;  // the whole subtree lets the pointer through
+        if ((kinds & Component::kRectMask) && !static_cast<RectMask*>(c.get())->Contains(screen))
+            return false;
         anyGraphic |= (kinds & Component::kGraphic) != 0;
     }
-    if (anyGraphic)
-        for (auto& c : object->Components()) {
-            if (!(c->Kinds() & Component::kGraphic) || !c->Enabled() || c->IsDestroyed()) continue;
-            auto* g = static_cast<Graphic*>(c.get());
-            if (g->RaycastTarget() && g->HitTest(g->Rect().ScreenToLocal(screen))) {
-                out.push_back(object);
-                break;
-            }
-        }
-    for (int i = 0; i < object->ChildCount(); ++i) CollectHits(object->GetChild(i), screen, out);
+    return true;
+}
+
+bool HitsOwnGraphic(Object* object, Vector2 screen) {
+    for (auto& c : object->Components()) {
+        if (!(c->Kinds() & Component::kGraphic) || !c->Enabled() || c->IsDestroyed()) continue;
+        auto* g = static_cast<Graphic*>(c.get());
+        if (g->RaycastTarget() && g->HitTest(g->Rect().ScreenToLocal(screen))) return true;
+    }
+    return false;
+}
+
+// Hits in drawing order (the last one is the top-most).
+void CollectHits(Object* object, Vector2 screen, Vector2 world, std::vector<Object*>& out) {
+    bool anyGraphic = false;
+    if (!Reachable(object, screen, world, anyGraphic)) return;
+    if (anyGraphic && HitsOwnGraphic(object, screen)) out.push_back(object);
+    for (int i = 0; i < object->ChildCount(); ++i) CollectHits(object->GetChild(i), screen, world, out);
+}
+
+// The top-most hit: the tree walked against drawing order (later children first, each drawn over its
+// parent), stopping at the first.
+Object* TopHit(Object* object, Vector2 screen, Vector2 world) {
+    bool anyGraphic = false;
+    if (!Reachable(object, screen, world, anyGraphic)) return nullptr;
+    for (int i = object->ChildCount() - 1; i >= 0; --i)
+        if (Object* hit = TopHit(object->GetChild(i), screen, world)) return hit;
+    return anyGraphic && HitsOwnGraphic(object, screen) ? object : nullptr;
 }
 
 template <class Handler>
@@ -73,15 +99,18 @@ bool Within(Object* o, Object* ancestor) {
 
 std::vector<Object*> EventSystem::RaycastAll(Vector2 screen) const {
     std::vector<Object*> hits;
-    for (Object* root : scene.Roots()) CollectHits(root, screen, hits);
+    const Vector2 world = RectTransform::ScreenToWorldPoint(screen);
+    for (Object* root : scene.Roots()) CollectHits(root, screen, world, hits);
     std::reverse(hits.begin(), hits.end());
     return hits;
 }
 
 Object* EventSystem::RaycastTop(Vector2 screen) const {
-    std::vector<Object*> hits;
-    for (Object* root : scene.Roots()) CollectHits(root, screen, hits);
-    return hits.empty() ? nullptr : hits.back();
+    const Vector2 world = RectTransform::ScreenToWorldPoint(screen);
+    const std::vector<Object*> roots = scene.Roots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+        if (Object* hit = TopHit(*it, screen, world)) return hit;
+    return nullptr;
 }
 
 void EventSystem::PointerDown(int pointerId, Vector2 screen) {
@@ -121,7 +150,9 @@ void EventSystem::PointerMove(int pointerId, Vector2 screen) {
     PointerState& st = it->second;
     st.data.delta = screen - st.data.position;
     st.data.position = screen;
-    st.data.pointerCurrent = RaycastTop(screen);
+    // A pointer held by a drag handler goes to it wherever it moves: what lies under it is looked for
+    // again only when it goes up.
+    if (!st.dragTarget) st.data.pointerCurrent = RaycastTop(screen);
     if (!st.data.dragging && st.dragTarget &&
         Vector2::Distance(screen, st.data.pressPosition) >= dragThreshold) {
         st.data.dragging = true;

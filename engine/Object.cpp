@@ -28,6 +28,8 @@ void Object::SetActive(bool value) {
     if (activeSelf == value) return;
     bool was = ActiveInHierarchy();
     activeSelf = value;
+    ++scene->activationEpoch;
+    RectTransform::InvalidateAll();  // the subtree bounds of its ancestors change
     bool now = ActiveInHierarchy();
     if (was != now) PropagateActivation(now);
     if (parent) TellChildrenChanged(parent);
@@ -71,6 +73,7 @@ void Object::HierarchyChanged() {
 
 void Object::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
+    if (c->Kinds() & Component::kGraphic) RectTransform::InvalidateAll();  // a new hit area
     c->owner = this;
     components.push_back(std::move(component));
     if (ActiveInHierarchy() && !destroyRequested) {
@@ -123,6 +126,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPosition) {
         self = scene->ReleaseRoot(this);
     }
     parent = newParent;
+    ++scene->activationEpoch;
     if (newParent)
         newParent->children.push_back(std::move(self));
     else

@@ -13,7 +13,8 @@ struct PointerEventData {
     Vector2 pressPosition;  // where the pointer went down
     Vector2 delta;          // since the last event of this pointer
     Object* pointerPress = nullptr;    // the object that took the pointer down
-    Object* pointerCurrent = nullptr;  // the object under the pointer now
+    Object* pointerCurrent = nullptr;  // the object under the pointer now (as at the down while a
+                                       // drag handler holds the pointer)
     bool dragging = false;
     Vector2 scrollDelta;    // for scroll events
 };

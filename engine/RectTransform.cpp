@@ -1,5 +1,7 @@
 #include "engine/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/Application.h"
 #include "engine/Guard.h"
 #include "engine/Object.h"
@@ -101,7 +103,7 @@ Rect RectTransform::GetRect() const {
     cache.epoch = epoch;
     cache.screenWidth = Application::ScreenWidth();
     cache.screenHeight = Application::ScreenHeight();
-    cache.worldValid = false;
+    cache.worldValid = cache.inverseValid = cache.boundsValid = false;
     return cache.rect;
 }
 
@@ -133,7 +135,12 @@ Matrix2D RectTransform::LocalToWorldMatrix() const {
 }
 
 Matrix2D RectTransform::WorldToLocalMatrix() const {
-    return LocalToWorldMatrix().Inverse();
+    const Matrix2D world = LocalToWorldMatrix();  // brings the cache to this epoch
+    if (!cache.inverseValid) {
+        cache.worldInverse = world.Inverse();
+        cache.inverseValid = true;
+    }
+    return cache.worldInverse;
 }
 Vector2 RectTransform::LocalToWorld(Vector2 local) const {
     return LocalToWorldMatrix().Apply(local);
@@ -181,6 +188,35 @@ bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
     return ScreenPointToLocalPoint(screen, local);
 }
 
+Rect RectTransform::SubtreeWorldBounds() const {
+    GetRect();  // brings the cache to this epoch
+    if (cache.boundsValid) return cache.subtreeBounds;
+    Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    auto take = [&](Vector2 p) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    };
+    if (owner) {
+        const bool drawn = std::any_of(owner->components.begin(), owner->components.end(),
+                                       [](const auto& c) { return (c->Kinds() & kGraphic) != 0; });
+        if (drawn) {
+            Vector2 corners[4];
+            GetWorldCorners(corners);
+            for (const Vector2& corner : corners) take(corner);
+        }
+        for (const auto& child : owner->children) {
+            if (!child->activeSelf) continue;
+            const Engine::Rect b = child->rect->SubtreeWorldBounds();
+            if (b.width < 0) continue;
+            take(b.Min());
+            take({b.xMax(), b.yMax()});
+        }
+    }
+    cache.subtreeBounds = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    cache.boundsValid = true;
+    return cache.subtreeBounds;
+}
+
 void RectTransform::Changed(bool sizeMayChange) {
     ++epoch;
     if (!owner) return;
@@ -197,8 +233,7 @@ void RectTransform::NotifySizeChanged() {
     for (size_t i = 0; i < comps.size(); ++i)
         comps[i]->CallHook(&Component::OnRectTransformDimensionsChange, "OnRectTransformDimensionsChange");
     if (Object* parent = owner->Parent())
-        for (auto& c : parent->Components())
-            c->OnChildrenChanged();
+        for (auto& c : parent->Components()) c->OnChildrenChanged();
     // Only children stretched along an axis follow our size.
     for (size_t i = 0; i < owner->children.size(); ++i) {
         RectTransform* child = owner->children[i]->rect;

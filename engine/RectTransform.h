@@ -51,8 +51,8 @@ public:
     Matrix2D WorldToLocalMatrix() const;
     Vector2 LocalToWorld(Vector2 local) const;
     Vector2 WorldToLocal(Vector2 world) const;
-    Vector2 Position() const;             // the pivot in world space
-    void SetPosition(Vector2 world);      // moves the pivot to a world point
+    Vector2 Position() const;                        // the pivot in world space
+    void SetPosition(Vector2 world);                 // moves the pivot to a world point
     void GetWorldCorners(Vector2 corners[4]) const;  // bottom-left, top-left, top-right, bottom-right
 
     // Screen conversions (window pixels, y down).
@@ -62,6 +62,10 @@ public:
     // False when the point does not fall inside the rectangle (the local point is still written).
     bool ScreenPointToLocalPoint(Vector2 screen, Vector2& local) const;
     bool ContainsScreenPoint(Vector2 screen) const;
+    // World-space bounds of every rectangle with a graphic in this subtree (its active part): nothing
+    // drawn or hit there reaches outside. Empty (negative size) when there is none. Kept per epoch, so
+    // pointer hit tests skip whole subtrees away from the pointer.
+    Engine::Rect SubtreeWorldBounds() const;
 
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
 
@@ -85,7 +89,11 @@ private:
         int screenWidth = 0, screenHeight = 0;
         Engine::Rect rect;
         Matrix2D world;
+        Matrix2D worldInverse;
+        Engine::Rect subtreeBounds;
         bool worldValid = false;
+        bool inverseValid = false;
+        bool boundsValid = false;
     };
     static inline uint64_t epoch = 1;
     mutable Cache cache;

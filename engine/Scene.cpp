@@ -53,6 +53,7 @@ Scene* Scene::Current() {
 Object* Scene::CreateObject(std::string name, Object* parent) {
     auto object = std::make_unique<Object>(*this, std::move(name));
     Object* raw = object.get();
+    RectTransform::InvalidateAll();  // the subtree bounds of its ancestors grow
     if (parent) {
         raw->parent = parent;
         parent->children.push_back(std::move(object));
@@ -113,14 +114,20 @@ void Scene::Step(float dt) {
 
     updateBuffer.clear();
     for (auto& root : roots) CollectUpdatable(root.get());
+    // Every collected component's object was active in the hierarchy; it is looked up again only
+    // once a hook may have changed that.
+    const uint64_t collectedAt = activationEpoch;
+    auto stillActive = [&](const Component* c) {
+        return c->enabled && (activationEpoch == collectedAt || c->IsActiveAndEnabled());
+    };
     // Everything that is about to run its first Update starts first, so Start can rely on its peers.
     for (size_t i = 0; i < updateBuffer.size(); ++i) {
         Component* c = updateBuffer[i];
-        if (!c->started && !c->destroyRequested && c->IsActiveAndEnabled()) c->RunStart();
+        if (!c->started && !c->destroyRequested && stillActive(c)) c->RunStart();
     }
     for (size_t i = 0; i < updateBuffer.size(); ++i) {
         Component* c = updateBuffer[i];
-        if (c->destroyRequested || !c->IsActiveAndEnabled()) continue;
+        if (c->destroyRequested || !stillActive(c)) continue;
         if (!c->started) c->RunStart();
         c->CallHook(&Component::Update, "Update");
     }

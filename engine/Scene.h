@@ -99,6 +99,9 @@ private:
     std::vector<Component*> updateBuffer;
     LayoutBase* runningLayout = nullptr;
     long frameIndex = 0;
+    // Counts the changes that can switch an object's activity in the hierarchy (activation and
+    // re-parenting): while it stands still, what was active at the start of a step still is.
+    uint64_t activationEpoch = 0;
     bool steppingRoutines = false;
     uint64_t lastRoutineId = 0;
     bool redraw = true;

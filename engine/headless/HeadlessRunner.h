@@ -4,11 +4,11 @@
 #include <functional>
 
 #include "engine/Backend.h"
+#include "engine/HeadlessAudio.h"
+#include "engine/HeadlessFonts.h"
+#include "engine/HeadlessPlatform.h"
 #include "engine/Input.h"
 #include "engine/Math.h"
-#include "engine/headless/HeadlessAudio.h"
-#include "engine/headless/HeadlessFonts.h"
-#include "engine/headless/HeadlessPlatform.h"
 
 namespace Engine {
 

@@ -83,6 +83,62 @@ TEST_F(EventSystemTest, HitTestIsFrontToBackAndSkipsNonTargets) {
     EXPECT_EQ(scene.Events().RaycastTop(Screen({155, 1545})), nullptr);
 }
 
+// Hit tests skip subtrees by the bounds of their graphics; every change that moves, shows, adds or
+// re-parents a graphic must reach those bounds.
+TEST_F(EventSystemTest, PrunedHitTestsFollowEveryChangeOfTheTree) {
+    auto& events = scene.Events();
+    // A group without a graphic of its own, whose child lies far outside the group's rectangle.
+    Object* group = scene.CreateObject("group", canvas);
+    group->Rect().Place({0, 0}, {10, 10}, {100, 100});
+    Object* far = Square("far", {800, 900}, 100, group);
+    EXPECT_EQ(events.RaycastTop(Screen({900, 1000})), far) << "a child outside its parent's rectangle";
+    EXPECT_EQ(events.RaycastTop(Screen({100, 100})), nullptr) << "a parent without a graphic takes no hit";
+
+    far->Rect().SetAnchoredPosition({300, 500});
+    EXPECT_EQ(events.RaycastTop(Screen({400, 600})), far) << "moved";
+    EXPECT_EQ(events.RaycastTop(Screen({900, 1000})), nullptr);
+    group->Rect().SetLocalScale({2, 2, 1});
+    EXPECT_EQ(events.RaycastTop(Screen({100 + 600, 100 + 1000})), far) << "scaled with its parent";
+
+    // A graphic added later, a child created later, activation and re-parenting.
+    Object* plain = scene.CreateObject("plain", group);
+    plain->Rect().Place({0, 0}, {50, 50}, {-40, -40});
+    EXPECT_EQ(events.RaycastTop(Screen({20, 20})), nullptr);
+    plain->AddComponent<Image>();
+    EXPECT_EQ(events.RaycastTop(Screen({20, 20})), plain) << "a graphic added to an existing object";
+    Object* late = Square("late", {30, 30}, 20, plain);
+    EXPECT_EQ(events.RaycastTop(Screen({20 + 60, 20 + 60})), late) << "a child created later";
+    plain->SetActive(false);
+    EXPECT_EQ(events.RaycastTop(Screen({20, 20})), nullptr);
+    plain->SetActive(true);
+    EXPECT_EQ(events.RaycastTop(Screen({20, 20})), plain) << "shown again";
+    Object* other = Square("other", {540, 1700}, 40);
+    late->SetParent(other, false);
+    EXPECT_EQ(events.RaycastTop(Screen({540 - 20 + 30, 1700 - 20 + 30})), late) << "re-parented";
+
+    // The top-most hit agrees with the full list wherever the pointer is.
+    for (float x = 0; x < 1080; x += 37)
+        for (float y = 0; y < 1920; y += 41) {
+            auto all = events.RaycastAll(Screen({x, y}));
+            EXPECT_EQ(events.RaycastTop(Screen({x, y})), all.empty() ? nullptr : all.front()) << x << "," << y;
+        }
+}
+
+// The object under a pointer a drag handler holds is not looked for on its moves; the up still finds it.
+TEST_F(EventSystemTest, ADragHeldPointerKeepsItsPressObjectUntilTheUp) {
+    class Watch : public Component, public IDragHandler, public IPointerUpHandler {
+    public:
+        std::vector<Object*> seen;
+        void OnDrag(PointerEventData& e) override { seen.push_back(e.pointerCurrent); }
+        void OnPointerUp(PointerEventData& e) override { seen.push_back(e.pointerCurrent); }
+    };
+    Object* a = Square("a", {300, 300}, 200);
+    Object* b = Square("b", {700, 300}, 200);
+    auto* watch = a->AddComponent<Watch>();
+    runner.Drag(Screen({300, 300}), Screen({700, 300}), 2);
+    EXPECT_EQ(watch->seen, (std::vector<Object*>{a, a, b}));
+}
+
 TEST_F(EventSystemTest, PressCapturesThePointerAndClickNeedsNoDragOnTheSameObject) {
     Object* a = Square("a", {300, 300}, 200);
     Object* b = Square("b", {700, 300}, 200);

@@ -1,4 +1,4 @@
-#include "engine/headless/HeadlessPlatform.h"
+#include "engine/HeadlessPlatform.h"
 
 #include "engine/Log.h"
 

@@ -1,4 +1,4 @@
-#include "engine/headless/HeadlessFonts.h"
+#include "engine/HeadlessFonts.h"
 
 namespace Engine {
 

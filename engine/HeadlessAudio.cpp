@@ -1,4 +1,4 @@
-#include "engine/headless/HeadlessAudio.h"
+#include "engine/HeadlessAudio.h"
 
 namespace Engine {
 
