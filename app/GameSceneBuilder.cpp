@@ -200,11 +200,12 @@ void GameSceneBuilder::BuildBoardArea(Object* screen) {
 
     Object* listObject = kit.FillNode(game.boardArea, "word_board_list");
     game.wordBoardList = listObject->AddComponent<WordBoardList>();
-    game.wordBoardList->maxNumberOfColumns = 3;
+    game.wordBoardList->maxNumberOfColumns = 4;
+    game.wordBoardList->fitColumnsToBoard = true;
     game.wordBoardList->preferredWordsPerColumn = 5;
     game.wordBoardList->spaceBetweenLetters = 8;
     game.wordBoardList->spaceBetweenRows = 16;
-    game.wordBoardList->spaceBetweenColumns = 56;
+    game.wordBoardList->spaceBetweenColumns = 84;  // well over a letter gap: columns read apart
     game.wordBoardList->wordBoardCellTemplate = game.listCellTemplate;
     game.wordBoardList->animationDuration = theme.revealDuration;
     game.wordBoardList->delayBetweenCells = theme.delayBetweenCells;

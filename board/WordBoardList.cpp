@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "board/FitInsideParent.h"
@@ -48,8 +49,8 @@ Engine::Object* WordBoardList::CreateColumnContainerTemplate(Engine::Object* par
     Engine::Object* column = GameObject().GetScene().CreateObject("column_container_template", parent);
     auto* layout = column->AddComponent<Engine::VerticalLayout>();
     layout->spacing = static_cast<float>(spaceBetweenRows);
-    // Shorter words sit centred under longer ones.
-    layout->childAlignment = Engine::TextAnchor::UpperCenter;
+    // Words start under each other, so every column reads as one list.
+    layout->childAlignment = Engine::TextAnchor::UpperLeft;
     layout->controlChildWidth = true;
     layout->controlChildHeight = true;
     layout->forceExpandWidth = false;
@@ -80,7 +81,7 @@ Engine::Object* WordBoardList::CreateBoardContainer(Engine::Object* parent) {
     layout->childAlignment = Engine::TextAnchor::UpperLeft;
     layout->controlChildWidth = true;
     layout->controlChildHeight = true;
-    layout->forceExpandWidth = true;
+    layout->forceExpandWidth = false;
     layout->forceExpandHeight = true;
     auto* fitter = board->AddComponent<Engine::SizeFitter>();
     fitter->horizontalFit = Engine::SizeFitter::Fit::PreferredSize;
@@ -112,6 +113,15 @@ void WordBoardList::Initialize() {
 
 void WordBoardList::OnRectTransformDimensionsChange() {
     if (!boardContainer) return;
+    // A new shape may want another split of the words; otherwise the list only scales again.
+    if (fitColumnsToBoard && shownLevel.levelData && ColumnCounts(shownLevel) != shownCounts) {
+        ActiveLevel level = shownLevel;
+        Clear();
+        CreateColumns(level, ColumnCounts(level));
+        ShowFoundWords(level);
+        shownLevel = level;
+        return;
+    }
     if (auto* fit = boardContainer->GetComponent<FitInsideParent>()) fit->Refit();
 }
 
@@ -123,12 +133,23 @@ void WordBoardList::Setup(const ActiveLevel& level, bool /*levelCompleted*/) {
     }
     CreateWordList(level);
     ShowFoundWords(level);
+    shownLevel = level;
 }
 
 void WordBoardList::CreateWordList(const ActiveLevel& level) {
+    CreateColumns(level, ColumnCounts(level));
+}
+
+std::vector<int> WordBoardList::ColumnCounts(const ActiveLevel& level) const {
     const auto& words = level.levelData->Words();
     const int n = static_cast<int>(words.size());
-    if (n == 0) return;
+    if (n == 0) return {};
+
+    if (fitColumnsToBoard && wordBoardCellTemplate) {
+        std::vector<int> lengths;
+        for (const WordData& w : words) lengths.push_back(static_cast<int>(w.Word().size()));
+        return FitColumns(lengths, Rect().Size(), wordBoardCellTemplate->Rect().SizeDelta()).counts;
+    }
 
     const int wordsPerColumn = std::max(1, preferredWordsPerColumn);
     const int columns = std::max(
@@ -136,11 +157,78 @@ void WordBoardList::CreateWordList(const ActiveLevel& level) {
                     static_cast<int>(std::ceil(static_cast<float>(n) / static_cast<float>(wordsPerColumn)))));
     const int perColumn = static_cast<int>(std::floor(static_cast<float>(n) / static_cast<float>(columns)));
     int extra = n - perColumn * columns;
-
-    int next = 0;
+    std::vector<int> counts;
     for (int c = 0; c < columns; ++c) {
+        counts.push_back(perColumn + (extra > 0 ? 1 : 0));
+        if (extra > 0) --extra;
+    }
+    return counts;
+}
+
+WordBoardList::ColumnFit WordBoardList::FitColumns(const std::vector<int>& wordLengths,
+                                                   Engine::Vector2 boardSize,
+                                                   Engine::Vector2 cellSize) const {
+    const int n = static_cast<int>(wordLengths.size());
+    ColumnFit best;
+    if (n == 0 || boardSize.x <= 0 || boardSize.y <= 0) return best;
+    const auto letters = static_cast<float>(spaceBetweenLetters);
+    const auto rows = static_cast<float>(spaceBetweenRows);
+    const auto gap = static_cast<float>(spaceBetweenColumns);
+    auto wordWidth = [&](int length) {
+        return static_cast<float>(length) * cellSize.x +
+               static_cast<float>(std::max(0, length - 1)) * letters;
+    };
+    auto scaleOf = [&](const std::vector<int>& counts) {
+        float width = gap * static_cast<float>(counts.size() - 1);
+        int tallest = 0, next = 0;
+        for (int count : counts) {
+            int longest = 0;
+            for (int k = 0; k < count; ++k)
+                longest = std::max(longest, wordLengths[static_cast<size_t>(next + k)]);
+            width += wordWidth(longest);
+            tallest = std::max(tallest, count);
+            next += count;
+        }
+        const float height =
+            static_cast<float>(tallest) * cellSize.y + static_cast<float>(tallest - 1) * rows;
+        return std::min(boardSize.x / width, boardSize.y / height);
+    };
+    auto spread = [](const std::vector<int>& counts) {
+        return *std::max_element(counts.begin(), counts.end()) -
+               *std::min_element(counts.begin(), counts.end());
+    };
+
+    // Every split of the words, in order, into 1 to maxNumberOfColumns non-empty runs: a few thousand
+    // at most for the longest lists, so tried one by one.
+    std::vector<int> counts;
+    std::function<void(int, int)> split = [&](int left, int columnsLeft) {
+        if (columnsLeft == 1) {
+            counts.push_back(left);
+            const float scale = scaleOf(counts);
+            const bool better = scale > best.scale * 1.0001f ||
+                                (scale > best.scale * 0.9999f && counts.size() == best.counts.size() &&
+                                 spread(counts) < spread(best.counts));
+            if (best.counts.empty() || better) best = {counts, scale};
+            counts.pop_back();
+            return;
+        }
+        for (int take = 1; take <= left - (columnsLeft - 1); ++take) {
+            counts.push_back(take);
+            split(left - take, columnsLeft - 1);
+            counts.pop_back();
+        }
+    };
+    for (int columns = 1; columns <= std::min(n, std::max(1, maxNumberOfColumns)); ++columns)
+        split(n, columns);
+    return best;
+}
+
+void WordBoardList::CreateColumns(const ActiveLevel& level, const std::vector<int>& counts) {
+    const auto& words = level.levelData->Words();
+    const int n = static_cast<int>(words.size());
+    int next = 0;
+    for (int count : counts) {
         Engine::Object* column = columnContainerPool->GetObject(boardContainer);
-        const int count = perColumn + (extra > 0 ? 1 : 0);
         for (int j = 0; j < count && next + j < n; ++j) {
             const std::string& text = words[static_cast<size_t>(next + j)].Word();
             if (wordBoardCells.count(text))
@@ -150,8 +238,8 @@ void WordBoardList::CreateWordList(const ActiveLevel& level) {
             wordBoardCells[text] = CreateWordBoardCells(level, next + j, row);
         }
         next += count;
-        if (extra > 0) --extra;
     }
+    shownCounts = counts;
 }
 
 std::vector<WordBoardCell*> WordBoardList::CreateWordBoardCells(const ActiveLevel& level, int wordIndex,
@@ -199,6 +287,8 @@ void WordBoardList::Clear() {
                        columnContainerPool.get()})
         if (pool) pool->ReturnAllObjectsToPool();
     wordBoardCells.clear();
+    shownLevel = {};
+    shownCounts.clear();
 }
 
 std::vector<WordBoardCell*> WordBoardList::GetWordGridCells(const WordData& wordData) {

@@ -8,6 +8,7 @@
 
 #include "board/WordBoard.h"
 #include "engine/Math.h"
+#include "game/model/ActiveLevel.h"
 
 namespace Engine {
 class Object;
@@ -26,6 +27,19 @@ public:
     int spaceBetweenRows = 10;
     int spaceBetweenColumns = 20;
     WordBoardCell* wordBoardCellTemplate = nullptr;
+    // Instead of filling columns of preferredWordsPerColumn, split the words (in their order) into
+    // the columns that let the tiles be largest on this board, up to maxNumberOfColumns; the split is
+    // chosen again when the board changes shape.
+    bool fitColumnsToBoard = false;
+
+    // The words per column of the largest fit: the lengths of the words in order, the board's size,
+    // a tile's side. Ties go to fewer columns, then to evener ones.
+    struct ColumnFit {
+        std::vector<int> counts;  // words per column
+        float scale = 0;          // the scale the whole list needs to fit (may be above 1)
+    };
+    ColumnFit FitColumns(const std::vector<int>& wordLengths, Engine::Vector2 boardSize,
+                         Engine::Vector2 cellSize) const;
 
     WordBoardList();
     WordBoardList(const WordBoardList& other);  // settings only; Initialize builds the rest
@@ -55,6 +69,8 @@ private:
     Engine::Object* CreateRowContainerTemplate(Engine::Object* parent);
     Engine::Object* CreateBoardContainer(Engine::Object* parent);
     void CreateWordList(const ActiveLevel& level);
+    std::vector<int> ColumnCounts(const ActiveLevel& level) const;
+    void CreateColumns(const ActiveLevel& level, const std::vector<int>& counts);
     std::vector<WordBoardCell*> CreateWordBoardCells(const ActiveLevel& level, int wordIndex,
                                                      Engine::Object* parent);
     WordBoardCell* CreateWordBoardCell(Engine::Object* parent, char letter, bool hasCoin,
@@ -66,6 +82,8 @@ private:
     std::unique_ptr<ObjectPool> cellContainerPool;
     Engine::Object* boardContainer = nullptr;
     std::map<std::string, std::vector<WordBoardCell*>> wordBoardCells;
+    ActiveLevel shownLevel;  // kept to lay the list out again on a new board shape
+    std::vector<int> shownCounts;
 };
 
 }  // namespace ZedovIrod

@@ -174,3 +174,68 @@ TEST(WordBoardList, TwoWordsWithTheSameTextAreAContentError) {
 
 }  // namespace
 }  // namespace ZedovIrod
+
+namespace ZedovIrod {
+namespace {
+
+TEST(WordBoardList, FittedColumnsSplitTheWordsForTheLargestTiles) {
+    WordBoardList list;
+    list.maxNumberOfColumns = 4;
+    list.spaceBetweenLetters = 8;
+    list.spaceBetweenRows = 16;
+    list.spaceBetweenColumns = 84;
+    const Engine::Vector2 tile{130, 130};
+    struct Case {
+        const char* what;
+        std::vector<int> lengths;
+        Engine::Vector2 board;
+        std::vector<int> counts;
+    };
+    const std::vector<Case> cases{
+        {"a few words stand in one column", {3, 3, 4}, {1000, 660}, {3}},
+        {"twelve words of a wide board: two even columns",
+         {3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 8},
+         {1000, 660},
+         {6, 6}},
+        {"the same words on a wide, low board: more, shorter columns",
+         {3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 8},
+         {1400, 420},
+         {4, 4, 4}},
+        {"never more columns than allowed", std::vector<int>(20, 3), {4000, 300}, {5, 5, 5, 5}},
+    };
+    for (const Case& c : cases) {
+        auto fit = list.FitColumns(c.lengths, c.board, tile);
+        EXPECT_EQ(fit.counts, c.counts) << c.what;
+        EXPECT_GT(fit.scale, 0) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace ZedovIrod
+
+namespace ZedovIrod {
+namespace {
+
+TEST(WordBoardList, AFittedListSplitsAgainWhenTheBoardChangesShapeAndKeepsItsProgress) {
+    BoardScene s({1000, 700});
+    s.list->fitColumnsToBoard = true;
+    s.list->maxNumberOfColumns = 4;
+    ActiveLevel level = s.ListLevel(Words(12, 4));
+    s.list->Setup(level);
+    s.runner.Step(2);
+    auto columns = [&] { return s.list->BoardContainer()->Children().size(); };
+    const size_t tall = columns();
+    s.list->ShowWord(BoardScene::Word(level, level.levelData->Words()[3].Word()));
+    level.levelSaveData->foundWords.push_back(level.levelData->Words()[3].Word());
+
+    s.list->Rect().SetSizeDelta({1800, 400});  // a landscape band
+    s.runner.Step(2);
+    EXPECT_GT(columns(), tall);
+    auto cells = s.list->GetWordGridCells(level.levelData->Words()[3]);
+    for (auto* cell : cells) EXPECT_EQ(cell->CurrentState(), WordBoardCell::State::Found);
+    EXPECT_EQ(s.list->GetWordGridCells(level.levelData->Words()[0])[0]->CurrentState(),
+              WordBoardCell::State::Blank);
+}
+
+}  // namespace
+}  // namespace ZedovIrod
