@@ -32,7 +32,10 @@ void PopupManager::Show(const std::string& id, const PopupData& inData, Popup::P
         Engine::Log::Error("[PopupController] Popup with id " + id + " does not exist");
         return;
     }
-    activePopups.push_back(popup);
+    // A popup shown again while it is open keeps its one entry: a second one would outlive its closing
+    // and leave the back key with nothing to close.
+    if (std::find(activePopups.begin(), activePopups.end(), popup) == activePopups.end())
+        activePopups.push_back(popup);
     popup->Show(inData, std::move(popupClosed));
 }
 
@@ -44,8 +47,7 @@ bool PopupManager::CloseActivePopup() {
 }
 
 void PopupManager::OnPopupHiding(Popup* popup) {
-    auto it = std::find(activePopups.rbegin(), activePopups.rend(), popup);
-    if (it != activePopups.rend()) activePopups.erase(std::next(it).base());
+    std::erase(activePopups, popup);
 }
 
 Popup* PopupManager::GetPopupById(const std::string& id) const {

@@ -1,6 +1,6 @@
 #pragma once
-// Opens popups by id and keeps the list of open ones, oldest first, so that the back key closes the
-// top one first.
+// Opens popups by id and keeps the list of open ones, oldest first and each once, so that the back key
+// closes the top one first.
 #include <string>
 #include <vector>
 

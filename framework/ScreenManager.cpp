@@ -126,6 +126,7 @@ void ScreenBackButton::Start() {
     Engine::AlphaGroup* group = GetComponent<Engine::AlphaGroup>();
     if (!group) group = GameObject().AddComponent<Engine::AlphaGroup>();
     group->SetAlpha(0);
+    SetTakesTaps(false);
     if (ScreenManager* manager = ScreenManager::Instance())
         switchToken = manager->OnSwitchingScreens.Subscribe(
             [this](const std::string& from, const std::string& to) { OnSwitchingScreens(from, to); });
@@ -137,6 +138,14 @@ void ScreenBackButton::OnDestroy() {
         manager->OnSwitchingScreens.Unsubscribe(switchToken);
 }
 
+void ScreenBackButton::SetTakesTaps(bool takes) {
+    // Faded out on home, the button must let taps through to what lies under it.
+    if (auto* group = GetComponent<Engine::AlphaGroup>()) {
+        group->SetInteractable(takes);
+        group->SetBlocksPointer(takes);
+    }
+}
+
 void ScreenBackButton::OnButtonClicked() {
     if (ScreenManager* manager = ScreenManager::Instance()) manager->Back();
 }
@@ -145,10 +154,13 @@ void ScreenBackButton::OnSwitchingScreens(const std::string& fromScreenId, const
     ScreenManager* manager = ScreenManager::Instance();
     if (!manager) return;
     UIAnimation* fade = nullptr;
-    if (toScreenId == manager->HomeScreenId())
+    if (toScreenId == manager->HomeScreenId()) {
         fade = UIAnimation::Alpha(&GameObject(), 1, 0, fadeDuration);
-    else if (fromScreenId == manager->HomeScreenId())
+        SetTakesTaps(false);
+    } else if (fromScreenId == manager->HomeScreenId()) {
         fade = UIAnimation::Alpha(&GameObject(), 0, 1, fadeDuration);
+        SetTakesTaps(true);
+    }
     if (!fade) return;
     fade->startOnFirstFrame = true;
     fade->style = UIAnimation::Style::EaseOut;

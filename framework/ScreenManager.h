@@ -51,7 +51,8 @@ private:
     Engine::SubscriptionToken backKeyToken = 0;
 };
 
-// Fades in when the user leaves the home screen, out when they return, and goes back when clicked.
+// Fades in when the user leaves the home screen, out when they return, and goes back when clicked. Faded
+// out, it takes no taps.
 class ScreenBackButton : public Engine::Component {
 public:
     float fadeDuration = 0.5f;
@@ -64,6 +65,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void SetTakesTaps(bool takes);
     Engine::SubscriptionToken clickToken = 0, switchToken = 0;
 };
 

@@ -111,6 +111,20 @@ TEST_F(Popups, APopupTheBackKeyMayNotCloseStillTakesTheKey) {
     EXPECT_EQ(manager->ActivePopupIds(), (std::vector<std::string>{"locked"}));
 }
 
+TEST_F(Popups, APopupShownTwiceIsListedOnceAndTheBackKeyThenReachesTheScreen) {
+    RecordingPopup* a = popups[0];
+    manager->Show("a");
+    manager->Show("a");
+    EXPECT_EQ(manager->ActivePopups(), (std::vector<Tolvik::Popup*>{a}));
+    manager->Show("b");
+    manager->Show("a");  // still under b
+    EXPECT_EQ(manager->ActivePopupIds(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(manager->CloseActivePopup());
+    EXPECT_TRUE(manager->CloseActivePopup());
+    EXPECT_FALSE(a->IsShowing());
+    EXPECT_FALSE(manager->CloseActivePopup());  // nothing stale is left to swallow the key
+}
+
 TEST_F(Popups, APopupOpenedFromTheClosedCallbackStaysOnTop) {
     manager->Show("a", {}, [&](bool, const PopupData&) {
         EXPECT_EQ(manager->ActivePopupIds(), (std::vector<std::string>{"a"}));
@@ -464,6 +478,34 @@ TEST_F(Screens, TheBackButtonShowsOnlyAwayFromHome) {
     EXPECT_EQ(manager->CurrentScreenId(), "main");
     RunFor(0.25f);
     EXPECT_EQ(group->Alpha(), 0);
+}
+
+TEST_F(Screens, TheFadedOutBackButtonLetsTapsThroughToWhatIsUnderIt) {
+    Engine::Object* under = Make("under");
+    under->Rect().Place({0.5f, 0.5f}, {200, 200});
+    under->AddComponent<Engine::Image>();
+    int underTaps = 0;
+    under->AddComponent<Engine::Button>()->OnClick.Subscribe([&] { ++underTaps; });
+    Engine::Object* o = Make("back");
+    o->Rect().Place({0.5f, 0.5f}, {200, 200});
+    o->AddComponent<Engine::Image>();
+    o->AddComponent<Engine::Button>();
+    o->AddComponent<Tolvik::ScreenBackButton>()->fadeDuration = 0.2f;
+    Frames();
+
+    runner.TapObject(*o);
+    EXPECT_EQ(underTaps, 1);
+    EXPECT_EQ(manager->CurrentScreenId(), "main");
+
+    manager->Show("pack");
+    RunFor(0.25f);
+    runner.TapObject(*o);
+    EXPECT_EQ(underTaps, 1);
+    EXPECT_EQ(manager->CurrentScreenId(), "main");  // the button went back
+
+    RunFor(0.25f);
+    runner.TapObject(*o);
+    EXPECT_EQ(underTaps, 2);
 }
 
 TEST_F(Screens, SafeAreaInsetsMoveTheScreensEdges) {
