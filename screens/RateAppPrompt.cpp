@@ -4,6 +4,7 @@
 #include "engine/Object.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "framework/PopupManager.h"
 #include "framework/SoundManager.h"
 #include "game/model/SoundIds.h"
 
@@ -17,10 +18,6 @@ void PlayClick() {
 
 std::unique_ptr<Engine::Component> RateAppPrompt::Clone() const {
     return Engine::CloneAs(*this);
-}
-
-void RateAppPrompt::RemapReferences(const Engine::CloneMap& map) {
-    panel = map.Remap(panel);
 }
 
 void RateAppPrompt::Awake() {
@@ -46,18 +43,28 @@ RateAppPrompt* RateAppPrompt::Find() {
     return scene ? scene->FindObjectOfType<RateAppPrompt>(true) : nullptr;
 }
 
-Engine::Object& RateAppPrompt::Panel() const {
-    return panel ? *panel : GameObject();
+void RateAppPrompt::Open() {
+    pending = true;
 }
 
-void RateAppPrompt::Open() {
-    isOpen = true;
-    Panel().SetActive(true);
+bool RateAppPrompt::IsOpen() const {
+    if (pending) return true;
+    Tolvik::PopupManager* popups = Tolvik::PopupManager::QuietInstance();
+    return popups && popups->IsPopupActive(popupId);
+}
+
+void RateAppPrompt::Update() {
+    if (!pending) return;
+    Tolvik::PopupManager* popups = Tolvik::PopupManager::QuietInstance();
+    if (!popups || !popups->ActivePopups().empty()) return;
+    pending = false;
+    popups->Show(popupId);
 }
 
 void RateAppPrompt::Close() {
-    isOpen = false;
-    Panel().SetActive(false);
+    pending = false;
+    if (Tolvik::PopupManager* popups = Tolvik::PopupManager::QuietInstance())
+        if (Tolvik::Popup* popup = popups->GetPopupById(popupId)) popup->Hide(false);
 }
 
 void RateAppPrompt::OnRateClicked() {

@@ -2,15 +2,14 @@
 // The rate-this-app prompt: asks the player to rate the game and remembers the answer in the
 // preference "hasRate" (1 once rated or declined for good), after which the game stops asking. It
 // opens with the level-complete popup of every thirtieth level (Follow).
+//
+// Open() only asks for the prompt: its popup shows once no other popup is open, so it never covers
+// the level-complete popup it follows.
 #include <memory>
 #include <string>
 
 #include "engine/Component.h"
 #include "game/GameController.h"
-
-namespace Engine {
-class Object;
-}
 
 namespace ZedovIrod {
 
@@ -20,8 +19,8 @@ public:
     static constexpr int kAskEvery = 30;  // levels
 
     // Settings.
-    Engine::Object* panel = nullptr;  // shown while the prompt is open; the prompt's own object if absent
-    std::string storeUrl;             // opened when the player agrees to rate
+    std::string popupId = "rate_app";  // the popup the prompt shows
+    std::string storeUrl;              // opened when the player agrees to rate
 
     // The prompt found in the scene, inactive ones included; null when the scene has none.
     static RateAppPrompt* Find();
@@ -31,24 +30,25 @@ public:
     void Follow(GameController& game);
 
     void Open();
-    bool IsOpen() const { return isOpen; }
+    bool IsPending() const { return pending; }
+    // Asked for, or on screen.
+    bool IsOpen() const;
     // The prompt's buttons.
     void OnRateClicked();   // opens the store page and never asks again
     void OnLaterClicked();  // asks again next time
     void OnNeverClicked();  // never asks again
 
     std::unique_ptr<Engine::Component> Clone() const override;
-    void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     void Close();
     GameSubscriptions gameSubscriptions;
-    Engine::Object& Panel() const;
-    bool isOpen = false;
+    bool pending = false;
 };
 
 }  // namespace ZedovIrod
