@@ -1,5 +1,7 @@
 #include "framework/ScreenManager.h"
 
+#include <algorithm>
+
 #include "engine/AlphaGroup.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
@@ -99,6 +101,13 @@ void ScreenManager::Home() {
     if (currentScreen && currentScreen->Id() == homeScreenId) return;
     Show(homeScreenId, true, false);
     ClearBackStack();
+}
+
+void ScreenManager::ReturnTo(const std::string& screenId) {
+    if (CurrentScreenId() == screenId) return;
+    auto it = std::find(backStack.rbegin(), backStack.rend(), screenId);
+    if (it != backStack.rend()) backStack.erase(std::next(it).base(), backStack.end());
+    Show(screenId, true, false);
 }
 
 void ScreenManager::ClearBackStack() {

@@ -32,6 +32,9 @@ public:
     void Back();
     void BackTo(const std::string& screenId);
     void Home();
+    // Goes back to the screen as if by Back(): the stack is popped down to and past it when it is there,
+    // else left as it is, and the screen comes in with a back transition.
+    void ReturnTo(const std::string& screenId);
     void ClearBackStack();
     Screen* GetScreenById(const std::string& id) const;
 

@@ -1,12 +1,70 @@
 #include "screens/UIController.h"
 
+#include <algorithm>
+
+#include "engine/AlphaGroup.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "framework/ScreenManager.h"
+#include "framework/UIAnimation.h"
+#include "framework/game/ObjectPool.h"
+#include "framework/game/UIAnimation.h"
 #include "game/GameController.h"
+#include "screens/CategoryItemUI.h"
+#include "screens/LevelItemUI.h"
+#include "screens/PackItemUI.h"
 
 namespace ZedovIrod {
+
+namespace {
+
+constexpr const char* kLogTag = "[UIController]";
+
+Tolvik::ScreenManager* Screens() {
+    return Tolvik::ScreenManager::Instance();
+}
+
+bool IsHome(const std::string& screenId) {
+    Tolvik::ScreenManager* screens = Tolvik::ScreenManager::QuietInstance();
+    return screens && screenId == screens->HomeScreenId();
+}
+
+}  // namespace
+
+UIController::UIController() = default;
+UIController::~UIController() = default;
+
+UIController::UIController(const UIController& other)
+    : SingletonComponent(other),
+      gamePointsText(other.gamePointsText),
+      playButton(other.playButton),
+      playButtonText(other.playButtonText),
+      backgroundImage(other.backgroundImage),
+      mainBackgroundSprite(other.mainBackgroundSprite),
+      backgroundFadeDuration(other.backgroundFadeDuration),
+      packItemUITemplate(other.packItemUITemplate),
+      categoryItemUI(other.categoryItemUI),
+      packListContainer(other.packListContainer),
+      levelItemUITemplate(other.levelItemUITemplate),
+      levelListContainer(other.levelListContainer),
+      coinsPerHintText(other.coinsPerHintText),
+      coinsPerMultiHintText(other.coinsPerMultiHintText),
+      coinsPerTargetHintText(other.coinsPerTargetHintText),
+      hintSelectIconNormalColor(other.hintSelectIconNormalColor),
+      hintSelectIconActiveColor(other.hintSelectIconActiveColor),
+      hintSelectIcon(other.hintSelectIcon),
+      hintSelectOverlay(other.hintSelectOverlay),
+      topBarBackButton(other.topBarBackButton),
+      topBarPackText(other.topBarPackText),
+      topBarCategoryText(other.topBarCategoryText),
+      topBarLevelText(other.topBarLevelText),
+      topBarAnimDuration(other.topBarAnimDuration),
+      noticeText(other.noticeText),
+      noticeDuration(other.noticeDuration) {}
 
 std::unique_ptr<Engine::Component> UIController::Clone() const {
     return Engine::CloneAs(*this);
@@ -17,21 +75,26 @@ void UIController::RemapReferences(const Engine::CloneMap& map) {
     playButton = map.Remap(playButton);
     playButtonText = map.Remap(playButtonText);
     backgroundImage = map.Remap(backgroundImage);
+    packItemUITemplate = map.Remap(packItemUITemplate);
+    categoryItemUI = map.Remap(categoryItemUI);
+    packListContainer = map.Remap(packListContainer);
+    levelItemUITemplate = map.Remap(levelItemUITemplate);
+    levelListContainer = map.Remap(levelListContainer);
     coinsPerHintText = map.Remap(coinsPerHintText);
     coinsPerMultiHintText = map.Remap(coinsPerMultiHintText);
     coinsPerTargetHintText = map.Remap(coinsPerTargetHintText);
     hintSelectIcon = map.Remap(hintSelectIcon);
     hintSelectOverlay = map.Remap(hintSelectOverlay);
+    topBarBackButton = map.Remap(topBarBackButton);
+    topBarPackText = map.Remap(topBarPackText);
+    topBarCategoryText = map.Remap(topBarCategoryText);
     topBarLevelText = map.Remap(topBarLevelText);
+    noticeText = map.Remap(noticeText);
 }
 
 void UIController::Awake() {
     SingletonComponent<UIController>::Awake();
     if (auto* game = GameController::QuietInstance()) Follow(*game);
-}
-
-void UIController::OnDestroy() {
-    gameSubscriptions.Clear();
 }
 
 void UIController::Follow(GameController& game) {
@@ -43,6 +106,15 @@ void UIController::Follow(GameController& game) {
 }
 
 void UIController::Start() {
+    auto makePool = [this](Engine::Component* original, const char* containerName) -> std::unique_ptr<ObjectPool> {
+        if (!original) return nullptr;
+        Engine::Object* container = ObjectPool::CreatePoolContainer(&GameObject(), containerName);
+        return std::make_unique<ObjectPool>(&original->GameObject(), 1, container);
+    };
+    packItemUIPool = makePool(packItemUITemplate, "pack_item_pool_container");
+    categoryItemUIPool = makePool(categoryItemUI, "category_item_pool_container");
+    levelItemUIPool = makePool(levelItemUITemplate, "level_item_pool_container");
+
     auto* game = GameController::Instance();
     if (game && gameSubscriptions.Empty()) Follow(*game);
     if (game && game->CurrentActiveLevel()) {
@@ -52,6 +124,27 @@ void UIController::Start() {
     UpdateTexts();
     UpdateUI();
     if (playButton && game) playButton->SetActive(!game->IsLastLevelInGameCompleted());
+    // The pack and category names show only on "level", the level number only on "game".
+    SetTopBarShown(topBarPackText ? &topBarPackText->GameObject() : nullptr, false, false);
+    SetTopBarShown(topBarCategoryText ? &topBarCategoryText->GameObject() : nullptr, false, false);
+    if (auto* screens = Screens()) {
+        SetTopBarShown(topBarLevelText ? &topBarLevelText->GameObject() : nullptr,
+                       screens->CurrentScreenId() == kGameScreenId, false);
+        showingToken = screens->OnShowingScreen.Subscribe([this](const std::string& id) { OnScreenShowing(id); });
+        switchingToken = screens->OnSwitchingScreens.Subscribe(
+            [this](const std::string& from, const std::string& to) { OnSwitchingScreens(from, to); });
+        if (IsHome(screens->CurrentScreenId())) OnScreenShowing(screens->CurrentScreenId());
+    }
+    if (noticeText) noticeText->GameObject().SetActive(false);
+}
+
+void UIController::OnDestroy() {
+    gameSubscriptions.Clear();
+    if (auto* screens = Tolvik::ScreenManager::QuietInstance()) {
+        if (showingToken) screens->OnShowingScreen.Unsubscribe(showingToken);
+        if (switchingToken) screens->OnSwitchingScreens.Unsubscribe(switchingToken);
+    }
+    showingToken = switchingToken = 0;
 }
 
 void UIController::UpdateTexts() {
@@ -71,11 +164,30 @@ void UIController::UpdateUI() {
         playButtonText->SetText("PLAY LEVEL " + std::to_string(game->LastCompletedLevelNumber() + 1));
 }
 
+bool UIController::StartedLevel(const LevelData* expected) {
+    auto* game = GameController::Instance();
+    const ActiveLevel* level = game ? game->CurrentActiveLevel() : nullptr;
+    if (level && level->levelData.get() == expected) return true;
+    ShowNotice("This level cannot be played right now");
+    return false;
+}
+
+bool UIController::StartedLevel(int gameLevelNumber) {
+    auto* game = GameController::Instance();
+    std::shared_ptr<LevelData> wanted = game ? game->FindLevel(gameLevelNumber) : nullptr;
+    return StartedLevel(wanted.get());
+}
+
+void UIController::ShowGameScreen() {
+    if (auto* screens = Screens()) screens->Show(kGameScreenId);
+}
+
 void UIController::OnMainScreenPlayClicked() {
     auto* game = GameController::Instance();
     if (!game) return;
-    game->StartLevel(game->LastCompletedLevelNumber() + 1);
-    if (auto* screens = Tolvik::ScreenManager::Instance()) screens->Show("game");
+    const int number = game->LastCompletedLevelNumber() + 1;
+    game->StartLevel(number);
+    if (StartedLevel(number)) ShowGameScreen();
 }
 
 void UIController::OnNewLevelStarted() {
@@ -98,8 +210,232 @@ void UIController::UpdatePlayerSelectingHint() {
     if (hintSelectOverlay) hintSelectOverlay->SetActive(selecting);
 }
 
+void UIController::UpdatePackListItems() {
+    auto* game = GameController::Instance();
+    if (!game || !packItemUIPool || !categoryItemUIPool || !packListContainer) return;
+    packItemUIPool->ReturnAllObjectsToPool();
+    categoryItemUIPool->ReturnAllObjectsToPool();
+    for (PackInfo& pack : game->PackInfos()) {
+        auto* item = packItemUIPool->GetObject<PackItemUI>(packListContainer);
+        if (!item) continue;
+        item->Setup(pack, *categoryItemUIPool);
+        item->OnCategorySelected = [this](PackInfo* packInfo, int index) { OnCategorySelected(packInfo, index); };
+    }
+    // Placed at once, before the list is first drawn, so it never jumps under the player's eyes.
+    setScrollPosition();
+}
+
+float UIController::DistanceBelowTop(Engine::Object* content, Engine::Object* item, bool bottomEdge) {
+    Engine::Vector2 corners[4];  // bottom-left, top-left, top-right, bottom-right
+    item->Rect().GetWorldCorners(corners);
+    Engine::Vector2 contentCorners[4];
+    content->Rect().GetWorldCorners(contentCorners);
+    const Engine::Vector2 edge = content->Rect().WorldToLocal(bottomEdge ? corners[0] : corners[1]);
+    const Engine::Vector2 top = content->Rect().WorldToLocal(contentCorners[1]);
+    return top.y - edge.y;
+}
+
+void UIController::ScrollIntoView(Engine::Object* content, float spanTop, float spanBottom) {
+    Engine::Object* viewport = content->Parent();
+    if (!viewport) return;
+    const float viewHeight = viewport->Rect().Size().y;
+    const float range = std::max(0.0f, content->Rect().Size().y - viewHeight);
+    // The whole span when it fits, else its top a little below the viewport's top.
+    float target = spanBottom - spanTop <= viewHeight ? spanTop - (viewHeight - (spanBottom - spanTop)) * 0.25f
+                                                      : spanTop;
+    target = std::clamp(target, 0.0f, range);
+    if (auto* scroll = viewport->GetComponent<Engine::ScrollView>()) scroll->StopMovement();
+    Engine::Vector2 position = content->Rect().AnchoredPosition();
+    position.y = target;
+    content->Rect().SetAnchoredPosition(position);
+}
+
+void UIController::setScrollPosition() {
+    auto* game = GameController::Instance();
+    if (!game || !packItemUIPool || !packListContainer) return;
+    const int next = game->LastCompletedLevelNumber() + 1;
+    Engine::Log::Info(std::string(kLogTag) + " Pack list scrolled to the category of level " + std::to_string(next));
+    GameObject().GetScene().RunLayout();
+    // The category holding the next level (the last one once everything is played) and its pack entry.
+    CategoryItemUI* target = nullptr;
+    PackItemUI* targetPack = nullptr;
+    for (Engine::Object* packObject : packItemUIPool->InstantiatedObjects()) {
+        if (!packObject->ActiveSelf()) continue;
+        auto* pack = packObject->GetComponent<PackItemUI>();
+        for (CategoryItemUI* category : packObject->GetComponentsInChildren<CategoryItemUI>()) {
+            const auto& levels = category->Category() ? category->Category()->LevelDatas()
+                                                      : std::vector<std::shared_ptr<LevelData>>{};
+            if (levels.empty()) continue;
+            if (!target || levels.front()->GameLevelNumber() <= next) {
+                target = category;
+                targetPack = pack;
+            }
+        }
+    }
+    if (!target) return;
+    const float categoryBottom = DistanceBelowTop(packListContainer, &target->GameObject(), true);
+    float top = DistanceBelowTop(packListContainer, &targetPack->GameObject(), false);
+    if (categoryBottom - top > packListContainer->Parent()->Rect().Size().y)
+        top = DistanceBelowTop(packListContainer, &target->GameObject(), false);
+    ScrollIntoView(packListContainer, top, categoryBottom);
+}
+
+void UIController::OnCategorySelected(PackInfo* packInfo, int categoryIndex) {
+    if (!packInfo || categoryIndex < 0 || static_cast<size_t>(categoryIndex) >= packInfo->categoryInfos.size()) return;
+    selectedPackInfo = packInfo;
+    selectedCategoryInfo = &packInfo->categoryInfos[static_cast<size_t>(categoryIndex)];
+    SetBackground(packInfo->background);
+    UpdateLevelListItems();
+    if (auto* screens = Screens()) screens->Show(kLevelScreenId);
+}
+
+void UIController::UpdateLevelListItems() {
+    if (!levelItemUIPool || !levelListContainer) return;
+    levelItemUIPool->ReturnAllObjectsToPool();
+    if (!selectedPackInfo || !selectedCategoryInfo) return;
+    const auto& levels = selectedCategoryInfo->LevelDatas();
+    LevelItemUI* nextItem = nullptr;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        auto* item = levelItemUIPool->GetObject<LevelItemUI>(levelListContainer);
+        if (!item) continue;
+        item->Setup(*levels[i], selectedPackInfo->color);
+        item->Index = static_cast<int>(i);
+        item->OnListItemClicked = [this](int index, const std::any&) { OnLevelSelected(index); };
+        if (item->IsNext()) nextItem = item;
+    }
+    // The list opens at its top, or with the level to play next in view.
+    GameObject().GetScene().RunLayout();
+    if (nextItem)
+        ScrollIntoView(levelListContainer, DistanceBelowTop(levelListContainer, &nextItem->GameObject(), false),
+                       DistanceBelowTop(levelListContainer, &nextItem->GameObject(), true));
+    else
+        ScrollIntoView(levelListContainer, 0, 0);
+}
+
+void UIController::OnLevelSelected(int index) {
+    auto* game = GameController::Instance();
+    if (!game || !selectedPackInfo || !selectedCategoryInfo) return;
+    const auto& levels = selectedCategoryInfo->LevelDatas();
+    if (index < 0 || static_cast<size_t>(index) >= levels.size()) return;
+    const std::shared_ptr<LevelData> wanted = levels[static_cast<size_t>(index)];
+    game->StartLevel(*selectedPackInfo, *selectedCategoryInfo, index);
+    if (StartedLevel(wanted.get())) ShowGameScreen();
+}
+
+void UIController::ShowLevelListOfCurrentLevel() {
+    auto* game = GameController::Instance();
+    auto* screens = Screens();
+    if (!game || !screens || !game->CurrentActiveLevel()) return;
+    const ActiveLevel& level = *game->CurrentActiveLevel();
+    if (!level.packInfo || !level.categoryInfo) return;
+    selectedPackInfo = level.packInfo;
+    selectedCategoryInfo = level.categoryInfo;
+    UpdateLevelListItems();
+    screens->ReturnTo(kLevelScreenId);
+}
+
+const std::string& UIController::BackgroundSprite() const {
+    static const std::string none;
+    const Engine::Image* top = backgroundCopy ? backgroundCopy : backgroundImage;
+    return top ? top->Sprite() : none;
+}
+
 void UIController::SetBackground(const std::string& sprite) {
-    if (backgroundImage && backgroundImage->Sprite() != sprite) backgroundImage->SetSprite(sprite);
+    if (!backgroundImage) return;
+    Engine::Image* top = backgroundCopy ? backgroundCopy : backgroundImage;
+    if (top->Sprite() == sprite) return;
+    if (!backgroundCopy) {
+        Engine::Object* copy = Engine::Instantiate(backgroundImage->GameObject(), &backgroundImage->GameObject());
+        copy->SetName("background_copy");
+        copy->Rect().Stretch();
+        backgroundCopy = copy->GetComponent<Engine::Image>();
+    } else {
+        backgroundImage->SetSprite(backgroundCopy->Sprite());
+    }
+    backgroundCopy->SetSprite(sprite);
+    auto* fade = UIAnimation::Color(backgroundCopy, Engine::Color(1, 1, 1, 0), Engine::Color::White(),
+                                    backgroundFadeDuration);
+    fade->startOnFirstFrame = true;
+    fade->Play();
+}
+
+void UIController::OnScreenShowing(const std::string& screenId) {
+    if (!IsHome(screenId) && screenId != kPackScreenId) return;
+    SetBackground(mainBackgroundSprite);
+    auto* game = GameController::Instance();
+    if (!game) return;
+    if (gamePointsText) gamePointsText->SetText(std::to_string(game->GamePoints()));
+    if (playButton) playButton->SetActive(!game->IsLastLevelInGameCompleted());
+    UpdateUI();
+}
+
+void UIController::PlayTopBarAnimation(Engine::Object* object, float from, float to) {
+    if (!object) return;
+    auto* fade = Tolvik::UIAnimation::Alpha(object, from, to, topBarAnimDuration);
+    fade->startOnFirstFrame = true;
+    fade->style = Tolvik::UIAnimation::Style::EaseOut;
+    fade->Play();
+}
+
+void UIController::SetTopBarShown(Engine::Object* object, bool shown, bool animate) {
+    if (!object) return;
+    auto* group = object->GetComponent<Engine::AlphaGroup>();
+    if (!group) group = object->AddComponent<Engine::AlphaGroup>();
+    group->SetBlocksPointer(shown);
+    group->SetInteractable(shown);
+    if (animate)
+        PlayTopBarAnimation(object, shown ? 0.0f : 1.0f, shown ? 1.0f : 0.0f);
+    else
+        group->SetAlpha(shown ? 1.0f : 0.0f);
+}
+
+void UIController::OnSwitchingScreens(const std::string& fromScreenId, const std::string& toScreenId) {
+    if (IsHome(toScreenId))
+        SetTopBarShown(topBarBackButton, false, true);
+    else if (IsHome(fromScreenId))
+        SetTopBarShown(topBarBackButton, true, true);
+
+    if (IsHome(fromScreenId) && toScreenId == kPackScreenId) UpdatePackListItems();
+
+    Engine::Object* pack = topBarPackText ? &topBarPackText->GameObject() : nullptr;
+    Engine::Object* category = topBarCategoryText ? &topBarCategoryText->GameObject() : nullptr;
+    if (toScreenId == kLevelScreenId) {
+        if (topBarPackText && selectedPackInfo) topBarPackText->SetText(selectedPackInfo->packName);
+        if (topBarCategoryText && selectedCategoryInfo) topBarCategoryText->SetText(selectedCategoryInfo->displayName);
+        SetTopBarShown(pack, true, true);
+        SetTopBarShown(category, true, true);
+    } else if (fromScreenId == kLevelScreenId) {
+        SetTopBarShown(pack, false, true);
+        SetTopBarShown(category, false, true);
+    }
+
+    Engine::Object* level = topBarLevelText ? &topBarLevelText->GameObject() : nullptr;
+    if (toScreenId == kGameScreenId) {
+        auto* game = GameController::Instance();
+        if (topBarLevelText && game && game->CurrentActiveLevel() && game->CurrentActiveLevel()->levelData)
+            topBarLevelText->SetText("LEVEL " + std::to_string(game->CurrentActiveLevel()->levelData->GameLevelNumber()));
+        SetTopBarShown(level, true, true);
+    } else if (fromScreenId == kGameScreenId) {
+        SetTopBarShown(level, false, true);
+    }
+}
+
+void UIController::ShowNotice(const std::string& text) {
+    lastNotice = text;
+    Engine::Log::Info(std::string(kLogTag) + " Notice: " + text);
+    if (!noticeText) return;
+    noticeText->SetText(text);
+    Engine::Object& object = noticeText->GameObject();
+    object.SetActive(true);
+    auto* fadeIn = Tolvik::UIAnimation::Alpha(&object, 0, 1, 0.2f);
+    fadeIn->startOnFirstFrame = true;
+    fadeIn->OnAnimationFinished = [this](Engine::Object* o) {
+        auto* fadeOut = Tolvik::UIAnimation::Alpha(o, 1, 0, 0.4f);
+        fadeOut->startDelay = noticeDuration;
+        fadeOut->OnAnimationFinished = [](Engine::Object* faded) { faded->SetActive(false); };
+        fadeOut->Play();
+    };
+    fadeIn->Play();
 }
 
 }  // namespace ZedovIrod
