@@ -11,6 +11,7 @@
 #include "framework/PopupManager.h"
 #include "game/GameController.h"
 #include "game/model/PopupIds.h"
+#include "screens/LevelCompletePopup.h"
 
 namespace ZedovIrod {
 
@@ -83,6 +84,17 @@ Autoplay::Result Autoplay::PlayLevel(int number) {
         std::string ignored;
         if (!driver.Press(ButtonName::kNext, ignored)) popup->Hide(true);
         driver.StepUntil([popup] { return !popup->GameObject().ActiveSelf(); }, kCompletionFrames);
+    }
+    // The rate prompt follows every thirtieth level once the popup has gone: "later", as a player in a
+    // hurry would.
+    if (auto* popups = game.popupManager) {
+        driver.StepFrames(2);
+        if (popups->IsPopupActive("rate_app")) {
+            std::string ignored;
+            driver.Press("rate_later_button", ignored);
+            Tolvik::Popup* rate = popups->GetPopupById("rate_app");
+            driver.StepUntil([rate] { return !rate->GameObject().ActiveSelf(); }, kCompletionFrames);
+        }
     }
     return result;
 }

@@ -21,9 +21,15 @@ class SoundManager;
 
 namespace ZedovIrod {
 
+class CategoryItemUI;
 class CoinController;
 class DailyGiftManager;
 class DailyGiftPopup;
+class LevelCompletePopup;
+class LevelItemUI;
+class PackItemUI;
+class RateAppPrompt;
+class SettingsPopup;
 class DictionaryPopup;
 class ExtraWords;
 class ExtraWordsPopup;
@@ -47,6 +53,8 @@ struct GameScene {
     Engine::Object* popupLayer = nullptr;
     Engine::Object* coinLayer = nullptr;    // coins in flight: over the screens, under the popups
     Engine::Object* flyingLayer = nullptr;  // coins and letters in flight, above everything
+    Engine::Object* topBar = nullptr;       // over every screen: the back button, pack and category
+    Engine::Object* noticeLayer = nullptr;  // short notices, over the popups
 
     // Managers.
     Tolvik::SaveManager* saveManager = nullptr;
@@ -58,9 +66,31 @@ struct GameScene {
     CoinController* coinController = nullptr;
     DailyGiftManager* dailyGiftManager = nullptr;
 
+    // The background under every screen, and the shared top bar.
+    Engine::Image* background = nullptr;
+    Engine::Button* backButton = nullptr;
+    Engine::Text* topBarPackText = nullptr;
+    Engine::Text* topBarCategoryText = nullptr;
+    Engine::Text* noticeText = nullptr;
+
+    // Home.
+    Tolvik::Screen* homeScreen = nullptr;
+    Engine::Text* gamePointsText = nullptr;
+    Engine::Object* homeButtonColumn = nullptr;  // the home screen's buttons, top to bottom
+    Engine::Button* playButton = nullptr;
+    Engine::Text* playButtonText = nullptr;
+    Engine::Button* levelsButton = nullptr;
+    Engine::Button* settingsButton = nullptr;
+
+    // The pack list and the level list.
+    Tolvik::Screen* packScreen = nullptr;
+    Engine::Object* packListContent = nullptr;
+    Tolvik::Screen* levelScreen = nullptr;
+    Engine::Object* levelListContent = nullptr;
+
     // The game screen.
     Tolvik::Screen* gameScreen = nullptr;
-    Engine::Image* background = nullptr;
+    Engine::Button* gameSettingsButton = nullptr;
     Engine::Text* levelTitle = nullptr;
     LevelCaption* levelCaption = nullptr;
     Engine::Object* boardArea = nullptr;
@@ -87,9 +117,15 @@ struct GameScene {
     WordBoardCell* listCellTemplate = nullptr;
     LetterUI* letterTemplate = nullptr;
     Engine::Object* coinTemplate = nullptr;
+    PackItemUI* packItemTemplate = nullptr;
+    CategoryItemUI* categoryItemTemplate = nullptr;
+    LevelItemUI* levelItemTemplate = nullptr;
 
     // Popups.
-    Tolvik::Popup* levelCompletePopup = nullptr;
+    LevelCompletePopup* levelCompletePopup = nullptr;
+    SettingsPopup* settingsPopup = nullptr;
+    Tolvik::Popup* ratePopup = nullptr;
+    RateAppPrompt* ratePrompt = nullptr;
     Tolvik::Popup* notEnoughCoinsPopup = nullptr;
     DictionaryPopup* dictionaryPopup = nullptr;
     ExtraWordsPopup* extraWordsPopup = nullptr;
@@ -98,7 +134,7 @@ struct GameScene {
     // What the managers are given: every screen and popup an area builder made, and the home screen.
     std::vector<Tolvik::Screen*> screens;
     std::vector<std::pair<std::string, Tolvik::Popup*>> popups;
-    std::string homeScreenId = "game";  // the only screen so far
+    std::string homeScreenId = "main";
 };
 
 }  // namespace ZedovIrod

@@ -29,6 +29,9 @@
 #include "screens/DailyGiftPopup.h"
 #include "screens/DictionaryPopup.h"
 #include "screens/ExtraWordsPopup.h"
+#include "screens/LevelCompletePopup.h"
+#include "screens/RateAppPrompt.h"
+#include "screens/SettingsPopup.h"
 #include "screens/UIController.h"
 #include "wheel/ExtraWords.h"
 #include "wheel/LetterUI.h"
@@ -66,9 +69,15 @@ GameSceneBuilder::GameSceneBuilder(Engine::Scene& scene, const Theme& theme)
 GameScene GameSceneBuilder::Build() {
     BuildCanvas();
     BuildTemplates();
+    BuildBackground(game.canvas);
+    BuildHomeScreen();
+    BuildPackScreen();
+    BuildLevelScreen();
     BuildGameScreen();
+    BuildScreenTopBar();
     BuildCoinLayer();
     BuildPopups();
+    BuildNoticeLayer();
     game.flyingLayer = kit.FillNode(game.canvas, "flying_layer");
     BuildManagers();
     BindControls();
@@ -91,6 +100,9 @@ void GameSceneBuilder::BuildTemplates() {
     game.listCellTemplate = BuildCellTemplate(game.templates, "list_cell", theme.cellSize * 0.72f);
     game.letterTemplate = BuildLetterTemplate(game.templates);
     game.coinTemplate = BuildCoinTemplate(game.templates);
+    game.packItemTemplate = BuildPackItemTemplate(game.templates);
+    game.categoryItemTemplate = BuildCategoryItemTemplate(game.templates);
+    game.levelItemTemplate = BuildLevelItemTemplate(game.templates);
 }
 
 WordBoardCell* GameSceneBuilder::BuildCellTemplate(Object* parent, const std::string& name, float size) {
@@ -135,11 +147,8 @@ Object* GameSceneBuilder::BuildCoinTemplate(Object* parent) {
 }
 
 void GameSceneBuilder::BuildGameScreen() {
-    Object* screen = kit.FillNode(game.canvas, "game_screen");
-    game.gameScreen = screen->AddComponent<Tolvik::Screen>();
-    game.gameScreen->id = "game";
-    game.screens.push_back(game.gameScreen);
-    BuildBackground(screen);
+    game.gameScreen = BuildScreen("game_screen", "game", false);
+    Object* screen = &game.gameScreen->GameObject();
     BuildTopBar(screen);
     BuildBoardArea(screen);
     BuildWheel(screen);
@@ -177,6 +186,12 @@ void GameSceneBuilder::BuildTopBar(Object* screen) {
     game.coinController->coinsText = game.coinsText;
     game.coinController->animationDuration = theme.coinFlightDuration;
     game.coinController->delayBetweenCoins = theme.delayBetweenCoins;
+
+    // Beside the top bar's back button.
+    game.gameSettingsButton = kit.IconButton(screen, "game_settings_button", theme.iconSettings, 116, {0, 1},
+                                             {230, -102});
+    Centre(&game.gameSettingsButton->GameObject());
+    game.gameSettingsButton->GameObject().AddComponent<Tolvik::ButtonSound>()->soundId = "btn-click";
 }
 
 void GameSceneBuilder::BuildCoinLayer() {
@@ -315,6 +330,19 @@ void GameSceneBuilder::BindControls() {
     game.targetHintButton->OnClick.Subscribe([gc] { gc->TogglePlayerSelectingHint(); });
     if (auto* cancel = game.hintSelectOverlay->GetComponent<Engine::Button>())
         cancel->OnClick.Subscribe([gc] { gc->EndPlayerSelectingHint(); });
+
+    UIController* ui = game.uiController;
+    Tolvik::PopupManager* popups = game.popupManager;
+    Tolvik::ScreenManager* screens = game.screenManager;
+    game.playButton->OnClick.Subscribe([ui] { ui->OnMainScreenPlayClicked(); });
+    game.levelsButton->OnClick.Subscribe([screens] { screens->Show(UIController::kPackScreenId); });
+    for (Engine::Button* settings : {game.settingsButton, game.gameSettingsButton})
+        settings->OnClick.Subscribe([popups] { popups->Show("settings"); });
+    RateAppPrompt* prompt = game.ratePrompt;
+    if (auto* rate = game.ratePopup->GameObject().Find("panel/rate_button"))
+        rate->GetComponent<Engine::Button>()->OnClick.Subscribe([prompt] { prompt->OnRateClicked(); });
+    if (auto* later = game.ratePopup->GameObject().Find("panel/rate_later_button"))
+        later->GetComponent<Engine::Button>()->OnClick.Subscribe([prompt] { prompt->OnLaterClicked(); });
 }
 
 void GameSceneBuilder::BuildHintOverlay(Object* screen) {
@@ -490,21 +518,8 @@ ExtraWordsPopup* GameSceneBuilder::BuildExtraWordsPopup() {
 
 void GameSceneBuilder::BuildPopups() {
     game.popupLayer = kit.FillNode(game.canvas, "popups");
-    game.levelCompletePopup =
-        BuildMessagePopup("level_complete_popup", "Level Complete!", "Every word found. Well done!",
-                          ButtonName::kNext, "NEXT", "play_next");
+    game.levelCompletePopup = BuildLevelCompletePopup();
     game.popups.push_back({PopupId::kLevelComplete, game.levelCompletePopup});
-    // Three stars crown the panel.
-    Object* panel = game.levelCompletePopup->GameObject().Find("panel");
-    Object* stars = kit.Node(panel, "stars", {0.5f, 1}, {520, 170}, {0, 110});
-    for (int i = 0; i < 3; ++i) {
-        float size = i == 1 ? 170.f : 130.f;
-        Object* star =
-            kit.Node(stars, "star", {0.5f, 0.5f}, {size, size}, {(i - 1) * 150.f, i == 1 ? 10.f : -14.f});
-        Centre(star);
-        auto* glyph = kit.AddText(star, theme.iconExtraWords, theme.iconFont, size, theme.coinGold);
-        glyph->SetOutline(theme.coinRim, 4);
-    }
     game.notEnoughCoinsPopup = BuildMessagePopup("not_enough_coins_popup", "Not Enough Coins",
                                                  "Find extra words and finish categories to earn more coins.",
                                                  ButtonName::kOk, "OK", "ok");
@@ -515,6 +530,11 @@ void GameSceneBuilder::BuildPopups() {
     game.popups.push_back({PopupId::kExtraWords, game.extraWordsPopup});
     game.dailyGiftPopup = DailySceneBuilder(*this, game).BuildGiftPopup();
     game.popups.push_back({PopupId::kDailyGift, game.dailyGiftPopup});
+    game.settingsPopup = BuildSettingsPopup();
+    game.settingsPopup->privacyPolicyUrl = WORDGAME_PRIVACY_POLICY_URL;
+    game.popups.push_back({"settings", game.settingsPopup});
+    game.ratePopup = BuildRatePopup();
+    game.popups.push_back({"rate_app", game.ratePopup});
 }
 
 void GameSceneBuilder::BuildManagers() {
@@ -540,7 +560,20 @@ void GameSceneBuilder::BuildManagers() {
 
     game.uiController = child("ui_controller")->AddComponent<UIController>();
     game.uiController->backgroundImage = game.background;
+    game.uiController->mainBackgroundSprite = theme.homeBackground;
+    game.uiController->gamePointsText = game.gamePointsText;
+    game.uiController->playButton = &game.playButton->GameObject();
+    game.uiController->playButtonText = game.playButtonText;
+    game.uiController->packItemUITemplate = game.packItemTemplate;
+    game.uiController->categoryItemUI = game.categoryItemTemplate;
+    game.uiController->packListContainer = game.packListContent;
+    game.uiController->levelItemUITemplate = game.levelItemTemplate;
+    game.uiController->levelListContainer = game.levelListContent;
+    game.uiController->topBarBackButton = &game.backButton->GameObject();
+    game.uiController->topBarPackText = game.topBarPackText;
+    game.uiController->topBarCategoryText = game.topBarCategoryText;
     game.uiController->topBarLevelText = game.levelTitle;
+    game.uiController->noticeText = game.noticeText;
     game.uiController->coinsPerHintText = kit.CostBadge(&game.hintButton->GameObject(), 10);
     game.uiController->coinsPerMultiHintText = kit.CostBadge(&game.multiHintButton->GameObject(), 50);
     game.uiController->coinsPerTargetHintText = kit.CostBadge(&game.targetHintButton->GameObject(), 25);
@@ -573,6 +606,10 @@ void GameSceneBuilder::BuildManagers() {
     tag(Hint::Multi, game.multiHintButton, game.uiController->coinsPerMultiHintText, true);
     tag(Hint::Target, game.targetHintButton, game.uiController->coinsPerTargetHintText, false);
     game.hintPriceTags = prices;
+
+    game.ratePrompt = child("rate_prompt")->AddComponent<RateAppPrompt>();
+    game.ratePrompt->popupId = "rate_app";
+    game.ratePrompt->storeUrl = WORDGAME_STORE_URL;
 
     child("mobile_ads_manager")->AddComponent<MobileAdsManager>();  // no advert network in this build
 

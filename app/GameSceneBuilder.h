@@ -29,7 +29,12 @@ public:
     // Areas, in the order Build() runs them.
     void BuildCanvas();
     void BuildTemplates();
+    void BuildHomeScreen();
+    void BuildPackScreen();
+    void BuildLevelScreen();
     void BuildGameScreen();
+    void BuildScreenTopBar();  // over every screen; after the screens
+    void BuildNoticeLayer();
     void BuildCoinLayer();
     void BuildBackground(Engine::Object* screen);
     void BuildTopBar(Engine::Object* screen);
@@ -47,6 +52,17 @@ public:
     WordBoardCell* BuildCellTemplate(Engine::Object* parent, const std::string& name, float size);
     LetterUI* BuildLetterTemplate(Engine::Object* parent);
     Engine::Object* BuildCoinTemplate(Engine::Object* parent);
+    PackItemUI* BuildPackItemTemplate(Engine::Object* parent);
+    CategoryItemUI* BuildCategoryItemTemplate(Engine::Object* parent);
+    LevelItemUI* BuildLevelItemTemplate(Engine::Object* parent);
+    // A button of the home screen's column, added below the ones there: a wide pill with a caption
+    // (primary: filled in the theme's button colour, else white with an icon). Other features add their
+    // home buttons through it, after BuildHomeScreen and before BuildManagers.
+    Engine::Button* AddHomeButton(const std::string& name, const std::string& caption, const std::string& icon,
+                                  bool primary);
+    LevelCompletePopup* BuildLevelCompletePopup();
+    SettingsPopup* BuildSettingsPopup();
+    Tolvik::Popup* BuildRatePopup();
     // The dictionary: the word explanations in a scrolling text under the title, and a close button.
     DictionaryPopup* BuildDictionaryPopup();
     // The extra words found in the level as a scrolling grid of word chips, or a "none yet" note.
@@ -67,6 +83,8 @@ public:
     // A wide button at the bottom of the card.
     Engine::Button* BuildPopupButton(Engine::Object* panel, const std::string& name,
                                      const std::string& caption);
+    // A full-size screen with its transitions, registered with the screen manager.
+    Tolvik::Screen* BuildScreen(const std::string& name, const std::string& id, bool swipe);
     void FinishPopup(Tolvik::Popup* popup, const PopupCard& card);
 
     const GameScene& Result() const { return game; }

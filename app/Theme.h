@@ -24,6 +24,19 @@ struct Theme {
     std::string iconDictionary = "\xef\x80\xad";  // book
     std::string iconExtraWords = "\xef\x80\x85";  // star
     std::string iconMenu = "\xef\x83\x89";        // bars
+    std::string iconPlay = "\xef\x81\x8b";        // play
+    std::string iconLock = "\xef\x80\xa3";        // lock
+    std::string iconCheck = "\xef\x80\x8c";       // check
+    std::string iconSettings = "\xef\x80\x93";    // cog
+    std::string iconBack = "\xef\x81\x93";        // chevron-left
+    std::string iconLevels = "\xef\x80\x8a";      // grid of squares
+    std::string iconTrophy = "\xef\x82\x91";      // trophy
+    std::string iconMusic = "\xef\x80\x81";       // music note
+    std::string iconSound = "\xef\x80\xa8";       // speaker
+    std::string iconPrivacy = "\xef\x84\xb2";     // shield
+    std::string iconRate = "\xef\x85\xa4";        // thumbs-up
+    std::string iconWarning = "\xef\x81\xb1";     // warning triangle
+    std::string iconHome = "\xef\x80\x95";        // house
 
     // Colours.
     Color screenBackground = Color::FromBytes(0x3B, 0x35, 0x6E);  // under the pack picture
@@ -60,6 +73,17 @@ struct Theme {
     Color popupMutedText = Color::FromBytes(0x8C, 0x85, 0xAD);
     Color popupChip = Color::FromBytes(0xEE, 0xEB, 0xF8);
     Color popupButtonFace = Color::FromBytes(0x5B, 0x4B, 0x9A);
+
+    Color listCard = Color(1, 1, 1, 0.94f);
+    Color listText = Color::FromBytes(0x3A, 0x33, 0x5E);
+    Color listMutedText = Color::FromBytes(0x7D, 0x76, 0xA0);
+    Color lockedTint = Color::FromBytes(0xB9, 0xB4, 0xCF);
+    Color switchOff = Color::FromBytes(0xD6, 0xD2, 0xE6);
+    Color noticeBackground = Color(0.1f, 0.07f, 0.25f, 0.85f);
+
+    // Pictures.
+    std::string homeBackground = "Backgrounds/Starlit Sky.png";
+    std::string gameTitle = "Word Wheel";
 
     // Sizes and places (reference units; y measured from the bottom unless named "top").
     float topBarHeight = 180;
