@@ -1,7 +1,6 @@
 // The screens around the game: home, the pack list, the level list, the top bar over them, their list
 // entries, and the level-complete, settings and rate popups.
 #include "app/GameSceneBuilder.h"
-
 #include "engine/AlphaGroup.h"
 #include "engine/Layout.h"
 #include "engine/RectMask.h"
@@ -75,7 +74,8 @@ Tolvik::Screen* GameSceneBuilder::BuildScreen(const std::string& name, const std
     screen->id = id;
     for (auto* t : {&screen->showTransition, &screen->hideTransition}) {
         t->animate = true;
-        t->animationType = swipe ? Tolvik::Screen::TransitionInfo::Type::Swipe : Tolvik::Screen::TransitionInfo::Type::Fade;
+        t->animationType =
+            swipe ? Tolvik::Screen::TransitionInfo::Type::Swipe : Tolvik::Screen::TransitionInfo::Type::Fade;
         t->animationDuration = swipe ? 0.32f : 0.25f;
         t->animationStyle = Tolvik::UIAnimation::Style::EaseOut;
     }
@@ -90,7 +90,8 @@ Engine::Button* GameSceneBuilder::AddHomeButton(const std::string& name, const s
     auto* element = o->AddComponent<Engine::LayoutElement>();
     element->preferredWidth = primary ? 760.f : 640.f;
     element->preferredHeight = height;
-    auto* face = kit.AddImage(o, primary ? theme.popupButtonFace : theme.buttonFace, Image::Shape::Rounded, height / 2);
+    auto* face = kit.AddImage(o, primary ? theme.popupButtonFace : theme.buttonFace, Image::Shape::Rounded,
+                              height / 2);
     face->SetShadow({0, -10}, theme.panelShadow, 16);
     auto* button = o->AddComponent<Engine::Button>();
     button->targetGraphic = face;
@@ -145,7 +146,8 @@ void GameSceneBuilder::BuildHomeScreen() {
     game.playButtonText = game.playButton->GameObject().Find("caption")->GetComponent<Text>();
     game.levelsButton = AddHomeButton("levels_button", "LEVELS", theme.iconLevels, false);
 
-    game.settingsButton = kit.IconButton(screen, "settings_button", theme.iconSettings, 124, {1, 1}, {-100, -100});
+    game.settingsButton =
+        kit.IconButton(screen, "settings_button", theme.iconSettings, 124, {1, 1}, {-100, -100});
     Centre(&game.settingsButton->GameObject());
     game.settingsButton->GameObject().AddComponent<Tolvik::ButtonSound>()->soundId = "btn-click";
 }
@@ -258,13 +260,16 @@ CategoryItemUI* GameSceneBuilder::BuildCategoryItemTemplate(Object* parent) {
     nameText->SetBestFit(true, 28);
     Object* levels = kit.Node(o, "number_of_levels", {0, 0.5f}, {640, 50}, {80, -36});
     levels->Rect().SetPivot({0, 0.5f});
-    auto* levelsText = kit.AddText(levels, "", theme.regularFont, 38, theme.listMutedText, TextAnchor::MiddleLeft);
+    auto* levelsText =
+        kit.AddText(levels, "", theme.regularFont, 38, theme.listMutedText, TextAnchor::MiddleLeft);
     levelsText->SetBestFit(true, 20);
 
     const Vector2 right{1, 0.5f};
-    Image* play = IconDisc(kit, o, "play_icon", theme.iconPlay, 110, right, {-90, 0}, Color::White(), Color::White());
+    Image* play =
+        IconDisc(kit, o, "play_icon", theme.iconPlay, 110, right, {-90, 0}, Color::White(), Color::White());
     IconDisc(kit, o, "locked_icon", theme.iconLock, 110, right, {-90, 0}, theme.lockedTint, Color::White());
-    Image* done = IconDisc(kit, o, "completed_icon", theme.iconCheck, 110, right, {-90, 0}, Color::White(), Color::White());
+    Image* done = IconDisc(kit, o, "completed_icon", theme.iconCheck, 110, right, {-90, 0}, Color::White(),
+                           Color::White());
 
     auto* item = o->AddComponent<CategoryItemUI>();
     item->uiButton = button;
@@ -341,7 +346,7 @@ LevelItemUI* GameSceneBuilder::BuildLevelItemTemplate(Object* parent) {
     item->levelPreview = previewText;
     item->currentLevelAnimationId = kCurrentLevelAnimationId;
     // Longer words get a wider circle of smaller letters.
-    item->letterPreviewSettings = {{3, 52, 52, 0}, {4, 58, 50, 0}, {5, 64, 48, 0},  {6, 68, 44, 0},
+    item->letterPreviewSettings = {{3, 52, 52, 0}, {4, 58, 50, 0}, {5, 64, 48, 0}, {6, 68, 44, 0},
                                    {7, 72, 40, 0}, {8, 74, 36, 0}, {9, 76, 32, 0}, {10, 78, 30, 0}};
     item->coloredGraphics = {discImage, nameText};
     return item;
@@ -375,7 +380,8 @@ LevelCompletePopup* GameSceneBuilder::BuildLevelCompletePopup() {
     Centre(trophy);
     kit.AddText(trophy, theme.iconTrophy, theme.iconFont, 66, theme.coinGold);
     Object* pointsLabel = kit.FillNode(points, "game_points_text", 130, 0, 20, 0);
-    auto* pointsText = kit.AddText(pointsLabel, "0", theme.boldFont, 84, theme.popupText, TextAnchor::MiddleLeft);
+    auto* pointsText =
+        kit.AddText(pointsLabel, "0", theme.boldFont, 84, theme.popupText, TextAnchor::MiddleLeft);
 
     Object* category = kit.Node(panel, "category_text", {0.5f, 1}, {760, 70}, {0, -715});
     Centre(category);
@@ -404,8 +410,8 @@ LevelCompletePopup* GameSceneBuilder::BuildLevelCompletePopup() {
     auto* next = BuildPopupButton(panel, "next_button", "PLAY LEVEL 2");
     next->GameObject().Rect().SetSizeDelta({600, theme.popupButtonHeight});
     next->GameObject().Rect().SetAnchoredPosition({70, 80});
-    auto* back = kit.IconButton(panel, "level_complete_back_button", theme.iconLevels, theme.popupButtonHeight,
-                                {0.5f, 0}, {-330, 80 + theme.popupButtonHeight / 2});
+    auto* back = kit.IconButton(panel, "level_complete_back_button", theme.iconLevels,
+                                theme.popupButtonHeight, {0.5f, 0}, {-330, 80 + theme.popupButtonHeight / 2});
     Centre(&back->GameObject());
     back->GameObject().AddComponent<Tolvik::ButtonSound>()->soundId = "btn-click";
 
@@ -430,8 +436,8 @@ LevelCompletePopup* GameSceneBuilder::BuildLevelCompletePopup() {
 namespace {
 
 // One switch row of the settings card: an icon, a caption and a sliding switch.
-Tolvik::ToggleSlider* BuildSwitchRow(UiKit& kit, Object* panel, const std::string& name, const std::string& icon,
-                                     const std::string& caption, float y) {
+Tolvik::ToggleSlider* BuildSwitchRow(UiKit& kit, Object* panel, const std::string& name,
+                                     const std::string& icon, const std::string& caption, float y) {
     const Theme& theme = kit.GetTheme();
     Object* row = kit.Node(panel, name + "_row", {0.5f, 1}, {760, 140}, {0, y});
     Centre(row);
@@ -486,8 +492,8 @@ SettingsPopup* GameSceneBuilder::BuildSettingsPopup() {
     Object* shield = kit.Node(privacy, "icon", {0, 0.5f}, {80, 80}, {60, 0});
     Centre(shield);
     kit.AddText(shield, theme.iconPrivacy, theme.iconFont, 44, theme.popupTitle);
-    kit.Label(kit.FillNode(privacy, "caption_area", 90, 0, 20, 0), "caption", "Privacy policy", theme.boldFont, 44,
-              theme.popupTitle);
+    kit.Label(kit.FillNode(privacy, "caption_area", 90, 0, 20, 0), "caption", "Privacy policy",
+              theme.boldFont, 44, theme.popupTitle);
     auto* close = BuildPopupButton(card.panel, "settings_close_button", "CLOSE");
 
     auto* popup = card.root->AddComponent<SettingsPopup>();

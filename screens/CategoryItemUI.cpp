@@ -27,8 +27,8 @@ void CategoryItemUI::Setup(const PackInfo& packInfo, const CategoryInfo& categor
         if (levels.empty())
             numberOfLevelsText->SetText(kNoLevelsText);
         else
-            numberOfLevelsText->SetText("Levels " + std::to_string(levels.front()->GameLevelNumber()) + " - " +
-                                        std::to_string(levels.back()->GameLevelNumber()));
+            numberOfLevelsText->SetText("Levels " + std::to_string(levels.front()->GameLevelNumber()) +
+                                        " - " + std::to_string(levels.back()->GameLevelNumber()));
     }
     GameController* game = GameController::Instance();
     const bool locked = game && game->IsCategoryLocked(categoryInfo);

@@ -76,8 +76,9 @@ void LevelCompletePopup::OnShowing(const Tolvik::PopupData& inData) {
     if (levelText) levelText->SetText("LEVEL " + std::to_string(level.GameLevelNumber()) + " COMPLETED");
     if (gamePointsText) gamePointsText->SetText(std::to_string(data.gamePointsBefore));
     if (nextLevelButtonText)
-        nextLevelButtonText->SetText(data.isLastLevel ? std::string("HOME")
-                                                      : "PLAY LEVEL " + std::to_string(level.GameLevelNumber() + 1));
+        nextLevelButtonText->SetText(data.isLastLevel
+                                         ? std::string("HOME")
+                                         : "PLAY LEVEL " + std::to_string(level.GameLevelNumber() + 1));
     SetActive(categoryCoinPrizeIcon, true);
     SetActive(extraWordsCoinMarker, true);
 
@@ -98,7 +99,8 @@ void LevelCompletePopup::OnShowing(const Tolvik::PopupData& inData) {
     if (categoryText)
         categoryText->SetText(data.level.categoryInfo->displayName + " " + std::to_string(c) + " / " +
                               std::to_string(n));
-    if (extraWordsText) extraWordsText->SetText("+ " + std::to_string(data.extraWordsCoinsAwarded) + " Extra Words");
+    if (extraWordsText)
+        extraWordsText->SetText("+ " + std::to_string(data.extraWordsCoinsAwarded) + " Extra Words");
     const float from = ProgressFrom(c, n);
     const float to = ProgressTo(c, n);
     if (categoryProgressSlider) categoryProgressSlider->SetValueWithoutNotify(from);
@@ -115,8 +117,9 @@ Engine::Routine LevelCompletePopup::Animate(LevelCompleteData data, float catego
     for (;;) {
         const double now = Now();
         const float t = static_cast<float>(1.0 - (end - now) / kCountMilliseconds);
-        const int shown = now >= end ? data.gamePointsAwarded
-                                     : static_cast<int>(Lerp(1, static_cast<float>(data.gamePointsAwarded), t));
+        const int shown = now >= end
+                              ? data.gamePointsAwarded
+                              : static_cast<int>(Lerp(1, static_cast<float>(data.gamePointsAwarded), t));
         if (gamePointsText) gamePointsText->SetText(std::to_string(data.gamePointsBefore + shown));
         if (now >= end) break;
         co_await Engine::NextFrame{};
@@ -127,7 +130,8 @@ Engine::Routine LevelCompletePopup::Animate(LevelCompleteData data, float catego
         const double now = Now();
         const float t = now >= end ? 1.0f : static_cast<float>(1.0 - (end - now) / kCountMilliseconds);
         if (categoryProgressSlider)
-            categoryProgressSlider->SetValueWithoutNotify(Lerp(categoryProgressFromValue, categoryProgressToValue, t));
+            categoryProgressSlider->SetValueWithoutNotify(
+                Lerp(categoryProgressFromValue, categoryProgressToValue, t));
         if (now >= end) break;
         co_await Engine::NextFrame{};
     }
@@ -136,16 +140,16 @@ Engine::Routine LevelCompletePopup::Animate(LevelCompleteData data, float catego
     if (data.categoryCoinsAwarded >= 1) {
         if (coins && categoryCoinPrizeIcon)
             coins->AnimateCoins(data.categoryCoinsFrom, data.categoryCoinsTo,
-                                std::vector<Engine::RectTransform*>(static_cast<size_t>(data.categoryCoinsAwarded),
-                                                                    categoryCoinPrizeIcon));
+                                std::vector<Engine::RectTransform*>(
+                                    static_cast<size_t>(data.categoryCoinsAwarded), categoryCoinPrizeIcon));
         SetActive(categoryCoinPrizeIcon, false);
     }
     co_await Engine::Wait{2 * kPause};
     if (data.extraWordsCoinsAwarded >= 1) {
         if (coins && extraWordsCoinMarker)
             coins->AnimateCoins(data.extraWordsCoinsFrom, data.extraWordsCoinsTo,
-                                std::vector<Engine::RectTransform*>(static_cast<size_t>(data.extraWordsCoinsAwarded),
-                                                                    extraWordsCoinMarker));
+                                std::vector<Engine::RectTransform*>(
+                                    static_cast<size_t>(data.extraWordsCoinsAwarded), extraWordsCoinMarker));
         SetActive(extraWordsCoinMarker, false);
     }
     animating = false;

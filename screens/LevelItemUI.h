@@ -34,7 +34,8 @@ public:
     Engine::Text* displayNameText = nullptr;
     Engine::Object* lockedIndicator = nullptr;
     LevelPreviewText* levelPreview = nullptr;
-    Engine::Object* unavailableIndicator = nullptr;  // shown instead of the preview when the file is unreadable
+    Engine::Object* unavailableIndicator =
+        nullptr;  // shown instead of the preview when the file is unreadable
     std::string currentLevelAnimationId;
     std::vector<LevelPreviewSetting> letterPreviewSettings;
     std::vector<Engine::Graphic*> coloredGraphics;

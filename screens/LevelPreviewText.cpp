@@ -12,7 +12,8 @@ std::vector<Engine::Vector2> LevelPreviewText::LetterCentres(size_t count, float
     if (count == 0) return centres;
     const float step = 360.0f / static_cast<float>(count);
     for (size_t k = 0; k < count; ++k)
-        centres.push_back(Tolvik::Vector2Extension::Rotate({0, 1}, static_cast<float>(k) * step) * circleRadius);
+        centres.push_back(Tolvik::Vector2Extension::Rotate({0, 1}, static_cast<float>(k) * step) *
+                          circleRadius);
     return centres;
 }
 
@@ -20,7 +21,11 @@ std::vector<std::string> LevelPreviewText::Characters(const std::string& text) {
     std::vector<std::string> characters;
     for (size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        size_t length = lead < 0x80           ? 1
+                        : (lead >> 5) == 0x6  ? 2
+                        : (lead >> 4) == 0xE  ? 3
+                        : (lead >> 3) == 0x1E ? 4
+                                              : 1;
         length = std::min(length, text.size() - i);
         characters.push_back(text.substr(i, length));
         i += length;
@@ -52,7 +57,8 @@ void LevelPreviewText::Draw(Engine::IRenderer& renderer, float alpha) {
                                           {centre.x + w, centre.y + h},
                                           {centre.x + w, centre.y - h},
                                           {centre.x - w, centre.y - h}};
-        for (int i = 0; i < 4; ++i) td.corners[i] = Engine::RectTransform::WorldToScreenPoint(m.Apply(local[i]));
+        for (int i = 0; i < 4; ++i)
+            td.corners[i] = Engine::RectTransform::WorldToScreenPoint(m.Apply(local[i]));
         renderer.DrawText(td);
     }
 }

@@ -23,7 +23,9 @@ void PackItemUI::Setup(PackInfo& packInfo, ObjectPool& categoryItemPool) {
         item->Setup(packInfo, packInfo.categoryInfos[i]);
         item->Index = static_cast<int>(i);
         item->Data = &packInfo;
-        item->OnListItemClicked = [this](int index, const std::any& data) { OnCategoryListItemClicked(index, data); };
+        item->OnListItemClicked = [this](int index, const std::any& data) {
+            OnCategoryListItemClicked(index, data);
+        };
     }
     for (Engine::Graphic* g : coloredGraphics)
         if (g) g->SetColor(packInfo.color);

@@ -36,7 +36,8 @@ void SettingsPopup::ShowCurrentState() {
 }
 
 void SettingsPopup::OnMusicValueChanged(bool isOn) {
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->SetSoundTypeOnOff(SoundManager::SoundType::Music, isOn);
+    if (SoundManager* sounds = SoundManager::Instance())
+        sounds->SetSoundTypeOnOff(SoundManager::SoundType::Music, isOn);
 }
 
 void SettingsPopup::OnSoundEffectsValueChanged(bool isOn) {

@@ -106,7 +106,8 @@ void UIController::Follow(GameController& game) {
 }
 
 void UIController::Start() {
-    auto makePool = [this](Engine::Component* original, const char* containerName) -> std::unique_ptr<ObjectPool> {
+    auto makePool = [this](Engine::Component* original,
+                           const char* containerName) -> std::unique_ptr<ObjectPool> {
         if (!original) return nullptr;
         Engine::Object* container = ObjectPool::CreatePoolContainer(&GameObject(), containerName);
         return std::make_unique<ObjectPool>(&original->GameObject(), 1, container);
@@ -130,7 +131,8 @@ void UIController::Start() {
     if (auto* screens = Screens()) {
         SetTopBarShown(topBarLevelText ? &topBarLevelText->GameObject() : nullptr,
                        screens->CurrentScreenId() == kGameScreenId, false);
-        showingToken = screens->OnShowingScreen.Subscribe([this](const std::string& id) { OnScreenShowing(id); });
+        showingToken =
+            screens->OnShowingScreen.Subscribe([this](const std::string& id) { OnScreenShowing(id); });
         switchingToken = screens->OnSwitchingScreens.Subscribe(
             [this](const std::string& from, const std::string& to) { OnSwitchingScreens(from, to); });
         if (IsHome(screens->CurrentScreenId())) OnScreenShowing(screens->CurrentScreenId());
@@ -219,7 +221,9 @@ void UIController::UpdatePackListItems() {
         auto* item = packItemUIPool->GetObject<PackItemUI>(packListContainer);
         if (!item) continue;
         item->Setup(pack, *categoryItemUIPool);
-        item->OnCategorySelected = [this](PackInfo* packInfo, int index) { OnCategorySelected(packInfo, index); };
+        item->OnCategorySelected = [this](PackInfo* packInfo, int index) {
+            OnCategorySelected(packInfo, index);
+        };
     }
     // Placed at once, before the list is first drawn, so it never jumps under the player's eyes.
     setScrollPosition();
@@ -241,8 +245,9 @@ void UIController::ScrollIntoView(Engine::Object* content, float spanTop, float 
     const float viewHeight = viewport->Rect().Size().y;
     const float range = std::max(0.0f, content->Rect().Size().y - viewHeight);
     // The whole span when it fits, else its top a little below the viewport's top.
-    float target = spanBottom - spanTop <= viewHeight ? spanTop - (viewHeight - (spanBottom - spanTop)) * 0.25f
-                                                      : spanTop;
+    float target = spanBottom - spanTop <= viewHeight
+                       ? spanTop - (viewHeight - (spanBottom - spanTop)) * 0.25f
+                       : spanTop;
     target = std::clamp(target, 0.0f, range);
     if (auto* scroll = viewport->GetComponent<Engine::ScrollView>()) scroll->StopMovement();
     Engine::Vector2 position = content->Rect().AnchoredPosition();
@@ -254,7 +259,8 @@ void UIController::setScrollPosition() {
     auto* game = GameController::Instance();
     if (!game || !packItemUIPool || !packListContainer) return;
     const int next = game->LastCompletedLevelNumber() + 1;
-    Engine::Log::Info(std::string(kLogTag) + " Pack list scrolled to the category of level " + std::to_string(next));
+    Engine::Log::Info(std::string(kLogTag) + " Pack list scrolled to the category of level " +
+                      std::to_string(next));
     GameObject().GetScene().RunLayout();
     // The category holding the next level (the last one once everything is played) and its pack entry.
     CategoryItemUI* target = nullptr;
@@ -281,7 +287,9 @@ void UIController::setScrollPosition() {
 }
 
 void UIController::OnCategorySelected(PackInfo* packInfo, int categoryIndex) {
-    if (!packInfo || categoryIndex < 0 || static_cast<size_t>(categoryIndex) >= packInfo->categoryInfos.size()) return;
+    if (!packInfo || categoryIndex < 0 ||
+        static_cast<size_t>(categoryIndex) >= packInfo->categoryInfos.size())
+        return;
     selectedPackInfo = packInfo;
     selectedCategoryInfo = &packInfo->categoryInfos[static_cast<size_t>(categoryIndex)];
     SetBackground(packInfo->background);
@@ -306,7 +314,8 @@ void UIController::UpdateLevelListItems() {
     // The list opens at its top, or with the level to play next in view.
     GameObject().GetScene().RunLayout();
     if (nextItem)
-        ScrollIntoView(levelListContainer, DistanceBelowTop(levelListContainer, &nextItem->GameObject(), false),
+        ScrollIntoView(levelListContainer,
+                       DistanceBelowTop(levelListContainer, &nextItem->GameObject(), false),
                        DistanceBelowTop(levelListContainer, &nextItem->GameObject(), true));
     else
         ScrollIntoView(levelListContainer, 0, 0);
@@ -345,7 +354,8 @@ void UIController::SetBackground(const std::string& sprite) {
     Engine::Image* top = backgroundCopy ? backgroundCopy : backgroundImage;
     if (top->Sprite() == sprite) return;
     if (!backgroundCopy) {
-        Engine::Object* copy = Engine::Instantiate(backgroundImage->GameObject(), &backgroundImage->GameObject());
+        Engine::Object* copy =
+            Engine::Instantiate(backgroundImage->GameObject(), &backgroundImage->GameObject());
         copy->SetName("background_copy");
         copy->Rect().Stretch();
         backgroundCopy = copy->GetComponent<Engine::Image>();
@@ -401,7 +411,8 @@ void UIController::OnSwitchingScreens(const std::string& fromScreenId, const std
     Engine::Object* category = topBarCategoryText ? &topBarCategoryText->GameObject() : nullptr;
     if (toScreenId == kLevelScreenId) {
         if (topBarPackText && selectedPackInfo) topBarPackText->SetText(selectedPackInfo->packName);
-        if (topBarCategoryText && selectedCategoryInfo) topBarCategoryText->SetText(selectedCategoryInfo->displayName);
+        if (topBarCategoryText && selectedCategoryInfo)
+            topBarCategoryText->SetText(selectedCategoryInfo->displayName);
         SetTopBarShown(pack, true, true);
         SetTopBarShown(category, true, true);
     } else if (fromScreenId == kLevelScreenId) {
@@ -413,7 +424,8 @@ void UIController::OnSwitchingScreens(const std::string& fromScreenId, const std
     if (toScreenId == kGameScreenId) {
         auto* game = GameController::Instance();
         if (topBarLevelText && game && game->CurrentActiveLevel() && game->CurrentActiveLevel()->levelData)
-            topBarLevelText->SetText("LEVEL " + std::to_string(game->CurrentActiveLevel()->levelData->GameLevelNumber()));
+            topBarLevelText->SetText(
+                "LEVEL " + std::to_string(game->CurrentActiveLevel()->levelData->GameLevelNumber()));
         SetTopBarShown(level, true, true);
     } else if (fromScreenId == kGameScreenId) {
         SetTopBarShown(level, false, true);
