@@ -12,6 +12,7 @@
 #include "tools/levelgen/Cli.h"
 #include "tools/levelgen/ContentReader.h"
 #include "tools/levelgen/ContentValidator.h"
+#include "tools/levelgen/PacingStats.h"
 
 using namespace LevelGen;
 namespace fs = std::filesystem;
@@ -118,6 +119,35 @@ TEST(LevelgenBuild, SameSeedGivesTheSameBytesWhateverTheThreadCount) {
     }
     EXPECT_GT(lists, 0);
     EXPECT_EQ(content.Levels().front().data->Letters().size(), 3u);  // the game opens with three letters
+
+    // Played in order: the repeat rules hold, no look-alike stretches, and the ramp teaches, then grows.
+    std::vector<LevelSummary> played;
+    for (const auto& level : content.Levels()) {
+        LevelSummary s{level.data->Letters(), {}, level.data->LevelType() == ZedovIrod::LevelData::Type::Grid, 0, 0};
+        for (const auto& w : level.data->Words()) s.words.push_back(w.Word());
+        if (!s.grid) {
+            EXPECT_LE(s.words.size(), 8u) << level.path << ": longer lists are grids";
+        }
+        played.push_back(std::move(s));
+    }
+    PacingStats pacing(played);
+    EXPECT_LE(pacing.MostRepeatsInWindow(), 2) << pacing.MostRepeatedWord();
+    EXPECT_LE(pacing.MostSharedWithRecent(), 1);
+    EXPECT_EQ(pacing.RepeatedLetterSets(), 0);
+    EXPECT_LE(pacing.LongestSameStretch(), 10);
+    auto lettersAt = [&](int n) { return played[size_t(n - 1)].letters.size(); };
+    auto share = [&](int from, int to, size_t letters) {
+        int n = 0;
+        for (int i = from; i <= to; ++i) n += lettersAt(i) == letters;
+        return double(n) / (to - from + 1);
+    };
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(lettersAt(n), 3u) << n;
+    EXPECT_EQ(lettersAt(4), 4u);
+    EXPECT_GE(share(20, 60, 5), 0.6) << "five letters by about level 20";
+    EXPECT_GE(share(150, 250, 6), 0.6) << "six letters by about level 150";
+    ASSERT_GE(pacing.Opening().size(), 5u);
+    EXPECT_LT(pacing.Opening()[0].meanWords, 4.0);
+    EXPECT_GE(pacing.Opening()[4].meanWords, 5.5) << "about six words a level by level 50";
     auto settings = nlohmann::json::parse(ReadFile(one / "game.json"));
     EXPECT_EQ(settings["wordFile"], "words");
     EXPECT_TRUE(fs::exists(one / "words.txt"));

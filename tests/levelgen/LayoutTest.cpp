@@ -126,43 +126,124 @@ TEST(Crossword, FaultsNameEveryBrokenRule) {
 }
 
 #include "tools/levelgen/LevelPlanner.h"
+#include "tools/levelgen/PacingStats.h"
 
-TEST(LevelPlanner, TheScheduleGrowsLettersAndWordsAlongTheGame) {
+TEST(LevelPlanner, TheScheduleTeachesThenGrowsWithARhythm) {
     const int total = 5400;
-    LevelSpec first = LevelPlanner::Spec(1, total);
-    EXPECT_EQ(first.letters, 3);
-    EXPECT_EQ(first.wantedWords, 3u);
-    EXPECT_EQ(first.maxTier, 20);  // common words only at the start
-    LevelSpec last = LevelPlanner::Spec(total, total);
-    EXPECT_GE(last.letters, 7);
-    EXPECT_GE(last.wantedWords, 10u);
-    EXPECT_EQ(last.maxTier, 35);
-
-    // Letter counts only grow (eight-letter levels come now and then late), and within each tenth
-    // of the game the mean number of words grows too.
-    int previousLetters = 3, eights = 0;
-    double previousMean = 0;
-    for (int part = 0; part < 10; ++part) {
-        double words = 0;
-        for (int n = part * total / 10 + 1; n <= (part + 1) * total / 10; ++n) {
-            LevelSpec s = LevelPlanner::Spec(n, total);
-            if (s.letters == 8) {
-                ++eights;
-                EXPECT_GT(n, total * 8 / 10) << n;
-            } else {
-                EXPECT_GE(s.letters, previousLetters) << n;
-                previousLetters = s.letters;
-            }
-            EXPECT_GE(s.wantedWords, 3u);
-            EXPECT_LE(s.wantedWords, 12u);
-            words += double(s.wantedWords);
-        }
-        double mean = words / (total / 10);
-        EXPECT_GT(mean, previousMean) << "tenth " << part;
-        previousMean = mean;
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(LevelPlanner::Spec(n, total).letters, 3) << n;
+        EXPECT_EQ(LevelPlanner::Spec(n, total).wantedWords, 3u) << n;
     }
-    EXPECT_GT(eights, 0);
-    EXPECT_LT(eights, total / 20);  // a few
+    EXPECT_EQ(LevelPlanner::Spec(4, total).letters, 4);
+    EXPECT_EQ(LevelPlanner::Spec(1, total).maxTier, 10);  // common words only at the start
+    EXPECT_EQ(LevelPlanner::Spec(total, total).maxTier, 35);
+
+    // The usual letter count of each stretch, by the share of its levels that have it.
+    struct Stretch {
+        int from, to, letters;
+    };
+    const Stretch stretches[] = {{4, 19, 4}, {20, 149, 5}, {150, 599, 6}, {600, total, 7}};
+    for (const auto& st : stretches) {
+        int usual = 0;
+        for (int n = st.from; n <= st.to; ++n) usual += LevelPlanner::Spec(n, total).letters == st.letters;
+        EXPECT_GE(double(usual) / (st.to - st.from + 1), 0.7) << st.letters << " letters";
+    }
+    int eights = 0, longest = 0, run = 0;
+    double opening = 0, late = 0;
+    for (int n = 1; n <= total; ++n) {
+        LevelSpec s = LevelPlanner::Spec(n, total);
+        EXPECT_GE(s.wantedWords, 3u);
+        EXPECT_LE(s.wantedWords, 14u);
+        if (s.letters == 8) {
+            ++eights;
+            EXPECT_GT(n, total / 3) << "eight letters only late";
+        }
+        if (n > 1) {
+            LevelSpec p = LevelPlanner::Spec(n - 1, total);
+            run = p.letters == s.letters && p.wantedWords == s.wantedWords ? run + 1 : 1;
+            longest = std::max(longest, run);
+        }
+        if (n > 40 && n <= 50) opening += double(s.wantedWords) / 10;
+        if (n > total - 100) late += double(s.wantedWords) / 100;
+    }
+    EXPECT_GT(eights, total / 50);
+    EXPECT_LE(longest, 3) << "levels vary from one to the next";
+    EXPECT_GE(opening, 5.5) << "about six words a level by level 50";
+    EXPECT_GE(late, 10.0);
+}
+
+// A vocabulary in which many letter sets spell the same short words, so that the repeat rules bite.
+TEST(LevelPlanner, NoWordComesBackTooOftenAndRecentLevelsShareAtMostOne) {
+    std::vector<TargetWord> targets;
+    const std::string alphabet = "abcdefg";
+    std::set<std::string> made;
+    // Every arrangement of three, four or five different letters of the alphabet is a word.
+    for (int mask = 0; mask < (1 << 7); ++mask) {
+        std::string letters;
+        for (int b = 0; b < 7; ++b)
+            if (mask & (1 << b)) letters += alphabet[size_t(b)];
+        if (letters.size() < 3 || letters.size() > 5) continue;
+        std::string word = letters;
+        int kept = 0;
+        do {
+            if (made.insert(word).second && kept++ < 6) targets.push_back({word, 10, {"noun", "a made-up word", ""}});
+        } while (std::next_permutation(word.begin(), word.end()));
+    }
+    Vocabulary vocabulary(targets, {});
+    LevelPlanner planner(vocabulary, 5, 3);
+    std::vector<bool> isList(60, false);
+    for (size_t i = 4; i < isList.size(); i += 6) isList[i] = true;
+    auto plans = planner.Plan(isList);
+    ASSERT_GE(plans.size(), 30u);
+    // Whatever the layout keeps of each level's candidates, the rules hold: check them on all of them.
+    std::vector<LevelSummary> levels;
+    for (const auto& p : plans) {
+        levels.push_back({p.base, p.candidates, !p.list, 0, 0});
+        if (p.list) {
+            EXPECT_LE(p.candidates.size(), LevelPlanner::MostListWords);
+        }
+    }
+    PacingStats pacing(levels);
+    EXPECT_LE(pacing.MostRepeatsInWindow(), 2) << pacing.MostRepeatedWord();
+    EXPECT_LE(pacing.MostSharedWithRecent(), 1);
+    EXPECT_EQ(pacing.RepeatedLetterSets(), 0);
+
+    // The same planner over two threads or one: the same plans.
+    LevelPlanner single(vocabulary, 5, 1);
+    auto again = single.Plan(isList);
+    ASSERT_EQ(again.size(), plans.size());
+    for (size_t i = 0; i < plans.size(); ++i) EXPECT_EQ(again[i].candidates, plans[i].candidates) << i;
+}
+
+TEST(PacingStats, FindsRepeatsOverlapsStretchesAndShapes) {
+    auto level = [](std::string letters, std::vector<std::string> words, int rows = 0, int cols = 0) {
+        return LevelSummary{std::move(letters), std::move(words), rows > 0, rows, cols};
+    };
+    std::vector<LevelSummary> levels;
+    levels.push_back(level("tea", {"TEA", "EAT", "ATE"}, 3, 3));
+    levels.push_back(level("net", {"net", "ten"}, 3, 4));
+    for (int i = 0; i < 19; ++i) levels.push_back(level(std::string("x") + char('a' + i), {"w" + std::to_string(i)}, 2, 4));
+    levels.push_back(level("eta", {"eat", "ate"}, 2, 5));  // level 22: shares two with level 1, 21 levels back
+    PacingStats fine(levels);
+    EXPECT_EQ(fine.MostSharedWithRecent(), 0);
+    EXPECT_EQ(fine.LevelsSharingTooMuch(), 0);
+    EXPECT_EQ(fine.MostRepeatsInWindow(), 2);
+    EXPECT_EQ(fine.WordsOverRepeatLimit(), 0);
+    EXPECT_EQ(fine.RepeatedLetterSets(), 1);    // eta is tea's letters again
+    EXPECT_EQ(fine.LongestSameStretch(), 19);   // the nineteen one-word levels of two letters
+    auto shapes = fine.Json()["gridShapes"];
+    EXPECT_NEAR(shapes["widerThan3to2"].get<double>(), 20.0 / 22.0, 1e-3);
+
+    levels.push_back(level("tae", {"ate", "eat"}));  // level 23: a third ate and eat within 100, two shared with 22
+    PacingStats broken(levels);
+    EXPECT_EQ(broken.MostRepeatsInWindow(), 3);
+    EXPECT_EQ(broken.MostRepeatedWord(), "ate");
+    EXPECT_EQ(broken.WordsOverRepeatLimit(), 2);
+    EXPECT_EQ(broken.MostSharedWithRecent(), 2);
+    EXPECT_EQ(broken.LevelsSharingTooMuch(), 1);
+    ASSERT_EQ(broken.ByHundreds().size(), 1u);
+    EXPECT_EQ(broken.ByHundreds()[0].last, 23);
+    EXPECT_EQ(broken.Opening().size(), 3u);
 }
 
 TEST(LevelPlanner, UsesEveryLetterSetOnceAndKeepsTheBaseWordFirst) {

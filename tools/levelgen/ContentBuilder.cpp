@@ -93,7 +93,8 @@ LevelContent ContentBuilder::Finish(const PlannedLevel& plan) const {
     }
     if (level.list)
         chosen.assign(plan.candidates.begin(),
-                      plan.candidates.begin() + long(std::min(plan.wantedWords, plan.candidates.size())));
+                      plan.candidates.begin() +
+                          long(std::min({plan.wantedWords, plan.candidates.size(), LevelPlanner::MostListWords})));
 
     for (size_t i = 0; i < chosen.size(); ++i) {
         LevelWord w;
@@ -133,7 +134,7 @@ Catalogue ContentBuilder::Make(int totalLevels) const {
         for (const auto& category : pack.categories)
             for (int i = 0; i < category.levelFiles; ++i) isList.push_back(i % ListEvery == ListAt);
 
-    LevelPlanner planner(vocabulary, seed);
+    LevelPlanner planner(vocabulary, seed, threads);
     std::vector<PlannedLevel> plans = planner.Plan(isList);
 
     // Should the vocabulary run short, the last categories end early.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/levelgen/ContentReader.h"
+#include "tools/levelgen/PacingStats.h"
 
 namespace LevelGen {
 
@@ -37,6 +38,7 @@ nlohmann::ordered_json ContentStats::Compute(const std::string& folder, std::str
     constexpr int Parts = 10;
     std::vector<double> lettersSum(Parts, 0), wordsSum(Parts, 0);
     std::vector<int> partCount(Parts, 0);
+    std::vector<LevelSummary> summaries;
     for (size_t i = 0; i < total; ++i) {
         const auto& level = content.Levels()[i];
         if (!level.Loaded()) {
@@ -44,6 +46,13 @@ nlohmann::ordered_json ContentStats::Compute(const std::string& folder, std::str
             continue;
         }
         const auto& data = *level.data;
+        LevelSummary summary{data.Letters(), {}, data.LevelType() == ZedovIrod::LevelData::Type::Grid, 0, 0};
+        for (const auto& w : data.Words()) summary.words.push_back(w.Word());
+        if (summary.grid) {
+            Crossword c = level.Grid();
+            summary.rows = c.rows, summary.cols = c.cols;
+        }
+        summaries.push_back(std::move(summary));
         int letters = int(data.Letters().size());
         ++letterCounts[letters];
         size_t part = std::min<size_t>(Parts - 1, i * Parts / std::max<size_t>(1, total));
@@ -106,6 +115,7 @@ nlohmann::ordered_json ContentStats::Compute(const std::string& folder, std::str
         first = last + 1;
     }
     out["letterRamp"] = ramp;
+    out["pacing"] = PacingStats(summaries).Json();
     return out;
 }
 

@@ -1,8 +1,10 @@
 #include "tools/levelgen/LevelPlanner.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
+#include <thread>
 #include <tuple>
 
 namespace LevelGen {
@@ -22,86 +24,146 @@ uint64_t HashText(const std::string& s, uint64_t seed) {
     return h;
 }
 
-// Where each letter count's stretch of the game starts and ends (as a share of the catalogue) and
-// how many target words its levels ask for at its start and its end.
-struct Stretch {
-    int letters;
-    double from, to;
-    int fewest, most;
-};
-constexpr Stretch Stretches[] = {
-    {4, 0.00, 0.06, 3, 4}, {5, 0.06, 0.22, 4, 6}, {6, 0.22, 0.47, 5, 8}, {7, 0.47, 1.00, 7, 11}, {8, 0.88, 1.00, 10, 12}};
-constexpr int FirstThreeLetterLevels = 4;
 constexpr size_t ScanLimit = 600;
+// Where each letter count takes over as the usual one.
+constexpr int FourLettersFrom = 4, FiveLettersFrom = 20, SixLettersFrom = 150, SevenLettersFrom = 600;
+// The rhythm of a cycle of six levels: a breather, two steady ones, a step up, a steady one, a
+// harder one. The breather of every other cycle has one letter fewer; the harder level of the
+// other cycles one letter more.
+constexpr int CycleLength = 6;
+constexpr int WordBeat[CycleLength] = {-1, 0, 0, 1, 0, 2};
+// The most target words that a level of so many letters asks for.
+constexpr size_t MostWords[9] = {0, 0, 0, 3, 5, 7, 9, 13, 14};
+
+// The usual number of target words at a level: three at the start, six by level 50, then slowly
+// up to twelve at the end of the game.
+double WordTrend(int n, int total) {
+    if (n <= 50) return 3.0 + 3.0 * double(n - FourLettersFrom) / double(50 - FourLettersFrom);
+    if (n <= 600) return 6.0 + 2.0 * double(n - 50) / 550.0;
+    if (n <= 2500) return 8.0 + 2.0 * double(n - 600) / 1900.0;
+    return 10.0 + 2.0 * std::min(1.0, double(n - 2500) / double(std::max(1, total - 2500)));
+}
+
+// Runs fn(i) for i in [0, n) over the given threads; each i is handled exactly once.
+template <typename Fn>
+void ParallelFor(size_t n, int threads, Fn&& fn) {
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < n; i = next++) fn(i);
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& th : pool) th.join();
+}
 
 }  // namespace
 
-LevelSpec LevelPlanner::Spec(int number, int totalLevels) {
+LevelSpec LevelPlanner::Spec(int n, int total) {
     LevelSpec spec;
-    double t = totalLevels > 1 ? double(number - 1) / double(totalLevels - 1) : 0.0;
-    spec.maxTier = t < 0.12 ? 20 : 35;
-    if (number <= FirstThreeLetterLevels) {
-        spec.letters = 3;
-        spec.wantedWords = 3;
-        return spec;
+    spec.maxTier = n < 300 ? 10 : n < 1500 ? 20 : 35;  // rarer words as the game goes on
+    if (n < FourLettersFrom) return spec;                // three letters, three words: the lesson
+    int letters = n < FiveLettersFrom ? 4 : n < SixLettersFrom ? 5 : n < SevenLettersFrom ? 6 : 7;
+    const int cycle = (n - FourLettersFrom) / CycleLength, beat = (n - FourLettersFrom) % CycleLength;
+    int words = int(std::lround(WordTrend(n, std::max(total, n)))) + WordBeat[beat];
+    // Eight-letter levels come late: on the harder beat from about two fifths of the game, and on
+    // the step up as well in its last quarter.
+    const int eightFrom = std::max(1500, total * 2 / 5), moreEightFrom = std::max(2500, total * 3 / 4);
+    bool spike = beat == CycleLength - 1 && cycle % 2 == 1 && n >= 40 && (letters < 7 || n >= eightFrom);
+    if (letters == 7 && beat == 3 && cycle % 2 == 0 && n >= moreEightFrom) spike = true;
+    if (spike) {
+        ++letters;
+        --words;  // the extra letter is the step up
+    } else if (beat == 0 && cycle % 2 == 0 && n >= FiveLettersFrom) {
+        --letters;
     }
-    const Stretch* s = &Stretches[0];
-    for (const Stretch& candidate : Stretches)
-        if (t >= candidate.from && (t < candidate.to || candidate.to >= 1.0) && candidate.letters <= 7) s = &candidate;
-    if (t >= Stretches[4].from && number % 4 == 0) s = &Stretches[4];  // a few eight-letter levels late
-    double progress = std::clamp((t - s->from) / (s->to - s->from), 0.0, 1.0);
-    int wanted = s->fewest + int(std::lround(progress * (s->most - s->fewest)));
-    if (number % 5 == 3 && wanted > s->fewest) --wanted;  // an easier breather now and then
-    spec.letters = s->letters;
-    spec.wantedWords = size_t(wanted);
+    spec.letters = letters;
+    spec.wantedWords = std::clamp<size_t>(size_t(std::max(words, 3)), 3, MostWords[letters]);
     return spec;
 }
 
-LevelPlanner::LevelPlanner(const Vocabulary& vocab, uint64_t seedValue) : vocabulary(vocab), seed(seedValue) {
+LevelPlanner::LevelPlanner(const Vocabulary& vocab, uint64_t seedValue, int threads) : vocabulary(vocab), seed(seedValue) {
+    const auto& targets = vocabulary.Targets();
+    lastUses.assign(targets.size(), {0, 0});
     // One base per letter set: its most common spelling, then the first alphabetically.
-    std::map<std::string, const TargetWord*> bySignature;
-    for (const TargetWord& t : vocabulary.Targets()) {
+    std::map<std::string, uint32_t> bySignature;
+    for (uint32_t i = 0; i < targets.size(); ++i) {
+        const TargetWord& t = targets[i];
         if (t.word.size() < 3 || t.word.size() > 8) continue;
-        auto sig = Vocabulary::Signature(t.word);
-        auto [it, inserted] = bySignature.emplace(sig, &t);
-        if (!inserted && t.tier < it->second->tier) it->second = &t;
+        auto [it, inserted] = bySignature.emplace(Vocabulary::Signature(t.word), i);
+        if (!inserted && t.tier < targets[it->second].tier) it->second = i;
     }
-    for (const auto& [sig, t] : bySignature) pools[sig.size()].push_back({sig, t->word, t->tier});
+    std::vector<std::pair<std::string, uint32_t>> bases(bySignature.begin(), bySignature.end());
+    // What each base spells, worked out once: the planner looks at a base many times.
+    std::vector<BaseEntry> entries(bases.size());
+    ParallelFor(bases.size(), std::max(1, threads), [&](size_t i) {
+        const auto& [signature, word] = bases[i];
+        auto spellable = vocabulary.Spellable(signature, WordList::TargetTier);
+        std::sort(spellable.begin(), spellable.end(), [](const TargetWord* a, const TargetWord* b) {
+            return std::make_tuple(a->tier, -int(a->word.size()), a->word) <
+                   std::make_tuple(b->tier, -int(b->word.size()), b->word);
+        });
+        entries[i].word = word;
+        for (const TargetWord* t : spellable)
+            if (t != &targets[word]) entries[i].spells.push_back(uint32_t(t - targets.data()));
+    });
+    for (auto& e : entries) pools[targets[e.word].word.size()].push_back(std::move(e));
     // Common bases first, shuffled by the seed within a tier: the rarity of the letter sets grows
     // along each stretch of the game.
-    for (auto& pool : pools)
-        std::sort(pool.begin(), pool.end(), [&](const BaseEntry& a, const BaseEntry& b) {
-            return std::make_tuple(a.tier, HashText(a.signature, seed), a.signature) <
-                   std::make_tuple(b.tier, HashText(b.signature, seed), b.signature);
-        });
+    for (auto& pool : pools) {
+        auto key = [&](const BaseEntry& e) {
+            const TargetWord& t = targets[e.word];
+            return std::make_tuple(t.tier, HashText(t.word, seed), e.word);
+        };
+        std::sort(pool.begin(), pool.end(), [&](const BaseEntry& a, const BaseEntry& b) { return key(a) < key(b); });
+    }
 }
 
-std::vector<std::string> LevelPlanner::Candidates(const BaseEntry& entry, int maxTier) const {
-    auto spellable = vocabulary.Spellable(entry.signature, std::max(maxTier, entry.tier));
-    std::sort(spellable.begin(), spellable.end(), [](const TargetWord* a, const TargetWord* b) {
-        return std::make_tuple(a->tier, -int(a->word.size()), a->word) <
-               std::make_tuple(b->tier, -int(b->word.size()), b->word);
-    });
-    std::vector<std::string> out{entry.word};
-    for (const TargetWord* t : spellable)
-        if (t->word != entry.word) out.push_back(t->word);
-    return out;
+bool LevelPlanner::Allowed(uint32_t word, int number, std::vector<int>& shared) const {
+    const auto& uses = lastUses[word];
+    int inWindow = 0;
+    for (int use : uses) {
+        if (use == 0) continue;
+        inWindow += use > number - RepeatWindow;
+        if (use >= number - OverlapWindow && shared[size_t(number - use - 1)] >= SharedInWindow) return false;
+    }
+    if (inWindow >= RepeatsInWindow) return false;
+    for (int use : uses)
+        if (use != 0 && use >= number - OverlapWindow) ++shared[size_t(number - use - 1)];
+    return true;
 }
 
-bool LevelPlanner::TryPick(int letters, size_t wanted, int maxTier, PlannedLevel& out) {
+void LevelPlanner::Record(const std::vector<uint32_t>& pool, int number) {
+    for (uint32_t w : pool) lastUses[w] = {number, lastUses[w][0]};
+}
+
+bool LevelPlanner::TryPick(int number, int letters, size_t wanted, size_t keep, int maxTier, PlannedLevel& out) {
     if (letters < 3 || letters > 8) return false;
+    const auto& targets = vocabulary.Targets();
     auto& pool = pools[letters];
     size_t& first = cursor[letters];
     while (first < pool.size() && pool[first].used) ++first;
     size_t scanned = 0;
+    std::vector<int> shared(OverlapWindow);
+    std::vector<uint32_t> chosen;
     for (size_t i = first; i < pool.size() && scanned < ScanLimit; ++i) {
-        if (pool[i].used) continue;
+        BaseEntry& entry = pool[i];
+        if (entry.used) continue;
         ++scanned;
-        auto candidates = Candidates(pool[i], maxTier);
-        if (candidates.size() < wanted) continue;
-        pool[i].used = true;
-        out.base = pool[i].word;
-        out.candidates = std::move(candidates);
+        std::fill(shared.begin(), shared.end(), 0);
+        chosen.clear();
+        if (!Allowed(entry.word, number, shared)) continue;
+        chosen.push_back(entry.word);
+        for (uint32_t w : entry.spells) {
+            if (chosen.size() >= keep) break;
+            if (targets[w].tier <= maxTier && Allowed(w, number, shared)) chosen.push_back(w);
+        }
+        if (chosen.size() < wanted) continue;
+        entry.used = true;
+        Record(chosen, number);
+        out.base = targets[entry.word].word;
+        out.candidates.clear();
+        for (uint32_t w : chosen) out.candidates.push_back(targets[w].word);
         out.wantedWords = wanted;
         return true;
     }
@@ -116,16 +178,21 @@ std::vector<PlannedLevel> LevelPlanner::Plan(const std::vector<bool>& isList) {
         PlannedLevel level;
         level.number = n;
         level.list = isList[size_t(n - 1)];
+        if (level.list) spec.wantedWords = std::min(spec.wantedWords, MostListWords);
+        // A list shows exactly its candidates; a grid may leave out words that do not cross.
+        auto keep = [&](size_t wanted) { return level.list ? wanted : wanted + GridSpare; };
+        auto pick = [&](int letters, size_t wanted, int tier) {
+            return TryPick(n, letters, wanted, keep(wanted), tier, level);
+        };
         // Relax step by step when a stretch runs short: rarer words, then a neighbouring letter
         // count, then fewer words (never fewer than three).
-        bool found = TryPick(spec.letters, spec.wantedWords, spec.maxTier, level) ||
-                     TryPick(spec.letters, spec.wantedWords, 35, level) ||
-                     TryPick(spec.letters + 1, spec.wantedWords, 35, level) ||
-                     TryPick(spec.letters - 1, spec.wantedWords, 35, level);
+        bool found = pick(spec.letters, spec.wantedWords, spec.maxTier) ||
+                     pick(spec.letters, spec.wantedWords, WordList::TargetTier) ||
+                     pick(spec.letters + 1, spec.wantedWords, WordList::TargetTier) ||
+                     pick(spec.letters - 1, spec.wantedWords, WordList::TargetTier);
         for (size_t w = spec.wantedWords; !found && w-- > 3;)
-            for (int l = spec.letters; !found && l <= 8; ++l) found = TryPick(l, w, 35, level);
+            for (int l = spec.letters; !found && l <= 8; ++l) found = pick(l, w, WordList::TargetTier);
         if (!found) break;  // the vocabulary is spent: the catalogue ends here
-        level.wantedWords = std::min(level.wantedWords, level.candidates.size());
         plans.push_back(std::move(level));
     }
     return plans;

@@ -1,7 +1,11 @@
 #pragma once
-// Chooses every level's letters and candidate target words in catalogue order: the letter count, the
-// number of target words and the rarity of the words grow along the game, and no letter set is used
-// twice.
+// Chooses every level's letters and candidate target words in catalogue order. The letter count,
+// the number of target words and the rarity of the words grow along the game, with a designer's
+// rhythm (breathers after hard levels, a spike after a few easy ones). No letter set is used twice,
+// and the repeat rules hold for whatever words the layout then keeps of each level's candidates:
+// no word is a candidate of more than two levels in any 100 in a row, and no two levels within 20
+// of each other share more than one candidate.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,7 +18,7 @@ namespace LevelGen {
 struct LevelSpec {
     int letters = 3;
     size_t wantedWords = 3;
-    int maxTier = 20;  // rarest commonness tier its words may come from
+    int maxTier = 10;  // rarest commonness tier its words may come from
 };
 
 struct PlannedLevel {
@@ -27,7 +31,15 @@ struct PlannedLevel {
 
 class LevelPlanner {
 public:
-    LevelPlanner(const Vocabulary& vocabulary, uint64_t seed);
+    static constexpr int RepeatWindow = 100;    // levels in which a word may be an answer ...
+    static constexpr int RepeatsInWindow = 2;   // ... at most this often
+    static constexpr int OverlapWindow = 20;    // earlier levels a level may share ...
+    static constexpr int SharedInWindow = 1;    // ... at most this many answers with, each
+    static constexpr size_t MostListWords = 8;  // longer lists read better as grids
+    static constexpr size_t GridSpare = 5;      // candidates beyond the wanted count a grid may use
+
+    // Candidate lists of the base words are worked out here, over the given threads.
+    LevelPlanner(const Vocabulary& vocabulary, uint64_t seed, int threads = 1);
 
     static LevelSpec Spec(int number, int totalLevels);
     // One plan per level; isList[i] says whether level i + 1 is shown as a list.
@@ -35,18 +47,20 @@ public:
 
 private:
     struct BaseEntry {
-        std::string signature;
-        std::string word;
-        int tier;
+        uint32_t word;                 // index into the vocabulary's targets
+        std::vector<uint32_t> spells;  // every other target the letters spell, by preference
         bool used = false;
     };
-    bool TryPick(int letters, size_t wanted, int maxTier, PlannedLevel& out);
-    std::vector<std::string> Candidates(const BaseEntry& entry, int maxTier) const;
+    bool TryPick(int number, int letters, size_t wanted, size_t keep, int maxTier, PlannedLevel& out);
+    bool Allowed(uint32_t word, int number, std::vector<int>& shared) const;
+    void Record(const std::vector<uint32_t>& pool, int number);
 
     const Vocabulary& vocabulary;
     uint64_t seed;
     std::vector<BaseEntry> pools[9];  // by letter count
     size_t cursor[9] = {};
+    // The two latest levels whose candidates held each word, 0 for none.
+    std::vector<std::array<int, 2>> lastUses;
 };
 
 }  // namespace LevelGen
