@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "levels/LevelKey.h"
@@ -35,7 +37,8 @@ Outcome Levelgen(std::vector<std::string> args) {
 }
 
 fs::path FreshDir(const std::string& name) {
-    fs::path dir = fs::temp_directory_path() / ("levelgen_test_" + name);
+    // One folder per test process: suites of other checkouts may run on the same machine at once.
+    fs::path dir = fs::temp_directory_path() / ("levelgen_test_" + name + "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

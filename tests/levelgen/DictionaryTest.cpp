@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "tools/levelgen/DefinitionOverrides.h"
 #include "tools/levelgen/OffensiveFilter.h"
 #include "tools/levelgen/Vocabulary.h"
@@ -204,7 +206,7 @@ TEST(Vocabulary, TargetsAreDefinedUnmarkedCommonWordsAndEveryTargetIsAValidWord)
 }
 
 TEST(WordList, ReadsOnlyPlainWordsWithTheirCommonestTier) {
-    auto dir = std::filesystem::temp_directory_path() / "levelgen_wordlist_test";
+    auto dir = std::filesystem::temp_directory_path() / ("levelgen_wordlist_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     {
         std::ofstream(dir / "english-words.10") << "cat\nCat\ncat's\nox\ndon't\ncafé\ndog\r\n";

@@ -34,6 +34,7 @@ nlohmann::ordered_json ContentStats::Compute(const std::string& folder, std::str
     for (const auto& p : content.Packs()) categories += int(p.categories.size());
     std::vector<double> density, crossings, perLevel, width, height, aspect;
     std::map<int, int> letterCounts;
+    std::map<int, std::pair<double, int>> densityByWords;  // words in the grid -> (density sum, grids)
     const size_t total = content.Levels().size();
     constexpr int Parts = 10;
     std::vector<double> lettersSum(Parts, 0), wordsSum(Parts, 0);
@@ -74,6 +75,8 @@ nlohmann::ordered_json ContentStats::Compute(const std::string& folder, std::str
         connected += std::none_of(faults.begin(), faults.end(),
                                   [](const std::string& f) { return f.find("not connected") != std::string::npos; });
         density.push_back(c.Density());
+        densityByWords[int(c.words.size())].first += c.Density();
+        ++densityByWords[int(c.words.size())].second;
         crossings.push_back(c.words.empty() ? 0.0 : double(c.Crossings()) / double(c.words.size()));
         perLevel.push_back(double(c.words.size()));
         width.push_back(c.cols);
@@ -96,6 +99,9 @@ nlohmann::ordered_json ContentStats::Compute(const std::string& folder, std::str
     g["width"] = Spread(width);
     g["height"] = Spread(height);
     g["aspect"] = Spread(aspect);  // rows / columns
+    nlohmann::ordered_json byWords = nlohmann::ordered_json::object();
+    for (auto [n, d] : densityByWords) byWords[std::to_string(n)] = std::round(1000.0 * d.first / d.second) / 1000.0;
+    g["densityByWords"] = byWords;
     out["gridLevels"] = g;
     out["targetWords"] = words;
     out["definitionCoverage"] = words ? std::round(1000.0 * explained / words) / 1000.0 : 0.0;

@@ -65,6 +65,10 @@ struct Spot {
 };
 
 constexpr double Nowhere = -1e9;
+// A portrait board shows grids best a little wider than tall, about 4:3 to 3:2.
+constexpr double ShapeWidthPerRow = 1.4;
+constexpr double ShapeCost = 0.6;
+constexpr double GrowthCost = 1.2;
 
 // The score of a spot that crosses the given number of letters: crossings first, then how little it
 // grows the grid, then how square the grid stays. Nowhere when it would make the grid too large.
@@ -78,7 +82,8 @@ double PlaceScore(const Board& board, int len, int r, int c, bool vertical, int 
     int oldArea = (board.maxR - board.minR + 1) * (board.maxC - board.minC + 1);
     double growth = double(width * height - oldArea);
     double tall = std::max(0, height - width - options.maxRowsOverCols);
-    return crossings * 14.0 + (crossings - 1) * 10.0 - growth * 0.6 - tall * 8.0 - std::abs(width - height) * 0.3;
+    return crossings * 14.0 + (crossings - 1) * 10.0 - growth * GrowthCost - tall * 8.0 -
+           std::abs(width - ShapeWidthPerRow * height) * ShapeCost;
 }
 
 // The score of the word at a spot, or Nowhere when the rules forbid it there: it must cross at least
@@ -182,6 +187,14 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
             for (size_t k = 0; k < order.size(); ++k) order[k] = keyed[k].second;
         }
 
+        // Some attempts work inside a smaller box: when every wanted word still fits, the grid is
+        // denser than the free search would make it.
+        Options box = options;
+        if (attempt % 4 != 0) {
+            static constexpr int BoxCols[] = {0, 8, 9, 10}, BoxRows[] = {0, 6, 7, 7};
+            box.maxCols = std::clamp(BoxCols[attempt % 4], int(words[0].size()), options.maxCols);
+            box.maxRows = std::min(BoxRows[attempt % 4], options.maxRows);
+        }
         Board board;
         board.Place(words[0], Origin, Origin - int(words[0].size()) / 2 + 5, false);
         // Each step places the word and spot that score best over the words still waiting: crossing
@@ -196,7 +209,7 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
         // opens new ones through the letters it adds, so the lists stay exact: the kept spots are
         // scored again (the grid's size changed) and the spots through the new letters are added.
         std::vector<std::vector<Spot>> spots(pool.size());
-        for (size_t k = 0; k < pool.size(); ++k) AddSpots(spots[k], board, words[pool[k]], options);
+        for (size_t k = 0; k < pool.size(); ++k) AddSpots(spots[k], board, words[pool[k]], box);
         while (board.placed.size() < wanted) {
             size_t bestWord = pool.size();
             const Spot* chosen = nullptr;
@@ -218,11 +231,11 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
                 auto& list = spots[k];
                 for (Spot& s : list)
                     s.score = Touches(s, len, placedAt.r, placedAt.c, placedAt.vertical, placedLen)
-                                  ? ScoreSpot(board, w, s.r, s.c, s.vertical, options, s.crossings)
-                                  : PlaceScore(board, len, s.r, s.c, s.vertical, s.crossings, options);
+                                  ? ScoreSpot(board, w, s.r, s.c, s.vertical, box, s.crossings)
+                                  : PlaceScore(board, len, s.r, s.c, s.vertical, s.crossings, box);
                 list.erase(std::remove_if(list.begin(), list.end(), [](const Spot& s) { return s.score <= Nowhere; }),
                            list.end());
-                AddSpots(list, board, w, options, &fresh);
+                AddSpots(list, board, w, box, &fresh);
             }
         }
 

@@ -16,7 +16,7 @@ public:
         int maxRows = 10;
         int maxCols = 10;
         int maxRowsOverCols = 1;  // portrait boards: a grid may be at most this much taller than wide
-        int attempts = 16;
+        int attempts = 64;
     };
 
     CrosswordLayout() = default;

@@ -36,7 +36,7 @@ public:
     static constexpr int OverlapWindow = 20;    // earlier levels a level may share ...
     static constexpr int SharedInWindow = 1;    // ... at most this many answers with, each
     static constexpr size_t MostListWords = 8;  // longer lists read better as grids
-    static constexpr size_t GridSpare = 5;      // candidates beyond the wanted count a grid may use
+    static constexpr size_t GridSpare = 9;      // candidates beyond the wanted count a grid may use
 
     // Candidate lists of the base words are worked out here, over the given threads.
     LevelPlanner(const Vocabulary& vocabulary, uint64_t seed, int threads = 1);
