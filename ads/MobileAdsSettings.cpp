@@ -1,0 +1,122 @@
+#include "ads/MobileAdsSettings.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace ZedovIrod {
+
+namespace {
+
+using Engine::JsonNode;
+
+void ReadText(const JsonNode& j, const char* key, std::string& out) {
+    if (j[key].IsString()) out = j[key].AsString();
+}
+void ReadBool(const JsonNode& j, const char* key, bool& out) {
+    if (j[key].IsBool()) out = j[key].AsBool();
+}
+template <class E>
+void ReadEnum(const JsonNode& j, const char* key, E& out, int last) {
+    if (!j[key].IsNumber()) return;
+    const long long v = j[key].AsInt();
+    if (v >= 0 && v <= last) out = static_cast<E>(v);
+}
+
+void ReadPlatform(const JsonNode& j, MobileAdsSettings::PlatformSettings& p) {
+    ReadText(j, "bannerNetworkId", p.bannerNetworkId);
+    ReadText(j, "interstitialNetworkId", p.interstitialNetworkId);
+    ReadText(j, "rewardNetworkId", p.rewardNetworkId);
+}
+
+void ReadAdMob(const JsonNode& j, MobileAdsSettings::AdMobConfig::Config& c) {
+    ReadText(j, "appId", c.appId);
+    ReadText(j, "bannerUnitId", c.bannerUnitId);
+    ReadText(j, "interstitialUnitId", c.interstitialUnitId);
+    ReadText(j, "rewardUnitId", c.rewardUnitId);
+    ReadBool(j, "showBannerOnStart", c.showBannerOnStart);
+    if (j["deviceTestIds"].IsArray()) {
+        c.deviceTestIds.clear();
+        for (auto& id : j["deviceTestIds"].Elements())
+            if (id.IsString()) c.deviceTestIds.push_back(id.AsString());
+    }
+    ReadEnum(j, "bannerSize", c.bannerSize, 4);
+    ReadEnum(j, "bannerPosition", c.bannerPosition, 5);
+}
+
+void ReadEngineAds(const JsonNode& j, MobileAdsSettings::EngineAdsConfig::Config& c) {
+    ReadText(j, "gameId", c.gameId);
+    ReadText(j, "bannerPlacement", c.bannerPlacement);
+    ReadText(j, "interstitialPlacement", c.interstitialPlacement);
+    ReadText(j, "rewardPlacement", c.rewardPlacement);
+    ReadBool(j, "showBannerOnAppStart", c.showBannerOnAppStart);
+    ReadEnum(j, "bannerPosition", c.bannerPosition, 5);
+}
+
+}  // namespace
+
+const std::vector<std::string>& MobileAdsSettings::NetworkIds() {
+    static const std::vector<std::string> ids{DisabledNetworkId, AdMobNetworkId, EngineAdsNetworkId};
+    return ids;
+}
+
+const MobileAdsSettings::AdMobConfig::Config& MobileAdsSettings::AdMobConfig::Current() const {
+    return androidConfig;
+}
+
+const MobileAdsSettings::EngineAdsConfig::Config& MobileAdsSettings::EngineAdsConfig::Current() const {
+    return androidConfig;
+}
+
+void MobileAdsSettings::Load(const JsonNode& j) {
+    ReadBool(j, "adsEnabled", adsEnabled);
+    ReadEnum(j, "consentSetting", consentSetting, 2);
+    ReadPlatform(j["androidSettings"], androidSettings);
+    ReadPlatform(j["iosSettings"], iosSettings);
+    ReadAdMob(j["adMobConfig"]["androidConfig"], adMobConfig.androidConfig);
+    ReadAdMob(j["adMobConfig"]["iosConfig"], adMobConfig.iosConfig);
+    ReadBool(j["adMobConfig"], "isChildDirected", adMobConfig.isChildDirected);
+    ReadEngineAds(j["engineAdsConfig"]["androidConfig"], engineAdsConfig.androidConfig);
+    ReadEngineAds(j["engineAdsConfig"]["iosConfig"], engineAdsConfig.iosConfig);
+    ReadBool(j["engineAdsConfig"], "enableTestAds", engineAdsConfig.enableTestAds);
+    ReadText(j, "locationEndpoint", locationEndpoint);
+    const JsonNode house = j["houseAds"];
+    ReadBool(house["fill"], "banner", houseAds.fillBanner);
+    ReadBool(house["fill"], "interstitial", houseAds.fillInterstitial);
+    ReadBool(house["fill"], "reward", houseAds.fillReward);
+    if (house["loadSeconds"].IsNumber() && house["loadSeconds"].AsDouble() >= 0)
+        houseAds.loadSeconds = static_cast<float>(house["loadSeconds"].AsDouble());
+    ReadText(house, "failMessage", houseAds.failMessage);
+}
+
+std::optional<MobileAdsSettings> MobileAdsSettings::FromText(const std::string& text, std::string& error) {
+    auto json = JsonNode::Parse(text);
+    if (!json) {
+        error = "is not JSON";
+        return std::nullopt;
+    }
+    if (!json->IsObject()) {
+        error = "is not a JSON object";
+        return std::nullopt;
+    }
+    const JsonNode consent = (*json)["consentSetting"];
+    if (consent.Exists() && (!consent.IsNumber() || consent.AsInt() < 0 || consent.AsInt() > 2)) {
+        error = "has a consentSetting that is not 0, 1 or 2";
+        return std::nullopt;
+    }
+    MobileAdsSettings settings;
+    settings.Load(*json);
+    return settings;
+}
+
+std::optional<MobileAdsSettings> MobileAdsSettings::FromFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot be read";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return FromText(text.str(), error);
+}
+
+}  // namespace ZedovIrod

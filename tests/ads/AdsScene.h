@@ -1,0 +1,87 @@
+#pragma once
+// A headless scene with a save manager, our house advert SDK and the advert manager, stepped at 1/60 s.
+// Settings default to every format on "AdMob", consent not required, half-second loads.
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "TempFolder.h"
+#include "TestScene.h"
+#include "ads/MobileAdsManager.h"
+#include "ads/MobileAdsSettings.h"
+#include "ads/sdk/HouseAdSdk.h"
+#include "framework/SaveManager.h"
+
+namespace AdsTests {
+
+using AdState = ZedovIrod::AdNetworkHandler::AdState;
+using Format = ZedovIrod::AdSdk::HouseAdSdk::Format;
+using ZedovIrod::MobileAdsManager;
+using ZedovIrod::MobileAdsSettings;
+
+inline MobileAdsSettings AllOnAdMob() {
+    MobileAdsSettings s;
+    s.adsEnabled = true;
+    s.consentSetting = MobileAdsSettings::ConsentSetting::NotRequired;
+    s.androidSettings = {"AdMob", "AdMob", "AdMob"};
+    s.adMobConfig.androidConfig.appId = "app-1";
+    s.adMobConfig.androidConfig.bannerUnitId = "banner-1";
+    s.adMobConfig.androidConfig.interstitialUnitId = "interstitial-1";
+    s.adMobConfig.androidConfig.rewardUnitId = "reward-1";
+    s.adMobConfig.androidConfig.deviceTestIds = {"test-device"};
+    return s;
+}
+
+class AdsScene : public FrameworkTests::SceneTest {
+protected:
+    AdsScene() { settings = AllOnAdMob(); }
+    ~AdsScene() override { MobileAdsSettings::SetInstance(nullptr); }
+
+    // Builds the managers with the current settings; the manager starts on the first frame.
+    void Build() {
+        MobileAdsSettings::SetInstance(std::make_unique<MobileAdsSettings>(settings));
+        auto make = [this](const char* name) { return target->CreateObject(name, targetCanvas); };
+        saves = make("save_manager")->AddComponent<Tolvik::SaveManager>();
+        sdk = make("ads_sdk")->AddComponent<ZedovIrod::AdSdk::HouseAdSdk>();
+        sdk->settings.loadSeconds = 0.5f;
+        Engine::Object* holder = make("mobile_ads_manager");
+        holder->SetActive(false);
+        manager = holder->AddComponent<MobileAdsManager>();
+        manager->sdk = sdk;
+        configure();
+        holder->SetActive(true);
+    }
+    void BuildAndStart() {
+        Build();
+        RunFor(0.6f);  // initialised, and the first loads done
+    }
+    // Frames until the condition holds, with real time for answers from other threads.
+    template <class F>
+    bool FramesUntil(F done, double seconds = 8) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Frames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    // A new run: a scene of its own, stepped from now on.
+    void NewRun(Engine::Scene& fresh) {
+        target = &fresh;
+        targetCanvas = fresh.CreateCanvas();
+        runner.SetScene(&fresh);
+    }
+
+    Engine::Scene* target = &scene;
+    Engine::Object* targetCanvas = canvas;
+    FrameworkTests::TempFolder folder;
+    MobileAdsSettings settings;
+    std::function<void()> configure = [] {};
+    Tolvik::SaveManager* saves = nullptr;
+    ZedovIrod::AdSdk::HouseAdSdk* sdk = nullptr;
+    MobileAdsManager* manager = nullptr;
+};
+
+}  // namespace AdsTests
