@@ -1,5 +1,6 @@
 // Completing levels: rewards, the level-complete data, the popup, the rate prompt, advert pacing and
 // the move to the next level.
+#include "ads/MobileAdsSettings.h"
 #include "game/model/LevelCompleteData.h"
 #include "tests/game/GameTestScene.h"
 #include "tests/levels/LevelText.h"
@@ -167,6 +168,16 @@ TEST(NextLevel, AfterTheLastLevelOfTheCatalogueGoesHome) {
 }
 
 TEST(NextLevel, AdvertsComeAtAFixedPaceAfterLevelThirty) {
+    // Adverts on, with no network for interstitials: every request says so in the log.
+    struct AdsOn {
+        AdsOn() {
+            auto settings = std::make_unique<MobileAdsSettings>();
+            settings->adsEnabled = true;
+            settings->consentSetting = MobileAdsSettings::ConsentSetting::NotRequired;
+            MobileAdsSettings::SetInstance(std::move(settings));
+        }
+        ~AdsOn() { MobileAdsSettings::SetInstance(nullptr); }
+    } adsOn;
     DataFolder data(TestName());
     ContentFolder content(TestName(), false);
     WriteLongCatalogue(content, 40);

@@ -49,6 +49,7 @@ TEST(SaveFile, AGridRecordIsWrittenExactly) {
     EXPECT_EQ(
         s.SaveFileText(),
         std::string(R"({"sound_manager":{"is_music_on":true,"is_sound_effects_on":true},)") +
+            R"("mobile_ads_manager":{"ads_removed":false,"consent_status":0},)" +
             R"("save":{"version":2,"levels":[{"id":"2","data":)" + kRecordOfAtAndTo +
             R"(}],"coins":100,"game_points":0,"num_levels_till_ad_shown":0,"last_completed_level_number":0}})");
 }
@@ -63,7 +64,8 @@ TEST(SaveFile, AListSessionIsWrittenExactly) {
     s.sounds->SetSoundTypeOnOff(Tolvik::SoundManager::SoundType::SoundEffect, false);
     s.Pause();
     EXPECT_EQ(s.SaveFileText(),
-              std::string(R"({"sound_manager":{"is_music_on":true,"is_sound_effects_on":false},"save":)") +
+              std::string(R"({"sound_manager":{"is_music_on":true,"is_sound_effects_on":false},)") +
+                  R"("mobile_ads_manager":{"ads_removed":false,"consent_status":0},"save":)" +
                   kBlockOfLevel12 + "}");
 }
 
