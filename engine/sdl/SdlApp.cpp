@@ -18,6 +18,7 @@
 #include "engine/sdl/SdlInit.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace Engine {
@@ -92,7 +93,9 @@ struct SdlApp::Window {
     std::unique_ptr<SdlPlatform> platform;
     SdlInput input;
     double framePeriod = 1.0 / 60;
-    bool accelerated = false;
+    bool accelerated = false;  // a graphics card draws: supersampling is cheap
+    bool presentWaits = false;  // the present waits for the display itself
+    std::string rendererDescription;
 
     ~Window() {
         drawing.reset();
@@ -112,7 +115,7 @@ SdlApp::SdlApp(SdlAppSettings settings) : window(std::make_unique<Window>()) {
     // Portrait by default; shrunk to fit a smaller display, keeping its shape.
     int width = std::max(settings.width, 1), height = std::max(settings.height, 1);
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.w > 0) {
+    if (settings.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.w > 0) {
         const double fit = std::min({1.0, usable.w * 0.95 / width, usable.h * 0.92 / height});
         width = static_cast<int>(width * fit);
         height = static_cast<int>(height * fit);
@@ -120,31 +123,22 @@ SdlApp::SdlApp(SdlAppSettings settings) : window(std::make_unique<Window>()) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 
-    // Multisampling smooths the edges of round shapes where the OpenGL driver offers it.
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+    // No multisampled OpenGL window: edges are smoothed by supersampling where a card draws, and a
+    // multisampled context costs start-up time and memory even where it is never used.
     w.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                height, flags | SDL_WINDOW_OPENGL);
-    const Uint32 accelerated = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    if (w.window) w.renderer = SDL_CreateRenderer(w.window, -1, accelerated);
-    if (!w.renderer) {
-        if (w.window) SDL_DestroyWindow(w.window);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-        w.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    width, height, flags);
-        if (!w.window) throw SdlFailure("Cannot open the window");
-        w.renderer = SDL_CreateRenderer(w.window, -1, accelerated);
-        if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
-        if (!w.renderer) throw SdlFailure("Cannot create a renderer");
-    }
+                                height, flags);
+    if (!w.window) throw SdlFailure("Cannot open the window");
+    const RendererChoice choice = RendererChoice::For(w.window, settings.vsync);
+    if (!choice.renderer) throw SdlFailure("Cannot create a renderer");
+    w.renderer = choice.renderer;
+    // SDL's software renderer only says it waits for the display: the loop paces those frames itself.
+    w.presentWaits = choice.vsync && !choice.onProcessor;
     SDL_SetWindowMinimumSize(w.window, 270, 360);
+    w.rendererDescription = choice.description;
+    Log::Info("[SdlApp] Renderer: " + choice.description);
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(w.renderer, &info) == 0) {
-        Log::Info(std::string("[SdlApp] Renderer: ") + info.name);
-        w.accelerated =
-            (info.flags & SDL_RENDERER_SOFTWARE) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
-    }
+    if (!choice.onProcessor && SDL_GetRendererInfo(w.renderer, &info) == 0)
+        w.accelerated = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(w.window)), &mode) == 0 &&
         mode.refresh_rate >= 30)
@@ -177,6 +171,15 @@ IAudioService& SdlApp::Audio() {
 }
 IPlatform& SdlApp::Platform() {
     return *window->platform;
+}
+const std::string& SdlApp::RendererDescription() const {
+    return window->rendererDescription;
+}
+bool SdlApp::DrawsOnProcessor() const {
+    return window->drawing->KeepsPictures();
+}
+double SdlApp::LastPresentSeconds() const {
+    return window->drawing->LastPresentSeconds();
 }
 
 void SdlApp::ToggleFullscreen() {
@@ -264,33 +267,49 @@ void SdlApp::HandleEvents(Scene& scene, int timeoutMs, bool untilTimeout) {
     }
 }
 
-void SdlApp::Run(Scene& scene) {
-    Window& w = *window;
+void SdlApp::Attach(Scene& scene) {
     current = &scene;
     quit = false;
     Resized(scene);
+}
+
+void SdlApp::Run(Scene& scene) {
+    Window& w = *window;
+    Attach(scene);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto period = static_cast<Uint64>(w.framePeriod * frequency);
     Uint64 frameStart = SDL_GetPerformanceCounter();
+    // Frames are due on one grid a display period apart, so that the time a wait oversleeps is not
+    // added to every frame; a frame that comes late moves the grid instead of being caught up.
+    Uint64 nextFrame = frameStart;
     int idleFrames = 0;
+    bool presented = false;  // the last frame was drawn and shown
     while (!quit) {
-        const double sinceFrame = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+        const Uint64 before = SDL_GetPerformanceCounter();
+        const int untilDue = nextFrame > before ? static_cast<int>(static_cast<double>(nextFrame - before) /
+                                                                   frequency * 1000)
+                                                : 0;
         if (paused)
             HandleEvents(scene, kPausedSleepMs, false);
         else if (idleFrames >= kFramesBeforeSleep && !forceRedraw)
             HandleEvents(scene, kSleepMs, false);
+        else if (presented && w.presentWaits)
+            HandleEvents(scene, 0, false);  // the present waited for the display: no second wait here
         else
-            HandleEvents(scene, static_cast<int>((w.framePeriod - sinceFrame) * 1000), true);
+            HandleEvents(scene, untilDue, true);
         if (quit) break;
 
         const Uint64 now = SDL_GetPerformanceCounter();
         // A long gap (a sleep, a stall, a dragged window) counts as one short frame, not a jump.
         const float dt = static_cast<float>(std::min(static_cast<double>(now - frameStart) / frequency, 0.1));
         frameStart = now;
+        nextFrame = std::max(nextFrame + period, now);
         if (paused) continue;
         scene.Step(dt);
         if (Application::QuitRequested() || w.platform->QuitRequested()) break;
 
-        if (scene.NeedsRedraw() || forceRedraw) {
+        presented = scene.NeedsRedraw() || forceRedraw;
+        if (presented) {
             forceRedraw = false;
             scene.Draw(*w.drawing);
             idleFrames = 0;

@@ -22,6 +22,7 @@ struct SdlAppSettings {
     std::string title = "Word Wheel";
     int width = 540;  // window points; shrunk to fit a smaller display, keeping the aspect
     int height = 960;
+    bool fitToDisplay = true;  // off: the size as asked, whatever the display (benchmarks)
     bool fullscreen = false;
     bool vsync = true;
     std::vector<std::string> soundFolders;  // empty: the default folders
@@ -37,6 +38,9 @@ public:
 
     // Runs frames until quit, then shuts the scene down as at application exit.
     void Run(Scene& scene);
+    // Fits the scene to the window and makes it the running one, as Run does first; for drawing frames
+    // by hand (scene.Draw(Renderer()) draws and presents one), as the benchmarks do.
+    void Attach(Scene& scene);
     // Draws the running scene and writes the frame as a PNG; false when there is no scene or the file
     // cannot be written.
     bool SaveScreenshot(const std::string& path);
@@ -46,6 +50,11 @@ public:
     IFontService& Fonts();
     IAudioService& Audio();
     IPlatform& Platform();
+    // The renderer taken and why, as logged at start; whether the processor draws.
+    const std::string& RendererDescription() const;
+    bool DrawsOnProcessor() const;
+    // Seconds the last frame spent in the present (the rest of it is the game's own drawing).
+    double LastPresentSeconds() const;
 
     // Raised after every frame that was drawn and shown.
     Event<> OnFrameDrawn;

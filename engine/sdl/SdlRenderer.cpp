@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/sdl/RendererChoice.h"
 
 namespace Engine {
 
@@ -28,7 +29,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer_, SdlFonts& fonts, Output output
       images(renderer_),
       text(renderer_, fonts),
       meshes(renderer_),
-      scaledImages(renderer_) {
+      scaledImages(renderer_),
+      keepsPictures(output_ == Output::Surface || RendererChoice::DrawsOnProcessor(renderer_)) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -153,7 +155,7 @@ bool SdlRenderer::DrawQuads(std::string_view texturePath, SDL_Texture* texture,
         } else {
             // The software renderer filters a scaled copy pixel by pixel on every draw: a picture drawn
             // at the same size frame after frame (the backdrop) is kept at that size instead.
-            if (output == Output::Surface &&
+            if (keepsPictures &&
                 scaledImages.Draw(texturePath, texture, q.src, q.dst, q.color,
                                   drawingToTarget ? static_cast<float>(supersample) : 1.f))
                 continue;
@@ -178,7 +180,7 @@ void SdlRenderer::DrawGeometry(std::string_view texturePath, std::span<const Dra
         if (!texture) return;  // a missing picture draws nothing rather than a blank block
     }
     if (DrawQuads(texturePath, texture, vertices, indices)) return;
-    if (!texture && output == Output::Surface &&
+    if (!texture && keepsPictures &&
         meshes.Draw(vertices, indices, drawingToTarget ? static_cast<float>(supersample) : 1.f))
         return;
     colors.resize(vertices.size());
@@ -306,10 +308,15 @@ void SdlRenderer::EndFrame() {
     text.EndFrame();
     meshes.EndFrame();
     scaledImages.EndFrame();
+    // Drawing is queued until a flush: flushed first, the present's own time is told apart.
+    SDL_RenderFlush(renderer);
+    const Uint64 before = SDL_GetPerformanceCounter();
     if (output == Output::Window)
         SDL_RenderPresent(renderer);
     else
         SDL_RenderFlush(renderer);
+    lastPresentSeconds = static_cast<double>(SDL_GetPerformanceCounter() - before) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 bool SdlRenderer::SavePng(const std::string& path) {

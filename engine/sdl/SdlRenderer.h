@@ -48,8 +48,12 @@ public:
     int Supersampling() const { return supersample; }
 
     SDL_Renderer* Native() const { return renderer; }
+    // Whether the processor draws (the picture caches are used), and the time the last EndFrame spent
+    // in the present itself, in seconds: what the frame cost before it is the game's own drawing.
+    bool KeepsPictures() const { return keepsPictures; }
+    double LastPresentSeconds() const { return lastPresentSeconds; }
     size_t CachedTextCount() const { return text.Count(); }
-    // Pictures kept ready at the size they are drawn at (software renderer only).
+    // Pictures kept ready at the size they are drawn at (where the processor draws only).
     size_t CachedScaledImageCount() const { return scaledImages.Count(); }
 
 private:
@@ -72,8 +76,10 @@ private:
     Output output;
     ImageCache images;
     TextCache text;
-    MeshCache meshes;               // used on a software renderer only
+    MeshCache meshes;               // used where the processor draws only
     ScaledImageCache scaledImages;  // likewise
+    bool keepsPictures;             // the processor draws: the two caches above pay
+    double lastPresentSeconds = 0;
     std::vector<SDL_Rect> clips;
     bool clippedAway = false;  // the clip stack's intersection is empty: nothing draws
     std::vector<SDL_Color> colors;
