@@ -210,6 +210,7 @@ void GameSceneBuilder::BuildBoardArea(Object* screen) {
     game.wordBoardGrid->maxCellSize = theme.cellSize;
     game.wordBoardGrid->cellSpacing = 12;
     game.wordBoardGrid->wordBoardCellTemplate = game.gridCellTemplate;
+    game.wordBoardGrid->foundTextOnLightTiles = theme.inkText;
     game.wordBoardGrid->animationDuration = theme.revealDuration;
     game.wordBoardGrid->delayBetweenCells = theme.delayBetweenCells;
 
@@ -222,6 +223,7 @@ void GameSceneBuilder::BuildBoardArea(Object* screen) {
     game.wordBoardList->spaceBetweenRows = 16;
     game.wordBoardList->spaceBetweenColumns = 84;  // well over a letter gap: columns read apart
     game.wordBoardList->wordBoardCellTemplate = game.listCellTemplate;
+    game.wordBoardList->foundTextOnLightTiles = theme.inkText;
     game.wordBoardList->animationDuration = theme.revealDuration;
     game.wordBoardList->delayBetweenCells = theme.delayBetweenCells;
 }
@@ -290,6 +292,8 @@ void GameSceneBuilder::BuildSelectedLetters(Object* screen) {
     game.selectedLetters->backgroundImage = background;
     game.selectedLetters->selectedLettersText = text;
     game.selectedLetters->errorColor = theme.errorPill;
+    game.selectedLetters->lightText = Color::White();
+    game.selectedLetters->darkText = theme.inkText;
     game.selectedLetters->shakeAmount = theme.pillShakeAmount;
     game.keyboardPlay->selectedLetters = game.selectedLetters;
 }
@@ -352,7 +356,7 @@ void GameSceneBuilder::BuildHintOverlay(Object* screen) {
     overlay->Rect().SetPivot({0.5f, 0});
     overlay->Rect().SetSizeDelta({0, theme.boardBottom - 30});
     overlay->Rect().SetAnchoredPosition({0, 0});
-    kit.AddImage(overlay, Color(0.07f, 0.05f, 0.16f, 0.55f));
+    kit.AddImage(overlay, theme.hintOverlay);
     Object* label = kit.Node(overlay, "hint_select_text", {0.5f, 1}, {1000, 200}, {0, -60});
     auto* text = kit.AddText(label, "Tap a tile on the board\nto reveal its letter", theme.boldFont, 54,
                              Color::White());

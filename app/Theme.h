@@ -56,7 +56,7 @@ struct Theme {
     Color buttonIcon = Color::FromBytes(0x5B, 0x4B, 0x9A);
     Color coinGold = Color::FromBytes(0xFF, 0xC1, 0x2E);
     Color coinRim = Color::FromBytes(0xE8, 0x9A, 0x10);
-    Color coinPill = Color(0.1f, 0.07f, 0.25f, 0.35f);
+    Color coinPill = Color(0.1f, 0.07f, 0.25f, 0.62f);  // white digits read on it over any picture
     Color badge = Color::FromBytes(0x5B, 0x4B, 0x9A);  // a count, not an alarm
     Color badgeText = Color::White();
     Color costText = Color::FromBytes(0x5A, 0x3A, 0x00);
@@ -66,11 +66,14 @@ struct Theme {
     Color costDisabled = Color::FromBytes(0xD4, 0xD2, 0xDC);
     Color costTextDisabled = Color::FromBytes(0x4E, 0x4A, 0x5E);
     Color errorPill = Color::FromBytes(0xD6, 0x3A, 0x4A);  // an invalid word, under white letters
+    // Letters on a tile or pill of a light pack colour, where white would not read.
+    Color inkText = Color::FromBytes(0x07, 0x05, 0x0E);
+    Color hintOverlay = Color(0.07f, 0.05f, 0.16f, 0.62f);  // under white text, over the wheel
     Color popupBackdrop = Color(0.05f, 0.03f, 0.12f, 0.6f);
     Color popupPanel = Color::White();
     Color popupTitle = Color::FromBytes(0x5B, 0x4B, 0x9A);
     Color popupText = Color::FromBytes(0x3A, 0x33, 0x5E);
-    Color popupMutedText = Color::FromBytes(0x8C, 0x85, 0xAD);
+    Color popupMutedText = Color::FromBytes(0x6B, 0x64, 0x90);
     Color popupChip = Color::FromBytes(0xEE, 0xEB, 0xF8);
     Color popupButtonFace = Color::FromBytes(0x5B, 0x4B, 0x9A);
 

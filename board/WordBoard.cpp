@@ -9,6 +9,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "framework/game/Contrast.h"
 #include "framework/game/MotionSettings.h"
 #include "framework/game/UIAnimation.h"
 #include "game/model/ActiveLevel.h"
@@ -65,6 +66,11 @@ void WordBoard::ResetPooledCell(WordBoardCell& cell) {
         cell.letterText->Rect().SetLocalScale({1, scale.y, scale.z});
     }
     if (cell.letterBackground) UIAnimation::DestroyAllAnimations(&cell.letterBackground->GameObject());
+}
+
+Engine::Color WordBoard::FoundTextColorOn(Engine::Color packColor, Engine::Color templateColor) const {
+    if (foundTextOnLightTiles.a <= 0) return templateColor;
+    return Contrast::ReadableOn(packColor, templateColor, foundTextOnLightTiles);
 }
 
 void WordBoard::ShowWord(const WordData& levelWordData) {

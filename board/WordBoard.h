@@ -40,6 +40,10 @@ public:
     static constexpr float shakeSpeed = 0.05f;
     static constexpr float shakeAmount = 10.0f;
 
+    // Letters of found tiles in this colour instead of the cell's own where it reads better on the pack
+    // colour (a light pack colour under white letters); clear keeps the cell's colour everywhere.
+    Engine::Color foundTextOnLightTiles = Engine::Color::Clear();
+
     // A word found again also flashes: its tiles light up and settle back, growing a little.
     float flashDuration = 0.45f;
     float flashLightness = 0.55f;  // how far towards white the tiles light up
@@ -96,6 +100,8 @@ protected:
     // Clears what a pooled cell may keep from an interrupted reveal or shake: its animations, its
     // offset and a half-unfolded letter.
     static void ResetPooledCell(WordBoardCell& cell);
+    // The found-letter colour of a cell on a tile of the pack colour, from the template's colour.
+    Engine::Color FoundTextColorOn(Engine::Color packColor, Engine::Color templateColor) const;
 
 private:
     bool IsSolved() const;

@@ -174,6 +174,7 @@ void WordBoardGrid::CreateWordGridCells(const ActiveLevel& level, const WordData
             if (cell->letterText && static_cast<size_t>(k) < text.size())
                 cell->letterText->SetText(std::string(1, text[static_cast<size_t>(k)]));
             if (cell->letterBackground) cell->letterBackground->SetColor(packColor);
+            cell->foundTextColor = FoundTextColorOn(packColor, wordBoardCellTemplate->foundTextColor);
             // A coin given by a crossing word stays.
             if (!cell->HasCoin()) {
                 bool coin = !levelCompleted &&

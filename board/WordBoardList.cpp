@@ -274,6 +274,7 @@ WordBoardCell* WordBoardList::CreateWordBoardCell(Engine::Object* parent, char l
 
     if (cell->letterText) cell->letterText->SetText(std::string(1, letter));
     if (cell->letterBackground) cell->letterBackground->SetColor(packColor);
+    cell->foundTextColor = FoundTextColorOn(packColor, wordBoardCellTemplate->foundTextColor);
     cell->SetState(WordBoardCell::State::Blank);
     cell->SetHasCoin(hasCoin);
     if (cell->coinObject) cell->coinObject->SetActive(hasCoin);

@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "framework/game/Contrast.h"
 #include "framework/game/MotionSettings.h"
 #include "framework/game/UIAnimation.h"
 #include "framework/game/Utilities.h"
@@ -45,8 +46,15 @@ void SelectedLetters::SetSelectedLetters(const std::string& selectedLetters, Eng
     }
     if (selectedLettersText) {
         selectedLettersText->SetColor(selectedLettersText->GetColor().WithAlpha(1));
+        ReadableTextOn(packColor);
         selectedLettersText->SetText(selectedLetters);
     }
+}
+
+void SelectedLetters::ReadableTextOn(Engine::Color background) {
+    if (!selectedLettersText || darkText.a <= 0) return;
+    const float alpha = selectedLettersText->GetColor().a;
+    selectedLettersText->SetColor(Contrast::ReadableOn(background, lightText, darkText).WithAlpha(alpha));
 }
 
 void SelectedLetters::FadeOutBackground() {
@@ -162,6 +170,7 @@ void SelectedLetters::ShowError() {
     if (!backgroundImage || errorColor.a <= 0) return;
     UIAnimation::DestroyAllAnimations(&backgroundImage->GameObject());
     backgroundImage->SetColor(errorColor);
+    ReadableTextOn(errorColor);
 }
 
 Engine::Routine SelectedLetters::Shake() {

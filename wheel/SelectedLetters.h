@@ -30,6 +30,10 @@ public:
     Engine::Text* selectedLettersText = nullptr;
     // The pill's colour while an invalid word shakes; a clear alpha keeps the pack colour.
     Engine::Color errorColor = Engine::Color::FromBytes(0xD6, 0x3A, 0x4A);
+    // The letters in darkText where it reads better than lightText on the pill's colour; a clear
+    // darkText keeps the label's own colour.
+    Engine::Color lightText = Engine::Color::White();
+    Engine::Color darkText = Engine::Color::Clear();
     // Sideways offset of a shake step; ShakeAmount unless the scene wants a livelier shake.
     float shakeAmount = ShakeAmount;
 
@@ -60,6 +64,8 @@ private:
     // An invalid word: the pill takes the error colour at once (the shake and the sound say it too).
     void ShowError();
     float CurrentShakeAmount() const;
+    // The letters' colour on a background, keeping their current alpha.
+    void ReadableTextOn(Engine::Color background);
 };
 
 }  // namespace ZedovIrod
