@@ -1,13 +1,60 @@
 #include "engine/Json.h"
 
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace Engine {
 
+namespace {
+long long Saturate(double d) {
+    if (std::isnan(d)) return 0;
+    // 2^63 is exactly representable; every double below it converts without overflow.
+    if (d >= 9223372036854775808.0) return LLONG_MAX;
+    if (d <= -9223372036854775808.0) return LLONG_MIN;
+    return static_cast<long long>(d);
+}
+}  // namespace
+
+int JsonNode::NestingDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepest && (deepest = depth) > limit) return deepest;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 std::optional<JsonNode> JsonNode::Parse(std::string_view text) {
+    std::string ignored;
+    return Parse(text, ignored);
+}
+
+std::optional<JsonNode> JsonNode::Parse(std::string_view text, std::string& error) {
+    if (NestingDepth(text) > kMaxDepth) {
+        error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return std::nullopt;
+    }
     // The document is kept in insertion order so that Keys() answers in the order written.
-    auto doc = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return std::nullopt;
+    nlohmann::ordered_json doc;
+    try {
+        doc = nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        error = e.what();
+        return std::nullopt;
+    }
     auto root = std::make_shared<const nlohmann::ordered_json>(std::move(doc));
     return JsonNode(root);
 }
@@ -52,11 +99,20 @@ std::string JsonNode::AsString() const {
 
 long long JsonNode::AsInt() const {
     if (!value) return 0;
+    if (value->is_number_unsigned()) {
+        const auto u = value->get<unsigned long long>();
+        return u > static_cast<unsigned long long>(LLONG_MAX) ? LLONG_MAX : static_cast<long long>(u);
+    }
     if (value->is_number_integer()) return value->get<long long>();
-    if (value->is_number()) return static_cast<long long>(value->get<double>());
+    if (value->is_number()) return Saturate(value->get<double>());
     if (value->is_boolean()) return value->get<bool>() ? 1 : 0;
     if (value->is_string()) return std::strtoll(value->get_ref<const std::string&>().c_str(), nullptr, 10);
     return 0;
+}
+
+int JsonNode::AsInt32() const {
+    const long long v = AsInt();
+    return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
 }
 
 double JsonNode::AsDouble() const {

@@ -16,8 +16,16 @@ public:
     JsonNode() = default;  // the missing node
     explicit JsonNode(std::shared_ptr<const nlohmann::ordered_json> root) : root(root), value(root.get()) {}
 
-    // Parses text; nothing when it is not JSON.
+    // No file of ours nests deeper than a handful of levels; text nested deeper than this is refused
+    // before it is parsed, so that no input can exhaust the stack.
+    static constexpr int kMaxDepth = 64;
+
+    // Parses text; nothing when it is not JSON or nests deeper than kMaxDepth (the reason in error).
     static std::optional<JsonNode> Parse(std::string_view text);
+    static std::optional<JsonNode> Parse(std::string_view text, std::string& error);
+    // How deeply arrays and objects nest in the text (brackets inside strings do not count); it
+    // stops counting once past limit.
+    static int NestingDepth(std::string_view text, int limit = kMaxDepth);
 
     bool Exists() const { return value != nullptr; }
     bool IsObject() const { return value && value->is_object(); }
@@ -35,7 +43,10 @@ public:
     std::vector<std::string> Keys() const;  // member names of an object in document order
 
     std::string AsString() const;  // a text; a number or boolean as its JSON text; else ""
-    long long AsInt() const;       // a number (truncated); a numeric text; a boolean as 0/1; else 0
+    // A number (truncated toward zero); a numeric text; a boolean as 0/1; else 0. Values beyond the
+    // range saturate at its ends and NaN reads 0.
+    long long AsInt() const;
+    int AsInt32() const;  // AsInt() saturated to the 32-bit range
     double AsDouble() const;
     bool AsBool() const;           // a boolean; a number != 0; "true"; else false
 

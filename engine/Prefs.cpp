@@ -1,22 +1,18 @@
 #include "engine/Prefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/Application.h"
+#include "engine/FileIo.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace Engine {
 
 namespace {
 constexpr const char* kFileName = "prefs.json";
+constexpr size_t kMaxFileBytes = 1u << 20;  // a few keys; anything larger is not ours
 
 struct Store {
     std::recursive_mutex mutex;
@@ -39,44 +35,24 @@ void EnsureLoaded() {
     if (s.loadedFrom == folder) return;
     s.loadedFrom = folder;
     s.values = nlohmann::ordered_json::object();
-    std::string path = FilePath(folder);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto parsed = nlohmann::ordered_json::parse(text.str(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        // Keep the unreadable file for inspection rather than overwriting it on the next save.
-        std::string aside = path + ".broken";
-        std::error_code ec;
-        std::filesystem::rename(path, aside, ec);
-        Log::Error("Prefs: " + path + " is not a JSON object; kept as " + aside + " and starting empty");
-        return;
-    }
-    s.values = std::move(parsed);
-}
-
-bool WriteAtomically(const std::string& path, const std::string& content) {
-    std::string tmpl = path + ".tmp.XXXXXX";
-    int fd = mkstemp(tmpl.data());
-    if (fd < 0) return false;
-    const char* p = content.data();
-    size_t left = content.size();
-    bool ok = true;
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            ok = false;
-            break;
+    const std::string path = FilePath(folder);
+    FileIo::ReadResult read = FileIo::ReadAll(path, kMaxFileBytes);
+    if (read.status == FileIo::ReadResult::Status::Missing) return;
+    std::string problem = read.error;
+    if (read.Ok()) {
+        auto parsed = JsonNode::Parse(read.text, problem);
+        if (parsed && parsed->IsObject()) {
+            s.values = *parsed->Raw();
+            return;
         }
-        p += n;
-        left -= static_cast<size_t>(n);
+        if (parsed) problem = "not a JSON object";
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = std::rename(tmpl.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(tmpl.c_str());
-    return ok;
+    // Keep the unreadable file for inspection rather than overwriting it on the next save.
+    std::string moveError;
+    const std::string aside = FileIo::MoveAside(path, "corrupt", moveError);
+    Log::Error("Prefs: " + path + " cannot be used (" + problem + "); " +
+               (aside.empty() ? "it cannot be moved aside either (" + moveError + ")" : "kept as " + aside) +
+               " and starting empty");
 }
 }  // namespace
 
@@ -85,7 +61,7 @@ int Prefs::GetInt(const std::string& key, int defaultValue) {
     EnsureLoaded();
     auto it = S().values.find(key);
     if (it == S().values.end() || !it->is_number()) return defaultValue;
-    return it->get<int>();
+    return JsonNode(std::make_shared<const nlohmann::ordered_json>(*it)).AsInt32();
 }
 
 void Prefs::SetInt(const std::string& key, int value) {
@@ -126,7 +102,8 @@ void Prefs::Save() {
     std::lock_guard lock(S().mutex);
     EnsureLoaded();
     std::string path = FilePath(S().loadedFrom);
-    if (!WriteAtomically(path, S().values.dump(2) + "\n")) Log::Error("Prefs: cannot write " + path);
+    std::string error;
+    if (!FileIo::WriteAtomically(path, S().values.dump(2) + "\n", error)) Log::Error("Prefs: " + error);
 }
 
 void Prefs::Reload() {

@@ -1,13 +1,18 @@
 #include "framework/SaveManager.h"
 
+#include <unordered_set>
+
 #include "engine/Application.h"
+#include "engine/FileIo.h"
 #include "engine/Log.h"
-#include "framework/SaveFile.h"
+#include "engine/Time.h"
 #include "framework/Utilities.h"
 
 namespace Tolvik {
 
 namespace {
+
+constexpr const char* kTag = "[SaveManager] ";
 
 // A block read from the file, in the writer's value form (for a saveable gone before it was asked).
 SaveValue FromJson(const nlohmann::ordered_json& json) {
@@ -45,6 +50,14 @@ void SaveManager::Unregister(ISaveable* saveable) {
         }
 }
 
+void SaveManager::Withdraw(const ISaveable* saveable) {
+    if (SaveManager* manager = instance) manager->Forget(saveable);
+}
+
+void SaveManager::ForgetSaveable(const ISaveable* saveable) {
+    if (SaveManager* manager = instance) manager->Forget(saveable);
+}
+
 void SaveManager::Forget(const ISaveable* saveable) {
     for (size_t i = 0; i < entries.size();) {
         Entry& e = entries[i];
@@ -79,58 +92,127 @@ Engine::JsonNode SaveManager::LoadSave(const ISaveable* saveable) {
 }
 
 Engine::JsonNode SaveManager::LoadSave(const std::string& saveId) {
-    if (loadedSave.IsNull() && !LoadSave(loadedSave)) return {};
+    EnsureRead();
     if (!loadedSave.Has(saveId)) return {};
     return loadedSave[saveId];
+}
+
+void SaveManager::EnsureRead() {
+    // While there is no file every request looks again; a file read (or refused) is final.
+    if (fileState == FileState::NotRead || fileState == FileState::Missing) LoadSave(loadedSave);
 }
 
 bool SaveManager::LoadSave(Engine::JsonNode& out) {
     out = {};
     const std::string path = SaveFilePath();
-    if (!SaveFile::Exists(path)) return false;
-    std::optional<std::string> text = SaveFile::ReadAll(path);
-    if (!text) {
-        Engine::Log::Error("[SaveManager] Could not read the save file " + path);
+    Engine::FileIo::ReadResult read = Engine::FileIo::ReadAll(path, kMaxFileBytes);
+    if (read.status == Engine::FileIo::ReadResult::Status::Missing) {
+        fileState = FileState::Missing;
         return false;
     }
-    std::optional<Engine::JsonNode> parsed = Engine::JsonNode::Parse(*text);
-    if (!parsed || !parsed->IsObject()) {
-        const std::string aside = SaveFile::MoveAside(path);
-        if (aside.empty())
-            Engine::Log::Error("[SaveManager] The save file " + path +
-                               " is not a JSON object and could not be moved aside; starting from defaults.");
-        else
-            Engine::Log::Warning("[SaveManager] The save file " + path +
-                                 " is not a JSON object; moved it to " + aside +
-                                 " and starting from defaults.");
+    std::string problem, reason;
+    if (!read.Ok()) {
+        problem = "cannot be read (" + read.error + ")";
+        reason = "unreadable";
+    } else {
+        std::string parseError;
+        std::optional<Engine::JsonNode> parsed = Engine::JsonNode::Parse(read.text, parseError);
+        if (parsed && parsed->IsObject()) {
+            fileState = FileState::Read;
+            out = *parsed;
+            return true;
+        }
+        problem = parsed ? "is not a JSON object" : "is not JSON (" + parseError + ")";
+        reason = "corrupt";
+    }
+    // Whatever the game could not read stays the player's: out of the way, never written over.
+    std::string moveError;
+    const std::string aside = Engine::FileIo::MoveAside(path, reason, moveError);
+    if (aside.empty()) {
+        fileState = FileState::Refused;
+        writeRefused = true;
+        Engine::Log::Error(kTag + std::string("The save file ") + path + " " + problem +
+                           " and cannot be moved aside (" + moveError +
+                           "); the game starts from defaults and will not write over it.");
         return false;
     }
-    out = *parsed;
-    return true;
+    fileState = FileState::Missing;
+    Engine::Log::Warning(kTag + std::string("The save file ") + path + " " + problem + "; moved it to " + aside +
+                         " and starting from defaults.");
+    return false;
 }
 
-void SaveManager::Save() {
-    if (!registered) return;
+std::optional<std::string> SaveManager::BuildFile() {
+    if (!registered) return std::nullopt;
+    EnsureRead();  // never write over a file that was not read first
+    if (writeRefused) return std::nullopt;
     SaveMap file;
     for (Entry& e : entries) {
         if (e.saveable) {
             e.saveId = e.saveable->SaveId();
             if (!file.Add(e.saveId, SaveValue(e.saveable->Save())))
-                Engine::Log::Error("[SaveManager] Two saveables share the save id " + e.saveId +
+                Engine::Log::Error(kTag + std::string("Two saveables share the save id ") + e.saveId +
                                    "; only the first is saved.");
         } else if (e.lastState) {
             file.Add(e.saveId, *e.lastState);
         }
     }
-    if (file.Empty()) return;
-    const std::string text = Utilities::ConvertToJsonString(SaveValue(file), false);
-    std::string error;
-    if (!SaveFile::WriteAtomically(SaveFilePath(), text, error))
-        Engine::Log::Error("[SaveManager] Could not write the save file: " + error);
+    // Blocks nobody claimed this run (a saveable that failed to start, or one of another version of
+    // the game) are kept as they were read.
+    for (const std::string& key : loadedSave.Keys())
+        if (!file.Contains(key)) file.Add(key, FromJson(*loadedSave[key].Raw()));
+    if (file.Empty()) return std::nullopt;
+    return Utilities::ConvertToJsonString(SaveValue(file), false);
+}
+
+void SaveManager::Submit(std::string text) {
+    const std::string path = SaveFilePath();
+    if (!writer.writer || writer.writer->Path() != path) {
+        writer.writer.reset();  // finishes what it was writing to the old folder
+        writer.writer = std::make_unique<SaveWriter>(path);
+    }
+    writer.writer->Submit(std::move(text));
+    saveRequested = false;
+    lastWriteTime = Engine::Time::UnscaledNow();
+}
+
+void SaveManager::ReportWriteErrors() {
+    if (!writer.writer) return;
+    const std::string errors = writer.writer->TakeErrors();
+    if (!errors.empty()) Engine::Log::Error(kTag + std::string("Could not write the save file: ") + errors);
+}
+
+void SaveManager::Save() {
+    std::optional<std::string> text = BuildFile();
+    saveRequested = false;
+    if (!text) return;
+    Submit(std::move(*text));
+    FlushWrites();
+}
+
+void SaveManager::FlushWrites() {
+    if (!writer.writer) return;
+    writer.writer->Wait();
+    ReportWriteErrors();
+}
+
+void SaveManager::RequestSave() {
+    if (SaveManager* manager = instance) manager->saveRequested = true;
 }
 
 void SaveManager::Start() {
     Engine::Log::Info("Save file path: " + SaveFilePath());
+}
+
+void SaveManager::Update() {
+    ReportWriteErrors();
+    if (!saveRequested) return;
+    const double now = Engine::Time::UnscaledNow();
+    // (a clock that went back, as between tests, counts as time enough)
+    if (now >= lastWriteTime && now - lastWriteTime < kMinSaveInterval) return;
+    std::optional<std::string> text = BuildFile();
+    saveRequested = false;
+    if (text) Submit(std::move(*text));
 }
 
 void SaveManager::OnApplicationPause(bool paused) {
@@ -139,14 +221,6 @@ void SaveManager::OnApplicationPause(bool paused) {
 
 void SaveManager::OnDestroy() {
     Save();
-}
-
-}  // namespace Tolvik
-
-namespace Tolvik {
-
-void SaveManager::ForgetSaveable(const ISaveable* saveable) {
-    if (SaveManager* manager = instance) manager->Forget(saveable);
 }
 
 }  // namespace Tolvik

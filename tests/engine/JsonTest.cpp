@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "engine/Json.h"
 
 using Engine::JsonNode;
@@ -23,4 +28,78 @@ TEST(JsonNode, KeysKeepWrittenOrderAndBadTextFails) {
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->Keys(), (std::vector<std::string>{"z", "a", "m"}));
     EXPECT_FALSE(JsonNode::Parse("{not json"));
+}
+
+TEST(JsonNode, NumbersBeyondTheIntegerRangeSaturate) {
+    struct Case {
+        const char* text;
+        long long asInt;
+        int asInt32;
+    };
+    const Case cases[] = {
+        {"1e308", LLONG_MAX, INT_MAX},
+        {"-1e308", LLONG_MIN, INT_MIN},
+        {"9.2e19", LLONG_MAX, INT_MAX},
+        {"92233720368547758086", LLONG_MAX, INT_MAX},  // past 64 bits: read as a floating number
+        {"18446744073709551615", LLONG_MAX, INT_MAX},  // the largest unsigned 64-bit integer
+        {"9223372036854775807", LLONG_MAX, INT_MAX},
+        {"-9223372036854775808", LLONG_MIN, INT_MIN},
+        {"2147483648", 2147483648LL, INT_MAX},
+        {"-2147483649", -2147483649LL, INT_MIN},
+        {"2147483647", INT_MAX, INT_MAX},
+        {"-7.9", -7, -7},
+        {"\"99999999999999999999\"", LLONG_MAX, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        auto doc = JsonNode::Parse(std::string("{\"n\":") + c.text + "}");
+        ASSERT_TRUE(doc) << c.text;
+        EXPECT_EQ((*doc)["n"].AsInt(), c.asInt) << c.text;
+        EXPECT_EQ((*doc)["n"].AsInt32(), c.asInt32) << c.text;
+    }
+}
+
+TEST(JsonNode, TextNestedDeeperThanAnyFileOfOursIsRefusedBeforeParsing) {
+    auto nested = [](int depth, char open, char close) {
+        return std::string(size_t(depth), open) + std::string(size_t(depth), close);
+    };
+    std::string error;
+    EXPECT_TRUE(JsonNode::Parse(nested(JsonNode::kMaxDepth, '[', ']'), error)) << error;
+    EXPECT_FALSE(JsonNode::Parse(nested(JsonNode::kMaxDepth + 1, '[', ']'), error));
+    EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error;
+    EXPECT_FALSE(JsonNode::Parse(nested(100000, '[', ']'), error));
+    EXPECT_FALSE(JsonNode::Parse(std::string(1000000, '['), error));  // unclosed, too
+    std::string objects;
+    for (int i = 0; i < 100; ++i) objects += "{\"a\":";
+    EXPECT_FALSE(JsonNode::Parse(objects + "1" + std::string(100, '}'), error));
+    // Brackets inside texts are letters, escaped quotes included.
+    const std::string inText = "[\"" + std::string(500, '[') + "\\\"" + std::string(500, '{') + "\"]";
+    EXPECT_EQ(JsonNode::NestingDepth(inText), 1);
+    EXPECT_TRUE(JsonNode::Parse(inText, error)) << error;
+    EXPECT_FALSE(JsonNode::Parse("{not json", error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(JsonNode, TheFailingInputsOfTheProbeReadIntoRange) {
+    for (const char* name : {"json-reader-huge-number", "save-reader-huge-number", "level-file-huge-number"}) {
+        std::ifstream in(std::string(WORDGAME_TEST_FIXTURES) + "/regression/" + name, std::ios::binary);
+        ASSERT_TRUE(in) << name;
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        auto doc = JsonNode::Parse(text);
+        ASSERT_TRUE(doc) << name;
+        // Every number of the document, read both ways, is defined behaviour.
+        std::vector<JsonNode> todo{*doc};
+        int numbers = 0;
+        while (!todo.empty()) {
+            JsonNode n = todo.back();
+            todo.pop_back();
+            if (n.IsNumber()) {
+                ++numbers;
+                (void)n.AsInt();
+                (void)n.AsInt32();
+            }
+            for (const auto& e : n.Elements()) todo.push_back(e);
+            for (const auto& k : n.Keys()) todo.push_back(n[k]);
+        }
+        EXPECT_GT(numbers, 0) << name;
+    }
 }

@@ -84,7 +84,11 @@ TEST_F(PrefsTest, ABrokenFileIsKeptAsideAndLogged) {
     EXPECT_EQ(Prefs::GetInt("hasRate", 5), 5);
     Log::OnMessage().Unsubscribe(token);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(ReadFile(folder.path + "/prefs.json.broken"), "{not json");
+    std::vector<std::string> aside;
+    for (auto& e : fs::directory_iterator(folder.path))
+        if (e.path().filename().string().starts_with("prefs.corrupt-")) aside.push_back(e.path().string());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), "{not json");
     Prefs::SetInt("hasRate", 2);
     Prefs::Reload();
     EXPECT_EQ(Prefs::GetInt("hasRate"), 2);

@@ -1,6 +1,10 @@
+#include <unistd.h>
+
+#include <functional>
+
 #include "TempFolder.h"
 #include "TestScene.h"
-#include "framework/SaveFile.h"
+#include "engine/FileIo.h"
 #include "framework/SaveManager.h"
 #include "framework/SoundManager.h"
 #include "framework/Utilities.h"
@@ -155,7 +159,8 @@ TEST_F(SaveFiles, LoadSaveKeepsAnsweringFromTheFirstRead) {
     EXPECT_EQ(counter->value, 1);
     counter->value = 2;
     manager->Save();
-    EXPECT_EQ(folder.Read("save.json"), R"({"counter":{"value":2}})");
+    // The sound manager's block was not claimed yet: it is written back as it was read.
+    EXPECT_EQ(folder.Read("save.json"), R"({"counter":{"value":2},"sound_manager":{"is_music_on":false}})");
     EXPECT_EQ(manager->LoadSave("counter")["value"].AsInt(), 1);
     EXPECT_TRUE(manager->LoadSave("missing").IsNull());
 
@@ -193,36 +198,20 @@ TEST_F(SaveFiles, AFileThatIsNotAJsonObjectIsMovedAsideAndTheGameStartsFromDefau
     }
 }
 
-TEST_F(SaveFiles, TwoBrokenFilesInOneSecondGetDistinctNames) {
-    folder.Write("save.json", "x");
-    std::string first = Tolvik::SaveFile::MoveAside(folder.File("save.json"));
-    folder.Write("save.json", "y");
-    std::string second = Tolvik::SaveFile::MoveAside(folder.File("save.json"));
-    EXPECT_FALSE(first.empty());
-    EXPECT_FALSE(second.empty());
-    EXPECT_NE(first, second);
-    EXPECT_EQ(folder.Names().size(), 2u);
-}
-
 TEST_F(SaveFiles, AFailedWriteKeepsTheOldFileAndSaysSo) {
     folder.Write("save.json", R"({"counter":{"value":1}})");
-    std::filesystem::create_directory(folder.File("save.json.tmp"));  // the temporary file cannot be made
     Counter* counter = AddCounter("counter");
+    EXPECT_EQ(counter->value, 1);
     counter->value = 5;
+    // A folder where the file should be: the rename over it fails, whatever the user's rights.
+    std::filesystem::rename(folder.File("save.json"), folder.File("kept.json"));
+    std::filesystem::create_directories(folder.File("save.json/inside"));
     manager->Save();
-    EXPECT_EQ(folder.Read("save.json"), R"({"counter":{"value":1}})");
     EXPECT_EQ(log.Count(Log::Type::Error, "[SaveManager] Could not write the save file"), 1);
-    std::filesystem::remove(folder.File("save.json.tmp"));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"kept.json", "save.json"}));  // no temporary left
+    std::filesystem::remove_all(folder.File("save.json"));
     manager->Save();
     EXPECT_EQ(folder.Read("save.json"), R"({"counter":{"value":5}})");
-}
-
-TEST_F(SaveFiles, AtomicWriteReplacesTheWholeFile) {
-    folder.Write("save.json", std::string(10000, 'x'));
-    std::string error;
-    ASSERT_TRUE(Tolvik::SaveFile::WriteAtomically(folder.File("save.json"), "{}", error)) << error;
-    EXPECT_EQ(folder.Read("save.json"), "{}");
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"save.json"}));
 }
 
 TEST_F(SaveFiles, DuplicateIdsKeepTheFirstAndLogTheSecond) {
@@ -253,6 +242,114 @@ TEST_F(SaveFiles, DestroyingTheManagerWritesTheFileWithEveryKnownState) {
     scene.Shutdown();
     EXPECT_EQ(folder.Read("save.json"),
               R"({"first":{"value":1},"kept":{"value":4},"leaving":{"value":7},"last":{"value":8}})");
+}
+
+TEST_F(SaveFiles, RequestsAreCoalescedIntoOneWriteAFrameAndSpacedOut) {
+    Counter* counter = AddCounter("counter", 1);
+    Frames();
+    EXPECT_EQ(manager->WritesDone(), 0);  // nothing asked, nothing written
+    for (int i = 0; i < 5; ++i) Tolvik::SaveManager::RequestSave();
+    Frames();
+    manager->FlushWrites();
+    EXPECT_EQ(manager->WritesDone(), 1);
+    EXPECT_EQ(folder.Read("save.json"), R"({"counter":{"value":1}})");
+
+    // A change right after a write waits out the interval, then lands once.
+    counter->value = 2;
+    Tolvik::SaveManager::RequestSave();
+    Frames();
+    manager->FlushWrites();
+    EXPECT_EQ(manager->WritesDone(), 1);
+    EXPECT_TRUE(manager->SavePending());
+    counter->value = 3;
+    Tolvik::SaveManager::RequestSave();
+    RunFor(float(Tolvik::SaveManager::kMinSaveInterval) + 0.05f);
+    manager->FlushWrites();
+    EXPECT_EQ(manager->WritesDone(), 2);
+    EXPECT_EQ(folder.Read("save.json"), R"({"counter":{"value":3}})");
+    EXPECT_FALSE(manager->SavePending());
+}
+
+TEST_F(SaveFiles, AFileThatCannotBeReadIsKeptAsideAndNeverWrittenOver) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;  // in the kept file's name
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a folder in its place",
+         [&] { std::filesystem::create_directories(folder.File("save.json/inner")); }, "unreadable",
+         "cannot be read"},
+        {"larger than any save",
+         [&] {
+             folder.Write("save.json", "{}");
+             std::filesystem::resize_file(folder.File("save.json"), Tolvik::SaveManager::kMaxFileBytes + 1);
+         },
+         "unreadable", "more than"},
+        {"nested 100,000 deep", [&] { folder.Write("save.json", std::string(100000, '[') + std::string(100000, ']')); },
+         "corrupt", "nested deeper than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        auto* manager = Make("manager")->AddComponent<Tolvik::SaveManager>();
+        auto* counter = Make("counter")->AddComponent<Counter>();
+        counter->value = 9;
+        counter->Register();
+        EXPECT_FALSE(counter->loaded);
+        EXPECT_EQ(log.Count(Log::Type::Warning, c.logged), 1);
+        manager->Save();
+        EXPECT_EQ(folder.Read("save.json"), R"({"counter":{"value":9}})");
+        auto names = folder.Names();
+        ASSERT_EQ(names.size(), 2u) << ::testing::PrintToString(names);
+        const std::string kept = names[0] == "save.json" ? names[1] : names[0];
+        EXPECT_TRUE(kept.starts_with(std::string("save.") + c.reason + "-")) << kept;
+        std::filesystem::remove_all(folder.File(kept));
+        std::filesystem::remove(folder.File("save.json"));
+        Engine::Destroy(&counter->GameObject());
+        Engine::Destroy(&manager->GameObject());
+        Frames();
+        log.Clear();
+    }
+}
+
+TEST_F(SaveFiles, AFileThatCannotBeReadNorMovedIsNeverWrittenOver) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads and renames whatever the modes say";
+    folder.Write("save.json", R"({"counter":{"value":4}})");
+    std::filesystem::permissions(folder.File("save.json"), std::filesystem::perms::none);
+    std::filesystem::permissions(folder.path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    Counter* counter = AddCounter("counter", 1);
+    EXPECT_FALSE(counter->loaded);
+    EXPECT_FALSE(manager->CanWrite());
+    EXPECT_EQ(log.Count(Log::Type::Error, "will not write over it"), 1);
+    manager->Save();
+    std::filesystem::permissions(folder.path, std::filesystem::perms::owner_all);
+    std::filesystem::permissions(folder.File("save.json"), std::filesystem::perms::owner_all);
+    EXPECT_EQ(folder.Read("save.json"), R"({"counter":{"value":4}})");
+}
+
+TEST_F(SaveFiles, BlocksOfSaveablesThatDidNotStartAreWrittenBackAsRead) {
+    folder.Write("save.json", R"({"game":{"coins":480,"levels":[1,2]},"counter":{"value":1},"old":{"x":true}})");
+    // Registers, then fails before or after reading its block: either way it is never asked again.
+    auto* failed = Make("failed")->AddComponent<Counter>();
+    failed->id = "game";
+    Manager()->Register(failed);
+    Tolvik::SaveManager::Withdraw(failed);
+    Counter* counter = AddCounter("counter");
+    counter->value = 2;
+    manager->Save();
+    EXPECT_EQ(folder.Read("save.json"),
+              R"({"counter":{"value":2},"game":{"coins":480,"levels":[1,2]},"old":{"x":true}})");
+}
+
+TEST_F(SaveFiles, AWriteBeforeAnyReadReadsTheFileFirst) {
+    folder.Write("save.json", R"({"sound_manager":{"is_music_on":false}})");
+    auto* counter = Make("counter")->AddComponent<Counter>();
+    Manager()->Register(counter);  // registered, but nobody asked for saved data yet
+    counter->value = 3;
+    manager->Save();
+    EXPECT_EQ(folder.Read("save.json"), R"({"counter":{"value":3},"sound_manager":{"is_music_on":false}})");
 }
 
 TEST(SaveValues, VectorsOfAnyConvertibleKindBecomeLists) {

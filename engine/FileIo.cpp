@@ -1,0 +1,176 @@
+#include "engine/FileIo.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Reason(int error) {
+    return std::strerror(error);
+}
+
+int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
+    int fd;
+    do fd = ::open(path, flags, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    const char* p = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool SyncRetrying(int fd) {
+    int r;
+    do r = ::fsync(fd);
+    while (r != 0 && errno == EINTR);
+    return r == 0;
+}
+
+// The rename is only durable once the folder's entry is on the disk too.
+void SyncFolder(const fs::path& folder) {
+    int fd = OpenRetrying(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    SyncRetrying(fd);
+    ::close(fd);
+}
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    return stamp;
+}
+
+}  // namespace
+
+FileIo::ReadResult FileIo::ReadAll(const std::string& path, size_t maxBytes) {
+    ReadResult result;
+    int fd = OpenRetrying(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        result.status = errno == ENOENT ? ReadResult::Status::Missing : ReadResult::Status::Unreadable;
+        result.error = "cannot open " + path + ": " + Reason(errno);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.status = ReadResult::Status::Unreadable;
+        result.error = path + " is not a regular file";
+        ::close(fd);
+        return result;
+    }
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        result.status = ReadResult::Status::TooLarge;
+        result.error = path + " holds " + std::to_string(info.st_size) + " bytes, more than the " +
+                       std::to_string(maxBytes) + " it may";
+        ::close(fd);
+        return result;
+    }
+    std::string text;
+    text.reserve(static_cast<size_t>(info.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result.status = ReadResult::Status::Unreadable;
+            result.error = "cannot read " + path + ": " + Reason(errno);
+            ::close(fd);
+            return result;
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+        if (text.size() > maxBytes) {  // it grew while being read
+            result.status = ReadResult::Status::TooLarge;
+            result.error = path + " holds more than the " + std::to_string(maxBytes) + " bytes it may";
+            ::close(fd);
+            return result;
+        }
+    }
+    ::close(fd);
+    result.status = ReadResult::Status::Ok;
+    result.text = std::move(text);
+    return result;
+}
+
+bool FileIo::WriteAtomically(const std::string& path, const std::string& text, std::string& error) {
+    std::string temp = path + ".tmp-XXXXXX";
+    int fd;
+    do fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        error = "cannot create a temporary file beside " + path + ": " + Reason(errno);
+        return false;
+    }
+    // mkstemp makes the file private (0600); the game's files are readable like any other file of
+    // the user's.
+    ::fchmod(fd, 0644);
+    bool ok = WriteAll(fd, text) && SyncRetrying(fd);
+    int savedErrno = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (!ok) {
+        error = "cannot write " + temp + ": " + Reason(savedErrno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        error = "cannot rename " + temp + " to " + path + ": " + Reason(errno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(fs::path(path).parent_path());
+    return true;
+}
+
+std::string FileIo::MoveAside(const std::string& path, const std::string& reason, std::string& error) {
+    const fs::path original(path);
+    const std::string base = (original.parent_path() / original.stem()).string() + "." + reason + "-" + UtcStamp();
+    const std::string extension = original.extension().string();
+    for (int n = 0; n < 1000; ++n) {
+        std::string candidate = base + (n ? "-" + std::to_string(n) : std::string()) + extension;
+        // RENAME_NOREPLACE: never replace a file kept aside earlier, even one made a moment ago.
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) {
+            SyncFolder(original.parent_path());
+            return candidate;
+        }
+        if (errno == EEXIST) continue;
+        error = "cannot rename " + path + " to " + candidate + ": " + Reason(errno);
+        return {};
+    }
+    error = "too many files kept aside beside " + path;
+    return {};
+}
+
+bool FileIo::Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+}  // namespace Engine

@@ -1,0 +1,62 @@
+#include "framework/SaveWriter.h"
+
+#include <utility>
+
+#include "engine/FileIo.h"
+
+namespace Tolvik {
+
+SaveWriter::SaveWriter(std::string path_) : path(std::move(path_)), thread([this] { Run(); }) {}
+
+SaveWriter::~SaveWriter() {
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    changed.notify_all();
+    thread.join();
+}
+
+void SaveWriter::Submit(std::string text) {
+    {
+        std::lock_guard lock(mutex);
+        pending = std::move(text);
+    }
+    changed.notify_all();
+}
+
+void SaveWriter::Wait() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !pending && !writing; });
+}
+
+std::string SaveWriter::TakeErrors() {
+    std::lock_guard lock(mutex);
+    return std::exchange(errors, {});
+}
+
+long SaveWriter::WritesDone() const {
+    std::lock_guard lock(mutex);
+    return writesDone;
+}
+
+void SaveWriter::Run() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        changed.wait(lock, [this] { return pending || stopping; });
+        if (!pending) return;  // stopping with nothing left to write
+        std::string text = std::move(*pending);
+        pending.reset();
+        writing = true;
+        lock.unlock();
+        std::string error;
+        const bool ok = Engine::FileIo::WriteAtomically(path, text, error);
+        lock.lock();
+        writing = false;
+        ++writesDone;
+        if (!ok) errors += (errors.empty() ? "" : "\n") + error;
+        changed.notify_all();
+    }
+}
+
+}  // namespace Tolvik

@@ -1,0 +1,41 @@
+#pragma once
+// Writes the save file's text on a thread of its own, so that the frame never waits for the disk.
+// Only the newest text matters: one handed over while an older one waits replaces it, so a burst
+// of changes costs one write. Wait() returns once everything handed over is on the disk.
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace Tolvik {
+
+class SaveWriter {
+public:
+    explicit SaveWriter(std::string path);
+    ~SaveWriter();  // writes what is pending, then stops
+    SaveWriter(const SaveWriter&) = delete;
+    SaveWriter& operator=(const SaveWriter&) = delete;
+
+    void Submit(std::string text);
+    void Wait();
+    // The reasons of writes that failed since the last call, one per line; empty when none did.
+    std::string TakeErrors();
+    const std::string& Path() const { return path; }
+    long WritesDone() const;
+
+private:
+    void Run();
+
+    const std::string path;
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<std::string> pending;
+    bool writing = false;
+    bool stopping = false;
+    long writesDone = 0;
+    std::string errors;
+    std::thread thread;  // last: starts once every field above exists
+};
+
+}  // namespace Tolvik
