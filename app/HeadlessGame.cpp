@@ -6,6 +6,7 @@
 
 #include "app/GameSceneBuilder.h"
 #include "engine/Application.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
@@ -36,6 +37,11 @@ HeadlessGame::HeadlessGame(const Options& options) {
         temporary.emplace();
         dataDir = temporary->Path();
         if (dataDir.empty()) throw std::runtime_error("no temporary data folder could be made");
+    }
+    lock = std::make_unique<Engine::DataFolderLock>(dataDir);
+    if (!lock->Held()) {
+        if (lock->AlreadyHeld()) throw DataFolderInUse(lock->Error());
+        throw std::runtime_error(lock->Error());
     }
     Engine::Application::SetPersistentDataPath(dataDir);
     Engine::Prefs::Reload();

@@ -4,6 +4,7 @@
 // list loaded. Used by the executable's headless mode and by tests in-process.
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/Driver.h"
@@ -11,12 +12,19 @@
 #include "app/TemporaryFolder.h"
 
 namespace Engine {
+class DataFolderLock;
 class HeadlessRunner;
 class Scene;
 class SoftwareCanvas;
 }  // namespace Engine
 
 namespace ZedovIrod {
+
+// Another running game holds the data folder; nothing in it was touched.
+class DataFolderInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class HeadlessGame {
 public:
@@ -29,6 +37,7 @@ public:
         bool waitForWordList = true;   // judge words the same way in every run
     };
 
+    // Holds the data folder for as long as it lives; throws DataFolderInUse when another game has it.
     explicit HeadlessGame(const Options& options);
     ~HeadlessGame();  // ends the scene as at application exit
     HeadlessGame(const HeadlessGame&) = delete;
@@ -46,6 +55,7 @@ public:
 private:
     std::optional<TemporaryFolder> temporary;
     std::string dataDir;
+    std::unique_ptr<Engine::DataFolderLock> lock;  // released after the scene's last save
     std::unique_ptr<Engine::HeadlessRunner> runner;
     std::unique_ptr<Engine::SoftwareCanvas> canvas;
     std::unique_ptr<Engine::Scene> scene;

@@ -8,12 +8,14 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/AlreadyRunningNotice.h"
 #include "app/Autoplay.h"
 #include "app/ContentFolder.h"
 #include "app/Driver.h"
 #include "app/GameSceneBuilder.h"
 #include "app/HeadlessGame.h"
 #include "engine/Application.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "framework/UtcClock.h"
@@ -111,6 +113,9 @@ int Program::RunHeadless(const CommandLine& options, std::istream& in, std::ostr
     std::unique_ptr<HeadlessGame> game;
     try {
         game = std::make_unique<HeadlessGame>(headless);
+    } catch (const DataFolderInUse& e) {
+        err << "wordgame: " << e.what() << "; stopping without touching it\n";
+        return kBadInput;
     } catch (const std::exception& e) {
         err << "wordgame: " << e.what() << '\n';
         return kFailed;
@@ -122,6 +127,12 @@ int Program::RunHeadless(const CommandLine& options, std::istream& in, std::ostr
 
 int Program::RunWindow(const CommandLine& options, std::ostream& err) {
     if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
+    // One game per data folder: a second one says so and leaves the folder alone.
+    Engine::DataFolderLock lock(Engine::Application::PersistentDataPath());
+    if (!lock.Held() && !lock.AlreadyHeld()) {
+        err << "wordgame: " << lock.Error() << '\n';
+        return kFailed;
+    }
     Engine::Resources::SetRoot(options.contentDir);
     if (options.seed) Engine::Random::SetSeed(*options.seed);
     if (!options.today.empty()) Tolvik::UtcClock::SetToday(Tolvik::UtcDate::Parse(options.today));
@@ -136,9 +147,17 @@ int Program::RunWindow(const CommandLine& options, std::ostream& err) {
         return kFailed;
     }
     Engine::Scene scene;
-    GameScene game = GameSceneBuilder(scene).Build();
-    auto* starter = game.managers->AddComponent<FirstLevelStarter>();
-    starter->gameController = game.gameController;
+    Engine::Object* redrawHost = nullptr;
+    const Theme noticeTheme;
+    if (lock.Held()) {
+        GameScene game = GameSceneBuilder(scene).Build();
+        auto* starter = game.managers->AddComponent<FirstLevelStarter>();
+        starter->gameController = game.gameController;
+        redrawHost = game.managers;
+    } else {
+        err << "wordgame: " << lock.Error() << '\n';
+        redrawHost = AlreadyRunningNotice::Build(scene, noticeTheme);
+    }
 
     bool firstFrame = true, saved = false, saveFailed = false;
     double settleAt = 0;
@@ -158,7 +177,7 @@ int Program::RunWindow(const CommandLine& options, std::ostream& err) {
         }
     });
     // Keeps frames coming while waiting to take the screenshot (the loop sleeps when nothing moves).
-    if (!options.windowScreenshot.empty()) game.managers->AddComponent<RedrawEveryFrame>();
+    if (!options.windowScreenshot.empty()) redrawHost->AddComponent<RedrawEveryFrame>();
     app->Run(scene);
     if (saveFailed) {
         err << "wordgame: cannot write '" << options.windowScreenshot << "'\n";
