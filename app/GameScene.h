@@ -34,6 +34,7 @@ class DictionaryPopup;
 class ExtraWords;
 class ExtraWordsPopup;
 class GameController;
+class FirstRunCoach;
 class HintPriceTags;
 class KeyboardPlay;
 class LetterUI;
@@ -110,6 +111,7 @@ struct GameScene {
     Engine::Button* extraWordsButton = nullptr;
     Engine::Object* hintSelectOverlay = nullptr;
     HintPriceTags* hintPriceTags = nullptr;
+    FirstRunCoach* firstRunCoach = nullptr;
     KeyboardPlay* keyboardPlay = nullptr;
 
     // Templates.

@@ -4,6 +4,7 @@
 #include "app/BackdropPicture.h"
 #include "app/ButtonNames.h"
 #include "app/DailySceneBuilder.h"
+#include "app/FirstRunCoach.h"
 #include "app/HintPriceTags.h"
 #include "app/KeyboardPlay.h"
 #include "app/LevelCaption.h"
@@ -153,6 +154,7 @@ void GameSceneBuilder::BuildGameScreen() {
     BuildBoardArea(screen);
     BuildWheel(screen);
     BuildSelectedLetters(screen);
+    BuildCoach(screen);
     BuildSideButtons(screen);
     BuildHintOverlay(screen);
 }
@@ -296,6 +298,37 @@ void GameSceneBuilder::BuildSelectedLetters(Object* screen) {
     game.selectedLetters->darkText = theme.inkText;
     game.selectedLetters->shakeAmount = theme.pillShakeAmount;
     game.keyboardPlay->selectedLetters = game.selectedLetters;
+}
+
+void GameSceneBuilder::BuildCoach(Object* screen) {
+    auto fadeGroup = [](Object* o) {
+        auto* group = o->AddComponent<AlphaGroup>();
+        group->SetBlocksPointer(false);
+        group->SetInteractable(false);
+        return group;
+    };
+    Object* caption = kit.Node(screen, "coach_caption", {0.5f, 0}, {900, theme.pillHeight}, {0, theme.pillY});
+    Centre(caption);
+    kit.AddImage(caption, theme.coinPill, Image::Shape::Rounded, theme.pillHeight / 2 - 1)->SetRaycastTarget(false);
+    kit.Label(caption, "text", FirstRunCoach::kCaption, theme.boldFont, 46, Color::White())
+        ->SetShadow(theme.textShadow, {0, -3});
+
+    // The hand's fingertip sits on the point the coach moves it to.
+    Object* hand = kit.Node(&game.letterWheel->GameObject(), "coach_hand", {0.5f, 0.5f}, {0, 0});
+    Centre(hand);
+    Object* glyph = kit.Node(hand, "glyph", {0.5f, 0.5f}, {150, 150}, {28, -62});
+    Centre(glyph);
+    auto* icon = kit.AddText(glyph, theme.iconHand, theme.iconFont, 130, Color::White());
+    icon->SetRaycastTarget(false);
+    icon->SetOutline(theme.buttonIcon, 5);
+    icon->SetShadow(theme.textShadow, {0, -6});
+
+    game.firstRunCoach = screen->AddComponent<FirstRunCoach>();
+    game.firstRunCoach->letterWheel = game.letterWheel;
+    game.firstRunCoach->caption = fadeGroup(caption);
+    game.firstRunCoach->hand = fadeGroup(hand);
+    caption->SetActive(false);
+    hand->SetActive(false);
 }
 
 void GameSceneBuilder::BuildSideButtons(Object* screen) {
@@ -622,6 +655,7 @@ void GameSceneBuilder::BuildManagers() {
         {game.wordBoardGrid, game.wordBoardList, game.letterWheel, game.selectedLetters, game.extraWords});
     game.levelCaption->gameController = game.gameController;
     game.hintPriceTags->gameController = game.gameController;
+    game.firstRunCoach->gameController = game.gameController;
     // After the game controller: the gift pays into its balance, and its popup opens at start-up.
     game.dailyGiftManager = DailySceneBuilder(*this, game).BuildGiftManager(game.managers);
 }

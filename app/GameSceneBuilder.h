@@ -43,6 +43,8 @@ public:
     void BuildWheel(Engine::Object* screen);
     void BuildSideButtons(Engine::Object* screen);
     void BuildHintOverlay(Engine::Object* screen);
+    // The first-run coach: a caption where the pill shows and a hand over the wheel's letters.
+    void BuildCoach(Engine::Object* screen);
     void BuildPopups();
     void BuildManagers();  // created inactive; Activate() starts them
     void BindControls();   // the game screen's buttons to the components they drive

@@ -24,6 +24,7 @@ struct Theme {
     std::string iconDictionary = "\xef\x80\xad";  // book
     std::string iconExtraWords = "\xef\x80\x85";  // star
     std::string iconMenu = "\xef\x83\x89";        // bars
+    std::string iconHand = "\xef\x89\x9a";        // pointing hand
     std::string iconPlay = "\xef\x81\x8b";        // play
     std::string iconLock = "\xef\x80\xa3";        // lock
     std::string iconCheck = "\xef\x80\x8c";       // check

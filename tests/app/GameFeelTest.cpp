@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessGameTest.h"
+#include "app/FirstRunCoach.h"
 #include "app/HintPriceTags.h"
 #include "app/Theme.h"
+#include "engine/AlphaGroup.h"
 #include "engine/Image.h"
+#include "engine/Prefs.h"
 #include "engine/Text.h"
 #include "game/GameController.h"
 #include "wheel/ExtraWords.h"
@@ -60,6 +63,34 @@ TEST_F(GameFeelTest, TheExtraWordsBadgeAppearsWhenTheFirstExtraWordLands) {
     D().StepFrames(30);
     EXPECT_TRUE(badge->ActiveSelf());
     EXPECT_EQ(G().extraWords->extraWordsText->GetText(), "1");
+}
+
+TEST_F(GameFeelTest, TheCoachTeachesTheFirstLevelUntilTheFirstWordAndNeverReturns) {
+    FirstRunCoach& coach = *G().firstRunCoach;
+    auto shown = [&] {
+        return coach.caption->GameObject().ActiveSelf() && coach.hand->GameObject().ActiveSelf();
+    };
+    Start(2);
+    D().StepFrames(2);
+    EXPECT_FALSE(coach.IsShowing()) << "only on the first level";
+
+    Start(1);
+    D().StepFrames(2);
+    EXPECT_TRUE(coach.IsShowing());
+    EXPECT_TRUE(shown());
+    const Engine::Vector2 before = coach.hand->Rect().AnchoredPosition();
+    D().StepFrames(20);
+    EXPECT_NE(coach.hand->Rect().AnchoredPosition(), before) << "the hand moves over the letters";
+
+    Spell("CAT");
+    D().StepFrames(2);
+    EXPECT_FALSE(coach.IsShowing());
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(Engine::Prefs::GetInt(FirstRunCoach::kDoneKey), 1) << "remembered";
+
+    G().gameController->StartLevel(1);
+    D().StepFrames(2);
+    EXPECT_FALSE(coach.IsShowing()) << "never again";
 }
 
 }  // namespace
