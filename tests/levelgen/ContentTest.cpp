@@ -11,6 +11,7 @@
 
 #include "levels/LevelKey.h"
 #include "levels/XXTEA.h"
+#include "tools/levelgen/CatalogueShape.h"
 #include "tools/levelgen/Cli.h"
 #include "tools/levelgen/ContentReader.h"
 #include "tools/levelgen/ContentValidator.h"
@@ -156,7 +157,9 @@ TEST(LevelgenBuild, SameSeedGivesTheSameBytesWhateverTheThreadCount) {
     EXPECT_TRUE(fs::exists(one / "words.txt"));
     for (const auto& pack : settings["packInfos"]) {
         EXPECT_TRUE(fs::exists(one / pack["background"].get<std::string>())) << pack["background"];
-        EXPECT_EQ(pack["color"].get<std::string>().size(), 7u);
+        std::string color = pack["color"].get<std::string>();
+        ASSERT_EQ(color.size(), 7u);
+        EXPECT_GE(CatalogueShape::ContrastWithWhite(uint32_t(std::stoul(color.substr(1), nullptr, 16))), 4.5) << color;
     }
 
     // A second build into the same folder with fewer levels leaves no stale level behind.

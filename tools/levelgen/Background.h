@@ -1,6 +1,9 @@
 #pragma once
-// The pack background pictures: a soft vertical gradient in the pack's colour with a few large,
-// faint light circles, portrait sized, encoded as PNG.
+// The pack background pictures, drawn procedurally to match each pack's name: layered silhouettes
+// (hills, waves, dunes, peaks, tree lines) under a graded sky, with a sun or moon, soft glows and
+// small scattered details (flowers, sparkles, leaves, stars). Portrait sized, encoded as PNG; the same
+// scene and seed give the same bytes. Colours vary with a row or a column, rarely with both, so
+// that the pictures stay small.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,14 +12,16 @@ namespace LevelGen {
 
 class Background {
 public:
-    static constexpr int Width = 540;
-    static constexpr int Height = 960;
+    static constexpr int Width = 1080;
+    static constexpr int Height = 1920;
 
-    // RGB pixels row by row; the same colour and seed give the same picture.
-    static std::vector<uint8_t> Render(uint32_t rgb, uint64_t seed, int width = Width, int height = Height);
+    enum class Scene { Garden, Ocean, Desert, Mountains, Forest, Night };
+
+    // RGB pixels row by row.
+    static std::vector<uint8_t> Render(Scene scene, uint64_t seed, int width = Width, int height = Height);
     static std::vector<uint8_t> EncodePng(const std::vector<uint8_t>& rgb, int width, int height);
     // Renders and writes the file; throws std::runtime_error when it cannot be written.
-    static void Write(const std::string& path, uint32_t rgb, uint64_t seed);
+    static void Write(const std::string& path, Scene scene, uint64_t seed);
 };
 
 }  // namespace LevelGen

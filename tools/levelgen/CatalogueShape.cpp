@@ -9,22 +9,23 @@ namespace LevelGen {
 namespace {
 struct PackTheme {
     const char* name;
-    uint32_t color;
+    uint32_t color;  // dark enough for white letters: see ContrastWithWhite
+    Background::Scene scene;
     const char* categories[10];
 };
 
 constexpr PackTheme Themes[] = {
-    {"Morning Garden", 0x5FB877,
+    {"Morning Garden", 0x2E7D4F, Background::Scene::Garden,
      {"Seedling", "Sprout", "Clover", "Daisy", "Tulip", "Lavender", "Sunflower", "Orchard", "Greenhouse", "Full Bloom"}},
-    {"Ocean Breeze", 0x3FA3D6,
+    {"Ocean Breeze", 0x1F6FA8, Background::Scene::Ocean,
      {"Shore", "Seashell", "Tide Pool", "Coral", "Lagoon", "Reef", "Current", "Harbor", "Lighthouse", "Deep Blue"}},
-    {"Desert Sun", 0xE59A3C,
+    {"Desert Sun", 0xB5561C, Background::Scene::Desert,
      {"Dune", "Oasis", "Mirage", "Canyon", "Cactus", "Sandstone", "Caravan", "Mesa", "Sunset", "Golden Hour"}},
-    {"Alpine Peaks", 0x6F86D6,
+    {"Alpine Peaks", 0x4A5FB5, Background::Scene::Mountains,
      {"Foothill", "Pine Wood", "Ridge", "Waterfall", "Glacier", "Snowfield", "Eagle Nest", "High Pass", "Summit", "Skyline"}},
-    {"Autumn Forest", 0xD4694F,
+    {"Autumn Forest", 0xA8432B, Background::Scene::Forest,
      {"Acorn", "Maple", "Birch", "Fern", "Mushroom", "Hollow", "Harvest", "Amber Leaf", "Old Oak", "Twilight"}},
-    {"Starlit Sky", 0x8A63C9,
+    {"Starlit Sky", 0x6A44B0, Background::Scene::Night,
      {"Dusk", "First Star", "Moonrise", "Comet", "Nebula", "Orbit", "Aurora", "Galaxy", "Supernova", "Infinity"}},
 };
 }  // namespace
@@ -61,7 +62,7 @@ std::vector<PackShape> CatalogueShape::Make(int totalLevels) {
     std::vector<PackShape> packs;
     int j = 0;
     for (const PackTheme& theme : Themes) {
-        PackShape pack{theme.name, theme.color, {}};
+        PackShape pack{theme.name, theme.color, theme.scene, {}};
         for (const char* name : theme.categories) {
             int prize = 20 + 5 * (j / 3);  // prizes grow with the game, in steps of 5
             if (counts[j] > 0) pack.categories.push_back({name, prize, counts[j]});
@@ -70,6 +71,15 @@ std::vector<PackShape> CatalogueShape::Make(int totalLevels) {
         if (!pack.categories.empty()) packs.push_back(std::move(pack));
     }
     return packs;
+}
+
+double CatalogueShape::ContrastWithWhite(uint32_t rgb) {
+    auto linear = [](uint32_t channel) {
+        double c = double(channel & 0xFFu) / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    double luminance = 0.2126 * linear(rgb >> 16) + 0.7152 * linear(rgb >> 8) + 0.0722 * linear(rgb);
+    return 1.05 / (luminance + 0.05);
 }
 
 int CatalogueShape::TotalLevels(const std::vector<PackShape>& packs) {

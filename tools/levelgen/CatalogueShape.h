@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/levelgen/Background.h"
+
 namespace LevelGen {
 
 struct CategoryShape {
@@ -16,6 +18,7 @@ struct CategoryShape {
 struct PackShape {
     std::string packName;
     uint32_t color = 0xFFFFFFu;  // 0xRRGGBB
+    Background::Scene scene = Background::Scene::Garden;
     std::vector<CategoryShape> categories;
 
     std::string ColorText() const;       // "#RRGGBB"
@@ -29,6 +32,10 @@ public:
     // about 20 levels each); packs and categories without levels are left out.
     static std::vector<PackShape> Make(int totalLevels);
     static int TotalLevels(const std::vector<PackShape>& packs);
+    // How much lighter white is than the colour (WCAG contrast ratio, 1 to 21): white letters on a
+    // pack's found tiles and pill need at least MinContrast.
+    static double ContrastWithWhite(uint32_t rgb);
+    static constexpr double MinContrast = 4.5;
 };
 
 }  // namespace LevelGen

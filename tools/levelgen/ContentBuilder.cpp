@@ -205,7 +205,7 @@ void ContentBuilder::Write(const Catalogue& catalogue, const std::string& outDir
     WriteFile(root / (std::string(WordFile) + ".txt"), words);
     ParallelFor(catalogue.packs.size(), threads, [&](size_t i) {
         const auto& pack = catalogue.packs[i];
-        Background::Write((root / pack.BackgroundPath()).string(), pack.color, seed + i);
+        Background::Write((root / pack.BackgroundPath()).string(), pack.scene, seed + i);
     });
     // Last, so that a build stopped halfway leaves no settings that promise missing files.
     WriteFile(root / "game.json", GameJson(catalogue.packs));
