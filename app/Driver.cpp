@@ -12,11 +12,13 @@
 #include "board/WordBoardGrid.h"
 #include "board/WordBoardList.h"
 #include "engine/Application.h"
+#include "engine/AlphaGroup.h"
 #include "engine/Button.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "framework/ScreenManager.h"
+#include "framework/ToggleSlider.h"
 #include "game/GameController.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
@@ -129,6 +131,12 @@ Engine::Button* Driver::FindButton(const std::string& buttonName) const {
 bool Driver::Press(const std::string& buttonName, std::string& error) {
     Engine::Button* b = FindButton(buttonName);
     if (!b) {
+        // A switch is pressed as a tap on it: it flips.
+        for (Tolvik::ToggleSlider* toggle : scene.FindObjectsOfType<Tolvik::ToggleSlider>())
+            if (toggle->GameObject().Name() == buttonName && Engine::AlphaGroup::InteractableInHierarchy(toggle->GameObject())) {
+                toggle->Toggle();
+                return true;
+            }
         error = "no active, interactable button named '" + buttonName + "'";
         return false;
     }
@@ -243,6 +251,19 @@ Driver::Outcome Driver::Run(const ScriptCommand& c, std::ostream& out, std::stri
         case Kind::State:
             scene.RunLayout();
             out << GameStateJson::Write(game) << '\n' << std::flush;
+            break;
+        case Kind::Back:
+            if (!Back(why)) return fail(why);
+            break;
+        case Kind::Category:
+            if (!TapCategory(static_cast<int>(c.numbers[0]), static_cast<int>(c.numbers[1]), why))
+                return fail(why);
+            break;
+        case Kind::Level:
+            if (!TapLevel(static_cast<int>(c.numbers[0]), why)) return fail(why);
+            break;
+        case Kind::Scroll:
+            if (!Scroll(c.numbers[0], why)) return fail(why);
             break;
         case Kind::Screenshot:
             scene.RunLayout();

@@ -54,11 +54,20 @@ public:
     bool TapCell(int row, int col, std::string& error);
     void Key(const std::string& name);
     void Type(const std::string& word);
+    // The screens around the game: the top bar's back button, an entry of the pack or level list
+    // (both must be on screen and take taps), and a wheel scroll over the list shown.
+    bool Back(std::string& error);
+    bool TapCategory(int pack, int category, std::string& error);
+    bool TapLevel(int number, std::string& error);
+    bool Scroll(float steps, std::string& error);
+    // Lets a screen transition run to its end.
+    void SettleScreens();
 
     GameScene& Game() { return game; }
 
 private:
     void WaitForWheel();
+    bool TapListEntry(Engine::Object& entry, const std::string& what, std::string& error);
 
     Engine::Scene& scene;
     GameScene& game;

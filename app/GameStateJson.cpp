@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ScreensStateJson.h"
 #include "app/WheelPath.h"
 #include "framework/PopupManager.h"
 #include "framework/ScreenManager.h"
@@ -102,6 +103,7 @@ std::string GameStateJson::Write(const GameScene& scene) {
     gift["timestamp"] = giftManager ? giftManager->LastGiftTimestamp() : std::string();
     gift["due"] = giftManager ? giftManager->CheckTimestamp() : false;
     j["dailyGift"] = gift;
+    ScreensStateJson::Append(scene, j);
     // Texts of levels and saves are trusted to be UTF-8; replace anything else rather than fail.
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -114,14 +114,14 @@ void GameSceneBuilder::BuildHomeScreen() {
 
     Object* title = kit.Node(screen, "title", {0.5f, 1}, {980, 220}, {0, -330});
     Centre(title);
-    auto* titleText = kit.AddText(title, theme.gameTitle, theme.boldFont, 150, Color::White());
+    // Pictures are light at the top: dark ink with a soft glow, as the game screen's title.
+    auto* titleText = kit.AddText(title, theme.gameTitle, theme.boldFont, 150, theme.titleText);
     titleText->SetBestFit(true, 60);
-    titleText->SetShadow(theme.textShadow, {0, -8});
-    titleText->SetOutline(theme.popupTitle.WithAlpha(0.6f), 6);
+    titleText->SetShadow(theme.titleGlow, {0, -6});
     Object* tagline = kit.Node(screen, "tagline", {0.5f, 1}, {900, 70}, {0, -470});
     Centre(tagline);
-    kit.AddText(tagline, "Spin the letters, find the words", theme.regularFont, 44, theme.subtitleText)
-        ->SetShadow(theme.textShadow, {0, -3});
+    kit.AddText(tagline, "Spin the letters, find the words", theme.regularFont, 46, theme.titleText.WithAlpha(0.8f))
+        ->SetShadow(theme.titleGlow, {0, -3});
 
     // The player's game points: a trophy and the number, in a soft pill.
     Object* points = kit.Node(screen, "game_points", {0.5f, 1}, {420, 120}, {0, -640});
@@ -157,7 +157,7 @@ void GameSceneBuilder::BuildPackScreen() {
     Object* screen = &game.packScreen->GameObject();
     Object* header = kit.Node(screen, "header", {0.5f, 1}, {640, 110}, {0, -100});
     Centre(header);
-    kit.AddText(header, "PACKS", theme.boldFont, 72, Color::White())->SetShadow(theme.textShadow, {0, -4});
+    kit.AddText(header, "PACKS", theme.boldFont, 72, theme.titleText)->SetShadow(theme.titleGlow, {0, -4});
     game.packListContent = BuildScrollList(kit, screen, "pack_list", kListTop);
     auto* list = game.packListContent->AddComponent<Engine::VerticalLayout>();
     list->padding = {50, 50, 20, 80};
@@ -193,14 +193,14 @@ void GameSceneBuilder::BuildScreenTopBar() {
 
     Object* pack = kit.Node(game.topBar, "top_bar_pack", {0.5f, 1}, {700, 90}, {0, -78});
     Centre(pack);
-    game.topBarPackText = kit.AddText(pack, "", theme.boldFont, 64, Color::White());
+    game.topBarPackText = kit.AddText(pack, "", theme.boldFont, 64, theme.titleText);
     game.topBarPackText->SetBestFit(true, 30);
-    game.topBarPackText->SetShadow(theme.textShadow, {0, -4});
+    game.topBarPackText->SetShadow(theme.titleGlow, {0, -4});
     Object* category = kit.Node(game.topBar, "top_bar_category", {0.5f, 1}, {700, 60}, {0, -152});
     Centre(category);
-    game.topBarCategoryText = kit.AddText(category, "", theme.regularFont, 44, theme.subtitleText);
+    game.topBarCategoryText = kit.AddText(category, "", theme.regularFont, 44, theme.titleText.WithAlpha(0.85f));
     game.topBarCategoryText->SetBestFit(true, 24);
-    game.topBarCategoryText->SetShadow(theme.textShadow, {0, -3});
+    game.topBarCategoryText->SetShadow(theme.titleGlow, {0, -3});
 }
 
 void GameSceneBuilder::BuildNoticeLayer() {

@@ -73,6 +73,12 @@ const std::vector<ScriptCommand::Spec>& ScriptCommand::Commands() {
         {"resume", Kind::Resume, 0, 0, "no arguments", "resume", "bring it back"},
         {"quit", Kind::Quit, 0, 0, "no arguments", "quit", "end the run (the save file is written)"},
         {"state", Kind::State, 0, 0, "no arguments", "state", "print the game as one line of JSON"},
+        {"back", Kind::Back, 0, 0, "no arguments", "back", "press the top bar's back button"},
+        {"category", Kind::Category, 2, 2, "a pack and a category, both from 1: category P C", "category P C",
+         "tap category C of pack P on the pack list"},
+        {"level", Kind::Level, 1, 1, "a level number: level N", "level N", "tap level N on the level list"},
+        {"scroll", Kind::Scroll, 1, 1, "a distance: scroll DY", "scroll DY",
+         "turn the mouse wheel DY steps over the list (up is positive)"},
         {"screenshot", Kind::Screenshot, 1, kAnyCount, "a file name: screenshot FILE", "screenshot FILE",
          "save the frame as PNG (the rest of the line)"},
     };
@@ -147,6 +153,22 @@ ScriptCommand::ParseResult ScriptCommand::Parse(const std::string& rawLine, int 
             if (!IsKeyName(cmd.args[0])) return fail("'key' does not know the key '" + cmd.args[0] + "'");
             cmd.text = cmd.args[0];
             break;
+        case Kind::Category:
+        case Kind::Level:
+            for (auto& a : cmd.args) {
+                float v = 0;
+                if (!ParseWholeNumber(a, v) || v < 1)
+                    return fail("'" + cmd.name + "' wants numbers from 1, not '" + a + "'");
+                cmd.numbers.push_back(v);
+            }
+            break;
+        case Kind::Scroll: {
+            float v = 0;
+            if (!ParseFloat(cmd.args[0], v) || std::fabs(v) > 10000)
+                return fail("'scroll' wants a distance in wheel steps, not '" + cmd.args[0] + "'");
+            cmd.numbers.push_back(v);
+            break;
+        }
         case Kind::Cell:
             for (auto& a : cmd.args) {
                 float v = 0;
@@ -168,6 +190,7 @@ ScriptCommand::ParseResult ScriptCommand::Parse(const std::string& rawLine, int 
             cmd.text = file;
             break;
         }
+        case Kind::Back:
         case Kind::Hint:
         case Kind::MultiHint:
         case Kind::TargetHint:

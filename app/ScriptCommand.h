@@ -28,12 +28,16 @@ struct ScriptCommand {
         Resume,
         Quit,
         State,
-        Screenshot
+        Screenshot,
+        Back,
+        Category,
+        Level,
+        Scroll
     };
     Kind kind = Kind::State;
     std::string name;               // the command as written
     std::vector<std::string> args;  // as written
-    std::vector<float> numbers;     // the numeric arguments (start, drag, tap, cell, wait)
+    std::vector<float> numbers;     // the numeric arguments (start, drag, tap, cell, wait, category, level, scroll)
     std::string text;               // the word (spell, type), name (press, key) or file (screenshot)
     int line = 0;
 

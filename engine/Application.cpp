@@ -20,6 +20,7 @@ struct Services {
     IFontService* fonts = &defaultFonts;
     IAudioService* audio = &defaultAudio;
     bool quitRequested = false;
+    std::string lastOpenedURL;
     std::string dataPath;
     bool dataPathReady = false;
 };
@@ -63,7 +64,12 @@ float Application::Dpi() {
     return S().platform->Dpi();
 }
 void Application::OpenURL(const std::string& url) {
+    S().lastOpenedURL = url;
     S().platform->OpenURL(url);
+}
+
+const std::string& Application::LastOpenedURL() {
+    return S().lastOpenedURL;
 }
 
 void Application::Quit() {

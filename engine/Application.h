@@ -18,6 +18,8 @@ public:
     static Rect SafeArea();
     static float Dpi();
     static void OpenURL(const std::string& url);
+    // The address last handed to OpenURL, empty when none (what the automation driver reports).
+    static const std::string& LastOpenedURL();
     static void Quit();
     static bool QuitRequested();
     static bool IsHeadless();

@@ -80,7 +80,8 @@ void LevelCompletePopup::OnShowing(const Tolvik::PopupData& inData) {
                                          ? std::string("HOME")
                                          : "PLAY LEVEL " + std::to_string(level.GameLevelNumber() + 1));
     SetActive(categoryCoinPrizeIcon, true);
-    SetActive(extraWordsCoinMarker, true);
+    // The marker belongs to the extra-words line: without that line it would be a coin on its own.
+    SetActive(extraWordsCoinMarker, !data.completedBefore && data.extraWordsCoinsAwarded > 0);
 
     Engine::Object* slider = categoryProgressSlider ? &categoryProgressSlider->GameObject() : nullptr;
     Engine::Object* categoryLine = categoryText ? &categoryText->GameObject() : nullptr;
