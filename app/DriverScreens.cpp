@@ -1,6 +1,5 @@
 // The driver's commands for the screens around the game: back, category, level and scroll.
 #include "app/Driver.h"
-
 #include "engine/Button.h"
 #include "engine/RectMask.h"
 #include "engine/RectTransform.h"
@@ -88,8 +87,8 @@ bool Driver::TapCategory(int pack, int category, std::string& error) {
     const CategoryInfo* wanted = &packInfo.categoryInfos[static_cast<size_t>(category - 1)];
     for (CategoryItemUI* item : game.packListContent->GetComponentsInChildren<CategoryItemUI>())
         if (item->Category() == wanted)
-            return TapListEntry(item->GameObject(), "category " + std::to_string(pack) + " " + std::to_string(category),
-                                error);
+            return TapListEntry(item->GameObject(),
+                                "category " + std::to_string(pack) + " " + std::to_string(category), error);
     error = "category " + std::to_string(pack) + " " + std::to_string(category) + " is not in the pack list";
     return false;
 }
@@ -105,7 +104,7 @@ bool Driver::TapLevel(int number, std::string& error) {
 
 bool Driver::Scroll(float steps, std::string& error) {
     const std::string current = game.screenManager ? game.screenManager->CurrentScreenId() : std::string();
-    Engine::Object* content = current == "pack" ? game.packListContent
+    Engine::Object* content = current == "pack"    ? game.packListContent
                               : current == "level" ? game.levelListContent
                                                    : nullptr;
     if (!content || !content->Parent()) {

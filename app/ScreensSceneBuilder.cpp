@@ -120,7 +120,8 @@ void GameSceneBuilder::BuildHomeScreen() {
     titleText->SetShadow(theme.titleGlow, {0, -6});
     Object* tagline = kit.Node(screen, "tagline", {0.5f, 1}, {900, 70}, {0, -470});
     Centre(tagline);
-    kit.AddText(tagline, "Spin the letters, find the words", theme.regularFont, 46, theme.titleText.WithAlpha(0.8f))
+    kit.AddText(tagline, "Spin the letters, find the words", theme.regularFont, 46,
+                theme.titleText.WithAlpha(0.8f))
         ->SetShadow(theme.titleGlow, {0, -3});
 
     // The player's game points: a trophy and the number, in a soft pill.
@@ -198,7 +199,8 @@ void GameSceneBuilder::BuildScreenTopBar() {
     game.topBarPackText->SetShadow(theme.titleGlow, {0, -4});
     Object* category = kit.Node(game.topBar, "top_bar_category", {0.5f, 1}, {700, 60}, {0, -152});
     Centre(category);
-    game.topBarCategoryText = kit.AddText(category, "", theme.regularFont, 44, theme.titleText.WithAlpha(0.85f));
+    game.topBarCategoryText =
+        kit.AddText(category, "", theme.regularFont, 44, theme.titleText.WithAlpha(0.85f));
     game.topBarCategoryText->SetBestFit(true, 24);
     game.topBarCategoryText->SetShadow(theme.titleGlow, {0, -3});
 }

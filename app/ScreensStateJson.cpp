@@ -23,7 +23,8 @@ using Json = nlohmann::ordered_json;
 bool IsShown(const Engine::Object& object, const Engine::Object& root) {
     if (!object.ActiveInHierarchy()) return false;
     for (const Engine::Object* o = &object; o && o != &root; o = o->Parent())
-        if (auto* group = o->GetComponent<Engine::AlphaGroup>(); group && group->Alpha() <= 0.001f) return false;
+        if (auto* group = o->GetComponent<Engine::AlphaGroup>(); group && group->Alpha() <= 0.001f)
+            return false;
     return true;
 }
 
@@ -62,7 +63,8 @@ Json Packs(const GameScene& scene) {
             if (!category || !c->ActiveSelf()) continue;
             Json item = Json::object();
             item["name"] = category->categoryNameText ? category->categoryNameText->GetText() : std::string();
-            item["levels"] = category->numberOfLevelsText ? category->numberOfLevelsText->GetText() : std::string();
+            item["levels"] =
+                category->numberOfLevelsText ? category->numberOfLevelsText->GetText() : std::string();
             item["state"] = StateName(category->CurrentState());
             categories.push_back(item);
         }
@@ -102,7 +104,8 @@ Json TopPopup(const GameScene& scene) {
             const bool sliderShown = complete->categoryProgressSlider &&
                                      complete->categoryProgressSlider->GameObject().ActiveInHierarchy();
             j["slider"] = sliderShown ? Json(complete->categoryProgressSlider->Value()) : Json(nullptr);
-            j["button"] = complete->nextLevelButtonText ? complete->nextLevelButtonText->GetText() : std::string();
+            j["button"] =
+                complete->nextLevelButtonText ? complete->nextLevelButtonText->GetText() : std::string();
         }
     }
     return j;
@@ -133,7 +136,8 @@ void Append(const GameScene& scene, Json& state) {
     topBar["level"] = TopBarText(scene.levelTitle);
     state["topBar"] = topBar;
     const bool playShown = scene.playButton && scene.playButton->GameObject().ActiveSelf();
-    state["playButton"] = playShown && scene.playButtonText ? Json(scene.playButtonText->GetText()) : Json(nullptr);
+    state["playButton"] =
+        playShown && scene.playButtonText ? Json(scene.playButtonText->GetText()) : Json(nullptr);
     if (screen == "pack") state["packs"] = Packs(scene);
     if (screen == "level") state["levels"] = Levels(scene);
     state["popup"] = TopPopup(scene);

@@ -878,16 +878,25 @@ Engine::Routine GameController::ShowLevelCompletePopup(LevelCompleteData data) {
 }
 
 void GameController::OnLevelCompletePopupClosed(bool cancelled, const Tolvik::PopupData& outData) {
-    if (cancelled || outData.size() != 1) {
-        if (auto* screens = Tolvik::ScreenManager::Instance()) screens->Back();
+    std::string action;
+    if (!cancelled && outData.size() == 1) {
+        if (const auto* text = std::any_cast<std::string>(&outData[0]))
+            action = *text;
+        else if (const auto* chars = std::any_cast<const char*>(&outData[0]))
+            action = *chars;
+    }
+    if (action == kPlayNextAction) {
+        if (currentActiveLevel) PlayNextLevel(*currentActiveLevel);
         return;
     }
-    std::string action;
-    if (const auto* text = std::any_cast<std::string>(&outData[0]))
-        action = *text;
-    else if (const auto* chars = std::any_cast<const char*>(&outData[0]))
-        action = *chars;
-    if (action == kPlayNextAction && currentActiveLevel) PlayNextLevel(*currentActiveLevel);
+    // The popup's "back" keeps the finished board on screen, under the top bar's way back.
+    if (!cancelled && outData.size() == 1) return;
+    // Dismissed: a finished board with no popup would have no way on; whoever follows shows one.
+    if (OnLeftCompletedLevel.HasSubscribers()) {
+        OnLeftCompletedLevel.Raise();
+        return;
+    }
+    if (auto* screens = Tolvik::ScreenManager::Instance()) screens->Back();
 }
 
 void GameController::PlayNextLevel(const ActiveLevel& level) {

@@ -99,6 +99,9 @@ public:
     Engine::Event<bool> OnPlayerSelectingHintChanged;
     // The game went back to the home screen after the last level of the catalogue.
     Engine::Event<> OnWentHome;
+    // The level-complete popup was dismissed (the back key, a tap beside it): the player leaves the
+    // finished board. With nobody following, the screen manager goes back.
+    Engine::Event<> OnLeftCompletedLevel;
 
     GameController() = default;
     GameController(const GameController& other);  // settings only

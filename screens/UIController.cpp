@@ -103,6 +103,7 @@ void UIController::Follow(GameController& game) {
     gameSubscriptions.Add(game, game.OnPlayerSelectingHintChanged,
                           [this](bool) { UpdatePlayerSelectingHint(); });
     gameSubscriptions.Add(game, game.OnWentHome, [this] { UpdateUI(); });
+    gameSubscriptions.Add(game, game.OnLeftCompletedLevel, [this] { ShowLevelListOfCurrentLevel(); });
 }
 
 void UIController::Start() {

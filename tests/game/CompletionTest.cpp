@@ -146,7 +146,8 @@ TEST(NextLevel, BackKeepsTheBoardAndDismissingGoesBack) {
     s.runner.RunFor(0.6f);
     s.popup["level_complete"]->Hide(true);
     s.runner.RunFor(0.5f);
-    EXPECT_EQ(s.screens->CurrentScreenId(), "main");
+    // Not the finished board: the level list of its category, where the player can go on.
+    EXPECT_EQ(s.screens->CurrentScreenId(), "level");
     EXPECT_EQ(s.Level().levelData->Id(), "3");
 }
 
