@@ -62,9 +62,26 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
         Log::Warning("Resources: cannot read " + *file);
         return std::nullopt;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    // One read into a string of the file's size (the word list is a megabyte); a file that grows or
+    // shrinks meanwhile is read to its end all the same.
+    std::string text;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(*file, ec);
+    if (!ec) {
+        text.resize(static_cast<size_t>(size));
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<size_t>(in.gcount()));
+    }
+    if (in) {
+        std::ostringstream rest;
+        rest << in.rdbuf();
+        text += rest.str();
+    }
+    if (in.bad()) {
+        Log::Warning("Resources: cannot read " + *file);
+        return std::nullopt;
+    }
+    return text;
 }
 
 }  // namespace Engine

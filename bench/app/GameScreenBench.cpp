@@ -2,7 +2,9 @@
 // the software renderer at 540 x 960), and everything from an empty process to the first drawn frame.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "app/HeadlessGame.h"
 #include "app/WheelPath.h"
@@ -79,18 +81,26 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     Engine::Log::SetEchoMinimum(Engine::Log::Type::Warning);
     std::unique_ptr<Testing::FixtureContent> fixture;
     std::string content = ContentFolder(fixture);
+    double quitMs = 0;
     for (auto _ : state) {
         HeadlessGame::Options options;
         options.contentDir = content;
         options.waitForWordList = false;  // it loads on its own thread; the first frame does not wait
-        HeadlessGame game(options);
+        auto game = std::make_unique<HeadlessGame>(options);
         std::string error;
-        game.GetDriver().StartLevel(1, error);
-        game.Draw();
-        benchmark::DoNotOptimize(game.Canvas());
+        game->GetDriver().StartLevel(1, error);
+        game->Draw();
+        benchmark::DoNotOptimize(game->Canvas());
+        // The quit right after (the word list may still be loading) is timed on its own.
+        state.PauseTiming();
+        const auto before = std::chrono::steady_clock::now();
+        game.reset();
+        quitMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+        state.ResumeTiming();
     }
+    state.counters["quit_ms"] = quitMs / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 }  // namespace
 
