@@ -47,7 +47,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 std::string CommandLine::Usage() {
     return "usage: wordgame [--headless] [--content DIR] [--data-dir DIR] [--seed N] [--script FILE]\n"
            "                [--autoplay FIRST-LAST] [--size WxH] [--screenshot FILE] [--today yyyyMMdd]\n"
-           "                [--verbose]\n"
+           "                [--no-ads] [--ads FILE] [--verbose]\n"
            "  --headless         run the game scene without a window, driven by commands\n"
            "                     (from --script FILE, else standard input)\n"
            "  --content DIR      folder holding game.json, the level files and the word list\n"
@@ -57,6 +57,8 @@ std::string CommandLine::Usage() {
            "  --size WxH         window size in pixels (default 540x960)\n"
            "  --screenshot FILE  (window) save the opening screen as a PNG once it has settled, then quit\n"
            "  --today yyyyMMdd   the UTC day the game sees, for the daily gift and puzzle\n"
+           "  --no-ads           switch adverts off (banner, interstitial, reward and consent)\n"
+           "  --ads FILE         read the advert settings from FILE instead of the content's ads.json\n"
            "  --verbose          (headless) show the log's information lines on standard error too\n"
            "\n"
            "headless commands, one per line (blank lines and lines starting with # are skipped):\n" +
@@ -105,6 +107,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.autoplay = true;
         } else if (a == "--screenshot") {
             if (!value(cl.windowScreenshot)) return std::nullopt;
+        } else if (a == "--no-ads") {
+            cl.noAds = true;
+        } else if (a == "--ads") {
+            if (!value(cl.adsFile)) return std::nullopt;
         } else if (a == "--today") {
             if (!value(cl.today)) return std::nullopt;
             if (!Tolvik::UtcDate::Parse(cl.today)) {

@@ -2,7 +2,8 @@
 // The options of the wordgame executable.
 //
 //   wordgame [--headless] [--content DIR] [--data-dir DIR] [--seed N] [--script FILE]
-//            [--autoplay FIRST-LAST] [--size WxH] [--screenshot FILE] [--today yyyyMMdd] [--verbose]
+//            [--autoplay FIRST-LAST] [--size WxH] [--screenshot FILE] [--today yyyyMMdd] [--no-ads] [--ads FILE]
+//            [--verbose]
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct CommandLine {
     int width = 540;  // window pixels
     int height = 960;
     std::string windowScreenshot;  // window only: save the settled first screen there, then quit
+    bool noAds = false;            // the advert master switch off
+    std::string adsFile;           // advert settings; empty: ads.json in the content folder
     std::string today;             // "yyyyMMdd": the UTC day the game sees; empty: the real clock
 
     // Parses argv; on a bad option returns nothing and writes a one-line reason to error.

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/ButtonNames.h"
+#include "app/AdsDriver.h"
 #include "app/GameStateJson.h"
 #include "app/WheelPath.h"
 #include "board/WordBoardCell.h"
@@ -270,6 +271,15 @@ Driver::Outcome Driver::Run(const ScriptCommand& c, std::ostream& out, std::stri
             if (!host.screenshot)
                 return fail("screenshots need the software renderer, which is not available");
             if (!host.screenshot(c.text, why)) return fail(why);
+            break;
+        case Kind::AdFill:
+            if (!AdsDriver::Fill(game, c.text, c.on, why)) return fail(why);
+            break;
+        case Kind::AdClose:
+            if (!AdsDriver::Close(*this, game, why)) return fail(why);
+            break;
+        case Kind::RemoveAds:
+            if (!AdsDriver::RemoveAds(game, why)) return fail(why);
             break;
     }
     if (Engine::Application::QuitRequested()) return Outcome::Quit;

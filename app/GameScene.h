@@ -24,6 +24,12 @@ namespace ZedovIrod {
 class CategoryItemUI;
 class CoinController;
 class DailyGiftManager;
+class MobileAdsManager;
+class RewardAdButton;
+class RewardAdGrantedPopup;
+namespace AdSdk {
+class HouseAdSdk;
+}
 class DailyGiftPopup;
 class LevelCompletePopup;
 class LevelItemUI;
@@ -66,6 +72,10 @@ struct GameScene {
     UIController* uiController = nullptr;
     CoinController* coinController = nullptr;
     DailyGiftManager* dailyGiftManager = nullptr;
+    MobileAdsManager* mobileAdsManager = nullptr;
+    AdSdk::HouseAdSdk* houseAdSdk = nullptr;  // our advert SDK, drawing on advertLayer
+    Engine::Object* advertLayer = nullptr;     // over everything, the popups included
+    RewardAdButton* rewardAdButton = nullptr;
 
     // The background under every screen, and the shared top bar.
     Engine::Image* background = nullptr;
@@ -132,6 +142,8 @@ struct GameScene {
     DictionaryPopup* dictionaryPopup = nullptr;
     ExtraWordsPopup* extraWordsPopup = nullptr;
     DailyGiftPopup* dailyGiftPopup = nullptr;
+    Tolvik::Popup* consentPopup = nullptr;
+    RewardAdGrantedPopup* rewardPopup = nullptr;
 
     // What the managers are given: every screen and popup an area builder made, and the home screen.
     std::vector<Tolvik::Screen*> screens;

@@ -3,8 +3,10 @@
 #include "ads/MobileAdsManager.h"
 #include "app/BackdropPicture.h"
 #include "app/ButtonNames.h"
+#include "app/AdsSceneBuilder.h"
 #include "app/DailySceneBuilder.h"
 #include "app/FirstRunCoach.h"
+#include "screens/RewardAdGrantedPopup.h"
 #include "app/HintPriceTags.h"
 #include "app/KeyboardPlay.h"
 #include "app/LevelCaption.h"
@@ -80,6 +82,7 @@ GameScene GameSceneBuilder::Build() {
     BuildPopups();
     BuildNoticeLayer();
     game.flyingLayer = kit.FillNode(game.canvas, "flying_layer");
+    AdsSceneBuilder(*this, game).BuildAdvertLayer();
     BuildManagers();
     BindControls();
     Activate();
@@ -151,6 +154,7 @@ void GameSceneBuilder::BuildGameScreen() {
     game.gameScreen = BuildScreen("game_screen", "game", false);
     Object* screen = &game.gameScreen->GameObject();
     BuildTopBar(screen);
+    AdsSceneBuilder(*this, game).BuildRewardButton(screen);
     BuildBoardArea(screen);
     BuildWheel(screen);
     BuildSelectedLetters(screen);
@@ -567,6 +571,8 @@ void GameSceneBuilder::BuildPopups() {
     game.popups.push_back({PopupId::kExtraWords, game.extraWordsPopup});
     game.dailyGiftPopup = DailySceneBuilder(*this, game).BuildGiftPopup();
     game.popups.push_back({PopupId::kDailyGift, game.dailyGiftPopup});
+    game.popups.push_back({PopupId::kRewardAdGranted, AdsSceneBuilder(*this, game).BuildRewardPopup()});
+    game.popups.push_back({PopupId::kConsent, AdsSceneBuilder(*this, game).BuildConsentPopup()});
     game.settingsPopup = BuildSettingsPopup();
     game.settingsPopup->privacyPolicyUrl = WORDGAME_PRIVACY_POLICY_URL;
     game.popups.push_back({"settings", game.settingsPopup});
@@ -648,7 +654,7 @@ void GameSceneBuilder::BuildManagers() {
     game.ratePrompt->popupId = "rate_app";
     game.ratePrompt->storeUrl = WORDGAME_STORE_URL;
 
-    child("mobile_ads_manager")->AddComponent<MobileAdsManager>();  // no advert network in this build
+    AdsSceneBuilder(*this, game).BuildAdsManager(game.managers);
 
     game.gameController = child("game_controller")->AddComponent<GameController>();
     game.gameController->SetViews(

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/AdsDriver.h"
 #include "app/ScreensStateJson.h"
 #include "app/WheelPath.h"
 #include "framework/PopupManager.h"
@@ -104,6 +105,8 @@ std::string GameStateJson::Write(const GameScene& scene) {
     gift["due"] = giftManager ? giftManager->CheckTimestamp() : false;
     j["dailyGift"] = gift;
     ScreensStateJson::Append(scene, j);
+    j["ads"] = AdsDriver::State(scene);
+    j["rewardButton"] = AdsDriver::RewardButtonVisible(scene);
     // Texts of levels and saves are trusted to be UTF-8; replace anything else rather than fail.
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/AdsSceneBuilder.h"
 #include "app/GameSceneBuilder.h"
 #include "engine/Application.h"
 #include "engine/DataFolderLock.h"
@@ -46,6 +47,11 @@ HeadlessGame::HeadlessGame(const Options& options) {
     Engine::Application::SetPersistentDataPath(dataDir);
     Engine::Prefs::Reload();
     Engine::Resources::SetRoot(options.contentDir);
+    // Scripted runs meet adverts only when they ask for them with an advert settings file.
+    if (options.adsFile.empty())
+        AdsSceneBuilder::SwitchOff();
+    else
+        AdsSceneBuilder::LoadSettings(Engine::Resources::Root(), options.adsFile, options.noAds);
 
     runner = std::make_unique<Engine::HeadlessRunner>();
     runner->Platform().SetScreenSize(options.width, options.height);

@@ -35,6 +35,8 @@ public:
         int height = 960;
         bool softwareRenderer = true;  // real fonts and screenshots
         bool waitForWordList = true;   // judge words the same way in every run
+        bool noAds = false;            // the advert master switch off
+        std::string adsFile;           // advert settings; empty: the content's ads.json
     };
 
     // Holds the data folder for as long as it lives; throws DataFolderInUse when another game has it.

@@ -12,6 +12,7 @@
 #include "app/Autoplay.h"
 #include "app/ContentFolder.h"
 #include "app/Driver.h"
+#include "app/AdsSceneBuilder.h"
 #include "app/GameSceneBuilder.h"
 #include "app/HeadlessGame.h"
 #include "engine/Application.h"
@@ -110,6 +111,8 @@ int Program::RunHeadless(const CommandLine& options, std::istream& in, std::ostr
     headless.dataDir = options.dataDir;  // empty: a new temporary folder, removed at exit
     headless.width = options.width;
     headless.height = options.height;
+    headless.noAds = options.noAds;
+    headless.adsFile = options.adsFile;
     std::unique_ptr<HeadlessGame> game;
     try {
         game = std::make_unique<HeadlessGame>(headless);
@@ -134,6 +137,7 @@ int Program::RunWindow(const CommandLine& options, std::ostream& err) {
         return kFailed;
     }
     Engine::Resources::SetRoot(options.contentDir);
+    AdsSceneBuilder::LoadSettings(Engine::Resources::Root(), options.adsFile, options.noAds);
     if (options.seed) Engine::Random::SetSeed(*options.seed);
     if (!options.today.empty()) Tolvik::UtcClock::SetToday(Tolvik::UtcDate::Parse(options.today));
     Engine::SdlAppSettings settings;

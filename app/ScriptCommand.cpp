@@ -81,6 +81,10 @@ const std::vector<ScriptCommand::Spec>& ScriptCommand::Commands() {
          "turn the mouse wheel DY steps over the list (up is positive)"},
         {"screenshot", Kind::Screenshot, 1, kAnyCount, "a file name: screenshot FILE", "screenshot FILE",
          "save the frame as PNG (the rest of the line)"},
+        {"adfill", Kind::AdFill, 2, 2, "a format and on or off: adfill banner|interstitial|reward on|off",
+         "adfill FORMAT on|off", "whether the next advert loads of that format are filled"},
+        {"adclose", Kind::AdClose, 0, 0, "no arguments", "adclose", "close the advert on screen"},
+        {"removeads", Kind::RemoveAds, 0, 0, "no arguments", "removeads", "remove adverts for good"},
     };
     return commands;
 }
@@ -190,6 +194,18 @@ ScriptCommand::ParseResult ScriptCommand::Parse(const std::string& rawLine, int 
             cmd.text = file;
             break;
         }
+        case Kind::AdFill: {
+            const std::string& format = cmd.args[0];
+            if (format != "banner" && format != "interstitial" && format != "reward")
+                return fail("'adfill' wants banner, interstitial or reward, not '" + format + "'");
+            if (cmd.args[1] != "on" && cmd.args[1] != "off")
+                return fail("'adfill' wants on or off, not '" + cmd.args[1] + "'");
+            cmd.text = format;
+            cmd.on = cmd.args[1] == "on";
+            break;
+        }
+        case Kind::AdClose:
+        case Kind::RemoveAds:
         case Kind::Back:
         case Kind::Hint:
         case Kind::MultiHint:

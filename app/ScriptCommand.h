@@ -32,13 +32,17 @@ struct ScriptCommand {
         Back,
         Category,
         Level,
-        Scroll
+        Scroll,
+        AdFill,
+        AdClose,
+        RemoveAds
     };
     Kind kind = Kind::State;
     std::string name;               // the command as written
     std::vector<std::string> args;  // as written
     std::vector<float> numbers;     // the numeric arguments (start, drag, tap, cell, wait, category, level, scroll)
-    std::string text;               // the word (spell, type), name (press, key) or file (screenshot)
+    std::string text;               // the word (spell, type), name (press, key), file (screenshot), format (adfill)
+    bool on = false;                // adfill: on or off
     int line = 0;
 
     struct ParseResult;

@@ -121,7 +121,9 @@ void HouseAdCards::BuildCard() {
 
 void HouseAdCards::ShowCreative(int creative, Image* panel, Image* picture, Text* headline, Text* body) {
     HouseAdSdk::Creative shown;
-    if (!sdk.creatives.empty())
+    if (sdk.creativeFor)
+        shown = sdk.creativeFor(creative);
+    else if (!sdk.creatives.empty())
         shown = sdk.creatives[static_cast<size_t>(creative) % sdk.creatives.size()];
     else
         shown = {"Word Puzzles", "New packs of words are waiting for you.", "", shown.colour};

@@ -144,8 +144,7 @@ const HouseAdSdk::Slot* HouseAdSdk::FindSlot(int id) const {
 }
 
 int HouseAdSdk::NextCreative() {
-    if (creatives.empty()) return 0;
-    return creativeCursor++ % static_cast<int>(creatives.size());
+    return creativeCursor++;
 }
 
 std::unique_ptr<BannerView> HouseAdSdk::CreateBannerView(const std::string& /*unitId*/, AdSize size,

@@ -7,6 +7,7 @@
 //
 // Put the component on an object in the scene (it ticks its timers every frame) and, to see the adverts,
 // give it `overlay`: a full-screen layer above everything else.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,6 +52,8 @@ public:
 
     Settings settings;
     std::vector<Creative> creatives;
+    // When set, the creative of the n-th advert served (n counts from 0); else `creatives` in turn.
+    std::function<Creative(int n)> creativeFor;
     Look look;
     Engine::Object* overlay = nullptr;  // where the adverts are drawn; none: nothing is drawn
 

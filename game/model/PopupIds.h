@@ -10,6 +10,8 @@ inline constexpr const char* kDictionary = "dictionary";
 inline constexpr const char* kExtraWords = "extra_words";
 inline constexpr const char* kNotEnoughCoins = "not_enough_coins";
 inline constexpr const char* kDailyGift = "daily_gift";
+inline constexpr const char* kRewardAdGranted = "reward_ad_granted";
+inline constexpr const char* kConsent = "consent";  // the advert manager's consent popup
 
 // The popups the game controller opens.
 inline constexpr std::array<const char*, 4> kGamePopups{kLevelComplete, kDictionary, kExtraWords,
