@@ -3,6 +3,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "game/GameController.h"
+#include "levels/ContentLimits.h"
 
 namespace ZedovIrod {
 
@@ -18,8 +19,12 @@ void ReadInt(const Engine::JsonNode& root, const char* key, int& field) {
         Warn(std::string("The setting \"") + key + "\" is not a number; it keeps " + std::to_string(field));
         return;
     }
-    field = int(node.AsInt());
+    if (node.AsInt() != node.AsInt32())
+        Warn(std::string("The setting \"") + key + "\" is beyond the 32-bit range; " +
+             std::to_string(node.AsInt32()) + " is used");
+    field = node.AsInt32();
 }
+
 
 void ReadText(const Engine::JsonNode& root, const char* key, std::string& field) {
     if (!root.Has(key)) return;
@@ -57,9 +62,18 @@ PackInfo ReadPack(const Engine::JsonNode& node) {
 }
 }  // namespace
 
-bool GameSettings::Apply(const std::string& jsonText, GameController& controller) {
-    const auto root = Engine::JsonNode::Parse(jsonText);
-    if (!root || !root->IsObject()) return false;
+bool GameSettings::Apply(const std::string& jsonText, GameController& controller, std::string* error) {
+    std::string why;
+    const auto root = Engine::JsonNode::Parse(jsonText, why);
+    auto refuse = [&](const std::string& reason) {
+        if (error) *error = reason;
+        return false;
+    };
+    if (!root) return refuse("it is not JSON (" + why + ")");
+    if (!root->IsObject()) return refuse("it is not a JSON object");
+    // A catalogue larger than the game takes would be allocated whole at start-up.
+    if (std::string tooLarge = ContentLimits::CatalogueFault((*root)["packInfos"]); !tooLarge.empty())
+        return refuse(tooLarge);
     ReadInt(*root, "coinsToStart", controller.coinsToStart);
     ReadInt(*root, "coinsMultiplier", controller.coinsMultiplier);
     ReadInt(*root, "coinCostPerHint", controller.coinCostPerHint);

@@ -17,9 +17,9 @@ class GameController;
 
 class GameSettings {
 public:
-    // False, and nothing changed, when the text is not a JSON object. Values of the wrong kind are
-    // logged and skipped.
-    static bool Apply(const std::string& jsonText, GameController& controller);
+    // False, and nothing changed, when the text is not a JSON object or declares more content than
+    // ContentLimits allows; the reason is then in error. Values of the wrong kind are logged and skipped.
+    static bool Apply(const std::string& jsonText, GameController& controller, std::string* error = nullptr);
 };
 
 }  // namespace ZedovIrod

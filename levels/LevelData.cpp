@@ -4,6 +4,7 @@
 
 #include "engine/Json.h"
 #include "engine/Resources.h"
+#include "levels/ContentLimits.h"
 #include "levels/LevelFileError.h"
 #include "levels/XXTEA.h"
 
@@ -51,21 +52,33 @@ void LevelData::EnsureLoaded() const {
 
 void LevelData::Parse(const std::string& text) const {
     try {
-        auto root = Engine::JsonNode::Parse(text);
-        if (!root) throw LevelFileError("the level file is not JSON");
+        std::string why;
+        auto root = Engine::JsonNode::Parse(text, why);
+        if (!root) throw LevelFileError("the level file is not JSON (" + why + ")");
         if (!root->IsObject()) throw LevelFileError("the level file is not a JSON object");
         id = (*root)["id"].AsString();
-        levelType = Type(int32_t((*root)["type"].AsInt()));
+        if (id.size() > ContentLimits::kMaxWordBytes)
+            throw LevelFileError("the id is longer than " + std::to_string(ContentLimits::kMaxWordBytes) +
+                                 " characters");
+        levelType = Type((*root)["type"].AsInt32());
         auto decoded = XXTEA::DecryptBase64StringToString((*root)["letters"].AsString(), key);
         if (!decoded) throw LevelFileError("the letters cannot be deciphered");
+        if (decoded->size() > ContentLimits::kMaxWordBytes)
+            throw LevelFileError("the letters are more than the limit of " +
+                                 std::to_string(ContentLimits::kMaxWordBytes));
         letters = std::move(*decoded);
         const bool grid = levelType == Type::Grid;
-        for (const auto& element : (*root)["words"].Elements()) words.emplace_back(element, grid, key);
-        std::stable_sort(words.begin(), words.end(), WordOrder);
         if (grid) {
-            boardRows = int((*root)["rowCount"].AsInt());
-            boardCols = int((*root)["colCount"].AsInt());
+            boardRows = ReadBoardSide(*root, "rowCount");
+            boardCols = ReadBoardSide(*root, "colCount");
         }
+        const auto wordNodes = (*root)["words"];
+        if (wordNodes.Count() > ContentLimits::kMaxWords)
+            throw LevelFileError("the level has " + std::to_string(wordNodes.Count()) +
+                                 " words, more than the limit of " + std::to_string(ContentLimits::kMaxWords));
+        words.reserve(wordNodes.Count());
+        for (const auto& element : wordNodes.Elements()) words.emplace_back(element, grid, key);
+        std::stable_sort(words.begin(), words.end(), WordOrder);
     } catch (const LevelFileError& e) {
         // Keep no half-read content: a broken level reads as nothing but its error.
         id.clear();
@@ -76,6 +89,14 @@ void LevelData::Parse(const std::string& text) const {
         const std::string where = levelFilePath.empty() ? std::string() : " (" + levelFilePath + ")";
         throw LevelFileError(e.what() + where);
     }
+}
+
+int LevelData::ReadBoardSide(const Engine::JsonNode& root, const char* key) {
+    const long long side = root[key].AsInt();
+    if (side < 0 || side > ContentLimits::kMaxBoardSide)
+        throw LevelFileError(std::string("\"") + key + "\" is " + std::to_string(side) + ", outside 0 to the limit of " +
+                             std::to_string(ContentLimits::kMaxBoardSide));
+    return int(side);
 }
 
 const std::string& LevelData::Id() const {

@@ -68,6 +68,7 @@ public:
 private:
     void EnsureLoaded() const;
     void Parse(const std::string& text) const;
+    static int ReadBoardSide(const Engine::JsonNode& root, const char* key);
 
     std::string levelFilePath;
     std::string key;

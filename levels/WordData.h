@@ -12,7 +12,7 @@ namespace ZedovIrod {
 class WordData {
 public:
     // Reads a word object; "word" is deciphered with key. Grid properties are read only on grid levels.
-    // Throws LevelFileError when "word" cannot be deciphered.
+    // Throws LevelFileError when "word" cannot be deciphered or a value is beyond ContentLimits.
     WordData(const Engine::JsonNode& node, bool gridLevel, std::string_view key);
     // A word built in code (level tools, tests); the end cell is derived as on reading.
     WordData(std::string word, bool isVertical = false, int rowStart = 0, int colStart = 0,
@@ -37,6 +37,8 @@ public:
 
 private:
     void DeriveEnd();
+    static std::string ReadText(const Engine::JsonNode& node, const char* key);
+    int ReadCellIndex(const Engine::JsonNode& node, const char* key) const;
 
     std::string word;
     bool awardCoins = false;

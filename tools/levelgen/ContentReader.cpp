@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Json.h"
+#include "levels/ContentLimits.h"
+
 namespace LevelGen {
 
 namespace fs = std::filesystem;
@@ -34,7 +37,9 @@ std::string Text(const nlohmann::json& o, const char* key) {
     return o.is_object() && o.contains(key) && o[key].is_string() ? o[key].get<std::string>() : std::string();
 }
 int Number(const nlohmann::json& o, const char* key) {
-    return o.is_object() && o.contains(key) && o[key].is_number() ? o[key].get<int>() : 0;
+    if (!o.is_object() || !o.contains(key) || !o[key].is_number()) return 0;
+    const double v = o[key].get<double>();  // read into range: 1e308 is a fault, not undefined behaviour
+    return v != v ? 0 : v >= 2147483647.0 ? 2147483647 : v <= -2147483648.0 ? -2147483647 - 1 : int(v);
 }
 const nlohmann::json& List(const nlohmann::json& o, const char* key) {
     static const nlohmann::json empty = nlohmann::json::array();
@@ -60,9 +65,20 @@ ContentReader::ContentReader(const std::string& folder, std::string_view key) {
         faults.push_back((root / "game.json").string() + ": cannot be read");
         return;
     }
+    std::string why;
+    auto checked = Engine::JsonNode::Parse(*settingsText, why);  // refuses nesting no file of ours has
+    if (!checked) {
+        faults.push_back((root / "game.json").string() + ": not a JSON object (" + why + ")");
+        return;
+    }
     nlohmann::json settings = nlohmann::json::parse(*settingsText, nullptr, false);
     if (settings.is_discarded() || !settings.is_object()) {
         faults.push_back((root / "game.json").string() + ": not a JSON object");
+        return;
+    }
+    // The same limits as the game's: a catalogue beyond them is reported, not walked.
+    if (std::string fault = ZedovIrod::ContentLimits::CatalogueFault((*checked)["packInfos"]); !fault.empty()) {
+        faults.push_back((root / "game.json").string() + ": " + fault);
         return;
     }
 
