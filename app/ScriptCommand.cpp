@@ -18,13 +18,23 @@ bool ParseFloat(const std::string& s, float& out) {
     return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
 
+// Whole numbers are kept as floats: only those a float holds exactly are taken.
 bool ParseWholeNumber(const std::string& s, float& out) {
     long long v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || v < -1000000000LL || v > 1000000000LL)
+    if (ec != std::errc() || end != s.data() + s.size() || v < -ScriptCommand::kMaxWholeNumber ||
+        v > ScriptCommand::kMaxWholeNumber)
         return false;
     out = static_cast<float>(v);
     return true;
+}
+
+bool ParseCoordinate(const std::string& s, float& out) {
+    return ParseFloat(s, out) && std::fabs(out) <= ScriptCommand::kMaxCoordinate;
+}
+
+std::string Whole(long long n) {
+    return std::to_string(n);
 }
 
 bool IsWord(const std::string& s) {
@@ -129,7 +139,8 @@ ScriptCommand::ParseResult ScriptCommand::Parse(const std::string& rawLine, int 
         case Kind::Start: {
             float v = 0;
             if (!ParseWholeNumber(cmd.args[0], v) || v < 1)
-                return fail("'start' wants a level number from 1, not '" + cmd.args[0] + "'");
+                return fail("'start' wants a level number from 1 to " + Whole(kMaxWholeNumber) + ", not '" +
+                            cmd.args[0] + "'");
             cmd.numbers.push_back(v);
             break;
         }
@@ -142,10 +153,13 @@ ScriptCommand::ParseResult ScriptCommand::Parse(const std::string& rawLine, int 
         case Kind::Drag:
         case Kind::Tap: {
             if (n % 2 != 0) return fail(std::string("'") + cmd.name + "' wants " + spec->wants);
+            if (n > 2 * kMaxDragPoints)
+                return fail("'" + cmd.name + "' takes at most " + Whole(kMaxDragPoints) + " points");
             for (auto& a : cmd.args) {
                 float v = 0;
-                if (!ParseFloat(a, v))
-                    return fail("'" + cmd.name + "' wants pixel coordinates, not '" + a + "'");
+                if (!ParseCoordinate(a, v))
+                    return fail("'" + cmd.name + "' wants pixel coordinates from -" + Whole(long(kMaxCoordinate)) +
+                                " to " + Whole(long(kMaxCoordinate)) + ", not '" + a + "'");
                 cmd.numbers.push_back(v);
             }
             break;
@@ -162,7 +176,8 @@ ScriptCommand::ParseResult ScriptCommand::Parse(const std::string& rawLine, int 
             for (auto& a : cmd.args) {
                 float v = 0;
                 if (!ParseWholeNumber(a, v) || v < 1)
-                    return fail("'" + cmd.name + "' wants numbers from 1, not '" + a + "'");
+                    return fail("'" + cmd.name + "' wants numbers from 1 to " + Whole(kMaxWholeNumber) + ", not '" +
+                                a + "'");
                 cmd.numbers.push_back(v);
             }
             break;
@@ -177,7 +192,8 @@ ScriptCommand::ParseResult ScriptCommand::Parse(const std::string& rawLine, int 
             for (auto& a : cmd.args) {
                 float v = 0;
                 if (!ParseWholeNumber(a, v) || v < 0)
-                    return fail("'cell' wants a row and a column from 0, not '" + a + "'");
+                    return fail("'cell' wants a row and a column from 0 to " + Whole(kMaxWholeNumber) + ", not '" +
+                                a + "'");
                 cmd.numbers.push_back(v);
             }
             break;

@@ -59,6 +59,11 @@ struct ScriptCommand {
         const char* help;   // what it does, in a few words
     };
     static constexpr int kAnyCount = -1;
+    // Bounds of the arguments: window pixels far beyond any screen, numbers a float holds exactly (far
+    // beyond any level count), and a pointer path of reasonable length.
+    static constexpr float kMaxCoordinate = 100000;
+    static constexpr long long kMaxWholeNumber = 16777216;
+    static constexpr long long kMaxDragPoints = 1000;
     static const std::vector<Spec>& Commands();
     // The help of every command, one line each, in table order.
     static std::string Help();

@@ -85,8 +85,11 @@ bool WheelPath::ReachesWheel(const LetterWheel& wheel, Vector2 screen, std::stri
 }
 
 void WheelPath::AppendLine(std::vector<Vector2>& out, Vector2 a, Vector2 b) {
-    float length = Vector2::Distance(a, b);
-    int steps = std::max(1, static_cast<int>(std::ceil(length / kStep)));
+    // However far apart the ends (a path off the window, or not finite at all), the line has a
+    // bounded number of steps.
+    constexpr float kMaxSteps = 4096;
+    const float count = std::ceil(Vector2::Distance(a, b) / kStep);
+    const int steps = count >= 1 && count <= kMaxSteps ? static_cast<int>(count) : count > kMaxSteps ? int(kMaxSteps) : 1;
     for (int i = 1; i <= steps; ++i) out.push_back(Vector2::Lerp(a, b, static_cast<float>(i) / steps));
 }
 
