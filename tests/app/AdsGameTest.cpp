@@ -1,0 +1,313 @@
+// Adverts in the whole game over the shipped levels: consent, the banner, the reward button and its
+// popup, the interstitial between levels, removal, --no-ads, and the driver's advert commands.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "ads/MobileAdsManager.h"
+#include "app/Driver.h"
+#include "app/GameStateJson.h"
+#include "app/HeadlessGame.h"
+#include "app/ScriptCommand.h"
+#include "app/TemporaryFolder.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "framework/Screen.h"
+#include "screens/RewardAdButton.h"
+
+namespace ZedovIrod::Testing {
+namespace {
+
+using Json = nlohmann::json;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The shipped settings with quick loads.
+Json AdsSettings() {
+    Json j = Json::parse(ReadFile(std::string(WORDGAME_SOURCE_DIR) + "/assets/ads.json"));
+    j["houseAds"]["loadSeconds"] = 0.5;
+    return j;
+}
+
+class AdsGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Random::SetSeed(5);
+        logToken = Engine::Log::OnMessage().Subscribe(
+            [this](const std::string& text, const std::string&, Engine::Log::Type) { log += text + "\n"; });
+    }
+    void TearDown() override {
+        game.reset();
+        Engine::Log::OnMessage().Unsubscribe(logToken);
+    }
+    void Launch(const Json& settings, bool noAds = false) {
+        game.reset();
+        std::ofstream(folder.Path() + "/ads.json", std::ios::trunc) << settings.dump();
+        HeadlessGame::Options options;
+        options.contentDir = WORDGAME_SHIPPED_CONTENT;
+        options.dataDir = folder.Path() + "/data";
+        std::filesystem::create_directories(options.dataDir);
+        options.softwareRenderer = false;
+        options.adsFile = folder.Path() + "/ads.json";
+        options.noAds = noAds;
+        game = std::make_unique<HeadlessGame>(options);
+    }
+    Driver& D() { return game->GetDriver(); }
+    Json State() { return Json::parse(GameStateJson::Write(game->Game())); }
+    Json Saved() { return Json::parse(ReadFile(folder.Path() + "/data/save.json"), nullptr, false); }
+    void Run(const std::string& line) {
+        auto parsed = ScriptCommand::Parse(line, 1);
+        ASSERT_TRUE(parsed.Ok()) << parsed.error;
+        std::ostringstream out;
+        std::string error;
+        ASSERT_EQ(D().Run(*parsed.command, out, error), Driver::Outcome::Continue) << line << ": " << error;
+    }
+    std::string RunFails(const std::string& line) {
+        auto parsed = ScriptCommand::Parse(line, 1);
+        std::ostringstream out;
+        std::string error;
+        EXPECT_EQ(D().Run(*parsed.command, out, error), Driver::Outcome::Error) << line;
+        return error;
+    }
+    void Wait(float seconds) { Run("wait " + std::to_string(seconds)); }
+    // Finds every word of the level being played.
+    void Solve() {
+        const Json words = State()["level"]["words"];
+        for (auto& word : words) Run("spell " + word.get<std::string>());
+        Wait(1.5f);
+        ASSERT_EQ(State()["popups"], Json({"level_complete"})) << State().dump();
+    }
+    void WriteSave(int lastCompleted, int levelsTillAd) {
+        std::filesystem::create_directories(folder.Path() + "/data");
+        Json save = {{"save",
+                      {{"version", 2},
+                       {"levels", Json::array()},
+                       {"coins", 500},
+                       {"game_points", 0},
+                       {"num_levels_till_ad_shown", levelsTillAd},
+                       {"last_completed_level_number", lastCompleted}}}};
+        std::ofstream(folder.Path() + "/data/save.json", std::ios::trunc) << save.dump();
+    }
+
+    TemporaryFolder folder{"wordgame-ads-"};
+    std::unique_ptr<HeadlessGame> game;
+    std::string log;
+    Engine::SubscriptionToken logToken = 0;
+};
+
+TEST_F(AdsGame, ANewPlayerIsAskedForConsentAndNothingIsRequestedUntilThen) {
+    Launch(AdsSettings());
+    Wait(1);
+    Json s = State();
+    EXPECT_EQ(s["popups"], Json({"consent"}));
+    EXPECT_EQ(s["ads"]["initialized"], false);
+    EXPECT_EQ(s["ads"]["location"], "Unknown") << "no endpoint: the check is skipped";
+    EXPECT_EQ(s["ads"]["reward"], "None");
+    EXPECT_EQ(s["rewardButton"], false);
+    EXPECT_NE(log.find("No location endpoint is set"), std::string::npos);
+
+    Run("press consent_non_personalized_button");
+    s = State();
+    EXPECT_EQ(s["ads"]["initialized"], true);
+    EXPECT_EQ(s["ads"]["consent"], "NonPersonalized");
+    EXPECT_EQ(Saved()["mobile_ads_manager"]["consent_status"], 2) << "saved at once";
+    Wait(1);
+    EXPECT_EQ(State()["rewardButton"], true);
+
+    // The answer holds at the next start: no question, adverts at once.
+    Launch(AdsSettings());
+    Wait(1);
+    s = State();
+    EXPECT_EQ(s["popups"], Json::array());
+    EXPECT_EQ(s["ads"]["consent"], "NonPersonalized");
+    EXPECT_EQ(s["ads"]["reward"], "Loaded");
+}
+
+TEST_F(AdsGame, TheGameScreenShowsTheBannerAndLeavesRoomForIt) {
+    Json settings = AdsSettings();
+    settings["consentSetting"] = 0;
+    Launch(settings);
+    Wait(1);
+    EXPECT_EQ(State()["ads"]["banner"], "Loaded") << "the home screen has no banner";
+    EXPECT_EQ(State()["ads"]["onScreen"], nullptr);
+    Run("start 1");
+    Wait(0.2f);
+    Json s = State();
+    EXPECT_EQ(s["ads"]["banner"], "Shown");
+    EXPECT_EQ(s["ads"]["onScreen"], "banner");
+    // The screen's lower edge sits above the banner.
+    Tolvik::Screen* screen = game->Game().gameScreen;
+    ASSERT_NE(screen, nullptr);
+    const float bannerPixels = game->Game().mobileAdsManager->GetBannerHeightInPixels();
+    EXPECT_GT(bannerPixels, 0);
+    Engine::RectTransform& r = screen->GameObject().Rect();
+    const float bottom = r.AnchoredPosition().y - r.SizeDelta().y * r.Pivot().y;
+    EXPECT_GT(bottom, 0) << "the screen starts above the banner";
+}
+
+TEST_F(AdsGame, TheRewardAdvertGrantsCoinsOnlyWhenWatchedToTheEnd) {
+    Json settings = AdsSettings();
+    settings["consentSetting"] = 0;
+    Launch(settings);
+    Run("start 1");
+    Wait(1);
+    ASSERT_EQ(State()["rewardButton"], true);
+    const int coins = State()["coins"];
+
+    // Closed early: nothing granted.
+    Run("press reward_button");
+    Wait(2);
+    EXPECT_EQ(State()["ads"]["onScreen"], "reward");
+    Run("adclose");
+    Json s = State();
+    EXPECT_EQ(s["coins"], coins);
+    EXPECT_EQ(s["popups"], Json::array());
+    EXPECT_EQ(s["rewardButton"], false) << "hidden until the next one loads";
+    Wait(1);
+    ASSERT_EQ(State()["rewardButton"], true);
+
+    // Watched: 25 coins, saved at once, and the reward popup.
+    Run("press reward_button");
+    Wait(5.2f);
+    s = State();
+    EXPECT_EQ(s["coins"], coins + 25);
+    EXPECT_EQ(Saved()["save"]["coins"], coins + 25);
+    Run("adclose");
+    EXPECT_EQ(State()["popups"], Json({"reward_ad_granted"}));
+    Run("press reward_claim_button");
+    Wait(2);
+    EXPECT_EQ(State()["popups"], Json::array());
+    EXPECT_EQ(game->Game().coinsText->GetText(), std::to_string(coins + 25)) << "the coins have landed";
+}
+
+TEST_F(AdsGame, TheRewardButtonShowsAtOnceWhenCreatedAfterTheLoadAndRefusesWithoutAnAdvert) {
+    Json settings = AdsSettings();
+    settings["consentSetting"] = 0;
+    Launch(settings);
+    Run("start 1");
+    Wait(1);
+    ASSERT_EQ(State()["ads"]["reward"], "Loaded");
+    Engine::Scene& scene = game->Game().canvas->GetScene();
+    auto* late = scene.CreateObject("late_reward_button", game->Game().canvas)->AddComponent<RewardAdButton>();
+    D().StepFrames(1);
+    EXPECT_TRUE(late->IsVisible());
+
+    Run("adfill reward off");
+    Run("press reward_button");
+    Wait(0.2f);
+    // The advert expired: it fails to show, the button goes, and no coins come.
+    EXPECT_EQ(State()["rewardButton"], false);
+    EXPECT_NE(log.find("Reward Ad failed to show, error: No fill"), std::string::npos);
+    late->OnClick();
+    EXPECT_FALSE(late->IsVisible());
+    EXPECT_NE(log.find("[RewardAdButton] The reward button was clicked but there is no ad loaded to show."),
+              std::string::npos);
+}
+
+TEST_F(AdsGame, AnInterstitialFollowsLevel33AndClosesOnlyAfterItsCountdown) {
+    Json settings = AdsSettings();
+    settings["consentSetting"] = 0;
+    WriteSave(32, 2);
+    Launch(settings);
+    Run("start 33");
+    Wait(1);
+    Solve();
+    Run("press next_button");
+    Wait(0.1f);
+    Json s = State();
+    EXPECT_EQ(s["ads"]["onScreen"], "interstitial");
+    EXPECT_EQ(s["level"]["number"], 34) << "the game does not wait for the advert";
+    EXPECT_NE(RunFails("adclose").find("close button appears in"), std::string::npos);
+    Wait(3);
+    Run("adclose");
+    EXPECT_EQ(State()["ads"]["onScreen"], "banner");
+    EXPECT_EQ(State()["ads"]["interstitial"], "Loading") << "the next one is on its way";
+}
+
+TEST_F(AdsGame, WithNoAdsThereIsNoQuestionNoBannerNoButtonAndNoInterstitial) {
+    WriteSave(32, 2);
+    Launch(AdsSettings(), true);
+    Run("start 33");
+    Wait(1);
+    Json s = State();
+    EXPECT_EQ(s["popups"], Json::array());
+    EXPECT_EQ(s["ads"]["initialized"], false);
+    EXPECT_EQ(s["ads"]["onScreen"], nullptr);
+    EXPECT_EQ(s["rewardButton"], false);
+    Solve();
+    Run("press next_button");
+    Wait(0.5f);
+    EXPECT_EQ(State()["ads"]["onScreen"], nullptr);
+    EXPECT_EQ(State()["level"]["number"], 34);
+}
+
+TEST_F(AdsGame, RemovedAdvertsTakeTheBannerAwayForGoodAndKeepRewards) {
+    Json settings = AdsSettings();
+    settings["consentSetting"] = 0;
+    Launch(settings);
+    Run("start 1");
+    Wait(1);
+    ASSERT_EQ(State()["ads"]["onScreen"], "banner");
+    Run("removeads");
+    Json s = State();
+    EXPECT_EQ(s["ads"]["removed"], true);
+    EXPECT_EQ(s["ads"]["onScreen"], nullptr);
+    EXPECT_EQ(Saved()["mobile_ads_manager"]["ads_removed"], true) << "saved at once";
+    EXPECT_EQ(s["rewardButton"], true);
+
+    Launch(settings);
+    Run("start 1");
+    Wait(1);
+    s = State();
+    EXPECT_EQ(s["ads"]["removed"], true);
+    EXPECT_EQ(s["ads"]["banner"], "None");
+    EXPECT_EQ(s["ads"]["onScreen"], nullptr);
+    EXPECT_EQ(s["ads"]["reward"], "Loaded");
+}
+
+TEST_F(AdsGame, UnfilledLoadsAreRetriedAndTheDriverChecksItsAdvertArguments) {
+    Json settings = AdsSettings();
+    settings["consentSetting"] = 0;
+    settings["houseAds"]["fill"]["reward"] = false;
+    Launch(settings);
+    Wait(1);
+    EXPECT_EQ(State()["ads"]["reward"], "None");
+    EXPECT_EQ(State()["rewardButton"], false);
+    Run("adfill reward on");
+    Wait(3.2f);
+    EXPECT_EQ(State()["ads"]["reward"], "Loaded") << "retried 3 s after the failure";
+    EXPECT_EQ(State()["rewardButton"], true);
+
+    EXPECT_NE(RunFails("adclose").find("no full-screen advert"), std::string::npos);
+    for (const char* bad : {"adfill video on", "adfill reward maybe", "adfill reward", "adclose now"})
+        EXPECT_FALSE(ScriptCommand::Parse(bad, 1).Ok()) << bad;
+}
+
+TEST_F(AdsGame, ABadSettingsFileRunsWithoutAdvertsAndSaysSo) {
+    game.reset();
+    std::ofstream(folder.Path() + "/ads.json", std::ios::trunc) << "{ not json";
+    HeadlessGame::Options options;
+    options.contentDir = WORDGAME_SHIPPED_CONTENT;
+    options.softwareRenderer = false;
+    options.adsFile = folder.Path() + "/ads.json";
+    game = std::make_unique<HeadlessGame>(options);
+    Wait(1);
+    EXPECT_EQ(State()["ads"]["initialized"], false);
+    EXPECT_EQ(State()["popups"], Json::array());
+    EXPECT_NE(log.find("is not JSON; the game runs without adverts"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ZedovIrod::Testing
