@@ -290,7 +290,10 @@ void Forest(Painter& p, uint64_t seed, std::mt19937_64& rng) {
 }
 
 void Night(Painter& p, uint64_t seed, std::mt19937_64& rng) {
-    p.Sky({{0.0f, Hex(0x140F36)}, {0.45f, Hex(0x2F2466)}, {0.78f, Hex(0x5B3F92)}});
+    // A moonlit veil of high cloud along the top keeps the level's title readable; the night deepens
+    // below it and lightens again towards the hills.
+    p.Sky({{0.0f, Hex(0xD9D1F2)}, {0.07f, Hex(0xB9ADE3)}, {0.2f, Hex(0x3A2C78)}, {0.45f, Hex(0x231A58)},
+           {0.78f, Hex(0x5B3F92)}});
     // A faint band of the galaxy across the sky.
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x) {
@@ -298,17 +301,17 @@ void Night(Painter& p, uint64_t seed, std::mt19937_64& rng) {
             float d = std::abs(v - (0.62f - 0.45f * u)) / 0.09f;
             if (d < 1) p.At(x, y) = Mix(p.At(x, y), Hex(0x8E7CC8), 0.22f * Smooth(1 - d));
         }
-    p.Scatter(rng, 900, 0.0f, 0.8f, 0.0008f, 0.0022f, {Hex(0xFFFFFF), Hex(0xDCD6FF), Hex(0xFFF1C8)}, 0.9f);
+    p.Scatter(rng, 900, 0.12f, 0.8f, 0.0008f, 0.0022f, {Hex(0xFFFFFF), Hex(0xDCD6FF), Hex(0xFFF1C8)}, 0.9f);
     std::uniform_real_distribution<float> unit(0, 1);
     for (int i = 0; i < 14; ++i) {  // a few bright stars with a halo
-        float x = unit(rng), y = 0.05f + 0.6f * unit(rng);
+        float x = unit(rng), y = 0.16f + 0.5f * unit(rng);
         p.Glow(x, y, 0.02f, Hex(0xFFFFFF), 0.5f);
         p.Disc(x, y, 0.003f, Hex(0xFFFFFF));
     }
     // A crescent moon: a bright disc with the sky's colour over most of it.
-    p.Glow(0.74f, 0.17f, 0.16f, Hex(0x8F83D0), 0.35f);
-    p.Disc(0.74f, 0.17f, 0.06f, Hex(0xFFF6DA));
-    p.Disc(0.765f, 0.155f, 0.052f, p.At(int(0.80f * float(p.width)), int(0.12f * float(p.height))));
+    p.Glow(0.74f, 0.27f, 0.16f, Hex(0x8F83D0), 0.35f);
+    p.Disc(0.74f, 0.27f, 0.06f, Hex(0xFFF6DA));
+    p.Disc(0.765f, 0.255f, 0.052f, p.At(int(0.80f * float(p.width)), int(0.22f * float(p.height))));
     p.Layer(Ridge(0.83f, 0.03f, 0.5, seed + 80, 3), 0.8f, Hex(0x2A1E55), Hex(0x1C1440));
     p.Layer(Ridge(0.9f, 0.025f, 0.35, seed + 81, 3), 0.87f, Hex(0x161033), Hex(0x0F0B24));
 }

@@ -111,7 +111,9 @@ int Validate(const Arguments& a, std::ostream& out) {
 }
 
 int Stats(const Arguments& a, std::ostream& out) {
-    out << ContentStats::Compute(a.One("content folder"), a.Get("key", std::string(ZedovIrod::LevelKey()))).dump(2) << "\n";
+    out << ContentStats::Compute(a.One("content folder"), a.Get("key", std::string(ZedovIrod::LevelKey())), a.Get("plot", ""))
+               .dump(2)
+        << "\n";
     return 0;
 }
 
@@ -167,7 +169,7 @@ std::string Cli::Usage() {
     return "usage: levelgen build --out DIR [--seed N] [--levels N] [--threads N] [--key KEY]\n"
            "                      [--wordlists DIR] [--wordnet DIR] [--blocklist FILE] [--definitions FILE]\n"
            "       levelgen validate DIR [--key KEY]\n"
-           "       levelgen stats DIR [--key KEY]\n"
+           "       levelgen stats DIR [--key KEY] [--plot FILE.png]\n"
            "       levelgen layout FILE [--seed N]\n"
            "       levelgen encrypt TEXT [--key KEY]\n"
            "       levelgen decrypt DATA [--key KEY]\n";
@@ -184,7 +186,7 @@ int Cli::Run(const std::vector<std::string>& args, std::ostream& out, std::ostre
         if (command == "build")
             return Build(Arguments::Parse(args, 1, {"out", "seed", "levels", "threads", "key", "wordlists", "wordnet", "blocklist", "definitions"}), out);
         if (command == "validate") return Validate(Arguments::Parse(args, 1, {"key"}), out);
-        if (command == "stats") return Stats(Arguments::Parse(args, 1, {"key"}), out);
+        if (command == "stats") return Stats(Arguments::Parse(args, 1, {"key", "plot"}), out);
         if (command == "layout") return Layout(Arguments::Parse(args, 1, {"seed"}), out, err);
         if (command == "encrypt" || command == "decrypt") {
             auto a = Arguments::Parse(args, 1, {"key"});

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <stdexcept>
 #include <map>
 #include <vector>
 
 #include "tools/levelgen/ContentReader.h"
+#include "tools/levelgen/PacingPlot.h"
 #include "tools/levelgen/PacingStats.h"
 
 namespace LevelGen {
@@ -28,7 +31,7 @@ nlohmann::ordered_json Spread(const std::vector<double>& v) {
 }
 }  // namespace
 
-nlohmann::ordered_json ContentStats::Compute(const std::string& folder, std::string_view key) {
+nlohmann::ordered_json ContentStats::Compute(const std::string& folder, std::string_view key, const std::string& plotPath) {
     ContentReader content(folder, key);
     int categories = 0, grid = 0, list = 0, unreadable = 0, connected = 0, words = 0, explained = 0, examples = 0;
     for (const auto& p : content.Packs()) categories += int(p.categories.size());
@@ -121,7 +124,14 @@ nlohmann::ordered_json ContentStats::Compute(const std::string& folder, std::str
         first = last + 1;
     }
     out["letterRamp"] = ramp;
-    out["pacing"] = PacingStats(summaries).Json();
+    PacingStats pacing(summaries);
+    out["pacing"] = pacing.Json();
+    if (!plotPath.empty()) {
+        auto png = PacingPlot::Png(pacing.ByHundreds());
+        std::ofstream file(plotPath, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        if (!file) throw std::runtime_error("cannot write " + plotPath);
+    }
     return out;
 }
 

@@ -10,7 +10,8 @@ namespace LevelGen {
 
 class ContentStats {
 public:
-    static nlohmann::ordered_json Compute(const std::string& folder, std::string_view key);
+    // plotPath, when given, receives a PNG of the pacing curves.
+    static nlohmann::ordered_json Compute(const std::string& folder, std::string_view key, const std::string& plotPath = "");
 };
 
 }  // namespace LevelGen
