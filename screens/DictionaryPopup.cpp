@@ -9,6 +9,7 @@
 #include "game/model/ActiveLevel.h"
 #include "levels/LevelData.h"
 #include "levels/WordData.h"
+#include "screens/LevelPreviewText.h"
 
 namespace ZedovIrod {
 
@@ -31,6 +32,21 @@ std::string DictionaryPopup::FormatEntry(const WordData& word) {
     return "\r\n\r\n<b><size=76>" + word.Word() + "</size></b>\r\n\r\n" + word.explain;
 }
 
+std::string DictionaryPopup::FormatClue(const WordData& word) {
+    const size_t letters = LevelPreviewText::Characters(word.Word()).size();
+    std::string hidden;
+    for (size_t i = 0; i < letters; ++i) hidden += i == 0 ? "?" : " ?";
+    // The explanation is the clue; the word itself never shows, not even inside it.
+    std::string clue = word.explain;
+    const std::string lowerWord = LevelData::ToLower(word.Word());
+    if (!lowerWord.empty())
+        for (size_t at = LevelData::ToLower(clue).find(lowerWord); at != std::string::npos;
+             at = LevelData::ToLower(clue).find(lowerWord, at + letters))
+            clue.replace(at, lowerWord.size(), std::string(letters, '?'));
+    return "\r\n\r\n<b><size=76>" + hidden + "</size></b> (" + std::to_string(letters) + " letters)\r\n\r\n" +
+           clue;
+}
+
 std::string DictionaryPopup::DescriptionFor(const Tolvik::PopupData& inData) {
     const ActiveLevel* level = inData.empty() ? nullptr : std::any_cast<ActiveLevel>(&inData[0]);
     if (!level || !level->levelData) {
@@ -47,8 +63,10 @@ std::string DictionaryPopup::DescriptionFor(const Tolvik::PopupData& inData) {
         if (!level->levelSaveData || !level->levelSaveData->IsFound((*word)->Word())) return {};
         return FormatEntry(**word);
     }
+    // Every word of the level: found ones explained, the others as clues that do not give them away.
     std::string text;
-    for (const WordData& word : level->levelData->Words()) text += FormatEntry(word);
+    for (const WordData& word : level->levelData->Words())
+        text += level->levelSaveData && level->levelSaveData->IsFound(word.Word()) ? FormatEntry(word) : FormatClue(word);
     return text;
 }
 

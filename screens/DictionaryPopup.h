@@ -1,7 +1,8 @@
 #pragma once
 // The dictionary: the explanations of a level's words as rich text under the title "DEFINITION". Shown
-// with {ActiveLevel} it lists every word of the level in its stored order; with {ActiveLevel, const
-// WordData*} only that word, and only when the player has found it.
+// with {ActiveLevel} it lists every word of the level in its stored order, the ones not found yet as
+// clues (their letter count and explanation, never their letters); with {ActiveLevel, const WordData*}
+// only that word, and only when the player has found it.
 #include <memory>
 #include <string>
 
@@ -31,6 +32,8 @@ public:
 
     // One word's entry: the word bold and large, its explanation below.
     static std::string FormatEntry(const WordData& word);
+    // A word not found yet: "? ? ? (3 letters)" over its explanation, with the word masked in it.
+    static std::string FormatClue(const WordData& word);
     // The whole text shown for the input (before the closing line break); empty for input it cannot use.
     static std::string DescriptionFor(const Tolvik::PopupData& inData);
 

@@ -31,6 +31,12 @@ std::string Entry(const std::string& word) {
     return "\r\n\r\n<b><size=76>" + word + "</size></b>\r\n\r\nthe word " + word;
 }
 
+// A word not found yet: its letter count, and its explanation with the word masked.
+std::string Clue(const std::string& hidden, int letters, const std::string& masked) {
+    return "\r\n\r\n<b><size=76>" + hidden + "</size></b> (" + std::to_string(letters) + " letters)\r\n\r\nthe word " +
+           masked;
+}
+
 class PopupsTest : public Testing::HeadlessGameTest {
 protected:
     Json Popups() { return State()["popups"]; }
@@ -50,18 +56,18 @@ protected:
     }
 };
 
-TEST_F(PopupsTest, DictionaryButtonExplainsEveryWordOfTheLevel) {
+TEST_F(PopupsTest, DictionaryButtonExplainsFoundWordsAndGivesCluesForTheOthers) {
     Start(1);
     Spell("CAT");
     Press("dictionary_button");
     EXPECT_EQ(Popups(), Json({"dictionary"}));
     EXPECT_EQ(Dictionary().title->GetText(), "DEFINITION");
-    // Every word in its stored order, found or not.
-    std::string all;
-    for (const WordData& word : game->Game().gameController->CurrentActiveLevel()->levelData->Words())
-        all += Entry(word.Word());
-    EXPECT_EQ(all, Entry("AT") + Entry("ACT") + Entry("CAT"));
+    // Every word in its stored order: the found one explained, the others as clues that never show
+    // their letters (not even inside the explanation), so the button hands out no answers.
+    const std::string all = Clue("? ?", 2, "??") + Clue("? ? ?", 3, "???") + Entry("CAT");
     EXPECT_EQ(Dictionary().description->GetText(), all + "\r\n");
+    for (const char* answer : {">AT<", "ACT", "word AT"})
+        EXPECT_EQ(Dictionary().description->GetText().find(answer), std::string::npos) << answer;
     // The word bold and large, its explanation below.
     D().StepFrames(30);
     bool boldWord = false, explanation = false;
