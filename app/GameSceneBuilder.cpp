@@ -617,6 +617,7 @@ void GameSceneBuilder::BuildManagers() {
     game.uiController->topBarCategoryText = game.topBarCategoryText;
     game.uiController->topBarLevelText = game.levelTitle;
     game.uiController->noticeText = game.noticeText;
+    game.uiController->noticePanel = game.noticeText->GameObject().Parent();
     game.uiController->coinsPerHintText = kit.CostBadge(&game.hintButton->GameObject(), 10);
     game.uiController->coinsPerMultiHintText = kit.CostBadge(&game.multiHintButton->GameObject(), 50);
     game.uiController->coinsPerTargetHintText = kit.CostBadge(&game.targetHintButton->GameObject(), 25);

@@ -215,8 +215,7 @@ void GameSceneBuilder::BuildNoticeLayer() {
     Object* label = kit.FillNode(notice, "notice_text", 40, 0, 40, 0);
     game.noticeText = kit.AddText(label, "", theme.boldFont, 44, Color::White());
     game.noticeText->SetBestFit(true, 24);
-    // The UI controller fades the label's object; the pill is its parent, so fade that instead.
-    notice->SetActive(false);
+    notice->SetActive(false);  // the UI controller shows it with a notice (its noticePanel)
 }
 
 PackItemUI* GameSceneBuilder::BuildPackItemTemplate(Object* parent) {

@@ -66,7 +66,8 @@ std::string DictionaryPopup::DescriptionFor(const Tolvik::PopupData& inData) {
     // Every word of the level: found ones explained, the others as clues that do not give them away.
     std::string text;
     for (const WordData& word : level->levelData->Words())
-        text += level->levelSaveData && level->levelSaveData->IsFound(word.Word()) ? FormatEntry(word) : FormatClue(word);
+        text += level->levelSaveData && level->levelSaveData->IsFound(word.Word()) ? FormatEntry(word)
+                                                                                   : FormatClue(word);
     return text;
 }
 

@@ -64,6 +64,7 @@ UIController::UIController(const UIController& other)
       topBarLevelText(other.topBarLevelText),
       topBarAnimDuration(other.topBarAnimDuration),
       noticeText(other.noticeText),
+      noticePanel(other.noticePanel),
       noticeDuration(other.noticeDuration) {}
 
 std::unique_ptr<Engine::Component> UIController::Clone() const {
@@ -90,6 +91,7 @@ void UIController::RemapReferences(const Engine::CloneMap& map) {
     topBarCategoryText = map.Remap(topBarCategoryText);
     topBarLevelText = map.Remap(topBarLevelText);
     noticeText = map.Remap(noticeText);
+    noticePanel = map.Remap(noticePanel);
 }
 
 void UIController::Awake() {
@@ -138,7 +140,7 @@ void UIController::Start() {
             [this](const std::string& from, const std::string& to) { OnSwitchingScreens(from, to); });
         if (IsHome(screens->CurrentScreenId())) OnScreenShowing(screens->CurrentScreenId());
     }
-    if (noticeText) noticeText->GameObject().SetActive(false);
+    if (noticeText) (noticePanel ? *noticePanel : noticeText->GameObject()).SetActive(false);
 }
 
 void UIController::OnDestroy() {
@@ -438,7 +440,7 @@ void UIController::ShowNotice(const std::string& text) {
     Engine::Log::Info(std::string(kLogTag) + " Notice: " + text);
     if (!noticeText) return;
     noticeText->SetText(text);
-    Engine::Object& object = noticeText->GameObject();
+    Engine::Object& object = noticePanel ? *noticePanel : noticeText->GameObject();
     object.SetActive(true);
     auto* fadeIn = Tolvik::UIAnimation::Alpha(&object, 0, 1, 0.2f);
     fadeIn->startOnFirstFrame = true;

@@ -59,7 +59,8 @@ public:
     Engine::Text* topBarCategoryText = nullptr;
     Engine::Text* topBarLevelText = nullptr;
     float topBarAnimDuration = 0.35f;
-    Engine::Text* noticeText = nullptr;  // a short message over the screens; its object fades in and out
+    Engine::Text* noticeText = nullptr;     // a short message over the screens
+    Engine::Object* noticePanel = nullptr;  // what fades in and out with it; the label's object if unset
     float noticeDuration = 2.2f;
 
     UIController();
