@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "framework/FullScreenAdvert.h"
 #include "framework/PopupManager.h"
 #include "framework/UIAnimation.h"
 
@@ -122,6 +123,7 @@ Screen* ScreenManager::GetScreenById(const std::string& id) const {
 }
 
 void ScreenManager::OnBackKey() {
+    if (FullScreenAdvert::TakeBackKey()) return;
     if (PopupManager* popups = PopupManager::QuietInstance(); popups && popups->CloseActivePopup()) return;
     if (currentScreen && currentScreen->Id() == homeScreenId)
         Engine::Application::Quit();

@@ -6,6 +6,7 @@
 #include "ads/sdk/HouseAdCards.h"
 #include "engine/Application.h"
 #include "engine/Time.h"
+#include "framework/FullScreenAdvert.h"
 
 namespace ZedovIrod::AdSdk {
 
@@ -87,14 +88,24 @@ HouseAdSdk::HouseAdSdk() = default;
 
 HouseAdSdk::~HouseAdSdk() {
     MobileAds::Clear(this);
+    if (claimsBackKey) Tolvik::FullScreenAdvert::ClearClaim();
 }
 
 void HouseAdSdk::Awake() {
     if (!MobileAds::Current()) MobileAds::SetCurrent(this);
+    // The back key closes a full-screen advert once it may be closed, and never reaches the game under it.
+    claimsBackKey = true;
+    Tolvik::FullScreenAdvert::SetClaim([this] {
+        if (!fullScreen) return false;
+        CloseAdOnScreen();
+        return true;
+    });
 }
 
 void HouseAdSdk::OnDestroy() {
     MobileAds::Clear(this);
+    if (claimsBackKey) Tolvik::FullScreenAdvert::ClearClaim();
+    claimsBackKey = false;
 }
 
 void HouseAdSdk::Update() {

@@ -144,6 +144,7 @@ private:
     int NextCreative();
 
     bool initialized = false;
+    bool claimsBackKey = false;
     std::string appId;
     std::map<int, Slot> slots;
     int nextSlotId = 1;

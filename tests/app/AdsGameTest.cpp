@@ -178,13 +178,16 @@ TEST_F(AdsGame, TheRewardAdvertGrantsCoinsOnlyWhenWatchedToTheEnd) {
     Wait(1);
     ASSERT_EQ(State()["rewardButton"], true);
 
-    // Watched: 25 coins, saved at once, and the reward popup.
+    // Watched: 25 coins, saved at once, and the reward popup; the back key closes the advert.
     Run("press reward_button");
     Wait(5.2f);
     s = State();
     EXPECT_EQ(s["coins"], coins + 25);
     EXPECT_EQ(Saved()["save"]["coins"], coins + 25);
-    Run("adclose");
+    Run("key escape");
+    Wait(0.1f);
+    EXPECT_EQ(State()["screen"], "game");
+    EXPECT_EQ(State()["ads"]["onScreen"], "banner");
     EXPECT_EQ(State()["popups"], Json({"reward_ad_granted"}));
     Run("press reward_claim_button");
     Wait(2);
@@ -230,6 +233,10 @@ TEST_F(AdsGame, AnInterstitialFollowsLevel33AndClosesOnlyAfterItsCountdown) {
     EXPECT_EQ(s["ads"]["onScreen"], "interstitial");
     EXPECT_EQ(s["level"]["number"], 34) << "the game does not wait for the advert";
     EXPECT_NE(RunFails("adclose").find("close button appears in"), std::string::npos);
+    // The back key belongs to the advert: the game under it does not go back.
+    Run("key escape");
+    EXPECT_EQ(State()["screen"], "game");
+    EXPECT_EQ(State()["ads"]["onScreen"], "interstitial");
     Wait(3);
     Run("adclose");
     EXPECT_EQ(State()["ads"]["onScreen"], "banner");
