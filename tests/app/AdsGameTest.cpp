@@ -190,6 +190,9 @@ TEST_F(AdsGame, TheRewardAdvertGrantsCoinsOnlyWhenWatchedToTheEnd) {
     EXPECT_EQ(State()["ads"]["onScreen"], "banner");
     EXPECT_EQ(State()["popups"], Json({"reward_ad_granted"}));
     Run("press reward_claim_button");
+    int flying = 0;
+    for (Engine::Object* coin : game->Game().coinLayer->Children()) flying += coin->ActiveSelf();
+    EXPECT_EQ(flying, 5) << "five coins, whatever the reward";
     Wait(2);
     EXPECT_EQ(State()["popups"], Json::array());
     EXPECT_EQ(game->Game().coinsText->GetText(), std::to_string(coins + 25)) << "the coins have landed";
@@ -217,6 +220,22 @@ TEST_F(AdsGame, TheRewardButtonShowsAtOnceWhenCreatedAfterTheLoadAndRefusesWitho
     EXPECT_FALSE(late->IsVisible());
     EXPECT_NE(log.find("[RewardAdButton] The reward button was clicked but there is no ad loaded to show."),
               std::string::npos);
+}
+
+TEST_F(AdsGame, TestModeIsHonouredOnlyByDevelopmentBuilds) {
+    Launch(AdsSettings(), true);
+    Run("start 1");
+    Engine::Scene& scene = game->Game().canvas->GetScene();
+    Engine::Object* holder = scene.CreateObject("test_reward_button", game->Game().canvas);
+    holder->SetActive(false);
+    auto* button = holder->AddComponent<RewardAdButton>();
+    button->testMode = true;
+    holder->SetActive(true);
+    D().StepFrames(1);
+    const int coins = State()["coins"];
+    EXPECT_EQ(button->IsVisible(), RewardAdButton::TestModeAllowed()) << "no advert is loaded";
+    button->OnClick();
+    EXPECT_EQ(State()["coins"], coins + (RewardAdButton::TestModeAllowed() ? 25 : 0));
 }
 
 TEST_F(AdsGame, AnInterstitialFollowsLevel33AndClosesOnlyAfterItsCountdown) {
