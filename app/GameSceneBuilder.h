@@ -90,6 +90,8 @@ public:
     void FinishPopup(Tolvik::Popup* popup, const PopupCard& card);
 
     const GameScene& Result() const { return game; }
+    // For a caller that adds its own screens and popups between the area builders.
+    GameScene& Result() { return game; }
     UiKit& Kit() { return kit; }
 
 private:

@@ -1,5 +1,5 @@
 // The word list of 300,000 lines loading off the main thread, and one spelled word from the pointer
-// going up to the board's reveal call.
+// going up to its reveal on the board, on the game screen as the game builds it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -8,30 +8,21 @@
 #include <random>
 #include <thread>
 
-#include "board/WordBoardCell.h"
-#include "board/WordBoardGrid.h"
-#include "board/WordBoardList.h"
-#include "engine/AlphaGroup.h"
+#include "app/GameScene.h"
+#include "app/GameSceneBuilder.h"
 #include "engine/Application.h"
-#include "engine/Image.h"
 #include "engine/Log.h"
-#include "engine/Object.h"
-#include "engine/Prefs.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/headless/HeadlessRunner.h"
-#include "framework/SoundManager.h"
 #include "game/GameController.h"
 #include "game/LoadExtraWordsWorker.h"
 #include "levels/LevelKey.h"
 #include "levels/XXTEA.h"
-#include "wheel/ExtraWords.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
-#include "wheel/SelectedLetters.h"
-#include "wheel/UILine.h"
 
 using namespace ZedovIrod;
 namespace fs = std::filesystem;
@@ -88,37 +79,12 @@ BenchContent& Content() {
     return content;
 }
 
-// The grid board, noting when the controller asks it to reveal a word.
-class TimedGrid : public WordBoardGrid {
-public:
-    Clock::time_point revealedAt;
-    void ShowWord(const WordData& word) override {
-        revealedAt = Clock::now();
-        WordBoardGrid::ShowWord(word);
-    }
-};
-
-WordBoardCell* CellTemplate(Engine::Scene& scene, Engine::Object* parent) {
-    Engine::Object* cellObject = scene.CreateObject("cell_template", parent);
-    cellObject->Rect().Place({0.5f, 0.5f}, {100, 100});
-    cellObject->AddComponent<Engine::Image>();
-    Engine::Object* background = scene.CreateObject("background", cellObject);
-    Engine::Object* label = scene.CreateObject("letter", cellObject);
-    Engine::Object* coin = scene.CreateObject("coin", cellObject);
-    auto* cell = cellObject->AddComponent<WordBoardCell>();
-    cell->letterText = label->AddComponent<Engine::Text>();
-    cell->letterBackground = background->AddComponent<Engine::Image>();
-    cell->coinObject = coin;
-    cellObject->SetActive(false);
-    return cell;
-}
-
-// The game screen: sound manager, boards, wheel, pill, counter and the controller over the content.
+// The game screen as the game builds it, over the bench content.
 struct BenchScene {
     Engine::Scene scene;
     Engine::HeadlessRunner runner{&scene};
+    GameScene parts;
     GameController* game = nullptr;
-    TimedGrid* grid = nullptr;
     LetterWheel* wheel = nullptr;
     Clock::duration startUp{};
 
@@ -126,55 +92,12 @@ struct BenchScene {
         Engine::Log::SetEcho(false);
         Engine::Resources::SetRoot(Content().root.string());
         Engine::Application::SetPersistentDataPath((Content().root / "data").string());
-        Engine::Object* canvas = scene.CreateCanvas();
-        Engine::Object* root = scene.CreateObject("root", canvas);
-        root->Rect().Stretch();
-        root->SetActive(false);
-        auto* sounds = scene.CreateObject("sounds", root)->AddComponent<Tolvik::SoundManager>();
-        for (const char* id :
-             {"letter-selected", "word-correct", "word-extra", "word-invalid", "word-already-found"})
-            sounds->soundInfos.push_back({id, id});
-
-        Engine::Object* gridObject = scene.CreateObject("grid", root);
-        gridObject->Rect().Place({0.5f, 0.5f}, {1000, 800}, {0, 450});
-        grid = gridObject->AddComponent<TimedGrid>();
-        grid->wordBoardCellTemplate = CellTemplate(scene, root);
-        Engine::Object* listObject = scene.CreateObject("list", root);
-        auto* list = listObject->AddComponent<WordBoardList>();
-        list->wordBoardCellTemplate = CellTemplate(scene, root);
-
-        Engine::Object* letterObject = scene.CreateObject("letter_template", root);
-        letterObject->Rect().Place({0.5f, 0.5f}, {100, 100});
-        auto* letter = letterObject->AddComponent<LetterUI>();
-        letter->letterText = scene.CreateObject("label", letterObject)->AddComponent<Engine::Text>();
-        letter->selectedIndicator =
-            scene.CreateObject("indicator", letterObject)->AddComponent<Engine::Image>();
-        letterObject->SetActive(false);
-        Engine::Object* wheelObject = scene.CreateObject("wheel", root);
-        wheelObject->Rect().Place({0.5f, 0.5f}, {500, 500}, {0, -560});
-        wheelObject->AddComponent<Engine::Image>()->SetShape(Engine::Image::Shape::Circle);
-        wheel = wheelObject->AddComponent<LetterWheel>();
-        Engine::Object* lineObject = scene.CreateObject("line", wheelObject);
-        lineObject->Rect().Place({0.5f, 0.5f}, {0, 0});
-        wheel->uiLine = lineObject->AddComponent<UILine>();
-        wheel->letterUITemplate = letter;
-        wheel->selectThreshold = 60;
-
-        Engine::Object* pillObject = scene.CreateObject("pill", root);
-        Engine::Object* container = scene.CreateObject("container", pillObject);
-        container->AddComponent<Engine::AlphaGroup>();
-        auto* pill = pillObject->AddComponent<SelectedLetters>();
-        pill->container = container;
-        pill->backgroundImage = scene.CreateObject("background", container)->AddComponent<Engine::Image>();
-        pill->selectedLettersText = scene.CreateObject("text", container)->AddComponent<Engine::Text>();
-        auto* extraWords = scene.CreateObject("extra_words", root)->AddComponent<ExtraWords>();
-        extraWords->extraWordsText = extraWords->GameObject().AddComponent<Engine::Text>();
-
-        game = scene.CreateObject("game", root)->AddComponent<GameController>();
-        game->SetViews({grid, list, wheel, pill, extraWords});
         const auto before = Clock::now();
-        root->SetActive(true);  // the controller's creation step: catalogue, save, word list thread
+        parts = GameSceneBuilder(scene).Build();  // with the controller's creation step: catalogue,
+                                                  // save, word list thread
         startUp = Clock::now() - before;
+        game = parts.gameController;
+        wheel = parts.letterWheel;
         runner.Step();
     }
     ~BenchScene() { scene.Shutdown(); }
@@ -243,7 +166,8 @@ void BM_WordListLoadInTheGame(benchmark::State& state) {
 }
 BENCHMARK(BM_WordListLoadInTheGame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-// Pointer up on the wheel to the board's reveal call, for a target word of a grid level.
+// Pointer up on the wheel until the word is checked and revealed on the board (the reveal's animations
+// started), for a target word of a grid level.
 void BM_SpelledWordToReveal(benchmark::State& state) {
     BenchScene s;
     for (auto _ : state) {
@@ -254,13 +178,16 @@ void BM_SpelledWordToReveal(benchmark::State& state) {
         state.ResumeTiming();
         const auto up = Clock::now();
         s.runner.PointerUp(last);
-        state.SetIterationTime(std::chrono::duration<double>(s.grid->revealedAt - up).count());
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - up).count());
         state.PauseTiming();
-        if (s.grid->revealedAt < up) state.SkipWithError("the word was not revealed");
+        if (!s.game->CurrentActiveLevel()->levelSaveData->IsFound("AT"))
+            state.SkipWithError("the word was not found");
         s.runner.Step();
         s.Spell("NET");
         s.Spell("TEN");  // completes the level: the next start is fresh
         s.runner.RunFor(0.6f);
+        s.parts.levelCompletePopup->Hide(true);  // the popup's close button
+        s.runner.RunFor(0.5f);
         state.ResumeTiming();
     }
 }

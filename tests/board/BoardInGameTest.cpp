@@ -8,24 +8,33 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/AlphaGroup.h"
+#include "app/GameScene.h"
+#include "app/GameSceneBuilder.h"
+#include "engine/Application.h"
+#include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "tests/board/BoardTestScene.h"
 #include "tests/wheel/WheelTestScene.h"
-#include "wheel/ExtraWords.h"
-#include "wheel/SelectedLetters.h"
 
 namespace ZedovIrod {
 namespace {
 
 namespace fs = std::filesystem;
-using Testing::BoardScene;
 using Testing::LevelJson;
 using Testing::TestWord;
 
+// The game screen as the game builds it, over a content folder of two levels.
+struct GameScreen {
+    Engine::Scene scene;
+    Engine::HeadlessRunner runner{&scene};
+    GameScene parts;
+    WordBoardGrid* grid = nullptr;
+    WordBoardList* list = nullptr;
+};
+
 class BoardInGameTest : public ::testing::Test {
 protected:
-    BoardInGameTest() : s({1000, 800}, false) {
+    BoardInGameTest() {
         content =
             fs::temp_directory_path() / ("board_in_game_" + std::to_string(::getpid()) + "_" +
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -38,28 +47,26 @@ protected:
               LevelJson("2", LevelData::Type::List, "SUNO", {{"SUN", false, 0, 0, {}, true}, {"ONUS"}}));
         previousRoot = Engine::Resources::Root();
         Engine::Resources::SetRoot(content.string());
+        // A data folder of the test's own: nothing saved by another run is loaded.
+        fs::create_directories(content / "data");
+        Engine::Application::SetPersistentDataPath((content / "data").string());
+        Engine::Prefs::Reload();
 
-        Testing::WheelParts wheelParts = Testing::BuildWheel(s.scene, s.canvas, false);
-        wheel = wheelParts.wheel;
-        Engine::Object* pillObject = s.scene.CreateObject("selected_letters", s.canvas);
-        pillObject->Rect().Place({0.5f, 0.5f}, {500, 100}, {0, 400});
-        auto* pill = pillObject->AddComponent<SelectedLetters>();
-        Engine::Object* container = s.scene.CreateObject("container", pillObject);
-        container->AddComponent<Engine::AlphaGroup>();
-        pill->container = container;
-        pill->backgroundImage = s.scene.CreateObject("background", container)->AddComponent<Engine::Image>();
-        pill->selectedLettersText = s.scene.CreateObject("text", container)->AddComponent<Engine::Text>();
-        Engine::Object* counterObject = s.scene.CreateObject("extra_words", s.canvas);
-        auto* counter = counterObject->AddComponent<ExtraWords>();
-        counter->extraWordsText = counterObject->AddComponent<Engine::Text>();
-        s.AddCoinController();
+        GameSceneBuilder builder(s.scene);
+        builder.BuildCanvas();
+        builder.BuildTemplates();
+        builder.BuildGameScreen();
+        builder.BuildCoinLayer();
+        builder.BuildManagers();
+        builder.BindControls();
+        s.parts = builder.Result();
+        s.grid = s.parts.wordBoardGrid;
+        s.list = s.parts.wordBoardList;
+        wheel = s.parts.letterWheel;
 
-        Engine::Object* gameObject = s.scene.CreateObject("game", s.canvas);
-        gameObject->SetActive(false);
-        game = gameObject->AddComponent<GameController>();
+        game = s.parts.gameController;
         game->settingsAsset.clear();
         game->coinsToStart = 40;
-        game->SetViews({s.grid, s.list, wheel, pill, counter});
         PackInfo pack;
         pack.packName = "Test";
         pack.color = Engine::Color(0.4f, 0.7f, 0.5f);
@@ -68,10 +75,11 @@ protected:
         animals.levelFiles = 2;
         pack.categoryInfos.push_back(animals);
         game->packInfos.push_back(pack);
-        gameObject->SetActive(true);
+        builder.Activate();
         s.runner.Step();
     }
     ~BoardInGameTest() override {
+        s.scene.Shutdown();
         Engine::Resources::SetRoot(previousRoot);
         std::error_code ignored;
         fs::remove_all(content, ignored);
@@ -85,9 +93,9 @@ protected:
         return *game->CurrentActiveLevel()->levelData->GetLevelWordData(text);
     }
 
-    BoardScene s;
     fs::path content;
     std::string previousRoot;
+    GameScreen s;
     LetterWheel* wheel = nullptr;
     GameController* game = nullptr;
 };

@@ -12,7 +12,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-LevelCompleteData LastCompletion(GameScene& s) {
+LevelCompleteData LastCompletion(GameTestScene& s) {
     const auto& shown = s.popup["level_complete"]->shown;
     EXPECT_FALSE(shown.empty());
     if (shown.empty()) return {};
@@ -21,7 +21,7 @@ LevelCompleteData LastCompletion(GameScene& s) {
     return data.value_or(LevelCompleteData{});
 }
 
-void Close(GameScene& s, const std::string& action) {
+void Close(GameTestScene& s, const std::string& action) {
     s.popup["level_complete"]->HideWithAction(action);
     s.runner.RunFor(0.5f);
 }
@@ -40,7 +40,7 @@ void WriteLongCatalogue(const ContentFolder& content, int count) {
 
 TEST(Completion, FirstCompletionPaysPointsCategoryPrizeAndExtraWords) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.WaitForWordList();
     s.game->StartLevel(2);  // the last level of "Grid Basics" (prize 20); letters A T O E
     for (const char* extra : {"ATE", "EAT", "TEA"}) s.Spell(extra);
@@ -76,7 +76,7 @@ TEST(Completion, FirstCompletionPaysPointsCategoryPrizeAndExtraWords) {
 
 TEST(Completion, AReplayPaysNothing) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.game->StartLevel(2);
     s.Spell("AT");
     s.Spell("TO");
@@ -102,7 +102,7 @@ TEST(Completion, AReplayPaysNothing) {
 
 TEST(Completion, CompletingAnEarlierLevelKeepsTheFurthestOne) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.game->StartLevel(13);
     s.Spell("GO");
     s.Spell("ON");
@@ -116,7 +116,7 @@ TEST(Completion, CompletingAnEarlierLevelKeepsTheFurthestOne) {
 
 TEST(NextLevel, PlayNextStartsTheFollowingLevelAcrossCategoryEnds) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.game->StartLevel(2);
     s.Spell("AT");
     s.Spell("TO");
@@ -128,7 +128,7 @@ TEST(NextLevel, PlayNextStartsTheFollowingLevelAcrossCategoryEnds) {
 
 TEST(NextLevel, BackKeepsTheBoardAndDismissingGoesBack) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.screens->Show("game");
     s.runner.RunFor(0.5f);
     s.game->StartLevel(2);
@@ -153,7 +153,7 @@ TEST(NextLevel, BackKeepsTheBoardAndDismissingGoesBack) {
 
 TEST(NextLevel, AfterTheLastLevelOfTheCatalogueGoesHome) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.screens->Show("game");
     s.runner.RunFor(0.5f);
     s.game->StartLevel(13);
@@ -182,7 +182,7 @@ TEST(NextLevel, AdvertsComeAtAFixedPaceAfterLevelThirty) {
     DataFolder data(TestName());
     ContentFolder content(TestName(), false);
     WriteLongCatalogue(content, 40);
-    GameScene s(content.Path());
+    GameTestScene s(content.Path());
     auto adsRequested = [&] {
         int n = 0;
         for (const auto& line : s.log)
@@ -208,7 +208,7 @@ TEST(NextLevel, TheRatePromptFollowsEveryThirtiethLevelUntilAnswered) {
     DataFolder data(TestName());
     ContentFolder content(TestName(), false);
     WriteLongCatalogue(content, 31);
-    GameScene s(content.Path());
+    GameTestScene s(content.Path());
     s.game->StartLevel(29);
     s.Spell("AT");
     s.runner.RunFor(0.6f);
@@ -237,7 +237,7 @@ TEST(BrokenLevel, StartingItLogsAndKeepsTheCurrentLevel) {
     content.Write(lists + "stage6.json", ListLevelText("8", "AT", {{"AT"}, {"AT"}}));   // a word twice
     content.Write(lists + "stage7.json",
                   GridLevelText("9", "TEN", 2, 2, {{"TEN", false, 0, 0}}));  // off the grid
-    GameScene s(content.Path());
+    GameTestScene s(content.Path());
     s.game->StartLevel(3);
     for (int broken : {4, 5, 6, 7, 8, 9}) {
         s.game->StartLevel(broken);

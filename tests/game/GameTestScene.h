@@ -1,8 +1,7 @@
 #pragma once
-// The game screen in a headless scene, built from the real components: the managers, both boards, the
-// letter wheel with its line, the selected-letters pill, the extra-words counter, the coin counter and
-// the game controller, over a content folder (the fixture one by default) and a data folder of its own.
-// Popups are plain popups that remember what they were shown with.
+// The game screen in a headless scene, built as the game builds it, over a content folder (the fixture
+// one by default) and a data folder of its own. Popups are plain popups that remember what they were
+// shown with.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,7 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "ads/MobileAdsManager.h"
+#include "app/GameScene.h"
+#include "app/GameSceneBuilder.h"
 #include "board/WordBoardCell.h"
 #include "board/WordBoardGrid.h"
 #include "board/WordBoardList.h"
@@ -43,6 +43,7 @@
 #include "game/model/PopupIds.h"
 #include "game/model/SoundIds.h"
 #include "screens/CoinController.h"
+#include "screens/DailyGiftManager.h"
 #include "screens/RateAppPrompt.h"
 #include "screens/UIController.h"
 #include "wheel/ExtraWords.h"
@@ -112,14 +113,16 @@ public:
     std::filesystem::path path;
 };
 
-struct GameScene {
+// The game screen as the game builds it (GameSceneBuilder's area builders), with recording popups in
+// place of the real ones, plain home, pack and level screens, and a rate prompt.
+struct GameTestScene {
     static constexpr auto& kSounds = SoundId::kEffects;
     static constexpr auto& kPopups = PopupId::kGamePopups;
 
     std::unique_ptr<Engine::Scene> scene = std::make_unique<Engine::Scene>();
     Engine::HeadlessRunner runner{scene.get()};
+    ZedovIrod::GameScene parts;  // what the builder made
     Engine::Object* canvas = nullptr;
-    Engine::Object* root = nullptr;
     GameController* game = nullptr;
     WordBoardGrid* grid = nullptr;
     WordBoardList* list = nullptr;
@@ -137,25 +140,52 @@ struct GameScene {
     std::vector<std::string> log;
     Engine::SubscriptionToken logToken = 0;
 
-    // The scene; the game controller is created last, with its settings from game.json, unless
-    // configure is given, which may change the controller's settings before it wakes.
-    explicit GameScene(const std::string& content = FixtureContent(),
-                       const std::function<void(GameController&)>& configure = {}, bool firstFrame = true) {
+    // The scene; the game controller reads its settings from game.json, unless configure is given, which
+    // may change the controller's settings before it wakes. The game screen is the current screen.
+    explicit GameTestScene(const std::string& content = FixtureContent(),
+                           const std::function<void(GameController&)>& configure = {},
+                           bool firstFrame = true) {
         Engine::Resources::SetRoot(content);
         Engine::Random::SetSeed(7);
         logToken = Engine::Log::OnMessage().Subscribe(
             [this](const std::string& text, const std::string&, Engine::Log::Type) { log.push_back(text); });
-        canvas = scene->CreateCanvas();
-        root = scene->CreateObject("game_screen", canvas);
-        root->Rect().Stretch();
-        root->SetActive(false);  // everything wakes at once, settings in place
-        BuildManagers();
-        BuildBoards();
-        BuildWheel();
-        BuildPill();
-        Engine::Object* gameObject = scene->CreateObject("game_controller", root);
-        game = gameObject->AddComponent<GameController>();
-        game->SetViews({grid, list, wheel, pill, extraWords});
+        GameSceneBuilder builder(*scene);
+        builder.BuildCanvas();
+        builder.BuildTemplates();
+        builder.BuildGameScreen();
+        builder.BuildCoinLayer();
+        AddScreensAndPopups(builder.Result());
+        builder.BuildManagers();
+        builder.BindControls();
+        parts = builder.Result();
+        canvas = parts.canvas;
+        game = parts.gameController;
+        grid = parts.wordBoardGrid;
+        list = parts.wordBoardList;
+        wheel = parts.letterWheel;
+        pill = parts.selectedLetters;
+        extraWords = parts.extraWords;
+        coinController = parts.coinController;
+        ui = parts.uiController;
+        saveManager = parts.saveManager;
+        sounds = parts.soundManager;
+        popups = parts.popupManager;
+        screens = parts.screenManager;
+        // The daily gift has tests of its own: here it neither opens nor writes its block to the save file.
+        Engine::Destroy(parts.dailyGiftManager);
+        // Only the game's own sounds, played the same way.
+        sounds->soundInfos.clear();
+        for (const char* id : kSounds) sounds->soundInfos.push_back({id, id});
+        // Some tests spell while a targeted hint waits for its cell, which the overlay over the wheel
+        // keeps a player from doing: here it lets the pointer through.
+        for (auto* graphic : parts.hintSelectOverlay->GetComponentsInChildren<Engine::Graphic>(true))
+            graphic->SetRaycastTarget(false);
+        // The home screen's play button and caption.
+        ui->playButton = scene->CreateObject("play_button", canvas);
+        ui->playButtonText = ui->playButton->AddComponent<Engine::Text>();
+        Engine::Object* rateObject = scene->CreateObject("rate_prompt", canvas);
+        ratePrompt = rateObject->AddComponent<RateAppPrompt>();
+        rateObject->SetActive(false);
         ratePrompt->Follow(*game);
         if (configure) {
             // Settings given here win over the asset's.
@@ -163,8 +193,31 @@ struct GameScene {
             if (auto text = Engine::Resources::LoadText("game.json")) game->ApplySettings(*text);
             configure(*game);
         }
-        root->SetActive(true);
-        if (firstFrame) runner.Step();
+        builder.Activate();
+        if (firstFrame) {
+            runner.Step();
+            screens->Show("game", false, true);
+        }
+    }
+
+    void AddScreensAndPopups(ZedovIrod::GameScene& built) {
+        built.popupLayer = scene->CreateObject("popups", built.canvas);
+        built.popupLayer->Rect().Stretch();
+        for (const char* id : kPopups) {
+            Engine::Object* popupObject = scene->CreateObject(std::string("popup_") + id, built.popupLayer);
+            popupObject->Rect().Stretch();
+            auto* p = popupObject->AddComponent<RecordingPopup>();
+            popup[id] = p;
+            built.popups.push_back({id, p});
+        }
+        for (const char* id : {"main", "pack", "level"}) {
+            Engine::Object* screenObject = scene->CreateObject(std::string("screen_") + id, built.canvas);
+            screenObject->Rect().Stretch();
+            auto* screen = screenObject->AddComponent<Tolvik::Screen>();
+            screen->id = id;
+            built.screens.insert(built.screens.end() - 1, screen);  // before the game screen
+        }
+        built.homeScreenId = "main";
     }
 
     // Frames until the word list has been taken over: it loads on its own thread, in real time.
@@ -177,121 +230,9 @@ struct GameScene {
         ASSERT_TRUE(game->IsWordListLoaded());
     }
 
-    ~GameScene() {
+    ~GameTestScene() {
         Engine::Log::OnMessage().Unsubscribe(logToken);
         scene->Shutdown();
-    }
-
-    void BuildManagers() {
-        Engine::Object* managers = scene->CreateObject("managers", root);
-        saveManager = managers->AddComponent<Tolvik::SaveManager>();
-        sounds = managers->AddComponent<Tolvik::SoundManager>();
-        for (const char* id : kSounds) sounds->soundInfos.push_back({id, id});
-        popups = managers->AddComponent<Tolvik::PopupManager>();
-        for (const char* id : kPopups) {
-            Engine::Object* popupObject = scene->CreateObject(std::string("popup_") + id, root);
-            popupObject->Rect().Stretch();
-            auto* p = popupObject->AddComponent<RecordingPopup>();
-            popup[id] = p;
-            popups->popupInfos.push_back({id, p});
-        }
-        screens = managers->AddComponent<Tolvik::ScreenManager>();
-        for (const char* id : {"main", "pack", "level", "game"}) {
-            Engine::Object* screenObject = scene->CreateObject(std::string("screen_") + id, root);
-            screenObject->Rect().Stretch();
-            auto* screen = screenObject->AddComponent<Tolvik::Screen>();
-            screen->id = id;
-            screens->screens.push_back(screen);
-        }
-        managers->AddComponent<MobileAdsManager>();
-        coinController = managers->AddComponent<CoinController>();
-        coinController->coinsText = scene->CreateObject("coins_text", root)->AddComponent<Engine::Text>();
-        ui = managers->AddComponent<UIController>();
-        ui->topBarLevelText = scene->CreateObject("top_bar_level", root)->AddComponent<Engine::Text>();
-        ui->playButton = scene->CreateObject("play_button", root);
-        ui->playButtonText = ui->playButton->AddComponent<Engine::Text>();
-        ui->hintSelectOverlay = scene->CreateObject("hint_overlay", root);
-        ui->hintSelectOverlay->SetActive(false);
-        Engine::Object* rateObject = scene->CreateObject("rate_prompt", root);
-        ratePrompt = rateObject->AddComponent<RateAppPrompt>();
-        rateObject->SetActive(false);
-    }
-
-    WordBoardCell* CellTemplate(const std::string& name) {
-        Engine::Object* cellObject = scene->CreateObject(name, root);
-        cellObject->Rect().Place({0.5f, 0.5f}, {100, 100});
-        auto* tile = cellObject->AddComponent<Engine::Image>();
-        tile->SetShape(Engine::Image::Shape::Rounded);
-        Engine::Object* background = scene->CreateObject("background", cellObject);
-        background->Rect().Stretch();
-        Engine::Object* label = scene->CreateObject("letter", cellObject);
-        label->Rect().Stretch();
-        Engine::Object* coin = scene->CreateObject("coin", cellObject);
-        coin->Rect().Place({0.8f, 0.8f}, {30, 30});
-        coin->AddComponent<Engine::Image>()->SetShape(Engine::Image::Shape::Circle);
-        auto* cell = cellObject->AddComponent<WordBoardCell>();
-        cell->letterText = label->AddComponent<Engine::Text>();
-        cell->letterBackground = background->AddComponent<Engine::Image>();
-        cell->coinObject = coin;
-        cellObject->SetActive(false);
-        return cell;
-    }
-
-    void BuildBoards() {
-        Engine::Object* gridObject = scene->CreateObject("grid_board", root);
-        gridObject->Rect().Place({0.5f, 0.5f}, {1000, 800}, {0, 450});
-        grid = gridObject->AddComponent<WordBoardGrid>();
-        grid->wordBoardCellTemplate = CellTemplate("grid_cell_template");
-        Engine::Object* listObject = scene->CreateObject("list_board", root);
-        listObject->Rect().Place({0.5f, 0.5f}, {1000, 800}, {0, 450});
-        list = listObject->AddComponent<WordBoardList>();
-        list->wordBoardCellTemplate = CellTemplate("list_cell_template");
-    }
-
-    void BuildWheel() {
-        Engine::Object* templateObject = scene->CreateObject("letter_template", root);
-        templateObject->Rect().Place({0.5f, 0.5f}, {100, 100});
-        Engine::Object* indicator = scene->CreateObject("indicator", templateObject);
-        indicator->Rect().Stretch();
-        auto* indicatorImage = indicator->AddComponent<Engine::Image>();
-        indicatorImage->SetShape(Engine::Image::Shape::Circle);
-        Engine::Object* label = scene->CreateObject("label", templateObject);
-        label->Rect().Stretch();
-        auto* letterTemplate = templateObject->AddComponent<LetterUI>();
-        letterTemplate->letterText = label->AddComponent<Engine::Text>();
-        letterTemplate->selectedIndicator = indicatorImage;
-        templateObject->SetActive(false);
-
-        Engine::Object* wheelObject = scene->CreateObject("wheel", root);
-        wheelObject->Rect().Place({0.5f, 0.5f}, {500, 500}, {0, -560});
-        wheelObject->AddComponent<Engine::Image>()->SetShape(Engine::Image::Shape::Circle);
-        Engine::Object* lineObject = scene->CreateObject("line", wheelObject);
-        lineObject->Rect().Place({0.5f, 0.5f}, {0, 0});
-        wheel = wheelObject->AddComponent<LetterWheel>();
-        wheel->uiLine = lineObject->AddComponent<UILine>();
-        wheel->letterUITemplate = letterTemplate;
-        wheel->selectThreshold = 60;
-    }
-
-    void BuildPill() {
-        Engine::Object* pillObject = scene->CreateObject("selected_letters", root);
-        pillObject->Rect().Place({0.5f, 0.5f}, {400, 100}, {0, -200});
-        Engine::Object* container = scene->CreateObject("container", pillObject);
-        container->Rect().Stretch();
-        container->AddComponent<Engine::AlphaGroup>();
-        Engine::Object* background = scene->CreateObject("background", container);
-        background->Rect().Stretch();
-        Engine::Object* text = scene->CreateObject("text", container);
-        text->Rect().Stretch();
-        pill = pillObject->AddComponent<SelectedLetters>();
-        pill->container = container;
-        pill->backgroundImage = background->AddComponent<Engine::Image>();
-        pill->selectedLettersText = text->AddComponent<Engine::Text>();
-
-        Engine::Object* counter = scene->CreateObject("extra_words", root);
-        counter->Rect().Place({0.5f, 0.5f}, {100, 100}, {-420, -200});
-        extraWords = counter->AddComponent<ExtraWords>();
-        extraWords->extraWordsText = counter->AddComponent<Engine::Text>();
     }
 
     // --- playing --------------------------------------------------------------------------------

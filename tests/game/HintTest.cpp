@@ -12,7 +12,7 @@ using Flags = std::vector<bool>;
 
 TEST(SingleHint, RevealsTheLowestHiddenPositionFirstWordFirst) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.game->StartLevel(3);  // list level: AT, TEN
     s.game->ShowHint();     // a tie at position 0: AT comes first
     EXPECT_EQ(*s.Record().HintIndices("AT"), (Flags{true, false}));
@@ -28,7 +28,7 @@ TEST(SingleHint, RevealsTheLowestHiddenPositionFirstWordFirst) {
 
 TEST(SingleHint, OnAGridSkipsLettersShownByCrossingWords) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.game->StartLevel(1);
     s.Spell("AT");
     s.Spell("NET");  // TEN now shows its T and its N, its flags are all false
@@ -41,7 +41,7 @@ TEST(SingleHint, OnAGridSkipsLettersShownByCrossingWords) {
 
 TEST(SingleHint, TooFewCoinsShowsThePopupAndTakesNothing) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.game->StartLevel(3);
     s.game->SetCoins(9);
     s.game->ShowHint();
@@ -55,7 +55,7 @@ TEST(SingleHint, TooFewCoinsShowsThePopupAndTakesNothing) {
 
 TEST(SingleHint, NothingToRevealCostsNothing) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.game->StartLevel(3);
     s.Spell("AT");
     s.Spell("TEN");  // the board is complete; the popup is on its way
@@ -74,7 +74,7 @@ TEST(SingleHint, NothingToRevealCostsNothing) {
 
 TEST(SingleHint, WithoutALevelDoesNothing) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.game->ShowHint();
     s.game->ShowMultiHint();
     s.game->TogglePlayerSelectingHint();
@@ -84,7 +84,7 @@ TEST(SingleHint, WithoutALevelDoesNothing) {
 
 TEST(MultiHint, OnAGridRevealsEveryHiddenCellItCanAndCompletesTheLevel) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.game->StartLevel(2);  // AT and TO share a cell: three cells in all
     s.game->ShowMultiHint();
     EXPECT_EQ(s.game->Coins(), 100 - 50 + 20);  // the full price, then the category's prize
@@ -95,7 +95,7 @@ TEST(MultiHint, OnAGridRevealsEveryHiddenCellItCanAndCompletesTheLevel) {
 
 TEST(MultiHint, OnAListTheLastHiddenLetterFindsTheWord) {
     DataFolder data(TestName());
-    GameScene s(FixtureContent(), [](GameController& g) { g.numToShowForMultiHint = 4; });
+    GameTestScene s(FixtureContent(), [](GameController& g) { g.numToShowForMultiHint = 4; });
     s.game->StartLevel(12);  // EAT, TEA: six letters
     s.game->ShowMultiHint();
     int shown = 0;
@@ -113,7 +113,7 @@ TEST(MultiHint, OnAListTheLastHiddenLetterFindsTheWord) {
 
 TEST(TargetedHint, RevealsTheTappedCellAndEndsTheMode) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.game->StartLevel(1);
     s.game->SetCoins(30);
     s.game->TogglePlayerSelectingHint();
@@ -137,7 +137,7 @@ TEST(TargetedHint, RevealsTheTappedCellAndEndsTheMode) {
 
 TEST(TargetedHint, TheModeNeedsThePriceAndTheButtonTogglesIt) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.game->StartLevel(1);
     s.game->SetCoins(24);
     s.game->TogglePlayerSelectingHint();
@@ -156,7 +156,7 @@ TEST(TargetedHint, TheModeNeedsThePriceAndTheButtonTogglesIt) {
 
 TEST(TargetedHint, NeverChargesBelowZero) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.game->StartLevel(1);
     s.game->SetCoins(30);
     s.game->TogglePlayerSelectingHint();
@@ -170,7 +170,7 @@ TEST(TargetedHint, NeverChargesBelowZero) {
 
 TEST(TargetedHint, OnAListTapsAWordsLetter) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.game->StartLevel(3);  // AT, TEN
     s.game->TogglePlayerSelectingHint();
     s.Tap(s.list->GetWordGridCells(s.Word("TEN"))[2]);
@@ -180,7 +180,7 @@ TEST(TargetedHint, OnAListTapsAWordsLetter) {
 
 TEST(Dictionary, ATapOnAFoundListWordOpensItsEntry) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.game->StartLevel(3);
     s.Spell("TEN");
     auto& shown = s.popup["dictionary"]->shown;
@@ -203,7 +203,7 @@ TEST(Dictionary, ATapOnAFoundListWordOpensItsEntry) {
 
 TEST(Dictionary, AGridTapNeverOpensIt) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.game->StartLevel(1);
     s.Spell("AT");
     s.TapGrid(0, 0);
@@ -212,7 +212,7 @@ TEST(Dictionary, AGridTapNeverOpensIt) {
 
 TEST(ExtraWordsPopup, GetsTheRecordsOwnList) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.WaitForWordList();
     s.game->StartLevel(3);
     s.game->ShowExtraWords();

@@ -30,7 +30,7 @@ const char* kBlockOfLevel12 =
     R"("last_completed_level_number":11})";
 
 // Plays the session behind the block of level 12: EAT found, ATE as an extra word, TEA's T by a hint.
-void PlayLevel12(GameScene& s) {
+void PlayLevel12(GameTestScene& s) {
     s.WaitForWordList();
     s.game->StartLevel(12);
     s.Spell("EAT");
@@ -42,7 +42,7 @@ void PlayLevel12(GameScene& s) {
 
 TEST(SaveFile, AGridRecordIsWrittenExactly) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.game->StartLevel(2);
     s.Spell("AT");
     s.Pause();
@@ -59,7 +59,7 @@ TEST(SaveFile, AListSessionIsWrittenExactly) {
     WriteSave(data,
               R"({"save":{"version":2,"levels":[],"coins":490,"game_points":26,"num_levels_till_ad_shown":4,)"
               R"("last_completed_level_number":11}})");
-    GameScene s;
+    GameTestScene s;
     PlayLevel12(s);
     s.sounds->SetSoundTypeOnOff(Tolvik::SoundManager::SoundType::SoundEffect, false);
     s.Pause();
@@ -75,14 +75,14 @@ TEST(SaveFile, ARestartRestoresEveryRecord) {
               R"({"save":{"version":2,"levels":[],"coins":490,"game_points":26,"num_levels_till_ad_shown":4,)"
               R"("last_completed_level_number":11}})");
     {
-        GameScene s;
+        GameTestScene s;
         PlayLevel12(s);
         s.game->StartLevel(1);
         s.Spell("AT");
         s.game->TogglePlayerSelectingHint();
         s.TapGrid(1, 1);  // TEN's E (no coin: level 1 counts as completed already)
     }                     // the scene ends: the save manager writes the file
-    GameScene s;
+    GameTestScene s;
     EXPECT_EQ(s.game->Coins(), 480 - 25);
     EXPECT_EQ(s.game->GamePoints(), 26);
     EXPECT_EQ(s.game->NumLevelsTillAdShows(), 4);
@@ -119,7 +119,7 @@ TEST(SaveFile, AVersionTwoBlockIsTakenAsItIs) {
               R"({"save":{"version":2,"levels":[{"id":"12","data":{"found_words":[],"hint_indices":[)"
               R"({"key":"EAT","value":[false,false,false]},{"key":"TEA","value":[false,false,false]}]}}],)"
               R"("coins":7,"last_completed_level_number":5}})");
-    GameScene s;
+    GameTestScene s;
     EXPECT_EQ(s.game->Coins(), 7);
     EXPECT_EQ(s.game->LastCompletedLevelNumber(), 5);
     EXPECT_EQ(s.game->GamePoints(), 0);
@@ -140,7 +140,7 @@ TEST(SaveFile, AnEarlierFormatBlockIsConverted) {
         R"({"id":"12","data":{"found_words":[],"hint_indices":[{"key":"EAT","value":[false,false,false]},)"
         R"({"key":"TEA","value":[false,false,false]}]}}],)"
         R"("coins":300,"game_points":40,"num_levels_till_ad_shown":2,"last_completed_level_number":2}})");
-    GameScene s;
+    GameTestScene s;
     EXPECT_EQ(s.game->LastCompletedLevelNumber(), 9);  // the last completed level in catalogue order
     EXPECT_EQ(s.game->Coins(), 300);
     ASSERT_EQ(s.game->LevelSaveDatas().Size(), 1u);  // records without progress are dropped
@@ -159,7 +159,7 @@ TEST(SaveFile, TheLegacyFileWinsAndIsDeleted) {
     WriteFile(data.path / "legacy.json",
               R"({"version":2,"levels":[],"coins":777,"last_completed_level_number":3})");
     WriteSave(data, R"({"legacy":{"version":2,"levels":[],"coins":5}})");
-    GameScene s(FixtureContent(), [](GameController& g) { g.saveFileName = "legacy"; });
+    GameTestScene s(FixtureContent(), [](GameController& g) { g.saveFileName = "legacy"; });
     EXPECT_EQ(s.game->Coins(), 777);
     EXPECT_EQ(s.game->LastCompletedLevelNumber(), 3);
     EXPECT_FALSE(std::filesystem::exists(data.path / "legacy.json"));
@@ -173,7 +173,7 @@ TEST(SaveFile, TheSharedSaveFileIsNeverTakenForALegacyFile) {
     DataFolder data(TestName());
     // With the default save id the legacy path names the shared file itself.
     WriteSave(data, R"({"save":{"version":2,"levels":[],"coins":321}})");
-    GameScene s;
+    GameTestScene s;
     EXPECT_EQ(s.game->SaveFilePath(), s.saveManager->SaveFilePath());
     EXPECT_EQ(s.game->Coins(), 321);
     EXPECT_TRUE(std::filesystem::exists(data.path / "save.json"));
@@ -184,7 +184,7 @@ TEST(SaveFile, ALegacyNameOutsideTheDataFolderIsNotRead) {
     const auto outside = data.path.parent_path() / (TestName() + "_outside.json");
     WriteFile(outside, R"({"version":2,"levels":[],"coins":999})");
     WriteSave(data, R"({"../)" + TestName() + R"(_outside":{"version":2,"levels":[],"coins":8}})");
-    GameScene s(FixtureContent(),
+    GameTestScene s(FixtureContent(),
                 [](GameController& g) { g.saveFileName = "../" + TestName() + "_outside"; });
     EXPECT_EQ(s.game->Coins(), 8);
     EXPECT_TRUE(std::filesystem::exists(outside));
@@ -195,7 +195,7 @@ TEST(SaveFile, AnUnreadableLegacyFileIsKeptAsideAndTheBlockIsUsed) {
     DataFolder data(TestName());
     WriteFile(data.path / "legacy.json", "{not json");
     WriteSave(data, R"({"legacy":{"version":2,"levels":[],"coins":55}})");
-    GameScene s(FixtureContent(), [](GameController& g) { g.saveFileName = "legacy"; });
+    GameTestScene s(FixtureContent(), [](GameController& g) { g.saveFileName = "legacy"; });
     EXPECT_EQ(s.game->Coins(), 55);
     EXPECT_FALSE(std::filesystem::exists(data.path / "legacy.json"));
     bool keptAside = false;
@@ -209,7 +209,7 @@ TEST(SaveFile, AnUnreadableLegacyFileIsKeptAsideAndTheBlockIsUsed) {
 TEST(SaveFile, AnUnreadableSaveFileStartsANewGame) {
     DataFolder data(TestName());
     WriteSave(data, "{\"save\": {\"coins\": 12");
-    GameScene s;
+    GameTestScene s;
     EXPECT_EQ(s.game->Coins(), 100);
     s.Pause();
     EXPECT_TRUE(Engine::JsonNode::Parse(s.SaveFileText()));
@@ -229,7 +229,7 @@ TEST(SaveFile, RecordsOfTheWrongShapeAreDropped) {
         R"({"key":"TEA","value":[false,false,false]}]}},)"
         R"({"id":"13","data":{"found_words":["GO"],"hint_indices":[{"key":"GO","value":[false,false]},)"
         R"({"key":"ON","value":[false,false]}],"character_grid":[[71,79],[0,32]]}}],"coins":60}})");
-    GameScene s;
+    GameTestScene s;
     EXPECT_EQ(s.game->Coins(), 60);
     EXPECT_TRUE(s.Logged("[GameController] The saved progress of level 1 is dropped"));
     EXPECT_TRUE(s.Logged("[GameController] The saved progress of level 3 is dropped"));
@@ -252,7 +252,7 @@ TEST(SaveFile, RecordsOfTheWrongShapeAreDropped) {
 TEST(Locking, FollowsTheFurthestCompletedLevel) {
     DataFolder data(TestName());
     WriteSave(data, R"({"save":{"version":2,"levels":[],"coins":1,"last_completed_level_number":2}})");
-    GameScene s;
+    GameTestScene s;
     auto& packs = s.game->PackInfos();
     auto level = [&](int n) { return s.game->FindLevel(n); };
     EXPECT_FALSE(s.game->IsLevelLocked(*level(3)));
@@ -277,7 +277,7 @@ TEST(Locking, FollowsTheFurthestCompletedLevel) {
 TEST(Locking, APackEndingInAnEmptyCategoryIsNeverCompleted) {
     DataFolder data(TestName());
     WriteSave(data, R"({"save":{"version":2,"levels":[],"coins":1,"last_completed_level_number":1}})");
-    GameScene s(FixtureContent(), [](GameController& g) {
+    GameTestScene s(FixtureContent(), [](GameController& g) {
         g.packInfos.resize(1);
         g.packInfos[0].categoryInfos.resize(2);  // Grid Basics, then the empty category
     });

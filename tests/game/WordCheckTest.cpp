@@ -10,7 +10,7 @@ using Strings = std::vector<std::string>;
 
 TEST(GameStartUp, NewPlayerGetsTheStartingCoinsAndTheCatalogue) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     EXPECT_EQ(s.game->Coins(), 100);  // coinsToStart of game.json
     EXPECT_EQ(s.coinController->coinsText->GetText(), "100");
     EXPECT_EQ(s.game->LastCompletedLevelNumber(), 0);
@@ -27,7 +27,7 @@ TEST(GameStartUp, NewPlayerGetsTheStartingCoinsAndTheCatalogue) {
 
 TEST(GameStartUp, StartsLevelsByNumberAcrossEmptyCategories) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.game->StartLevel(1);
     ASSERT_NE(s.game->CurrentActiveLevel(), nullptr);
     EXPECT_EQ(s.Level().levelData->Id(), "1");
@@ -58,7 +58,7 @@ TEST(GameStartUp, StartsLevelsByNumberAcrossEmptyCategories) {
 
 TEST(GameStartUp, ResumingALevelKeepsItsRecordAndStartingAnotherKeepsThePrevious) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.game->StartLevel(3);
     s.Spell("AT");
     auto record = s.game->GetLevelSaveData("3");
@@ -72,7 +72,7 @@ TEST(GameStartUp, ResumingALevelKeepsItsRecordAndStartingAnotherKeepsThePrevious
 
 TEST(WordCheck, JudgesInItsFixedOrder) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.WaitForWordList();
     s.game->StartLevel(3);  // list level: AT, TEN; letters T E N A
     struct Step {
@@ -104,7 +104,7 @@ TEST(WordCheck, JudgesInItsFixedOrder) {
 
 TEST(WordCheck, ExtraWordsCountOnlyOnceTheListHasLoaded) {
     DataFolder data(TestName());
-    GameScene s(FixtureContent(), {}, /*firstFrame=*/false);
+    GameTestScene s(FixtureContent(), {}, /*firstFrame=*/false);
     s.game->StartLevel(3);
     ASSERT_FALSE(s.game->IsWordListLoaded());
     s.game->OnWordSelected("NET");
@@ -119,7 +119,7 @@ TEST(WordCheck, ExtraWordsCountOnlyOnceTheListHasLoaded) {
 
 TEST(WordCheck, AFoundWordShakesOnTheBoardAndAFoundExtraWordShakesTheCounter) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.WaitForWordList();
     s.game->StartLevel(1);
     s.Spell("AT");
@@ -144,7 +144,7 @@ TEST(WordCheck, AFoundWordShakesOnTheBoardAndAFoundExtraWordShakesTheCounter) {
 
 TEST(WordCheck, ASelectionInAnotherCaseIsNotRecordedTwice) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.game->StartLevel(3);
     s.game->OnWordSelected("at");
     s.ClearSounds();
@@ -155,7 +155,7 @@ TEST(WordCheck, ASelectionInAnotherCaseIsNotRecordedTwice) {
 
 TEST(WordCheck, TheWheelSelectionIsShownInThePackColour) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.game->StartLevel(13);  // the Finale pack
     const Engine::Vector2 g = s.ScreenOf(s.Letter('G')), o = s.ScreenOf(s.Letter('O'));
     s.runner.PointerDown(g);
@@ -170,7 +170,7 @@ TEST(WordCheck, TheWheelSelectionIsShownInThePackColour) {
 
 TEST(CharacterGrid, AWordCompletedThroughACrossingWordIsFoundToo) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.game->StartLevel(1);  // AT across, TEN down from AT's T, NET across from TEN's N
     s.game->SetCoins(200);
     // Reveal TEN's E and N with targeted hints; the N is NET's first letter too, and NET sorts first.
@@ -197,7 +197,7 @@ TEST(CharacterGrid, AWordCompletedThroughACrossingWordIsFoundToo) {
 
 TEST(CharacterGrid, CellsWithoutAWordKeepTheirZero) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     s.game->StartLevel(1);
     s.Spell("AT");
     s.Spell("NET");
@@ -209,7 +209,7 @@ TEST(CharacterGrid, CellsWithoutAWordKeepTheirZero) {
 
 TEST(Coins, CoinCellsPayOnceTimesTheMultiplier) {
     DataFolder data(TestName());
-    GameScene s(FixtureContent(), [](GameController& g) { g.coinsMultiplier = 2; });
+    GameTestScene s(FixtureContent(), [](GameController& g) { g.coinsMultiplier = 2; });
     s.game->StartLevel(1);  // coins on TEN's E and NET's T
     const int start = s.game->Coins();
     s.Spell("NET");
@@ -228,7 +228,7 @@ TEST(Coins, CoinCellsPayOnceTimesTheMultiplier) {
 
 TEST(GameStartUp, ThePlayButtonStartsTheNextLevelToPlay) {
     DataFolder data(TestName());
-    GameScene s;
+    GameTestScene s;
     EXPECT_EQ(s.ui->playButtonText->GetText(), "PLAY LEVEL 1");
     s.ui->OnMainScreenPlayClicked();
     s.runner.RunFor(0.5f);
@@ -243,10 +243,10 @@ TEST(GameStartUp, EndingTheSceneWhileTheListLoadsWaitsForTheLoader) {
     for (int i = 0; i < 200000; ++i) words += "word" + std::to_string(i) + "\n";
     content.Write("words.txt", words);
     for (int run = 0; run < 3; ++run) {
-        GameScene s(content.Path());
+        GameTestScene s(content.Path());
         s.game->StartLevel(3);
     }  // each scene ends at once; the loader thread is joined, not left behind
-    GameScene s(content.Path());
+    GameTestScene s(content.Path());
     s.WaitForWordList();
     EXPECT_EQ(s.game->WordListSize(), 200000u + 1);  // and the empty text after the last line feed
 }
