@@ -70,6 +70,12 @@ GameSceneBuilder::GameSceneBuilder(Engine::Scene& scene, const Theme& theme)
     : scene(scene), theme(theme), kit(scene, theme) {}
 
 GameScene GameSceneBuilder::Build() {
+    Assemble();
+    Activate();
+    return game;
+}
+
+void GameSceneBuilder::Assemble() {
     BuildCanvas();
     BuildTemplates();
     BuildBackground(game.canvas);
@@ -85,8 +91,6 @@ GameScene GameSceneBuilder::Build() {
     AdsSceneBuilder(*this, game).BuildAdvertLayer();
     BuildManagers();
     BindControls();
-    Activate();
-    return game;
 }
 
 void GameSceneBuilder::BuildCanvas() {
@@ -194,8 +198,8 @@ void GameSceneBuilder::BuildTopBar(Object* screen) {
     game.coinController->delayBetweenCoins = theme.delayBetweenCoins;
 
     // Beside the top bar's back button.
-    game.gameSettingsButton = kit.IconButton(screen, "game_settings_button", theme.iconSettings, 116, {0, 1},
-                                             {230, -102});
+    game.gameSettingsButton =
+        kit.IconButton(screen, "game_settings_button", theme.iconSettings, 116, {0, 1}, {230, -102});
     Centre(&game.gameSettingsButton->GameObject());
     game.gameSettingsButton->GameObject().AddComponent<Tolvik::ButtonSound>()->soundId = "btn-click";
 }

@@ -25,6 +25,9 @@ public:
     explicit GameSceneBuilder(Engine::Scene& scene, const Theme& theme = Theme::Default());
 
     GameScene Build();
+    // Everything Build() makes, still inactive: a test or a bench may change settings or swap a popup
+    // before it calls Activate().
+    void Assemble();
 
     // Areas, in the order Build() runs them.
     void BuildCanvas();
@@ -60,8 +63,8 @@ public:
     // A button of the home screen's column, added below the ones there: a wide pill with a caption
     // (primary: filled in the theme's button colour, else white with an icon). Other features add their
     // home buttons through it, after BuildHomeScreen and before BuildManagers.
-    Engine::Button* AddHomeButton(const std::string& name, const std::string& caption, const std::string& icon,
-                                  bool primary);
+    Engine::Button* AddHomeButton(const std::string& name, const std::string& caption,
+                                  const std::string& icon, bool primary);
     LevelCompletePopup* BuildLevelCompletePopup();
     SettingsPopup* BuildSettingsPopup();
     Tolvik::Popup* BuildRatePopup();
@@ -90,7 +93,7 @@ public:
     void FinishPopup(Tolvik::Popup* popup, const PopupCard& card);
 
     const GameScene& Result() const { return game; }
-    // For a caller that adds its own screens and popups between the area builders.
+    // For a caller that changes what the area builders made before the managers take it.
     GameScene& Result() { return game; }
     UiKit& Kit() { return kit; }
 

@@ -17,10 +17,13 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "framework/ScreenManager.h"
 #include "game/GameController.h"
 #include "game/LoadExtraWordsWorker.h"
 #include "levels/LevelKey.h"
 #include "levels/XXTEA.h"
+#include "screens/DailyGiftManager.h"
+#include "screens/LevelCompletePopup.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
 
@@ -93,8 +96,11 @@ struct BenchScene {
         Engine::Resources::SetRoot(Content().root.string());
         Engine::Application::SetPersistentDataPath((Content().root / "data").string());
         const auto before = Clock::now();
-        parts = GameSceneBuilder(scene).Build();  // with the controller's creation step: catalogue,
-                                                  // save, word list thread
+        GameSceneBuilder builder(scene);
+        builder.Assemble();
+        parts = builder.Result();
+        Engine::Destroy(parts.dailyGiftManager);  // no gift popup over the wheel
+        builder.Activate();  // the controller's creation step: catalogue, save, word list thread
         startUp = Clock::now() - before;
         game = parts.gameController;
         wheel = parts.letterWheel;
@@ -173,6 +179,7 @@ void BM_SpelledWordToReveal(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         s.game->StartLevel(1);
+        s.parts.screenManager->Show("game", false, true);
         s.runner.Step();
         const Engine::Vector2 last = s.Select("AT");
         state.ResumeTiming();
@@ -186,7 +193,7 @@ void BM_SpelledWordToReveal(benchmark::State& state) {
         s.Spell("NET");
         s.Spell("TEN");  // completes the level: the next start is fresh
         s.runner.RunFor(0.6f);
-        s.parts.levelCompletePopup->Hide(true);  // the popup's close button
+        s.parts.levelCompletePopup->Hide(true);  // closed: back to the home screen
         s.runner.RunFor(0.5f);
         state.ResumeTiming();
     }

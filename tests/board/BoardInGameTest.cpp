@@ -13,6 +13,8 @@
 #include "engine/Application.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
+#include "framework/ScreenManager.h"
+#include "screens/DailyGiftManager.h"
 #include "tests/board/BoardTestScene.h"
 #include "tests/wheel/WheelTestScene.h"
 
@@ -23,7 +25,7 @@ namespace fs = std::filesystem;
 using Testing::LevelJson;
 using Testing::TestWord;
 
-// The game screen as the game builds it, over a content folder of two levels.
+// The game's scene as the game builds it, over a content folder of two levels.
 struct GameScreen {
     Engine::Scene scene;
     Engine::HeadlessRunner runner{&scene};
@@ -53,16 +55,12 @@ protected:
         Engine::Prefs::Reload();
 
         GameSceneBuilder builder(s.scene);
-        builder.BuildCanvas();
-        builder.BuildTemplates();
-        builder.BuildGameScreen();
-        builder.BuildCoinLayer();
-        builder.BuildManagers();
-        builder.BindControls();
+        builder.Assemble();
         s.parts = builder.Result();
         s.grid = s.parts.wordBoardGrid;
         s.list = s.parts.wordBoardList;
         wheel = s.parts.letterWheel;
+        Engine::Destroy(s.parts.dailyGiftManager);  // no gift popup over the wheel
 
         game = s.parts.gameController;
         game->settingsAsset.clear();
@@ -77,6 +75,7 @@ protected:
         game->packInfos.push_back(pack);
         builder.Activate();
         s.runner.Step();
+        s.parts.screenManager->Show("game", false, true);
     }
     ~BoardInGameTest() override {
         s.scene.Shutdown();

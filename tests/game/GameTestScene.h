@@ -113,8 +113,8 @@ public:
     std::filesystem::path path;
 };
 
-// The game screen as the game builds it (GameSceneBuilder's area builders), with recording popups in
-// place of the real ones, plain home, pack and level screens, and a rate prompt.
+// The game's scene as the game builds it, with recording popups in place of the ones the game controller
+// opens, started on the game screen.
 struct GameTestScene {
     static constexpr auto& kSounds = SoundId::kEffects;
     static constexpr auto& kPopups = PopupId::kGamePopups;
@@ -150,13 +150,7 @@ struct GameTestScene {
         logToken = Engine::Log::OnMessage().Subscribe(
             [this](const std::string& text, const std::string&, Engine::Log::Type) { log.push_back(text); });
         GameSceneBuilder builder(*scene);
-        builder.BuildCanvas();
-        builder.BuildTemplates();
-        builder.BuildGameScreen();
-        builder.BuildCoinLayer();
-        AddScreensAndPopups(builder.Result());
-        builder.BuildManagers();
-        builder.BindControls();
+        builder.Assemble();
         parts = builder.Result();
         canvas = parts.canvas;
         game = parts.gameController;
@@ -171,6 +165,8 @@ struct GameTestScene {
         sounds = parts.soundManager;
         popups = parts.popupManager;
         screens = parts.screenManager;
+        ratePrompt = parts.ratePrompt;
+        RecordGamePopups();
         // The daily gift has tests of its own: here it neither opens nor writes its block to the save file.
         Engine::Destroy(parts.dailyGiftManager);
         // Only the game's own sounds, played the same way.
@@ -180,13 +176,6 @@ struct GameTestScene {
         // keeps a player from doing: here it lets the pointer through.
         for (auto* graphic : parts.hintSelectOverlay->GetComponentsInChildren<Engine::Graphic>(true))
             graphic->SetRaycastTarget(false);
-        // The home screen's play button and caption.
-        ui->playButton = scene->CreateObject("play_button", canvas);
-        ui->playButtonText = ui->playButton->AddComponent<Engine::Text>();
-        Engine::Object* rateObject = scene->CreateObject("rate_prompt", canvas);
-        ratePrompt = rateObject->AddComponent<RateAppPrompt>();
-        rateObject->SetActive(false);
-        ratePrompt->Follow(*game);
         if (configure) {
             // Settings given here win over the asset's.
             game->settingsAsset.clear();
@@ -200,24 +189,26 @@ struct GameTestScene {
         }
     }
 
-    void AddScreensAndPopups(ZedovIrod::GameScene& built) {
-        built.popupLayer = scene->CreateObject("popups", built.canvas);
-        built.popupLayer->Rect().Stretch();
-        for (const char* id : kPopups) {
-            Engine::Object* popupObject = scene->CreateObject(std::string("popup_") + id, built.popupLayer);
+    // The popups the game controller opens, and the rate prompt's, become plain popups that remember what
+    // they were shown with and keep no pointer from the wheel.
+    void RecordGamePopups() {
+        Engine::Object* layer = scene->CreateObject("recording_popups", canvas);
+        layer->Rect().Stretch();
+        std::vector<std::string> ids(std::begin(kPopups), std::end(kPopups));
+        ids.push_back(ratePrompt->popupId);
+        for (const std::string& id : ids) {
+            Engine::Object* popupObject = scene->CreateObject("popup_" + id, layer);
             popupObject->Rect().Stretch();
             auto* p = popupObject->AddComponent<RecordingPopup>();
             popup[id] = p;
-            built.popups.push_back({id, p});
+            bool replaced = false;
+            for (auto& info : popups->popupInfos)
+                if (info.popupId == id) {
+                    info.popup = p;
+                    replaced = true;
+                }
+            if (!replaced) popups->popupInfos.push_back({id, p});
         }
-        for (const char* id : {"main", "pack", "level"}) {
-            Engine::Object* screenObject = scene->CreateObject(std::string("screen_") + id, built.canvas);
-            screenObject->Rect().Stretch();
-            auto* screen = screenObject->AddComponent<Tolvik::Screen>();
-            screen->id = id;
-            built.screens.insert(built.screens.end() - 1, screen);  // before the game screen
-        }
-        built.homeScreenId = "main";
     }
 
     // Frames until the word list has been taken over: it loads on its own thread, in real time.
