@@ -42,6 +42,7 @@ class ExtraWordsPopup;
 class GameController;
 class FirstRunCoach;
 class HintPriceTags;
+class KeyboardShortcuts;
 class KeyboardPlay;
 class LetterUI;
 class LevelCaption;
@@ -122,6 +123,7 @@ struct GameScene {
     Engine::Object* hintSelectOverlay = nullptr;
     HintPriceTags* hintPriceTags = nullptr;
     FirstRunCoach* firstRunCoach = nullptr;
+    KeyboardShortcuts* keyboardShortcuts = nullptr;
     KeyboardPlay* keyboardPlay = nullptr;
 
     // Templates.
@@ -139,6 +141,7 @@ struct GameScene {
     Tolvik::Popup* ratePopup = nullptr;
     RateAppPrompt* ratePrompt = nullptr;
     Tolvik::Popup* notEnoughCoinsPopup = nullptr;
+    Tolvik::Popup* quitPopup = nullptr;
     DictionaryPopup* dictionaryPopup = nullptr;
     ExtraWordsPopup* extraWordsPopup = nullptr;
     DailyGiftPopup* dailyGiftPopup = nullptr;

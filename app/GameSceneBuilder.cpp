@@ -9,6 +9,7 @@
 #include "screens/RewardAdGrantedPopup.h"
 #include "app/HintPriceTags.h"
 #include "app/KeyboardPlay.h"
+#include "app/KeyboardShortcuts.h"
 #include "app/LevelCaption.h"
 #include "board/WordBoardCell.h"
 #include "board/WordBoardGrid.h"
@@ -317,7 +318,8 @@ void GameSceneBuilder::BuildCoach(Object* screen) {
     };
     Object* caption = kit.Node(screen, "coach_caption", {0.5f, 0}, {900, theme.pillHeight}, {0, theme.pillY});
     Centre(caption);
-    kit.AddImage(caption, theme.coinPill, Image::Shape::Rounded, theme.pillHeight / 2 - 1)->SetRaycastTarget(false);
+    kit.AddImage(caption, theme.coinPill, Image::Shape::Rounded, theme.pillHeight / 2 - 1)
+        ->SetRaycastTarget(false);
     kit.Label(caption, "text", FirstRunCoach::kCaption, theme.boldFont, 46, Color::White())
         ->SetShadow(theme.textShadow, {0, -3});
 
@@ -582,6 +584,25 @@ void GameSceneBuilder::BuildPopups() {
     game.popups.push_back({"settings", game.settingsPopup});
     game.ratePopup = BuildRatePopup();
     game.popups.push_back({"rate_app", game.ratePopup});
+    game.quitPopup = BuildQuitPopup();
+    game.popups.push_back({KeyboardShortcuts::kQuitPopupId, game.quitPopup});
+}
+
+Tolvik::Popup* GameSceneBuilder::BuildQuitPopup() {
+    // Staying is the wide default button (Enter, Escape and a tap beside the card all stay).
+    Tolvik::Popup* popup = BuildMessagePopup("quit_popup", "Quit the game?", "Your progress is saved.",
+                                             "stay_button", "KEEP PLAYING", "stay");
+    Object* panel = popup->GameObject().Find("panel");
+    panel->Rect().SetSizeDelta({860, 820});
+    if (Object* message = panel->Find("message")) message->Rect().SetAnchoredPosition({0, 90});
+    Object* quit = kit.Node(panel, "quit_button", {0.5f, 0}, {520, 120}, {0, 250});
+    auto* face = kit.AddImage(quit, theme.popupChip, Image::Shape::Rounded, 60);
+    auto* button = quit->AddComponent<Engine::Button>();
+    button->targetGraphic = face;
+    quit->AddComponent<Tolvik::ButtonSound>()->soundId = SoundId::kButtonClick;
+    kit.Label(quit, "caption", "QUIT", theme.boldFont, 52, theme.popupTitle);
+    button->OnClick.Subscribe([popup] { popup->HideWithAction(KeyboardShortcuts::kQuitAction); });
+    return popup;
 }
 
 void GameSceneBuilder::BuildManagers() {
@@ -667,6 +688,22 @@ void GameSceneBuilder::BuildManagers() {
     game.levelCaption->gameController = game.gameController;
     game.hintPriceTags->gameController = game.gameController;
     game.firstRunCoach->gameController = game.gameController;
+
+    game.keyboardShortcuts = game.screenManager->GameObject().AddComponent<KeyboardShortcuts>();
+    game.keyboardShortcuts->gameController = game.gameController;
+    game.keyboardShortcuts->keyboardPlay = game.keyboardPlay;
+    game.keyboardShortcuts->letterWheel = game.letterWheel;
+    game.keyboardShortcuts->popupManager = game.popupManager;
+    game.keyboardShortcuts->screenManager = game.screenManager;
+    game.keyboardShortcuts->soundManager = game.soundManager;
+    game.keyboardShortcuts->defaultButtonNames = {ButtonName::kNext,
+                                                  ButtonName::kOk,
+                                                  "stay_button",
+                                                  ButtonName::kDictionaryClose,
+                                                  ButtonName::kExtraWordsClose,
+                                                  ButtonName::kDailyGiftClose,
+                                                  "settings_close_button",
+                                                  "rate_later_button"};
     // After the game controller: the gift pays into its balance, and its popup opens at start-up.
     game.dailyGiftManager = DailySceneBuilder(*this, game).BuildGiftManager(game.managers);
 }

@@ -46,6 +46,8 @@ public:
     void BuildWheel(Engine::Object* screen);
     void BuildSideButtons(Engine::Object* screen);
     void BuildHintOverlay(Engine::Object* screen);
+    // "Quit the game?": keep playing (the default) or quit.
+    Tolvik::Popup* BuildQuitPopup();
     // The first-run coach: a caption where the pill shows and a hand over the wheel's letters.
     void BuildCoach(Engine::Object* screen);
     void BuildPopups();

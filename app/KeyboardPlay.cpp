@@ -49,6 +49,12 @@ bool KeyboardPlay::OnKeyDown(const Engine::KeyEvent& key) {
     }
 }
 
+bool KeyboardPlay::CancelSpelling() {
+    if (!spelling) return false;
+    Cancel();
+    return true;
+}
+
 bool KeyboardPlay::TypeLetter(char letter) {
     auto& events = GameObject().GetScene().Events();
     // A finger or the mouse already dragging on the wheel keeps it; a scramble in motion takes no input.

@@ -25,6 +25,8 @@ public:
     // Handles one key going down; true when it did something.
     bool OnKeyDown(const Engine::KeyEvent& key);
     bool IsSpelling() const { return spelling; }
+    // Drops the letters typed so far without judging them; false when none were being typed.
+    bool CancelSpelling();
 
     std::unique_ptr<Engine::Component> Clone() const override { return Engine::CloneAs(*this); }
 

@@ -124,8 +124,11 @@ Screen* ScreenManager::GetScreenById(const std::string& id) const {
 
 void ScreenManager::OnBackKey() {
     if (FullScreenAdvert::TakeBackKey()) return;
+    if (beforeBackKey && beforeBackKey()) return;
     if (PopupManager* popups = PopupManager::QuietInstance(); popups && popups->CloseActivePopup()) return;
-    if (currentScreen && currentScreen->Id() == homeScreenId)
+    if (currentScreen && currentScreen->Id() == homeScreenId && backKeyAtHome)
+        backKeyAtHome();
+    else if (currentScreen && currentScreen->Id() == homeScreenId)
         Engine::Application::Quit();
     else
         Back();

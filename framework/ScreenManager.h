@@ -1,6 +1,7 @@
 #pragma once
 // Shows one screen at a time by id, keeps a back stack of the screens left by forward navigation,
 // goes back and home, and handles the device's back key (the top popup first).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@ namespace Tolvik {
 class ScreenManager : public SingletonComponent<ScreenManager> {
 public:
     std::string homeScreenId = "main";
+    // Asked first when the back key goes down; true when it took the key (the game's own layers:
+    // letters being typed, a hint being aimed).
+    std::function<bool()> beforeBackKey;
+    // The back key on the home screen; unset, it quits at once.
+    std::function<void()> backKeyAtHome;
     std::vector<Screen*> screens;  // design-time content
 
     // (from screen id, to screen id), raised before the new screen is shown.

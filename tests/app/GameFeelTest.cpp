@@ -5,11 +5,17 @@
 #include "HeadlessGameTest.h"
 #include "app/FirstRunCoach.h"
 #include "app/HintPriceTags.h"
+#include "app/KeyboardPlay.h"
+#include "app/KeyboardShortcuts.h"
 #include "app/Theme.h"
 #include "engine/AlphaGroup.h"
+#include "engine/Application.h"
 #include "engine/Image.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
+#include "framework/PopupManager.h"
+#include "framework/ScreenManager.h"
+#include "framework/SoundManager.h"
 #include "game/GameController.h"
 #include "wheel/ExtraWords.h"
 
@@ -91,6 +97,98 @@ TEST_F(GameFeelTest, TheCoachTeachesTheFirstLevelUntilTheFirstWordAndNeverReturn
     G().gameController->StartLevel(1);
     D().StepFrames(2);
     EXPECT_FALSE(coach.IsShowing()) << "never again";
+}
+
+TEST_F(GameFeelTest, EscapePeelsOneLayerAtATimeAndAsksBeforeQuitting) {
+    auto popups = [&] { return State()["popups"]; };
+    auto screen = [&] { return State()["screen"].get<std::string>(); };
+    auto escape = [&] {
+        D().Key("escape");
+        D().StepFrames(30);
+    };
+    Start(1);
+    D().StepFrames(30);
+
+    // Letters being typed go first.
+    D().Key("c");
+    D().Key("a");
+    ASSERT_TRUE(G().keyboardPlay->IsSpelling());
+    escape();
+    EXPECT_FALSE(G().keyboardPlay->IsSpelling());
+    EXPECT_EQ(State()["level"]["foundWords"], nlohmann::json::array()) << "nothing was submitted";
+    EXPECT_EQ(screen(), "game");
+
+    // Then the targeted-hint mode.
+    Press("targethint_button");
+    D().StepFrames(2);
+    ASSERT_TRUE(State()["selectingHint"].get<bool>());
+    escape();
+    EXPECT_FALSE(State()["selectingHint"].get<bool>());
+    EXPECT_EQ(screen(), "game");
+
+    // Then the top popup, then the screen.
+    Press("extra_words_button");
+    D().StepFrames(30);
+    EXPECT_EQ(popups(), nlohmann::json({"extra_words"}));
+    escape();
+    EXPECT_EQ(popups(), nlohmann::json::array());
+    EXPECT_EQ(screen(), "game");
+    escape();
+    EXPECT_NE(screen(), "game");
+    while (screen() != G().screenManager->HomeScreenId()) escape();
+
+    // On the home screen one stray key asks, it never quits.
+    escape();
+    EXPECT_FALSE(Engine::Application::QuitRequested());
+    EXPECT_EQ(popups(), nlohmann::json({KeyboardShortcuts::kQuitPopupId}));
+    escape();  // the back key again stays
+    EXPECT_EQ(popups(), nlohmann::json::array());
+    EXPECT_FALSE(Engine::Application::QuitRequested());
+    escape();
+    Press("quit_button");
+    D().StepFrames(30);
+    EXPECT_TRUE(Engine::Application::QuitRequested());
+}
+
+TEST_F(GameFeelTest, EnterAndSpacePressThePopupsDefaultButton) {
+    Start(1);
+    D().StepFrames(30);
+    Press("dictionary_button");
+    D().StepFrames(30);
+    ASSERT_EQ(State()["popups"], nlohmann::json({"dictionary"}));
+    D().Key("space");
+    D().StepFrames(30);
+    EXPECT_EQ(State()["popups"], nlohmann::json::array()) << "space closes it";
+
+    // The level-complete popup: Enter goes on to the next level.
+    for (const char* word : {"CAT", "ACT", "AT"}) Spell(word);
+    D().StepUntil([&] { return !State()["popups"].empty(); }, 300);
+    ASSERT_EQ(State()["popups"], nlohmann::json({"level_complete"}));
+    D().StepFrames(30);
+    D().Key("enter");
+    D().StepFrames(60);
+    EXPECT_EQ(State()["level"]["number"], 2);
+
+    // Without a popup Enter and Space belong to the wheel.
+    EXPECT_EQ(G().keyboardShortcuts->DefaultButton(), nullptr);
+}
+
+TEST_F(GameFeelTest, MMutesAndHBuysAHintUnlessTheLetterIsOnTheWheel) {
+    Start(1);  // letters C A T
+    D().StepFrames(30);
+    const int coins = State()["coins"];
+    D().Key("h");
+    D().StepFrames(2);
+    EXPECT_LT(State()["coins"].get<int>(), coins) << "a hint was bought";
+    EXPECT_EQ(G().gameController->CurrentActiveLevel()->levelSaveData->foundWords.size(), 0u);
+    D().Key("m");
+    EXPECT_FALSE(G().soundManager->IsSoundEffectsOn());
+    EXPECT_FALSE(G().soundManager->IsMusicOn());
+    D().Key("m");
+    EXPECT_TRUE(G().soundManager->IsSoundEffectsOn());
+    // A letter on the wheel spells instead.
+    D().Key("c");
+    EXPECT_TRUE(G().keyboardPlay->IsSpelling());
 }
 
 }  // namespace

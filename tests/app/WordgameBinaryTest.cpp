@@ -94,9 +94,9 @@ TEST(WordgameBinary, ReadsCommandsFromStandardInputAndKeepsTheDataFolderAsked) {
 
 TEST(WordgameBinary, TheBackKeyOnTheHomeScreenEndsTheRun) {
     Testing::FixtureContent content;
-    // The first back key leaves the level for home, the second ends the run there.
-    RunResult r =
-        Wordgame("--headless --content " + Quote(content.Path()), "start 1\nkey escape\nkey escape\nstate\n");
+    // The first back key leaves the level for home, the second asks before quitting; quitting ends the run.
+    RunResult r = Wordgame("--headless --content " + Quote(content.Path()),
+                           "start 1\nkey escape\nkey escape\nwait 0.5\npress quit_button\nstate\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.out.empty());  // the game quit before the state was asked for
 
