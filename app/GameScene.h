@@ -42,6 +42,7 @@ class ExtraWordsPopup;
 class GameController;
 class FirstRunCoach;
 class HintPriceTags;
+class GameScreenLayout;
 class KeyboardShortcuts;
 class KeyboardPlay;
 class LetterUI;
@@ -123,6 +124,7 @@ struct GameScene {
     Engine::Object* hintSelectOverlay = nullptr;
     HintPriceTags* hintPriceTags = nullptr;
     FirstRunCoach* firstRunCoach = nullptr;
+    GameScreenLayout* gameScreenLayout = nullptr;
     KeyboardShortcuts* keyboardShortcuts = nullptr;
     KeyboardPlay* keyboardPlay = nullptr;
 

@@ -1,12 +1,12 @@
 #include "app/GameSceneBuilder.h"
 
 #include "ads/MobileAdsManager.h"
+#include "app/AdsSceneBuilder.h"
 #include "app/BackdropPicture.h"
 #include "app/ButtonNames.h"
-#include "app/AdsSceneBuilder.h"
 #include "app/DailySceneBuilder.h"
 #include "app/FirstRunCoach.h"
-#include "screens/RewardAdGrantedPopup.h"
+#include "app/GameScreenLayout.h"
 #include "app/HintPriceTags.h"
 #include "app/KeyboardPlay.h"
 #include "app/KeyboardShortcuts.h"
@@ -35,6 +35,7 @@
 #include "screens/ExtraWordsPopup.h"
 #include "screens/LevelCompletePopup.h"
 #include "screens/RateAppPrompt.h"
+#include "screens/RewardAdGrantedPopup.h"
 #include "screens/SettingsPopup.h"
 #include "screens/UIController.h"
 #include "wheel/ExtraWords.h"
@@ -166,6 +167,19 @@ void GameSceneBuilder::BuildGameScreen() {
     BuildCoach(screen);
     BuildSideButtons(screen);
     BuildHintOverlay(screen);
+
+    auto* layout = screen->AddComponent<GameScreenLayout>();
+    layout->theme = &theme;
+    layout->boardArea = game.boardArea;
+    layout->wheel = &game.letterWheel->GameObject();
+    layout->pill = &game.selectedLetters->GameObject();
+    layout->coachCaption = &game.firstRunCoach->caption->GameObject();
+    layout->hintOverlay = game.hintSelectOverlay;
+    for (Engine::Button* b : {game.shuffleButton, game.dictionaryButton, game.extraWordsButton})
+        layout->leftButtons.push_back(&b->GameObject());
+    for (Engine::Button* b : {game.hintButton, game.multiHintButton, game.targetHintButton})
+        layout->rightButtons.push_back(&b->GameObject());
+    game.gameScreenLayout = layout;
 }
 
 void GameSceneBuilder::BuildBackground(Object* screen) {

@@ -22,9 +22,17 @@ Engine::AnimationCurve Bump() {
     return Engine::AnimationCurve({{0, 0, 0, 5}, {0.3f, 1, 0, 0}, {1, 0, -1.5f, 0}});
 }
 
-void PulseRect(Engine::RectTransform* rect, float scale, float duration) {
-    for (auto* a :
-         {UIAnimation::ScaleX(rect, 1, scale, duration), UIAnimation::ScaleY(rect, 1, scale, duration)}) {
+// Grows by a factor and settles back at the rest scale: the element's own (a screen layout may have
+// grown the button), or where a pulse still running started.
+void PulseRect(Engine::RectTransform* rect, float factor, float duration) {
+    auto rest = [&](UIAnimation::Type type, float current) {
+        auto* running = UIAnimation::GetAnimation(&rect->GameObject(), type);
+        return running && running->IsPlaying() ? running->fromValue : current;
+    };
+    const float x = rest(UIAnimation::Type::ScaleX, rect->LocalScale().x);
+    const float y = rest(UIAnimation::Type::ScaleY, rect->LocalScale().y);
+    for (auto* a : {UIAnimation::ScaleX(rect, x, x * factor, duration),
+                    UIAnimation::ScaleY(rect, y, y * factor, duration)}) {
         a->style = UIAnimation::Style::Custom;
         a->animationCurve = Bump();
         a->Play();
