@@ -16,6 +16,7 @@
 #include "tools/levelgen/ContentStats.h"
 #include "tools/levelgen/ContentValidator.h"
 #include "tools/levelgen/CrosswordLayout.h"
+#include "tools/levelgen/DailySet.h"
 #include "tools/levelgen/GiftPictures.h"
 #include "tools/levelgen/OffensiveFilter.h"
 #include "tools/levelgen/WordNet.h"
@@ -90,6 +91,9 @@ int Build(const Arguments& a, std::ostream& out) {
     Catalogue catalogue = builder.Make(levels);
     builder.Write(catalogue, dir, a.Get("key", std::string(ZedovIrod::LevelKey())));
     GiftPictures::WriteAll(dir);
+    DailySet daily(vocabulary, seed, threads);
+    std::vector<LevelContent> puzzles = daily.Make(catalogue);
+    daily.Write(puzzles, dir, a.Get("key", std::string(ZedovIrod::LevelKey())));
 
     int grid = 0;
     for (const auto& l : catalogue.levels) grid += !l.list;
@@ -98,13 +102,14 @@ int Build(const Arguments& a, std::ostream& out) {
     time.precision(2);
     time << std::fixed << seconds;
     out << "wrote " << catalogue.levels.size() << " levels (" << grid << " grid, " << catalogue.levels.size() - grid
-        << " list) in " << catalogue.packs.size() << " packs, " << vocabulary.ExtraWords().size() << " words, to " << dir
+        << " list) in " << catalogue.packs.size() << " packs, " << vocabulary.ExtraWords().size() << " words, " << puzzles.size() << " daily puzzles, to " << dir
         << " in " << time.str() << " s\n";
     return 0;
 }
 
 int Validate(const Arguments& a, std::ostream& out) {
     auto report = ContentValidator::Validate(a.One("content folder"), a.Get("key", std::string(ZedovIrod::LevelKey())));
+    DailySet::Validate(a.One("content folder"), a.Get("key", std::string(ZedovIrod::LevelKey())), report);
     for (const auto& f : report.faults) out << f << "\n";
     out << report.passed << " passed, " << report.failed << " failed\n";
     return report.Ok() ? 0 : 1;

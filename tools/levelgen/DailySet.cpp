@@ -1,0 +1,255 @@
+#include "tools/levelgen/DailySet.h"
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <set>
+#include <stdexcept>
+#include <thread>
+#include <tuple>
+
+#include "tools/levelgen/ContentReader.h"
+#include "tools/levelgen/LevelFile.h"
+
+namespace LevelGen {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+uint64_t Mix(uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+uint64_t HashText(const std::string& s, uint64_t seed) {
+    uint64_t h = Mix(seed);
+    for (char c : s) h = Mix(h ^ static_cast<uint8_t>(c));
+    return h;
+}
+
+std::string Upper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return s;
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
+}
+
+struct Base {
+    std::string signature, word;
+    int tier;
+};
+
+// The letters and words of a level, as a key two equal levels share.
+std::string LevelKey(const std::string& letters, std::vector<std::string> words) {
+    for (auto& w : words) w = Lower(w);
+    std::sort(words.begin(), words.end());
+    std::string key = Vocabulary::Signature(Lower(letters)) + ":";
+    for (const auto& w : words) key += w + ",";
+    return key;
+}
+
+}  // namespace
+
+DailySet::DailySet(const Vocabulary& vocab, uint64_t seedValue, int threadCount)
+    : vocabulary(vocab), seed(seedValue ^ 0xDA11E5E7ull), threads(std::max(1, threadCount)) {}
+
+std::vector<LevelContent> DailySet::Make(const Catalogue& catalogue, int days) const {
+    std::set<std::string> taken;
+    for (const auto& level : catalogue.levels) taken.insert(Vocabulary::Signature(Lower(level.letters)));
+
+    // One base per free letter set of the right size: its most common spelling.
+    std::map<std::string, Base> bases;
+    for (const TargetWord& t : vocabulary.Targets()) {
+        const int n = int(t.word.size());
+        if (n < FewestLetters || n > MostLetters) continue;
+        std::string sig = Vocabulary::Signature(t.word);
+        if (taken.count(sig)) continue;
+        auto [it, inserted] = bases.emplace(sig, Base{sig, t.word, t.tier});
+        if (!inserted && t.tier < it->second.tier) it->second = Base{sig, t.word, t.tier};
+    }
+    std::vector<Base> pool;
+    for (auto& [sig, base] : bases) pool.push_back(base);
+    // Mixed by the seed, so that neighbouring days differ in size and letters.
+    std::sort(pool.begin(), pool.end(), [&](const Base& a, const Base& b) {
+        return std::make_tuple(HashText(a.signature, seed), a.signature) <
+               std::make_tuple(HashText(b.signature, seed), b.signature);
+    });
+
+    // Lay out candidates in parallel; keep, in pool order, the ones that give a grid of 8 to 12 words.
+    std::vector<LevelContent> made(pool.size());
+    std::vector<char> usable(pool.size(), 0);
+    std::atomic<size_t> next{0};
+    std::atomic<int> found{0};
+    // Each thread takes the next base until enough are found; every base taken is finished, so the
+    // bases tried are always a prefix of the pool, and the first `days` usable ones lie inside it.
+    auto work = [&] {
+        while (found.load() < days) {
+            const size_t i = next++;
+            if (i >= pool.size()) return;
+            const Base& base = pool[i];
+            auto spellable = vocabulary.Spellable(base.signature, 35);
+            std::sort(spellable.begin(), spellable.end(), [](const TargetWord* a, const TargetWord* b) {
+                return std::make_tuple(a->tier, -int(a->word.size()), a->word) <
+                       std::make_tuple(b->tier, -int(b->word.size()), b->word);
+            });
+            std::vector<std::string> candidates{base.word};
+            for (const TargetWord* t : spellable)
+                if (t->word != base.word) candidates.push_back(t->word);
+            if (candidates.size() < FewestWords) continue;
+            const uint64_t levelSeed = HashText(base.signature, seed + 1);
+            const size_t wanted = FewestWords + size_t(levelSeed % (MostWords - FewestWords + 1));
+            Crossword grid = layout.Layout(candidates, std::min(wanted, candidates.size()), levelSeed);
+            if (grid.words.size() < FewestWords || grid.words.size() > MostWords) continue;
+
+            LevelContent level;
+            std::mt19937_64 rng(levelSeed);
+            std::string letters = Upper(base.word), original = letters;
+            std::shuffle(letters.begin(), letters.end(), rng);
+            if (letters == original) std::rotate(letters.begin(), letters.begin() + 1, letters.end());
+            level.letters = letters;
+            level.rows = grid.rows;
+            level.cols = grid.cols;
+            for (const auto& p : grid.words) {
+                LevelWord w;
+                if (const TargetWord* t = vocabulary.Target(p.word)) w.definition = t->definition;
+                w.placement = p;
+                w.placement.word = Upper(p.word);
+                level.words.push_back(std::move(w));
+            }
+            LevelFile::SortWords(level.words);
+            // Three coin cells, each listed by one word passing it.
+            std::vector<std::pair<size_t, int>> cells;
+            std::set<std::pair<int, int>> seen;
+            for (size_t w = 0; w < level.words.size(); ++w)
+                for (size_t k = 0; k < level.words[w].placement.word.size(); ++k)
+                    if (seen.insert({level.words[w].placement.RowAt(k), level.words[w].placement.ColAt(k)})
+                            .second)
+                        cells.push_back({w, int(k)});
+            std::shuffle(cells.begin(), cells.end(), rng);
+            for (size_t k = 0; k < std::min<size_t>(3, cells.size() / 4); ++k)
+                level.words[cells[k].first].coinIndices.push_back(cells[k].second);
+            for (auto& w : level.words) std::sort(w.coinIndices.begin(), w.coinIndices.end());
+            made[i] = std::move(level);
+            usable[i] = 1;
+            ++found;
+        }
+    };
+    std::vector<std::thread> pool_threads;
+    for (int t = 1; t < threads; ++t) pool_threads.emplace_back(work);
+    work();
+    for (auto& th : pool_threads) th.join();
+
+    // The same days whatever the thread count: the first usable bases in pool order.
+    std::vector<LevelContent> puzzles;
+    for (size_t i = 0; i < pool.size() && int(puzzles.size()) < days; ++i) {
+        if (!usable[i]) continue;
+        puzzles.push_back(std::move(made[i]));
+    }
+    for (size_t k = 0; k < puzzles.size(); ++k) puzzles[k].number = int(k) + 1;
+    return puzzles;
+}
+
+void DailySet::Write(const std::vector<LevelContent>& puzzles, const std::string& outDir,
+                     std::string_view key) const {
+    fs::path root(outDir);
+    fs::remove(root / SettingsFile);
+    fs::remove_all(root / Folder);
+    fs::create_directories(root / Folder);
+    for (const LevelContent& puzzle : puzzles) {
+        nlohmann::ordered_json file = nlohmann::ordered_json::parse(LevelFile::Write(puzzle, key));
+        file["id"] = Id(puzzle.number);
+        fs::path path = root / Folder / ("day" + std::to_string(puzzle.number));
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << file.dump();
+        if (!out) throw std::runtime_error("cannot write " + path.string());
+    }
+    nlohmann::ordered_json settings;
+    settings["first_day"] = FirstDay;
+    settings["days"] = int(puzzles.size());
+    settings["folder"] = Folder;
+    std::ofstream out(root / SettingsFile, std::ios::binary | std::ios::trunc);
+    out << settings.dump(2) << "\n";
+    if (!out) throw std::runtime_error("cannot write " + (root / SettingsFile).string());
+}
+
+void DailySet::Validate(const std::string& folder, std::string_view key, ContentValidator::Report& report) {
+    fs::path root(folder);
+    std::ifstream in(root / SettingsFile);
+    if (!in) return;  // a content folder without a daily set
+    nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+    const std::string where = (root / SettingsFile).string() + ": ";
+    if (!settings.is_object() || !settings["days"].is_number_integer() || !settings["folder"].is_string() ||
+        !settings["first_day"].is_string()) {
+        report.faults.push_back(where + "needs first_day, days and folder");
+        ++report.failed;
+        return;
+    }
+    const int days = settings["days"].get<int>();
+    const std::string dailyFolder = settings["folder"].get<std::string>();
+    const std::string first = settings["first_day"].get<std::string>();
+    if (first.size() != 8 || first.find_first_not_of("0123456789") != std::string::npos)
+        report.faults.push_back(where + "first_day \"" + first + "\" is not yyyyMMdd");
+    if (days < Days)
+        report.faults.push_back(where + "only " + std::to_string(days) + " days, fewer than four years");
+
+    ContentReader content(folder, key);
+    std::set<std::string> catalogue;
+    for (const auto& level : content.Levels())
+        if (level.Loaded()) {
+            std::vector<std::string> words;
+            for (const auto& w : level.data->Words()) words.push_back(w.Word());
+            catalogue.insert(LevelKey(level.data->Letters(), words));
+        }
+    std::set<std::string> daily;
+    for (int k = 1; k <= days; ++k) {
+        ContentLevel level;
+        level.path = dailyFolder + "/day" + std::to_string(k);
+        level.number = k;
+        std::ifstream file(root / level.path, std::ios::binary);
+        if (!file) {
+            level.readError = "file missing";
+        } else {
+            std::string text((std::istreambuf_iterator<char>(file)), {});
+            level.data = ZedovIrod::LevelData::FromText(text, key);
+            if (!level.data->TryLoad()) level.readError = level.data->LoadError();
+        }
+        std::vector<std::string> faults;
+        for (auto& f : ContentValidator::LevelFaults(level, content))
+            if (f.rfind("id \"", 0) != 0) faults.push_back(f);  // daily ids are not numbers; checked below
+        if (level.Loaded()) {
+            const auto& data = *level.data;
+            if (data.Id() != Id(k)) faults.push_back("id \"" + data.Id() + "\" is not " + Id(k));
+            if (data.LevelType() != ZedovIrod::LevelData::Type::Grid) faults.push_back("not a grid level");
+            const int letters = int(data.Letters().size());
+            if (letters < FewestLetters || letters > MostLetters)
+                faults.push_back(std::to_string(letters) + " letters, not 6 or 7");
+            const size_t words = data.Words().size();
+            if (words < FewestWords || words > MostWords)
+                faults.push_back(std::to_string(words) + " words, not 8 to 12");
+            std::vector<std::string> list;
+            for (const auto& w : data.Words()) list.push_back(w.Word());
+            const std::string levelKey = LevelKey(data.Letters(), list);
+            if (catalogue.count(levelKey)) faults.push_back("equal to a catalogue level");
+            if (!daily.insert(levelKey).second) faults.push_back("equal to an earlier daily puzzle");
+        }
+        for (const auto& f : faults) report.faults.push_back((root / level.path).string() + ": " + f);
+        ++(faults.empty() ? report.passed : report.failed);
+    }
+    if (fs::exists(root / dailyFolder / ("day" + std::to_string(days + 1))))
+        report.faults.push_back((root / dailyFolder).string() + ": day" + std::to_string(days + 1) +
+                                " is not counted in " + SettingsFile);
+}
+
+}  // namespace LevelGen

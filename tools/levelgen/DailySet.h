@@ -1,0 +1,46 @@
+#pragma once
+// The daily puzzles: one grid level per UTC day, the same for every player, kept apart from the
+// numbered catalogue. Written as "Daily/day<K>" (K from 1, the level id "daily-<K>") with "daily.json":
+// {"first_day": "yyyyMMdd", "days": N, "folder": "Daily"}. The puzzle of day D is file
+// ((D - first_day) mod N) + 1. Every puzzle has 6 or 7 letters and 8 to 12 words, and uses a letter set
+// no catalogue level uses.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/levelgen/ContentBuilder.h"
+#include "tools/levelgen/ContentValidator.h"
+
+namespace LevelGen {
+
+class DailySet {
+public:
+    static constexpr const char* Folder = "Daily";
+    static constexpr const char* SettingsFile = "daily.json";
+    static constexpr const char* FirstDay = "20260101";
+    static constexpr int Days = 4 * 365 + 1;  // four years, a leap day among them
+    static constexpr int FewestLetters = 6, MostLetters = 7;
+    static constexpr size_t FewestWords = 8, MostWords = 12;
+
+    DailySet(const Vocabulary& vocabulary, uint64_t seed, int threads);
+
+    // Plans and lays out up to `days` puzzles whose letter sets the catalogue does not use.
+    std::vector<LevelContent> Make(const Catalogue& catalogue, int days = Days) const;
+    // Writes the folder and daily.json, replacing an earlier daily set.
+    void Write(const std::vector<LevelContent>& puzzles, const std::string& outDir,
+               std::string_view key) const;
+
+    static std::string Id(int day) { return "daily-" + std::to_string(day); }
+    // Adds the daily set's checks to a validation report: every puzzle sound as a catalogue level is,
+    // within the size rules above, and none equal to a catalogue level.
+    static void Validate(const std::string& folder, std::string_view key, ContentValidator::Report& report);
+
+private:
+    const Vocabulary& vocabulary;
+    uint64_t seed;
+    int threads;
+    CrosswordLayout layout;
+};
+
+}  // namespace LevelGen
