@@ -21,5 +21,6 @@ inline constexpr const char* kRewardClaim = "reward_claim_button";     // the re
 inline constexpr const char* kConsentPersonalized = "consent_personalized_button";
 inline constexpr const char* kConsentNonPersonalized = "consent_non_personalized_button";
 inline constexpr const char* kAdClose = "ad_close_button";             // the close button of a house advert
+inline constexpr const char* kDaily = "daily_button";  // starts today's daily puzzle
 
 }  // namespace ZedovIrod::ButtonName

@@ -7,12 +7,17 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "framework/Popup.h"
 #include "framework/SoundManager.h"
+#include "game/DailyPuzzleManager.h"
 #include "game/GameController.h"
 #include "game/model/SoundIds.h"
+#include "screens/CoinController.h"
+#include "screens/DailyButton.h"
 #include "screens/DailyGiftManager.h"
 #include "screens/DailyGiftPopup.h"
 #include "screens/GiftBox.h"
+#include "screens/LevelCompletePopup.h"
 
 namespace ZedovIrod {
 
@@ -141,6 +146,47 @@ DailyGiftManager* DailySceneBuilder::BuildGiftManager(Object* managers) {
         if (controller) controller->GiveCoins(amount, false);
     };
     manager->coinBalance = [controller] { return controller ? controller->Coins() : 0; };
+    return manager;
+}
+
+Engine::Button* DailySceneBuilder::BuildDailyButton() {
+    Engine::Button* button = builder.AddHomeButton(ButtonName::kDaily, "DAILY PUZZLE", "\xef\x84\xb3", false);
+    Object* object = &button->GameObject();
+    // Two lines: the caption, and under it the day and the streak.
+    Object* caption = object->Find("caption");
+    if (caption) caption->Rect().Stretch(130, 62, 40, 12);
+    auto* titleText = caption ? caption->GetComponent<Engine::Text>() : nullptr;
+    Object* detail = kit.FillNode(object, "detail", 130, 14, 40, 92);
+    auto* detailText = kit.AddText(detail, "", theme.regularFont, 38, theme.popupMutedText);
+    detailText->SetBestFit(true, 22);
+    auto* label = object->AddComponent<DailyButton>();
+    label->titleText = titleText;
+    label->detailText = detailText;
+    return button;
+}
+
+DailyPuzzleManager* DailySceneBuilder::BuildPuzzleManager(Object* managers) {
+    Object* object = kit.GetScene().CreateObject("daily_puzzle_manager", managers);
+    auto* manager = object->AddComponent<DailyPuzzleManager>();
+    if (game.dailyButton) {
+        if (auto* label = game.dailyButton->GameObject().GetComponent<DailyButton>())
+            label->puzzles = manager;
+        game.dailyButton->OnClick.Subscribe([manager] { manager->StartTodaysPuzzle(); });
+    }
+    // The level-complete popup tells the day's streak and prize on its category line.
+    LevelCompletePopup* popup = game.levelCompletePopup;
+    manager->OnDailyCompleted.Subscribe([popup](const DailyStreak::Outcome& outcome, int before, int after) {
+        Engine::Text* line = popup ? popup->categoryText : nullptr;
+        if (!line) return;
+        line->GameObject().SetActive(true);
+        line->SetText(outcome.counted ? "Day " + std::to_string(outcome.streak) + " of your streak: +" +
+                                            std::to_string(outcome.prize) + " coins"
+                                      : "Solved again: come back tomorrow!");
+        // The prize flies from the line into the counter.
+        if (outcome.counted)
+            if (auto* coins = CoinController::Instance())
+                coins->AnimateCoins(before, after, std::vector<Engine::RectTransform*>(5, &line->Rect()));
+    });
     return manager;
 }
 

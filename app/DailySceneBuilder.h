@@ -9,6 +9,7 @@ namespace ZedovIrod {
 
 class DailyGiftManager;
 class DailyGiftPopup;
+class DailyPuzzleManager;
 class GameSceneBuilder;
 
 class DailySceneBuilder {
@@ -23,6 +24,11 @@ public:
     // The manager under `managers`: the gift table "coin", "coin1", "coin2" with the build's pictures,
     // its coins paid to the game controller.
     DailyGiftManager* BuildGiftManager(Engine::Object* managers);
+    // The "Daily puzzle" button ("daily_button") of the home screen, with the day and the streak.
+    Engine::Button* BuildDailyButton();
+    // The manager of the daily puzzles under `managers`, wired to the daily button and to the
+    // level-complete popup, which tells the streak and its prize.
+    DailyPuzzleManager* BuildPuzzleManager(Engine::Object* managers);
 
 private:
     GameSceneBuilder& builder;

@@ -20,6 +20,7 @@
 #include "engine/Scene.h"
 #include "framework/ScreenManager.h"
 #include "framework/ToggleSlider.h"
+#include "game/DailyPuzzleManager.h"
 #include "game/GameController.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
@@ -185,6 +186,11 @@ Driver::Outcome Driver::Run(const ScriptCommand& c, std::ostream& out, std::stri
     switch (c.kind) {
         case Kind::Start:
             if (!StartLevel(static_cast<int>(c.numbers[0]), why)) return fail(why);
+            break;
+        case Kind::Daily:
+            if (!game.dailyPuzzleManager || !game.dailyPuzzleManager->StartTodaysPuzzle())
+                return fail("there is no daily puzzle to start (see the log)");
+            scene.RunLayout();
             break;
         case Kind::Spell:
             if (!Spell(c.text, why)) return fail(why);

@@ -36,6 +36,7 @@ class LevelItemUI;
 class PackItemUI;
 class RateAppPrompt;
 class SettingsPopup;
+class DailyPuzzleManager;
 class DictionaryPopup;
 class ExtraWords;
 class ExtraWordsPopup;
@@ -78,6 +79,8 @@ struct GameScene {
     AdSdk::HouseAdSdk* houseAdSdk = nullptr;  // our advert SDK, drawing on advertLayer
     Engine::Object* advertLayer = nullptr;     // over everything, the popups included
     RewardAdButton* rewardAdButton = nullptr;
+    DailyPuzzleManager* dailyPuzzleManager = nullptr;
+    Engine::Button* dailyButton = nullptr;
 
     // The background under every screen, and the shared top bar.
     Engine::Image* background = nullptr;

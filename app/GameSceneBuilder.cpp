@@ -82,6 +82,7 @@ void GameSceneBuilder::Assemble() {
     BuildTemplates();
     BuildBackground(game.canvas);
     BuildHomeScreen();
+    game.dailyButton = DailySceneBuilder(*this, game).BuildDailyButton();
     BuildPackScreen();
     BuildLevelScreen();
     BuildGameScreen();
@@ -720,6 +721,7 @@ void GameSceneBuilder::BuildManagers() {
                                                   "rate_later_button"};
     // After the game controller: the gift pays into its balance, and its popup opens at start-up.
     game.dailyGiftManager = DailySceneBuilder(*this, game).BuildGiftManager(game.managers);
+    game.dailyPuzzleManager = DailySceneBuilder(*this, game).BuildPuzzleManager(game.managers);
 }
 
 void GameSceneBuilder::Activate() {

@@ -7,7 +7,9 @@
 #include "app/WheelPath.h"
 #include "framework/PopupManager.h"
 #include "framework/ScreenManager.h"
+#include "game/DailyPuzzleManager.h"
 #include "game/GameController.h"
+#include "framework/UtcClock.h"
 #include "screens/DailyGiftManager.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
@@ -104,6 +106,14 @@ std::string GameStateJson::Write(const GameScene& scene) {
     gift["timestamp"] = giftManager ? giftManager->LastGiftTimestamp() : std::string();
     gift["due"] = giftManager ? giftManager->CheckTimestamp() : false;
     j["dailyGift"] = gift;
+    Json daily = Json::object();
+    const Tolvik::UtcDate today = Tolvik::UtcClock::Today();
+    const DailyPuzzleManager* puzzles = scene.dailyPuzzleManager;
+    daily["date"] = today.Format();
+    daily["streak"] = puzzles ? puzzles->Streak().StreakOn(today) : 0;
+    daily["best"] = puzzles ? puzzles->Streak().Best() : 0;
+    daily["completedToday"] = puzzles ? puzzles->Streak().CompletedOn(today) : false;
+    j["daily"] = daily;
     ScreensStateJson::Append(scene, j);
     j["ads"] = AdsDriver::State(scene);
     j["rewardButton"] = AdsDriver::RewardButtonVisible(scene);

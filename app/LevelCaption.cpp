@@ -17,7 +17,9 @@ void LevelCaption::Update() {
     if (data == shown) return;
     shown = data;
     std::string caption;
-    if (level && level->packInfo && level->categoryInfo) {
+    if (level && level->categoryInfo && data->GameLevelNumber() <= 0) {
+        caption = level->categoryInfo->displayName;  // outside the catalogue: no place in it to show
+    } else if (level && level->packInfo && level->categoryInfo) {
         caption = level->packInfo->packName + "  \xC2\xB7  " + level->categoryInfo->displayName + " " +
                   std::to_string(data->CategoryLevelNumber()) + "/" +
                   std::to_string(level->categoryInfo->LevelDatas().size());

@@ -62,6 +62,7 @@ std::string Trim(const std::string& s) {
 const std::vector<ScriptCommand::Spec>& ScriptCommand::Commands() {
     static const std::vector<Spec> commands{
         {"start", Kind::Start, 1, 1, "a level number: start N", "start N", "start level N"},
+        {"daily", Kind::Daily, 0, 0, "no arguments", "daily", "start today's daily puzzle"},
         {"spell", Kind::Spell, 1, 1, "one word of letters", "spell WORD", "drag it across the wheel"},
         {"type", Kind::Type, 1, 1, "one word of letters", "type WORD", "type it on the keyboard"},
         {"drag", Kind::Drag, 4, kAnyCount, "two or more points: drag X1 Y1 X2 Y2 ...", "drag X1 Y1 X2 Y2 ...",
@@ -223,6 +224,7 @@ ScriptCommand::ParseResult ScriptCommand::Parse(const std::string& rawLine, int 
         case Kind::AdClose:
         case Kind::RemoveAds:
         case Kind::Back:
+        case Kind::Daily:
         case Kind::Hint:
         case Kind::MultiHint:
         case Kind::TargetHint:

@@ -12,6 +12,7 @@ namespace ZedovIrod {
 struct ScriptCommand {
     enum class Kind {
         Start,
+        Daily,
         Spell,
         Type,
         Drag,

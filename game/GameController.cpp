@@ -900,6 +900,12 @@ void GameController::OnLevelCompletePopupClosed(bool cancelled, const Tolvik::Po
 }
 
 void GameController::PlayNextLevel(const ActiveLevel& level) {
+    // A level outside the numbered catalogue (the daily puzzle) has no next level: go home.
+    if (level.levelData->GameLevelNumber() <= 0) {
+        if (auto* screens = Tolvik::ScreenManager::Instance()) screens->Home();
+        OnWentHome.Raise();
+        return;
+    }
     // After the last level of the catalogue there is nothing to start: go home.
     if (IsLastLevel(*level.levelData)) {
         if (auto* screens = Tolvik::ScreenManager::Instance()) screens->Home();

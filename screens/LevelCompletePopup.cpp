@@ -1,6 +1,7 @@
 #include "screens/LevelCompletePopup.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "engine/Image.h"
@@ -73,10 +74,16 @@ void LevelCompletePopup::OnShowing(const Tolvik::PopupData& inData) {
     const LevelData& level = *data.level.levelData;
     if (backgroundImage) backgroundImage->SetSprite(pack.background);
     if (packNameText) packNameText->SetText(pack.packName);
-    if (levelText) levelText->SetText("LEVEL " + std::to_string(level.GameLevelNumber()) + " COMPLETED");
+    // A level outside the numbered catalogue (the daily puzzle) is named by its pack and leads home.
+    const bool numbered = level.GameLevelNumber() > 0;
+    std::string packTitle = pack.packName;
+    for (char& ch : packTitle) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (levelText)
+        levelText->SetText(numbered ? "LEVEL " + std::to_string(level.GameLevelNumber()) + " COMPLETED"
+                                    : packTitle + " COMPLETED");
     if (gamePointsText) gamePointsText->SetText(std::to_string(data.gamePointsBefore));
     if (nextLevelButtonText)
-        nextLevelButtonText->SetText(data.isLastLevel
+        nextLevelButtonText->SetText(data.isLastLevel || !numbered
                                          ? std::string("HOME")
                                          : "PLAY LEVEL " + std::to_string(level.GameLevelNumber() + 1));
     SetActive(categoryCoinPrizeIcon, true);

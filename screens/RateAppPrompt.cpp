@@ -32,7 +32,9 @@ void RateAppPrompt::OnDestroy() {
 void RateAppPrompt::Follow(GameController& game) {
     gameSubscriptions.Clear();
     gameSubscriptions.Add(game, game.OnLevelCompleted, [this](const LevelCompleteData& completed) {
+        // Only numbered levels count: a level outside the catalogue (the daily puzzle) has number 0.
         if (Engine::Prefs::GetInt(kHasRateKey, 0) == 0 && completed.level.levelData &&
+            completed.level.levelData->GameLevelNumber() > 0 &&
             completed.level.levelData->GameLevelNumber() % kAskEvery == 0)
             Open();
     });

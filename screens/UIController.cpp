@@ -1,6 +1,7 @@
 #include "screens/UIController.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/AlphaGroup.h"
 #include "engine/Image.h"
@@ -23,6 +24,15 @@ namespace ZedovIrod {
 namespace {
 
 constexpr const char* kLogTag = "[UIController]";
+
+// "LEVEL n"; a level outside the numbered catalogue (the daily puzzle) is titled by its pack.
+std::string LevelTitle(const ActiveLevel& level) {
+    const int number = level.levelData ? level.levelData->GameLevelNumber() : 0;
+    if (number > 0 || !level.packInfo) return "LEVEL " + std::to_string(number);
+    std::string title = level.packInfo->packName;
+    for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return title;
+}
 
 Tolvik::ScreenManager* Screens() {
     return Tolvik::ScreenManager::Instance();
@@ -201,8 +211,7 @@ void UIController::OnNewLevelStarted() {
     const ActiveLevel& level = *game->CurrentActiveLevel();
     selectedPackInfo = level.packInfo;
     selectedCategoryInfo = level.categoryInfo;
-    if (topBarLevelText && level.levelData)
-        topBarLevelText->SetText("LEVEL " + std::to_string(level.levelData->GameLevelNumber()));
+    if (topBarLevelText && level.levelData) topBarLevelText->SetText(LevelTitle(level));
     if (level.packInfo) SetBackground(level.packInfo->background);
     UpdateUI();
 }
@@ -427,8 +436,7 @@ void UIController::OnSwitchingScreens(const std::string& fromScreenId, const std
     if (toScreenId == kGameScreenId) {
         auto* game = GameController::Instance();
         if (topBarLevelText && game && game->CurrentActiveLevel() && game->CurrentActiveLevel()->levelData)
-            topBarLevelText->SetText(
-                "LEVEL " + std::to_string(game->CurrentActiveLevel()->levelData->GameLevelNumber()));
+            topBarLevelText->SetText(LevelTitle(*game->CurrentActiveLevel()));
         SetTopBarShown(level, true, true);
     } else if (fromScreenId == kGameScreenId) {
         SetTopBarShown(level, false, true);

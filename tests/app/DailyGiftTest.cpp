@@ -1,21 +1,6 @@
 // The daily gift in the whole game scene: when it is offered, what picking a box pays and saves, and how
 // it survives restarts on the same and later UTC days.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <nlohmann/json.hpp>
-#include <string>
-
-#include "FixtureContent.h"
-#include "app/GameStateJson.h"
-#include "app/HeadlessGame.h"
-#include "app/TemporaryFolder.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Text.h"
-#include "framework/UtcClock.h"
+#include "DailyRuns.h"
 #include "game/GameController.h"
 #include "screens/DailyGiftManager.h"
 #include "screens/DailyGiftPopup.h"
@@ -24,60 +9,11 @@
 namespace ZedovIrod::Testing {
 namespace {
 
-using Json = nlohmann::json;
 namespace fs = std::filesystem;
 
-Json ReadJson(const std::string& path) {
-    std::ifstream in(path);
-    return Json::parse(in, nullptr, false);
-}
-
-void WriteJson(const std::string& path, const Json& j) {
-    std::ofstream(path, std::ios::trunc) << j.dump();
-}
-
-// Runs of the game over one data folder, each on the day it is started with.
-class DailyGiftTest : public ::testing::Test {
+class DailyGiftTest : public DailyRunsTest {
 protected:
-    void SetUp() override {
-        Engine::Random::SetSeed(11);
-        logToken = Engine::Log::OnMessage().Subscribe(
-            [this](const std::string& text, const std::string&, Engine::Log::Type type) {
-                if (type != Engine::Log::Type::Info) warnings += text + "\n";
-            });
-    }
-    void TearDown() override {
-        game.reset();
-        Tolvik::UtcClock::SetToday(std::nullopt);
-        Engine::Log::OnMessage().Unsubscribe(logToken);
-    }
-
-    // Ends the running game (its save is written) and starts a new one on that day.
-    void Launch(const std::string& day) {
-        game.reset();
-        Tolvik::UtcClock::SetToday(Tolvik::UtcDate::Parse(day));
-        HeadlessGame::Options options;
-        options.contentDir = content.Path();
-        options.dataDir = data.Path();
-        options.softwareRenderer = false;
-        game = std::make_unique<HeadlessGame>(options);
-    }
-    Json State() { return Json::parse(GameStateJson::Write(game->Game())); }
-    bool GiftOffered() { return State()["popups"] == Json({"daily_gift"}); }
-    bool Press(const std::string& button) {
-        std::string error;
-        return game->GetDriver().Press(button, error);
-    }
-    void Wait(float seconds) { game->GetDriver().StepFrames(static_cast<int>(seconds * 60)); }
-    std::string SavePath() const { return data.Path() + "/save.json"; }
-    std::string CounterText() { return game->Game().coinsText->GetText(); }
     DailyGiftManager& Manager() { return *game->Game().dailyGiftManager; }
-
-    FixtureContent content;
-    TemporaryFolder data;
-    std::unique_ptr<HeadlessGame> game;
-    std::string warnings;
-    Engine::SubscriptionToken logToken = 0;
 };
 
 TEST_F(DailyGiftTest, AFreshInstallWaitsForTheNextUtcDay) {

@@ -8,6 +8,10 @@
 //   AT, CAT, ACT                                      TEN, NET
 //
 // The word list holds every target word and the extra words "ta", "go" and "tee".
+//
+// The daily set (daily.json, first day 20261201, two days, alternating):
+//   Daily/day1 (grid, id "daily-1"): TEN across, NET down, as level 3
+//   Daily/day2 (grid, id "daily-2"): DOG across, GOD down from its G
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -50,6 +54,9 @@ public:
         Level("Meadow/First/stage2", 2, 1, "DOG", 0, 0, {{"DOG", false, 0, 0, {}, true}, {"GOD"}, {"DO"}});
         Level("Meadow/Second/stage1", 3, 0, "TEN", 3, 3, {{"TEN", false, 0, 0, {}}, {"NET", true, 0, 2, {}}});
         Write("words.txt", "act\nat\ncat\nta\ndo\ndog\ngod\ngo\nnet\nten\ntee\n");
+        Write("daily.json", R"({"first_day":"20261201","days":2,"folder":"Daily"})");
+        Level("Daily/day1", "daily-1", 0, "TEN", 3, 3, {{"TEN", false, 0, 0, {}}, {"NET", true, 0, 2, {}}});
+        Level("Daily/day2", "daily-2", 0, "DOG", 3, 3, {{"DOG", false, 0, 0, {1}}, {"GOD", true, 0, 2, {}}});
     }
 
     const std::string& Path() const { return root; }
@@ -62,8 +69,12 @@ private:
     }
     void Level(const std::string& path, int id, int type, const std::string& letters, int rows, int cols,
                const std::vector<FixtureWord>& words) {
+        Level("LevelFiles_List/" + path, std::to_string(id), type, letters, rows, cols, words);
+    }
+    void Level(const std::string& path, const std::string& id, int type, const std::string& letters, int rows,
+               int cols, const std::vector<FixtureWord>& words) {
         auto key = LevelKey();
-        nlohmann::ordered_json level = {{"id", std::to_string(id)},
+        nlohmann::ordered_json level = {{"id", id},
                                         {"type", type},
                                         {"letters", XXTEA::EncryptToBase64String(letters, key)},
                                         {"rowCount", rows},
@@ -80,7 +91,7 @@ private:
                             {"colIndex", w.col},
                             {"coinIndices", w.coins}});
         level["words"] = list;
-        Write("LevelFiles_List/" + path, level.dump());
+        Write(path, level.dump());
     }
 
     TemporaryFolder folder;

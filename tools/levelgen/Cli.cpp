@@ -109,10 +109,14 @@ int Build(const Arguments& a, std::ostream& out) {
 
 int Validate(const Arguments& a, std::ostream& out) {
     auto report = ContentValidator::Validate(a.One("content folder"), a.Get("key", std::string(ZedovIrod::LevelKey())));
-    DailySet::Validate(a.One("content folder"), a.Get("key", std::string(ZedovIrod::LevelKey())), report);
     for (const auto& f : report.faults) out << f << "\n";
     out << report.passed << " passed, " << report.failed << " failed\n";
-    return report.Ok() ? 0 : 1;
+    ContentValidator::Report daily;
+    DailySet::Validate(a.One("content folder"), a.Get("key", std::string(ZedovIrod::LevelKey())), daily);
+    for (const auto& f : daily.faults) out << f << "\n";
+    if (daily.passed + daily.failed > 0 || !daily.faults.empty())
+        out << "daily puzzles: " << daily.passed << " passed, " << daily.failed << " failed\n";
+    return report.Ok() && daily.Ok() ? 0 : 1;
 }
 
 int Stats(const Arguments& a, std::ostream& out) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +13,7 @@
 #include <thread>
 #include <tuple>
 
+#include "tools/levelgen/Background.h"
 #include "tools/levelgen/ContentReader.h"
 #include "tools/levelgen/LevelFile.h"
 
@@ -175,10 +177,15 @@ void DailySet::Write(const std::vector<LevelContent>& puzzles, const std::string
         out << file.dump();
         if (!out) throw std::runtime_error("cannot write " + path.string());
     }
+    Background::Write((root / Folder / BackgroundFile).string(), Background::Scene::Night, seed);
+    char color[8];
+    std::snprintf(color, sizeof color, "#%06X", unsigned(Color));
     nlohmann::ordered_json settings;
     settings["first_day"] = FirstDay;
     settings["days"] = int(puzzles.size());
     settings["folder"] = Folder;
+    settings["color"] = color;
+    settings["background"] = std::string(Folder) + "/" + BackgroundFile;
     std::ofstream out(root / SettingsFile, std::ios::binary | std::ios::trunc);
     out << settings.dump(2) << "\n";
     if (!out) throw std::runtime_error("cannot write " + (root / SettingsFile).string());

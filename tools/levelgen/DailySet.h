@@ -1,7 +1,8 @@
 #pragma once
 // The daily puzzles: one grid level per UTC day, the same for every player, kept apart from the
 // numbered catalogue. Written as "Daily/day<K>" (K from 1, the level id "daily-<K>") with "daily.json":
-// {"first_day": "yyyyMMdd", "days": N, "folder": "Daily"}. The puzzle of day D is file
+// {"first_day": "yyyyMMdd", "days": N, "folder": "Daily", "color": "#RRGGBB", "background": path}. The puzzle
+// of day D is file
 // ((D - first_day) mod N) + 1. Every puzzle has 6 or 7 letters and 8 to 12 words, and uses a letter set
 // no catalogue level uses.
 #include <cstdint>
@@ -22,6 +23,8 @@ public:
     static constexpr int Days = 4 * 365 + 1;  // four years, a leap day among them
     static constexpr int FewestLetters = 6, MostLetters = 7;
     static constexpr size_t FewestWords = 8, MostWords = 12;
+    static constexpr uint32_t Color = 0x2F6FB5;  // white letters stand out on it (5.3:1)
+    static constexpr const char* BackgroundFile = "background.png";
 
     DailySet(const Vocabulary& vocabulary, uint64_t seed, int threads);
 

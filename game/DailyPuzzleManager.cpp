@@ -1,0 +1,131 @@
+#include "game/DailyPuzzleManager.h"
+
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "framework/SaveManager.h"
+#include "framework/ScreenManager.h"
+#include "game/GameController.h"
+#include "game/model/LevelCompleteData.h"
+
+namespace ZedovIrod {
+
+namespace {
+
+void LogWarning(const std::string& message) {
+    Engine::Log::Warning(std::string(DailyPuzzleManager::kLogTag) + " " + message);
+}
+
+// "Thursday, December 24".
+std::string LongDate(Tolvik::UtcDate day) {
+    static const char* const kMonths[] = {"January",   "February", "March",    "April",
+                                          "May",       "June",     "July",     "August",
+                                          "September", "October",  "November", "December"};
+    static const char* const kWeekdays[] = {"Thursday", "Friday",  "Saturday", "Sunday",
+                                            "Monday",   "Tuesday", "Wednesday"};  // 1970-01-01 was a Thursday
+    const int64_t weekday = ((day.DayNumber() % 7) + 7) % 7;
+    return std::string(kWeekdays[weekday]) + ", " + kMonths[(day.month + 11) % 12] + " " +
+           std::to_string(day.day);
+}
+
+}  // namespace
+
+void DailyPuzzleManager::Awake() {
+    SingletonComponent<DailyPuzzleManager>::Awake();
+    ReadSettings();
+    if (auto* saveManager = Tolvik::SaveManager::Instance()) {
+        saveManager->Register(this);
+        const Engine::JsonNode block = saveManager->LoadSave(this);
+        if (!block.IsNull()) streak.Load(block);
+    }
+    pack.packName = "Daily";
+    pack.color = packColor;
+    pack.background = background;
+    pack.categoryInfos.resize(1);
+}
+
+void DailyPuzzleManager::Start() {
+    if (auto* game = GameController::Instance())
+        completedToken = game->OnLevelCompleted.Subscribe(
+            [this](const LevelCompleteData& data) { OnLevelCompleted(data); });
+}
+
+void DailyPuzzleManager::OnDestroy() {
+    if (completedToken && GameController::Exists())
+        GameController::Instance()->OnLevelCompleted.Unsubscribe(completedToken);
+    Tolvik::SaveManager::Unregister(this);
+}
+
+void DailyPuzzleManager::ReadSettings() {
+    days = 0;
+    const auto text = Engine::Resources::LoadText(settingsAsset);
+    if (!text) return;  // a content folder without daily puzzles
+    const auto json = Engine::JsonNode::Parse(*text);
+    const auto first = json ? Tolvik::UtcDate::Parse((*json)["first_day"].AsString()) : std::nullopt;
+    const long long count = json ? (*json)["days"].AsInt() : 0;
+    if (!first || count <= 0 || (*json)["folder"].AsString().empty()) {
+        LogWarning("The daily set \"" + settingsAsset + "\" needs first_day (yyyyMMdd), days and folder");
+        return;
+    }
+    firstDay = first;
+    days = static_cast<int>(count);
+    folder = (*json)["folder"].AsString();
+    if ((*json).Has("background")) background = (*json)["background"].AsString();
+    Engine::Color color;
+    if (Engine::Color::TryParseHtml((*json)["color"].AsString(), color)) packColor = color;
+}
+
+int DailyPuzzleManager::PuzzleNumber(Tolvik::UtcDate day) const {
+    if (days <= 0 || !firstDay) return 0;
+    const int64_t since = day.DayNumber() - firstDay->DayNumber();
+    const int64_t index = ((since % days) + days) % days;  // days before the first wrap round too
+    return static_cast<int>(index) + 1;
+}
+
+bool DailyPuzzleManager::StartTodaysPuzzle() {
+    auto* game = GameController::Instance();
+    if (!game || !HasPuzzles()) {
+        LogWarning("There is no daily puzzle to start");
+        return false;
+    }
+    const Tolvik::UtcDate today = Tolvik::UtcClock::Today();
+    auto level = std::make_shared<LevelData>(folder + "/day" + std::to_string(PuzzleNumber(today)));
+    // Outside the catalogue: no game level number, so completing it moves no lock and pays no level prize.
+    level->SetPackIndex(-1);
+    level->SetCategoryIndex(0);
+    level->SetLevelIndex(0);
+    level->SetGameLevelNumber(0);
+    level->SetPackLevelNumber(0);
+    level->SetCategoryLevelNumber(0);
+    pack.categoryInfos[0].displayName = LongDate(today);
+    game->StartLevel(pack, pack.categoryInfos[0], level);
+    const ActiveLevel* started = game->CurrentActiveLevel();
+    if (!started || started->levelData != level) return false;  // the reader has logged why
+    puzzle = level;
+    puzzleDay = today;
+    if (auto* screens = Tolvik::ScreenManager::Instance())
+        if (screens->GetScreenById("game")) screens->Show("game");
+    return true;
+}
+
+bool DailyPuzzleManager::IsPlayingDaily() const {
+    const auto* game = GameController::Instance();
+    const ActiveLevel* level = game ? game->CurrentActiveLevel() : nullptr;
+    return puzzle && level && level->levelData == puzzle;
+}
+
+void DailyPuzzleManager::OnLevelCompleted(const LevelCompleteData& data) {
+    if (!puzzle || data.level.levelData != puzzle) return;
+    // Yesterday's puzzle finished after midnight does not count for today.
+    DailyStreak::Outcome outcome = streak.Complete(puzzleDay, Tolvik::UtcClock::Today());
+    auto* game = GameController::Instance();
+    const int before = game ? game->Coins() : 0;
+    if (outcome.counted && game) game->GiveCoins(outcome.prize, false);
+    const int after = game ? game->Coins() : before;
+    // The run and its coins are worth keeping at once.
+    if (outcome.counted)
+        if (auto* saveManager = Tolvik::SaveManager::Instance()) saveManager->Save();
+    OnDailyCompleted.Raise(outcome, before, after);
+}
+
+}  // namespace ZedovIrod

@@ -1,0 +1,71 @@
+#pragma once
+// Today's daily puzzle: chosen by the UTC date (Tolvik::UtcClock) from the daily set of the content
+// folder ("daily.json" and its folder of level files), played on the game screen with the same rules,
+// outside the numbered catalogue (its record is filed under its own id, "daily-<K>"). Completing the
+// day's puzzle on its day extends the streak and pays a prize that grows with it; the streak is kept in
+// the save block "daily_puzzle".
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Event.h"
+#include "framework/ISaveable.h"
+#include "framework/UtcClock.h"
+#include "framework/game/SingletonComponent.h"
+#include "game/model/DailyStreak.h"
+#include "levels/PackInfo.h"
+
+namespace ZedovIrod {
+
+struct LevelCompleteData;
+
+class DailyPuzzleManager : public SingletonComponent<DailyPuzzleManager>, public Tolvik::ISaveable {
+public:
+    static constexpr const char* kSaveId = "daily_puzzle";
+    static constexpr const char* kLogTag = "[DailyPuzzleManager]";
+
+    // Settings.
+    std::string settingsAsset = "daily.json";
+    Engine::Color packColor = Engine::Color::FromBytes(0x3E, 0x7C, 0xC9);
+    std::string background;  // picture behind the puzzle; empty for the screen's colour
+
+    // Raised when the day's puzzle is completed on its day: the outcome, with the coins before and after.
+    Engine::Event<const DailyStreak::Outcome&, int, int> OnDailyCompleted;
+
+    // True when the content folder has a daily set.
+    bool HasPuzzles() const { return days > 0; }
+    // The file number (from 1) of a day's puzzle.
+    int PuzzleNumber(Tolvik::UtcDate day) const;
+    // Starts today's puzzle on the game screen; false (logged) when there is none or it cannot be read.
+    bool StartTodaysPuzzle();
+    // The puzzle being played is a daily one (of the day it was started for).
+    bool IsPlayingDaily() const;
+
+    const DailyStreak& Streak() const { return streak; }
+
+    std::string SaveId() const override { return kSaveId; }
+    Tolvik::SaveMap Save() override { return streak.Save(); }
+
+    std::unique_ptr<Engine::Component> Clone() const override { return Engine::CloneAs(*this); }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ReadSettings();
+    void OnLevelCompleted(const LevelCompleteData& data);
+
+    int days = 0;
+    std::string folder;
+    std::optional<Tolvik::UtcDate> firstDay;
+    DailyStreak streak;
+    PackInfo pack;  // the daily set's pack and category, outside the catalogue
+    std::shared_ptr<LevelData> puzzle;
+    Tolvik::UtcDate puzzleDay;
+    Engine::SubscriptionToken completedToken = 0;
+};
+
+}  // namespace ZedovIrod
