@@ -33,10 +33,11 @@ std::string LongDate(Tolvik::UtcDate day) {
 void DailyPuzzleManager::Awake() {
     SingletonComponent<DailyPuzzleManager>::Awake();
     ReadSettings();
+    // Kept in the save file while there is a daily set to play or a streak saved from one.
     if (auto* saveManager = Tolvik::SaveManager::Instance()) {
-        saveManager->Register(this);
-        const Engine::JsonNode block = saveManager->LoadSave(this);
+        const Engine::JsonNode block = saveManager->LoadSave(kSaveId);
         if (!block.IsNull()) streak.Load(block);
+        if (HasPuzzles() || !block.IsNull()) saveManager->Register(this);
     }
     pack.packName = "Daily";
     pack.color = packColor;
