@@ -4,8 +4,8 @@
 function(wordgame_defaults target)
   target_compile_features(${target} PUBLIC cxx_std_20)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
-                         -Wno-missing-field-initializers -Wno-error=maybe-uninitialized
-                         -Wno-maybe-uninitialized)
+                         -Wno-missing-field-initializers
+                         $<$<CXX_COMPILER_ID:GNU>:-Wno-error=maybe-uninitialized -Wno-maybe-uninitialized>)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 

@@ -16,14 +16,18 @@
 
 namespace Engine {
 
+// (Constructors rather than bare aggregates, so that Wait(seconds) reads the same with every compiler.)
 struct Wait {
+    explicit Wait(float s) : seconds(s) {}
     float seconds;
 };
 struct WaitRealtime {
+    explicit WaitRealtime(float s) : seconds(s) {}
     float seconds;
 };
 struct NextFrame {};
 struct Until {
+    explicit Until(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
 };
 

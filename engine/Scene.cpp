@@ -216,7 +216,8 @@ void Scene::RunLayout() {
         dirtyLayouts.clear();
         std::stable_sort(batch.begin(), batch.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (auto& [key, layout] : batch) {
+        for (auto& entry : batch) {
+            auto* layout = entry.second;  // a plain name: lambdas below capture it
             layout->layoutDirty = false;
             if (layout->IsDestroyed() || !layout->IsActiveAndEnabled()) continue;
             runningLayout = layout;
