@@ -15,6 +15,7 @@
 #include "screens/LevelCompletePopup.h"
 #include "screens/LevelItemUI.h"
 #include "screens/LevelPreviewText.h"
+#include "screens/OffscreenCulling.h"
 #include "screens/PackItemUI.h"
 #include "screens/RateAppPrompt.h"
 #include "screens/ScaleToFit.h"
@@ -52,6 +53,7 @@ Object* BuildScrollList(UiKit& kit, Object* parent, const std::string& name, flo
     fitter->verticalFit = Engine::SizeFitter::Fit::PreferredSize;
     auto* scroll = viewport->AddComponent<Engine::ScrollView>();
     scroll->content = content;
+    viewport->AddComponent<OffscreenCulling>()->content = content;
     return content;
 }
 
@@ -229,7 +231,6 @@ PackItemUI* GameSceneBuilder::BuildPackItemTemplate(Object* parent) {
     Object* band = kit.Node(o, "header", {0.5f, 1}, {980, 130});
     band->AddComponent<Engine::LayoutElement>()->preferredHeight = 130;
     auto* bandImage = kit.AddImage(band, Color::White(), Image::Shape::Rounded, 65);
-    bandImage->SetShadow({0, -8}, theme.panelShadow, 14);
     bandImage->SetRaycastTarget(false);
     Object* name = kit.FillNode(band, "pack_name", 60, 0, 60, 0);
     auto* nameText = kit.AddText(name, "", theme.boldFont, 62, Color::White());
@@ -245,8 +246,9 @@ PackItemUI* GameSceneBuilder::BuildPackItemTemplate(Object* parent) {
 CategoryItemUI* GameSceneBuilder::BuildCategoryItemTemplate(Object* parent) {
     Object* o = kit.Node(parent, "category_item", {0.5f, 1}, {980, 170});
     o->AddComponent<Engine::LayoutElement>()->preferredHeight = 170;
+    // List entries go without soft shadows: a list shows dozens, and each shadow is extra passes of
+    // its card for a software renderer.
     auto* card = kit.AddImage(o, theme.listCard, Image::Shape::Rounded, 44);
-    card->SetShadow({0, -6}, theme.panelShadow, 10);
     auto* button = o->AddComponent<Engine::Button>();
     button->targetGraphic = card;
     button->pressedScale = 0.98f;
@@ -287,7 +289,6 @@ LevelItemUI* GameSceneBuilder::BuildLevelItemTemplate(Object* parent) {
     Object* o = kit.Node(parent, "level_item", {0.5f, 0.5f}, {300, 340});
     Centre(o);
     auto* card = kit.AddImage(o, theme.listCard, Image::Shape::Rounded, 48);
-    card->SetShadow({0, -8}, theme.panelShadow, 12);
     auto* button = o->AddComponent<Engine::Button>();
     button->targetGraphic = card;
     o->AddComponent<Tolvik::ButtonSound>()->soundId = "btn-click";

@@ -356,28 +356,34 @@ void UIController::ShowLevelListOfCurrentLevel() {
 }
 
 const std::string& UIController::BackgroundSprite() const {
-    static const std::string none;
-    const Engine::Image* top = backgroundCopy ? backgroundCopy : backgroundImage;
-    return top ? top->Sprite() : none;
+    return shownBackground;
 }
 
 void UIController::SetBackground(const std::string& sprite) {
-    if (!backgroundImage) return;
-    Engine::Image* top = backgroundCopy ? backgroundCopy : backgroundImage;
-    if (top->Sprite() == sprite) return;
+    if (!backgroundImage || shownBackground == sprite) return;
+    shownBackground = sprite;
     if (!backgroundCopy) {
         Engine::Object* copy =
             Engine::Instantiate(backgroundImage->GameObject(), &backgroundImage->GameObject());
         copy->SetName("background_copy");
         copy->Rect().Stretch();
         backgroundCopy = copy->GetComponent<Engine::Image>();
-    } else {
+    } else if (!backgroundCopy->Sprite().empty()) {
+        // A fade still running: its picture becomes the one underneath.
         backgroundImage->SetSprite(backgroundCopy->Sprite());
     }
     backgroundCopy->SetSprite(sprite);
+    backgroundCopy->SetEnabled(true);
     auto* fade = UIAnimation::Color(backgroundCopy, Engine::Color(1, 1, 1, 0), Engine::Color::White(),
                                     backgroundFadeDuration);
     fade->startOnFirstFrame = true;
+    // Faded in, the picture moves underneath and the copy stops drawing: one full-screen picture a
+    // frame instead of two.
+    fade->OnAnimationFinished = [this](Engine::Object*) {
+        backgroundImage->SetSprite(backgroundCopy->Sprite());
+        backgroundCopy->SetSprite("");
+        backgroundCopy->SetEnabled(false);
+    };
     fade->Play();
 }
 

@@ -132,6 +132,7 @@ private:
     PackInfo* selectedPackInfo = nullptr;
     CategoryInfo* selectedCategoryInfo = nullptr;
     Engine::Image* backgroundCopy = nullptr;
+    std::string shownBackground;  // the picture last asked for (on top, or fading in)
     GameSubscriptions gameSubscriptions;
     std::string lastNotice;
     uint64_t showingToken = 0, switchingToken = 0;
