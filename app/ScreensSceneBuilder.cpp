@@ -116,10 +116,11 @@ void GameSceneBuilder::BuildHomeScreen() {
 
     Object* title = kit.Node(screen, "title", {0.5f, 1}, {980, 220}, {0, -330});
     Centre(title);
-    // Pictures are light at the top: dark ink with a soft glow, as the game screen's title.
-    auto* titleText = kit.AddText(title, theme.gameTitle, theme.boldFont, 150, theme.titleText);
+    // The home picture is a night sky: white ink, outlined so it also reads on a light band.
+    auto* titleText = kit.AddText(title, theme.gameTitle, theme.boldFont, 150, Color::White());
     titleText->SetBestFit(true, 60);
-    titleText->SetShadow(theme.titleGlow, {0, -6});
+    titleText->SetOutline(theme.titleText, 5);
+    titleText->SetShadow(theme.textShadow, {0, -8});
     Object* tagline = kit.Node(screen, "tagline", {0.5f, 1}, {900, 70}, {0, -470});
     Centre(tagline);
     kit.AddText(tagline, "Spin the letters, find the words", theme.regularFont, 46,
