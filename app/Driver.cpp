@@ -18,6 +18,7 @@
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
+#include "framework/SaveManager.h"
 #include "framework/ScreenManager.h"
 #include "framework/ToggleSlider.h"
 #include "game/DailyPuzzleManager.h"
@@ -246,6 +247,8 @@ Driver::Outcome Driver::Run(const ScriptCommand& c, std::ostream& out, std::stri
             break;
         case Kind::Wait:
             StepFrames(static_cast<int>(std::lround(c.numbers[0] / kFrameSeconds)));
+            // Seconds of play are long for the disk: the save writer catches up, as it would in them.
+            if (Tolvik::SaveManager::Exists()) Tolvik::SaveManager::Instance()->FlushWrites();
             break;
         case Kind::Pause:
             scene.Pause(true);

@@ -114,12 +114,31 @@ void GameController::RemapReferences(const Engine::CloneMap& map) {
 // ---------------------------------------------------------------------------------------------------
 // Start-up
 
+namespace {
+// Sums of coins, points and counters stop at the ends of the range instead of wrapping.
+int Saturated(long long value) {
+    return int(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+}  // namespace
+
 void GameController::Awake() {
     SingletonComponent<GameController>::Awake();
+    try {
+        StartUp();
+    } catch (const std::exception& e) {
+        FailStart(std::string("its start failed: ") + e.what());
+    }
+}
+
+void GameController::StartUp() {
     if (!settingsAsset.empty()) {
         if (auto text = Engine::Resources::LoadText(settingsAsset)) {
-            if (!ApplySettings(*text))
-                LogError("The settings asset \"" + settingsAsset + "\" is not a JSON object");
+            std::string why;
+            if (!GameSettings::Apply(*text, *this, &why)) {
+                // Content the game refuses is no reason to lose the player's progress: nothing is saved.
+                FailStart("the settings asset \"" + settingsAsset + "\" is refused: " + why);
+                return;
+            }
         } else {
             LogWarning("No settings asset \"" + settingsAsset + "\"; the component's settings are used");
         }
@@ -134,6 +153,12 @@ void GameController::Awake() {
     }
     RefreshCoinsText();
     LoadWordFile();
+}
+
+void GameController::FailStart(const std::string& why) {
+    startFailed = true;
+    LogError("The game cannot start (" + why + "); the save file is left as it is");
+    Tolvik::SaveManager::Withdraw(this);  // its block is written back as it was read, never replaced
 }
 
 void GameController::SubscribeToViews() {
@@ -169,7 +194,7 @@ void GameController::Update() {
 void GameController::OnDestroy() {
     StopWordListLoader();
     // Hand the last state to the save manager, which writes it when it goes itself.
-    Tolvik::SaveManager::Unregister(this);
+    if (!startFailed) Tolvik::SaveManager::Unregister(this);
 }
 
 bool GameController::ApplySettings(const std::string& jsonText) {
@@ -332,6 +357,7 @@ void GameController::OnSelectedLettersUpdated(const std::string& letters) {
 
 void GameController::FoundWord(ActiveLevel& level, const WordData& levelWordData) {
     level.levelSaveData->foundWords.push_back(levelWordData.Word());
+    Tolvik::SaveManager::RequestSave();
     if (IsGrid(level)) {
         PlaceWordOnCharacterGrid(level, levelWordData);
         ShowWordsOnBoard(level, CheckForFoundWords(level, levelWordData));
@@ -394,7 +420,8 @@ void GameController::ShowWordsOnBoard(const ActiveLevel& level, const std::vecto
 }
 
 void GameController::GiveCoins(int amount, bool applyMultiplier) {
-    coins += applyMultiplier ? amount * coinsMultiplier : amount;
+    coins = Saturated(coins + (long long)amount * (applyMultiplier ? coinsMultiplier : 1));
+    Tolvik::SaveManager::RequestSave();
 }
 
 void GameController::OnBoardCoinsCollected(const std::vector<Engine::RectTransform*>& rects) {
@@ -414,6 +441,7 @@ bool GameController::PayForHint(int price) {
     }
     coins -= price;
     RefreshCoinsText();
+    Tolvik::SaveManager::RequestSave();
     return true;
 }
 
@@ -613,6 +641,7 @@ void GameController::ShowLetterForTargetHint(const WordData& wordData, int lette
         return;
     }
     coins -= coinCostPerTargetHint;
+    Tolvik::SaveManager::RequestSave();
     RefreshCoinsText();
     EndPlayerSelectingHint();
     ShowLetterForHint(*currentActiveLevel, wordData, letterIndex);
@@ -651,9 +680,10 @@ void GameController::StopWordListLoader() {
 
 void GameController::FoundExtraWord(ActiveLevel& level, const std::string& word) {
     LevelSaveData& record = *level.levelSaveData;
-    record.extraWords += 1;
+    record.extraWords = Saturated(record.extraWords + 1LL);
     record.foundExtraWords.push_back(word);
     record.foundWords.push_back(word);
+    Tolvik::SaveManager::RequestSave();
     if (extraWords) extraWords->SetNumExtraWordsFound(record.extraWords);
 }
 
@@ -745,11 +775,24 @@ bool GameController::LoadSave() {
 }
 
 void GameController::ParseSaveData(const Engine::JsonNode& json) {
-    gamePoints = int(json["game_points"].AsInt());
-    numLevelsTillAdShows = int(json["num_levels_till_ad_shown"].AsInt());
-    coins = int(json["coins"].AsInt());
-    lastCompletedLevelNumber = int(json["last_completed_level_number"].AsInt());
-    const int version = int(json["version"].AsInt());
+    // Numbers are read into range: none below 0, no level beyond the catalogue.
+    long long levelCount = 0;
+    for (const auto& pack : packInfos)
+        for (const auto& category : pack.categoryInfos) levelCount += (long long)category.LevelDatas().size();
+    auto read = [&](const char* key, long long max) {
+        const long long saved = json[key].AsInt();
+        const long long value = std::clamp<long long>(saved, 0, max);
+        if (value != saved)
+            LogWarning(std::string("The saved \"") + key + "\" " + std::to_string(saved) + " is out of range; " +
+                       std::to_string(value) + " is used");
+        return int(value);
+    };
+    constexpr long long kMaxInt = std::numeric_limits<int>::max();
+    gamePoints = read("game_points", kMaxInt);
+    numLevelsTillAdShows = read("num_levels_till_ad_shown", kMaxInt);
+    coins = read("coins", kMaxInt);
+    lastCompletedLevelNumber = read("last_completed_level_number", levelCount);
+    const int version = json["version"].AsInt32();
 
     std::unordered_set<std::string> completed;
     for (const auto& element : json["levels"].Elements()) {
@@ -830,6 +873,7 @@ bool GameController::IsLastLevel(const LevelData& levelData) const {
 // Completion and the next level
 
 void GameController::CompleteLevel(ActiveLevel& level) {
+    Tolvik::SaveManager::RequestSave();
     const int n = level.levelData->GameLevelNumber();
     Engine::Log::Info(std::string(kLogTag) + " Level " + std::to_string(n) + " complete");
     const int before = lastCompletedLevelNumber;
@@ -844,16 +888,16 @@ void GameController::CompleteLevel(ActiveLevel& level) {
     data.gamePointsBefore = gamePoints;
     if (first) {
         data.gamePointsAwarded = CalculateGamePointsAwardedForLevel(level);
-        gamePoints += data.gamePointsAwarded;
+        gamePoints = Saturated((long long)gamePoints + data.gamePointsAwarded);
         if (IsCategoryCompleted(*level.categoryInfo)) {
             data.categoryCoinsAwarded = level.categoryInfo->coinsAwarded;
             data.categoryCoinsFrom = coins;
-            coins += coinsMultiplier * data.categoryCoinsAwarded;
+            coins = Saturated(coins + (long long)coinsMultiplier * data.categoryCoinsAwarded);
             data.categoryCoinsTo = coins;
         }
         if (extra >= 1) {
             data.extraWordsCoinsFrom = coins;
-            coins += extra * coinsMultiplier;
+            coins = Saturated(coins + (long long)extra * coinsMultiplier);
             data.extraWordsCoinsTo = coins;
             data.extraWordsCoinsAwarded = extra;
         }
@@ -924,11 +968,12 @@ void GameController::PlayNextLevel(const ActiveLevel& level) {
     } catch (const std::exception&) {
         LogWarning("Level id \"" + id + "\" is not its game level number; the catalogue's number is used");
     }
-    numLevelsTillAdShows += 1;
+    numLevelsTillAdShows = Saturated(numLevelsTillAdShows + 1LL);
     const int pace = std::max(1, numLevelsTillAd);
     if (k > kNoAdsUpToLevel && numLevelsTillAdShows % pace == 0)
         if (auto* ads = MobileAdsManager::Instance()) ads->ShowInterstitialAd();
-    StartLevel(k + 1);
+    // (an id at the top of the range has no next number: the catalogue's next level it is)
+    StartLevel(k < std::numeric_limits<int>::max() ? k + 1 : level.levelData->GameLevelNumber() + 1);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -181,6 +181,8 @@ public:
     // Applies a settings asset's JSON text over the settings; false (and nothing changed) when it is
     // not a JSON object.
     bool ApplySettings(const std::string& jsonText);
+    void StartUp();                       // the creation step proper
+    void FailStart(const std::string& why);
     // Builds every category's level list from the settings.
     void CreateCategoryLevelDatas();
 
@@ -256,6 +258,7 @@ private:
     int numLevelsTillAdShows = 0;
     bool playerSelectingHint = false;
     int lastCompletedLevelNumber = 0;
+    bool startFailed = false;  // the creation step failed: this controller never saves
 
     Engine::SubscriptionToken gridClickToken = 0, listClickToken = 0, wordSelectedToken = 0,
                               lettersUpdatedToken = 0, gridCoinsToken = 0, listCoinsToken = 0;
