@@ -1,0 +1,136 @@
+// The game killed (SIGKILL) at random moments of a scripted session, hundreds of times: afterwards the
+// save always parses and holds every action the game had acknowledged, but possibly the last one.
+//
+// A session prints the game's state after each action and a wait (the driver's wait lets the save
+// writer finish, as real seconds would). WORDGAME_KILL_RUNS sets the number of kills (default 240);
+// a failing run prints its seed so that it can be replayed with WORDGAME_KILL_SEED.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "FixtureContent.h"
+#include "SubProcess.h"
+#include "app/TemporaryFolder.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using ZedovIrod::TemporaryFolder;
+using ZedovIrod::Testing::SubProcess;
+
+const char* kSession =
+    "start 1\nspell AT\nwait 0.2\nstate\nspell TA\nwait 0.2\nstate\nhint\nwait 0.2\nstate\n"
+    "spell CAT\nwait 0.2\nstate\nspell ACT\nwait 1.5\nstate\npress next_button\nwait 1\nspell DO\nwait 0.2\nstate\n"
+    "spell DOG\nwait 0.2\nstate\nspell GOD\nwait 1.5\nstate\npress next_button\nwait 1\nspell TEN\nwait 0.2\nstate\nquit\n";
+
+int EnvInt(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::atoi(v) : fallback;
+}
+
+std::vector<Json> States(const std::string& out) {
+    std::vector<Json> states;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        Json j = Json::parse(line, nullptr, false);
+        if (!j.is_discarded()) states.push_back(j);  // a line cut by the kill is not an acknowledgement
+    }
+    return states;
+}
+
+// Empty when the save holds what the state acknowledged; else what is missing.
+std::string Missing(const Json& state, const Json& block) {
+    const int saved = block.value("last_completed_level_number", 0);
+    const int acknowledged = state.value("lastCompletedLevelNumber", 0);
+    if (saved < acknowledged)
+        return "last completed level " + std::to_string(saved) + " < " + std::to_string(acknowledged);
+    const Json& level = state["level"];
+    if (level.is_null() || level["number"].get<int>() <= saved) return {};
+    std::set<std::string> found;
+    for (const Json& entry : block.value("levels", Json::array()))
+        if (entry["id"] == level["id"])
+            for (const Json& w : entry["data"].value("found_words", Json::array())) found.insert(w.get<std::string>());
+    for (const Json& w : level["foundWords"])
+        if (!found.count(w.get<std::string>())) return "word " + w.get<std::string>() + " of level " + level["id"].get<std::string>();
+    return {};
+}
+
+TEST(KillTest, ASaveSurvivesAKillAtAnyMomentWithAllButTheLastAction) {
+    ZedovIrod::Testing::FixtureContent content;
+    TemporaryFolder io;
+    auto run = [&](const std::string& data, const std::string& name) {
+        auto p = std::make_unique<SubProcess>(
+            WORDGAME_EXE, std::vector<std::string>{"--headless", "--content", content.Path(), "--data-dir", data},
+            io.Path(), name);
+        p->Send(kSession);
+        p->CloseInput();
+        return p;
+    };
+    // One whole session first: how long it takes, and that it ends well.
+    const auto begin = std::chrono::steady_clock::now();
+    {
+        TemporaryFolder data;
+        auto whole = run(data.Path(), "whole");
+        ASSERT_EQ(whole->Wait(), 0) << whole->Err();
+        ASSERT_EQ(States(whole->Out()).size(), 9u) << whole->Out();
+    }
+    const int sessionMicros =
+        int(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin).count());
+
+    const int runs = EnvInt("WORDGAME_KILL_RUNS", 240);
+    const unsigned seed = unsigned(EnvInt("WORDGAME_KILL_SEED", int(std::random_device{}() & 0x7fffffff)));
+    std::mt19937 random(seed);
+    constexpr int kParallel = 4;
+    int killed = 0, finished = 0, acknowledged = 0;
+    for (int done = 0; done < runs; done += kParallel) {
+        std::vector<std::unique_ptr<TemporaryFolder>> folders;
+        std::vector<std::unique_ptr<SubProcess>> games;
+        std::vector<int> delays;
+        for (int i = 0; i < kParallel; ++i) {
+            folders.push_back(std::make_unique<TemporaryFolder>());
+            games.push_back(run(folders.back()->Path(), "kill" + std::to_string(i)));
+            delays.push_back(std::uniform_int_distribution<int>(0, sessionMicros)(random));
+        }
+        const auto started = std::chrono::steady_clock::now();
+        for (int i = 0; i < kParallel; ++i) {
+            std::this_thread::sleep_until(started + std::chrono::microseconds(delays[size_t(i)]));
+            games[size_t(i)]->Kill();
+        }
+        for (int i = 0; i < kParallel; ++i) {
+            SubProcess& game = *games[size_t(i)];
+            const int status = game.Wait();
+            status == 0 ? ++finished : ++killed;
+            ASSERT_TRUE(status == 0 || status == 128 + SIGKILL) << "seed " << seed << ": status " << status << game.Err();
+            const std::string savePath = folders[size_t(i)]->Path() + "/save.json";
+            const std::vector<Json> states = States(game.Out());
+            acknowledged += int(states.size());
+            if (!std::filesystem::exists(savePath)) {
+                // Killed before anything worth keeping was acknowledged.
+                ASSERT_LE(states.size(), 1u) << "seed " << seed << ": no save after " << states.size() << " actions";
+                continue;
+            }
+            Json save = Json::parse(SubProcess::ReadFile(savePath), nullptr, false);
+            ASSERT_FALSE(save.is_discarded()) << "seed " << seed << ": the save does not parse";
+            ASSERT_TRUE(save.contains("save")) << "seed " << seed << ": " << save.dump();
+            for (size_t s = 0; s + 1 < states.size(); ++s) {
+                const std::string missing = Missing(states[s], save["save"]);
+                ASSERT_EQ(missing, "") << "seed " << seed << ", action " << s + 1 << " of " << states.size()
+                                       << " acknowledged but not saved\n" << save.dump();
+            }
+        }
+    }
+    std::cout << "[kill test] " << killed << " kills, " << finished << " sessions that finished first, "
+              << acknowledged << " acknowledged actions checked (seed " << seed << ")\n";
+    EXPECT_GT(killed, runs / 2);
+}
+
+}  // namespace
