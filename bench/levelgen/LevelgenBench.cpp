@@ -33,7 +33,7 @@ const Inputs& Shared() {
 const std::vector<std::vector<std::string>>& EightWordLists() {
     static std::vector<std::vector<std::string>> lists = [] {
         ContentBuilder builder(Shared().vocabulary, 1, 1);
-        LevelPlanner planner(Shared().vocabulary, 1);
+        LevelPlanner planner(Shared().vocabulary, 1, 2);
         std::vector<std::vector<std::string>> out;
         auto plans = planner.Plan(std::vector<bool>(5400, false));
         for (const auto& p : plans)
@@ -80,12 +80,77 @@ void BM_BuildShippedCatalogue(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildShippedCatalogue)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Planning and laying out only (no input reading, no files), on two threads.
+// Planning and laying out only (no input reading, no files): levels asked for, threads. The
+// vocabulary runs out before 20,000 levels; "levels" counts what was made.
 void BM_PlanAndLayOutCatalogue(benchmark::State& state) {
-    ContentBuilder builder(Shared().vocabulary, 1, 2);
-    for (auto _ : state) benchmark::DoNotOptimize(builder.Make(5400));
+    ContentBuilder builder(Shared().vocabulary, 1, int(state.range(1)));
+    size_t made = 0;
+    for (auto _ : state) made = builder.Make(int(state.range(0))).levels.size();
+    state.counters["levels"] = double(made);
 }
-BENCHMARK(BM_PlanAndLayOutCatalogue)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlanAndLayOutCatalogue)
+    ->Args({5400, 2})
+    ->Args({5000, 2})
+    ->Args({5000, 8})
+    ->Args({20000, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// The planner alone, over the whole vocabulary: candidate lists of every base worked out once (on the
+// given threads), then the levels chosen in order.
+void BM_PlanCatalogue(benchmark::State& state) {
+    std::vector<bool> isList(size_t(state.range(0)), false);
+    for (auto _ : state) {
+        LevelPlanner planner(Shared().vocabulary, 1, int(state.range(1)));
+        benchmark::DoNotOptimize(planner.Plan(isList));
+    }
+}
+BENCHMARK(BM_PlanCatalogue)->Args({5400, 1})->Args({5400, 2})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Authors' lists of 12 to 20 words from the vocabulary (words sharing letters, not one letter set),
+// laid out with a grid that may grow to 20 x 20: time per list, and how whole, dense and crossed.
+void BM_LayoutAuthorList(benchmark::State& state) {
+    static const std::vector<std::vector<std::string>> lists = [] {
+        std::vector<std::vector<std::string>> out;
+        const auto& targets = Shared().vocabulary.Targets();
+        std::vector<const TargetWord*> common;
+        for (const auto& t : targets)
+            if (t.tier == 10 && t.word.size() >= 4 && t.word.size() <= 8) common.push_back(&t);
+        uint64_t x = 7;
+        for (int list = 0; list < 100; ++list) {
+            std::vector<std::string> words;
+            size_t n = 12 + size_t(list % 9);
+            while (words.size() < n) {
+                x = x * 6364136223846793005ull + 1442695040888963407ull;
+                const std::string& w = common[size_t(x >> 33) % common.size()]->word;
+                if (std::find(words.begin(), words.end(), w) == words.end()) words.push_back(w);
+            }
+            out.push_back(std::move(words));
+        }
+        return out;
+    }();
+    CrosswordLayout layout;
+    std::vector<double> micros;
+    double placed = 0, density = 0, crossings = 0, given = 0;
+    size_t i = 0;
+    for (auto _ : state) {
+        const auto& words = lists[i % lists.size()];
+        auto start = std::chrono::steady_clock::now();
+        Crossword c = layout.LayoutGrowing(words, 20, i);
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        placed += double(c.words.size());
+        given += double(words.size());
+        density += c.Density();
+        crossings += double(c.Crossings()) / double(c.words.size());
+        ++i;
+    }
+    std::nth_element(micros.begin(), micros.begin() + long(micros.size() / 2), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["placed"] = placed / given;
+    state.counters["density"] = density / double(i);
+    state.counters["crossings_per_word"] = crossings / double(i);
+}
+BENCHMARK(BM_LayoutAuthorList)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 }  // namespace
 

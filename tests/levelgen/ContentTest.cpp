@@ -252,6 +252,20 @@ TEST(LevelgenLayout, PrintsOneCrosswordPerListAndNamesWhatItLeftOut) {
     EXPECT_EQ(out[1]["words"][0]["word"], "star");
     EXPECT_EQ(out[2]["rows"], 0);
 
+    // --max-size lets an author's long list grow past 10 x 10 until every word is placed.
+    WriteFile(dir / "long.json", R"([["apple", "banana", "cherry", "grape", "lemon", "mango", "melon", "peach",
+        "pear", "plum", "kiwi", "lime", "orange", "papaya", "berry", "fig", "date", "olive", "guava", "quince"]])");
+    Outcome capped = Levelgen({"layout", (dir / "long.json").string()});
+    Outcome grown = Levelgen({"layout", (dir / "long.json").string(), "--max-size", "20"});
+    ASSERT_EQ(grown.status, 0) << grown.err;
+    auto cappedLine = nlohmann::json::parse(capped.out), grownLine = nlohmann::json::parse(grown.out);
+    EXPECT_FALSE(cappedLine["leftOut"].empty());
+    EXPECT_LE(cappedLine["rows"].get<int>(), 10);
+    EXPECT_TRUE(grownLine["leftOut"].empty()) << grown.out;
+    EXPECT_EQ(grownLine["words"].size(), 20u);
+    EXPECT_EQ(Levelgen({"layout", (dir / "long.json").string(), "--max-size", "31"}).status, 2);
+    EXPECT_EQ(Levelgen({"layout", (dir / "long.json").string(), "--max-size", "2"}).status, 2);
+
     WriteFile(dir / "bad.json", "{\"not\": \"a list\"}");
     EXPECT_EQ(Levelgen({"layout", (dir / "bad.json").string()}).status, 1);
     EXPECT_EQ(Levelgen({"layout", (dir / "missing.json").string()}).status, 1);

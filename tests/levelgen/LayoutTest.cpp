@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <thread>
 
 #include "tools/levelgen/Crossword.h"
 #include "tools/levelgen/CrosswordLayout.h"
@@ -64,7 +65,46 @@ TEST(CrosswordLayout, LaysOutSmallWordSetsSoundly) {
 TEST(CrosswordLayout, SameWordsAndSeedGiveTheSameCrossword) {
     const std::vector<std::string> words = {"strange", "anger", "range", "great", "grant", "stage", "agent", "rates", "tears"};
     CrosswordLayout layout;
-    EXPECT_EQ(layout.Layout(words, 8, 42), layout.Layout(words, 8, 42));
+    Crossword first = layout.Layout(words, 8, 42);
+    EXPECT_EQ(first, layout.Layout(words, 8, 42));
+    // The working grid kept between layouts leaves nothing behind: a larger layout in between, on
+    // this thread or another, changes nothing.
+    CrosswordLayout::Options wide;
+    wide.maxRows = wide.maxCols = 20;
+    CrosswordLayout(wide).Layout({"planet", "plan", "lent", "pant", "net", "ten", "ant", "pet", "tap", "leap"}, 3);
+    EXPECT_EQ(first, layout.Layout(words, 8, 42));
+    Crossword elsewhere;
+    std::thread([&] { elsewhere = layout.Layout(words, 8, 42); }).join();
+    EXPECT_EQ(first, elsewhere);
+}
+
+// Authors' lists of 12 to 20 words: a 10 x 10 grid leaves some out; grown, the grid holds them all.
+TEST(CrosswordLayout, AGrowingGridPlacesLongAuthorListsWhole) {
+    const std::vector<std::vector<std::string>> lists = {
+        {"garden", "orange", "danger", "range", "gear", "read", "dare", "near", "earn", "node", "done", "rode",
+         "dream", "green", "grade", "large"},
+        {"planet", "comet", "star", "moon", "orbit", "space", "rocket", "galaxy", "nebula", "meteor", "solar",
+         "lunar", "crater", "gravity", "asteroid", "eclipse", "cosmos", "satellite"},
+        {"apple", "banana", "cherry", "grape", "lemon", "mango", "melon", "peach", "pear", "plum", "kiwi", "lime",
+         "orange", "papaya", "berry", "fig", "date", "olive", "guava", "quince"},
+    };
+    CrosswordLayout layout;
+    size_t leftOutAtTen = 0;
+    for (const auto& words : lists) {
+        leftOutAtTen += words.size() - layout.Layout(words, 1).words.size();
+        Crossword grown = layout.LayoutGrowing(words, 20, 1);
+        CrosswordLayout::Options bound;
+        bound.maxRows = bound.maxCols = 20;
+        ExpectSoundLayout(grown, words, bound);
+        EXPECT_EQ(grown.words.size(), words.size()) << Show(grown);
+        // It grows only as far as it must: never both sides at the bound.
+        EXPECT_TRUE(grown.rows < 20 || grown.cols < 20) << Show(grown);
+    }
+    EXPECT_GT(leftOutAtTen, 0u);
+    // A list that fits stays in the usual bound.
+    Crossword small = layout.LayoutGrowing({"star", "rat", "arts", "tar"}, 20, 1);
+    EXPECT_LE(small.rows, 10);
+    EXPECT_LE(small.cols, 10);
 }
 
 TEST(CrosswordLayout, StopsAtTheWantedCountAndLeavesOutWhatCannotCross) {

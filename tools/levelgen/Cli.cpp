@@ -82,28 +82,40 @@ int Build(const Arguments& a, std::ostream& out) {
     int threads = int(a.Number("threads", std::clamp<int>(int(std::thread::hardware_concurrency()), 1, 8), 1));
     auto start = std::chrono::steady_clock::now();
 
+    auto lap = start;
+    auto seconds = [&lap] {
+        auto now = std::chrono::steady_clock::now();
+        double s = std::chrono::duration<double>(now - lap).count();
+        lap = now;
+        return s;
+    };
     WordNet wordNet = WordNet::Load(a.Get("wordnet", LEVELGEN_DEFAULT_WORDNET));
+    double readDictionary = seconds();
     WordList words = WordList::Load(a.Get("wordlists", LEVELGEN_DEFAULT_WORDLISTS));
     OffensiveFilter filter = OffensiveFilter::Load(a.Get("blocklist", LEVELGEN_DEFAULT_BLOCKLIST), &wordNet);
     DefinitionOverrides overrides = DefinitionOverrides::Load(a.Get("definitions", LEVELGEN_DEFAULT_DEFINITIONS));
     Vocabulary vocabulary = Vocabulary::Build(words, wordNet, filter, threads, &overrides);
+    double readWords = seconds();
     ContentBuilder builder(vocabulary, seed, threads);
     Catalogue catalogue = builder.Make(levels);
+    double make = seconds();
     builder.Write(catalogue, dir, a.Get("key", std::string(ZedovIrod::LevelKey())));
     GiftPictures::WriteAll(dir);
     DailySet daily(vocabulary, seed, threads);
     std::vector<LevelContent> puzzles = daily.Make(catalogue);
     daily.Write(puzzles, dir, a.Get("key", std::string(ZedovIrod::LevelKey())));
+    double write = seconds();
 
     int grid = 0;
     for (const auto& l : catalogue.levels) grid += !l.list;
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::ostringstream time;
     time.precision(2);
-    time << std::fixed << seconds;
+    time << std::fixed << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
+         << " s (dictionary " << readDictionary << ", words " << readWords << ", levels " << make << ", files " << write
+         << ")";
     out << "wrote " << catalogue.levels.size() << " levels (" << grid << " grid, " << catalogue.levels.size() - grid
-        << " list) in " << catalogue.packs.size() << " packs, " << vocabulary.ExtraWords().size() << " words, " << puzzles.size() << " daily puzzles, to " << dir
-        << " in " << time.str() << " s\n";
+        << " list) in " << catalogue.packs.size() << " packs, " << vocabulary.ExtraWords().size() << " words, "
+        << puzzles.size() << " daily puzzles, to " << dir << " in " << time.str() << "\n";
     return 0;
 }
 
@@ -138,6 +150,10 @@ int Layout(const Arguments& a, std::ostream& out, std::ostream& err) {
         err << "levelgen: " << file << " is not a JSON array of word lists\n";
         return 1;
     }
+    // Authors' lists may be long: the grid may grow to --max-size rows and columns.
+    long long size = a.Number("max-size", CrosswordLayout::Options{}.maxCols, 3);
+    if (size > CrosswordLayout::LargestSize)
+        throw UsageError("--max-size can be at most " + std::to_string(CrosswordLayout::LargestSize));
     CrosswordLayout layout;
     uint64_t seed = uint64_t(a.Number("seed", 1, 0));
     int status = 0;
@@ -150,7 +166,7 @@ int Layout(const Arguments& a, std::ostream& out, std::ostream& err) {
         }
         std::vector<std::string> words;
         for (const auto& w : list) words.push_back(w.is_string() ? w.get<std::string>() : w.dump());
-        Crossword c = layout.Layout(words, seed);
+        Crossword c = layout.LayoutGrowing(words, int(size), seed);
         nlohmann::ordered_json line;
         line["rows"] = c.rows;
         line["cols"] = c.cols;
@@ -179,7 +195,7 @@ std::string Cli::Usage() {
            "                      [--wordlists DIR] [--wordnet DIR] [--blocklist FILE] [--definitions FILE]\n"
            "       levelgen validate DIR [--key KEY]\n"
            "       levelgen stats DIR [--key KEY] [--plot FILE.png]\n"
-           "       levelgen layout FILE [--seed N]\n"
+           "       levelgen layout FILE [--seed N] [--max-size N]\n"
            "       levelgen encrypt TEXT [--key KEY]\n"
            "       levelgen decrypt DATA [--key KEY]\n";
 }
@@ -196,7 +212,7 @@ int Cli::Run(const std::vector<std::string>& args, std::ostream& out, std::ostre
             return Build(Arguments::Parse(args, 1, {"out", "seed", "levels", "threads", "key", "wordlists", "wordnet", "blocklist", "definitions"}), out);
         if (command == "validate") return Validate(Arguments::Parse(args, 1, {"key"}), out);
         if (command == "stats") return Stats(Arguments::Parse(args, 1, {"key", "plot"}), out);
-        if (command == "layout") return Layout(Arguments::Parse(args, 1, {"seed"}), out, err);
+        if (command == "layout") return Layout(Arguments::Parse(args, 1, {"seed", "max-size"}), out, err);
         if (command == "encrypt" || command == "decrypt") {
             auto a = Arguments::Parse(args, 1, {"key"});
             std::string key = a.Get("key", std::string(ZedovIrod::LevelKey()));

@@ -1,6 +1,7 @@
 #include "tools/levelgen/CrosswordLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <random>
 
@@ -8,8 +9,8 @@ namespace LevelGen {
 
 namespace {
 
-constexpr int Size = 32;  // working canvas; the first word starts near the middle
-constexpr int Origin = 11;
+constexpr int Size = 2 * CrosswordLayout::LargestSize + 4;  // working canvas; the first word starts mid-way
+constexpr int Origin = Size / 2 - 1;
 constexpr uint8_t Across = 1, Down = 2;
 constexpr size_t PoolSlack = 10;  // words beyond the wanted count that may take a place
 // An attempt is judged by density + SharedWeight x shared cells per word; after MinAttempts, a grid
@@ -18,23 +19,41 @@ constexpr double SharedWeight = 2.5;
 constexpr int MinAttempts = 4;
 constexpr double GoodEnough = 0.6 + SharedWeight * 1.1;
 
-// One attempt's working grid.
+struct Put {
+    const std::string* word;
+    int row, col;
+    bool vertical;
+};
+
+// One attempt's working grid. It is kept from one attempt (and one layout) to the next and cleared
+// where it was written, so an attempt allocates nothing once the lists have grown to their size.
 struct Board {
     char letter[Size][Size];
     uint8_t dirs[Size][Size];
     int minR = Size, maxR = -1, minC = Size, maxC = -1;
     std::vector<std::pair<int8_t, int8_t>> cellsOf[26];
-    std::vector<Placement> placed;
+    std::vector<std::pair<int8_t, int8_t>> fresh;  // the cells the last placement filled
+    std::vector<Put> placed;
 
     Board() {
         std::memset(letter, 0, sizeof letter);
         std::memset(dirs, 0, sizeof dirs);
     }
+    void Clear() {
+        for (int r = std::max(0, minR); r <= maxR; ++r) {
+            std::memset(&letter[r][minC], 0, size_t(maxC - minC + 1));
+            std::memset(&dirs[r][minC], 0, size_t(maxC - minC + 1));
+        }
+        minR = Size, maxR = -1, minC = Size, maxC = -1;
+        for (auto& list : cellsOf) list.clear();
+        fresh.clear();
+        placed.clear();
+    }
     bool Empty(int r, int c) const { return r < 0 || c < 0 || r >= Size || c >= Size || letter[r][c] == 0; }
 
-    // Puts the word on the board; returns the cells it filled that were empty.
-    std::vector<std::pair<int8_t, int8_t>> Place(const std::string& word, int r, int c, bool vertical) {
-        std::vector<std::pair<int8_t, int8_t>> fresh;
+    // Puts the word on the board; fresh holds the cells it filled that were empty.
+    void Place(const std::string& word, int r, int c, bool vertical) {
+        fresh.clear();
         for (size_t i = 0; i < word.size(); ++i) {
             int rr = vertical ? r + int(i) : r, cc = vertical ? c : c + int(i);
             if (letter[rr][cc] == 0) {
@@ -52,8 +71,7 @@ struct Board {
         }
         int endR = vertical ? r + int(word.size()) - 1 : r, endC = vertical ? c : c + int(word.size()) - 1;
         minR = std::min(minR, r), maxR = std::max(maxR, endR), minC = std::min(minC, c), maxC = std::max(maxC, endC);
-        placed.push_back({word, r, c, vertical});
-        return fresh;
+        placed.push_back({&word, r, c, vertical});
     }
 };
 
@@ -62,6 +80,15 @@ struct Spot {
     bool vertical;
     double score;
     int crossings = 0;
+};
+
+struct Workspace {
+    Board board;
+    std::vector<size_t> order, pool;
+    std::vector<std::pair<double, size_t>> keyed;
+    std::vector<double> bias;
+    std::vector<char> done;
+    std::vector<std::vector<Spot>> spots;
 };
 
 constexpr double Nowhere = -1e9;
@@ -160,6 +187,8 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
     if (!usable(words[0]) || words[0].size() > size_t(options.maxCols)) return best;  // the first word goes across
 
     std::mt19937_64 rng(seed * 0x9E3779B97F4A7C15ull + words.size());
+    // One working set per thread, kept between layouts.
+    thread_local Workspace work;
     double bestScore = Nowhere;
     size_t bestCount = 0;
 
@@ -174,14 +203,20 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
         if (usable(w) && !repeat) base.push_back(i);
     }
 
+    // The cells the wanted words would fill, crossing about once a word.
+    double letters = double(words[0].size());
+    for (size_t k = 0; k < base.size() && k + 1 < wanted; ++k) letters += double(words[base[k]].size()) - 1.1;
+
     for (int attempt = 0; attempt < std::max(1, options.attempts); ++attempt) {
         // A full grid that is dense and crosses well is not worth more searching.
         if (attempt >= MinAttempts && bestCount >= std::min(wanted, base.size() + 1) && bestScore >= GoodEnough) break;
-        std::vector<size_t> order = base;
+        auto& order = work.order;
+        order = base;
         if (attempt > 0) {
             // Keep preference roughly: swap neighbours at random, more freely in later attempts.
             std::uniform_real_distribution<double> jitter(0.0, 1.0 + attempt * 0.25);
-            std::vector<std::pair<double, size_t>> keyed;
+            auto& keyed = work.keyed;
+            keyed.clear();
             for (size_t k = 0; k < order.size(); ++k) keyed.push_back({double(k) / 2.0 + jitter(rng) * 2.0, order[k]});
             std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
             for (size_t k = 0; k < order.size(); ++k) order[k] = keyed[k].second;
@@ -189,27 +224,39 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
 
         // Some attempts work inside a smaller box: when every wanted word still fits, the grid is
         // denser than the free search would make it.
+        // The box is sized for the letters to place at a density of about 0.62, 0.56 or 0.5, in the
+        // shape the board shows best.
         Options box = options;
         if (attempt % 4 != 0) {
-            static constexpr int BoxCols[] = {0, 8, 9, 10}, BoxRows[] = {0, 6, 7, 7};
-            box.maxCols = std::clamp(BoxCols[attempt % 4], int(words[0].size()), options.maxCols);
-            box.maxRows = std::min(BoxRows[attempt % 4], options.maxRows);
+            static constexpr double Density[] = {0, 0.62, 0.56, 0.5};
+            double area = std::max(9.0, double(letters) / Density[attempt % 4]);
+            int cols = int(std::lround(std::sqrt(area * ShapeWidthPerRow)));
+            box.maxCols = std::clamp(cols, int(words[0].size()), options.maxCols);
+            box.maxRows = std::clamp(int(std::lround(area / box.maxCols)), 3, options.maxRows);
         }
-        Board board;
-        board.Place(words[0], Origin, Origin - int(words[0].size()) / 2 + 5, false);
+        Board& board = work.board;
+        board.Clear();
+        board.Place(words[0], Origin, Origin - int(words[0].size()) / 2, false);
         // Each step places the word and spot that score best over the words still waiting: crossing
         // two words beats crossing one, a spot inside the grid beats one that grows it, and a word
         // earlier in the list of preference wins a close call.
-        std::vector<size_t> pool(order.begin(), order.begin() + long(std::min(order.size(), wanted - 1 + PoolSlack)));
-        std::vector<double> bias(pool.size());
+        auto& pool = work.pool;
+        pool.assign(order.begin(), order.begin() + long(std::min(order.size(), wanted - 1 + PoolSlack)));
+        auto& bias = work.bias;
+        bias.resize(pool.size());
         std::uniform_real_distribution<double> noise(0.0, attempt == 0 ? 0.0 : 10.0);
         for (size_t k = 0; k < pool.size(); ++k) bias[k] = -0.8 * double(k) + noise(rng);
-        std::vector<char> done(pool.size(), 0);
+        auto& done = work.done;
+        done.assign(pool.size(), 0);
         // Each waiting word keeps every spot where it may go. A placement only ever closes spots or
         // opens new ones through the letters it adds, so the lists stay exact: the kept spots are
         // scored again (the grid's size changed) and the spots through the new letters are added.
-        std::vector<std::vector<Spot>> spots(pool.size());
-        for (size_t k = 0; k < pool.size(); ++k) AddSpots(spots[k], board, words[pool[k]], box);
+        auto& spots = work.spots;
+        if (spots.size() < pool.size()) spots.resize(pool.size());
+        for (size_t k = 0; k < pool.size(); ++k) {
+            spots[k].clear();
+            AddSpots(spots[k], board, words[pool[k]], box);
+        }
         while (board.placed.size() < wanted) {
             size_t bestWord = pool.size();
             const Spot* chosen = nullptr;
@@ -223,19 +270,27 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
             done[bestWord] = 1;
             const Spot placedAt = *chosen;
             const int placedLen = int(words[pool[bestWord]].size());
-            auto fresh = board.Place(words[pool[bestWord]], placedAt.r, placedAt.c, placedAt.vertical);
+            const int oldBox[4] = {board.minR, board.maxR, board.minC, board.maxC};
+            board.Place(words[pool[bestWord]], placedAt.r, placedAt.c, placedAt.vertical);
+            // Only what the placement can change is scored again: spots near the new word (their
+            // cells may now be taken or crowded), and every spot only if the grid grew, as a spot's
+            // score otherwise depends on its own crossings alone.
+            const bool grew = oldBox[0] != board.minR || oldBox[1] != board.maxR || oldBox[2] != board.minC ||
+                              oldBox[3] != board.maxC;
             for (size_t k = 0; k < pool.size(); ++k) {
                 if (done[k]) continue;
                 const std::string& w = words[pool[k]];
                 int len = int(w.size());
                 auto& list = spots[k];
-                for (Spot& s : list)
-                    s.score = Touches(s, len, placedAt.r, placedAt.c, placedAt.vertical, placedLen)
-                                  ? ScoreSpot(board, w, s.r, s.c, s.vertical, box, s.crossings)
-                                  : PlaceScore(board, len, s.r, s.c, s.vertical, s.crossings, box);
+                for (Spot& s : list) {
+                    if (Touches(s, len, placedAt.r, placedAt.c, placedAt.vertical, placedLen))
+                        s.score = ScoreSpot(board, w, s.r, s.c, s.vertical, box, s.crossings);
+                    else if (grew)
+                        s.score = PlaceScore(board, len, s.r, s.c, s.vertical, s.crossings, box);
+                }
                 list.erase(std::remove_if(list.begin(), list.end(), [](const Spot& s) { return s.score <= Nowhere; }),
                            list.end());
-                AddSpots(list, board, w, box, &fresh);
+                AddSpots(list, board, w, box, &board.fresh);
             }
         }
 
@@ -245,7 +300,7 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
         for (int r = board.minR; r <= board.maxR; ++r)
             for (int c = board.minC; c <= board.maxC; ++c) cells += board.letter[r][c] != 0;
         int shared = 0;
-        for (const auto& p : board.placed) shared += int(p.word.size());
+        for (const auto& p : board.placed) shared += int(p.word->size());
         shared -= cells;
         double density = double(cells) / (width * height);
         double score = density + SharedWeight * double(shared) / double(board.placed.size());
@@ -256,7 +311,7 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
             best.rows = height;
             best.cols = width;
             best.words.clear();
-            for (const auto& p : board.placed) best.words.push_back({p.word, p.row - board.minR, p.col - board.minC, p.vertical});
+            for (const auto& p : board.placed) best.words.push_back({*p.word, p.row - board.minR, p.col - board.minC, p.vertical});
         }
     }
     if (best.words.empty()) {
@@ -266,6 +321,21 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
         best.words.push_back({words[0], 0, 0, false});
     }
     return best;
+}
+
+Crossword CrosswordLayout::LayoutGrowing(const std::vector<std::string>& words, int largest, uint64_t seed) const {
+    largest = std::clamp(largest, 3, LargestSize);
+    Options grown = options;
+    grown.maxRows = std::min(grown.maxRows, largest);
+    grown.maxCols = std::min(grown.maxCols, largest);
+    Crossword best;
+    for (;;) {
+        Crossword c = CrosswordLayout(grown).Layout(words, seed);
+        if (c.words.size() > best.words.size()) best = std::move(c);
+        if (best.words.size() == words.size() || (grown.maxRows >= largest && grown.maxCols >= largest)) return best;
+        grown.maxRows = std::min(largest, grown.maxRows + 2);
+        grown.maxCols = std::min(largest, grown.maxCols + 2);
+    }
 }
 
 }  // namespace LevelGen

@@ -2,6 +2,7 @@
 // Lays words out as a compact crossword: the first word across, then each further word across or down
 // through letters already on the grid, never side by side with another word and never touching one
 // end to end. Several seeded attempts with varied word orders; the densest, best-crossed wins.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@ namespace LevelGen {
 
 class CrosswordLayout {
 public:
+    static constexpr int LargestSize = 30;  // the most rows or columns a grid may be given
+
     struct Options {
         int maxRows = 10;
         int maxCols = 10;
@@ -20,7 +23,11 @@ public:
     };
 
     CrosswordLayout() = default;
-    explicit CrosswordLayout(Options options) : options(options) {}
+    // Sizes beyond LargestSize (or below 3) are brought within it.
+    explicit CrosswordLayout(Options o) : options(o) {
+        options.maxRows = std::clamp(options.maxRows, 3, LargestSize);
+        options.maxCols = std::clamp(options.maxCols, 3, LargestSize);
+    }
 
     // Places the first word and then up to wanted - 1 more, taken from the rest of the list in its
     // order of preference. Words that fit nowhere are left out. Same words and seed, same crossword.
@@ -28,6 +35,11 @@ public:
     Crossword Layout(const std::vector<std::string>& words, uint64_t seed = 1) const {
         return Layout(words, words.size(), seed);
     }
+
+    // For authors' lists: the grid starts at the settings' size and grows two rows and columns at a
+    // time, up to largest, until every word is placed; the smallest grid that holds them all wins (or,
+    // when none does, the one that places most).
+    Crossword LayoutGrowing(const std::vector<std::string>& words, int largest, uint64_t seed = 1) const;
 
     const Options& Settings() const { return options; }
 
