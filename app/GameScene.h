@@ -17,6 +17,7 @@ class SaveManager;
 class Screen;
 class ScreenManager;
 class SoundManager;
+class ToggleSlider;
 }  // namespace Tolvik
 
 namespace ZedovIrod {
@@ -43,6 +44,7 @@ class ExtraWordsPopup;
 class GameController;
 class FirstRunCoach;
 class HintPriceTags;
+class AccessibilitySwitches;
 class GameScreenLayout;
 class KeyboardShortcuts;
 class KeyboardPlay;
@@ -129,6 +131,9 @@ struct GameScene {
     FirstRunCoach* firstRunCoach = nullptr;
     GameScreenLayout* gameScreenLayout = nullptr;
     KeyboardShortcuts* keyboardShortcuts = nullptr;
+    AccessibilitySwitches* accessibilitySwitches = nullptr;
+    Tolvik::ToggleSlider* largerTextToggle = nullptr;
+    Tolvik::ToggleSlider* reducedMotionToggle = nullptr;
     KeyboardPlay* keyboardPlay = nullptr;
 
     // Templates.

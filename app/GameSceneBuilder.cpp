@@ -1,6 +1,7 @@
 #include "app/GameSceneBuilder.h"
 
 #include "ads/MobileAdsManager.h"
+#include "app/AccessibilitySwitches.h"
 #include "app/AdsSceneBuilder.h"
 #include "app/BackdropPicture.h"
 #include "app/ButtonNames.h"
@@ -703,6 +704,14 @@ void GameSceneBuilder::BuildManagers() {
     game.levelCaption->gameController = game.gameController;
     game.hintPriceTags->gameController = game.gameController;
     game.firstRunCoach->gameController = game.gameController;
+
+    game.accessibilitySwitches = game.screenManager->GameObject().AddComponent<AccessibilitySwitches>();
+    game.accessibilitySwitches->largerTextToggle = game.largerTextToggle;
+    game.accessibilitySwitches->reducedMotionToggle = game.reducedMotionToggle;
+    game.accessibilitySwitches->gameController = game.gameController;
+    game.accessibilitySwitches->pillText = game.selectedLetters->selectedLettersText;
+    game.accessibilitySwitches->boards = {game.wordBoardGrid, game.wordBoardList};
+    game.accessibilitySwitches->cellTemplates = {game.gridCellTemplate, game.listCellTemplate};
 
     game.keyboardShortcuts = game.screenManager->GameObject().AddComponent<KeyboardShortcuts>();
     game.keyboardShortcuts->gameController = game.gameController;

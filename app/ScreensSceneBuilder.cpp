@@ -1,6 +1,7 @@
 // The screens around the game: home, the pack list, the level list, the top bar over them, their list
 // entries, and the level-complete, settings and rate popups.
 #include "app/GameSceneBuilder.h"
+#include "app/KeyboardShortcuts.h"
 #include "engine/AlphaGroup.h"
 #include "engine/Layout.h"
 #include "engine/RectMask.h"
@@ -482,11 +483,15 @@ Tolvik::ToggleSlider* BuildSwitchRow(UiKit& kit, Object* panel, const std::strin
 }  // namespace
 
 SettingsPopup* GameSceneBuilder::BuildSettingsPopup() {
-    PopupCard card = BuildPopupCard("settings_popup", {860, 1000}, "SETTINGS");
+    PopupCard card = BuildPopupCard("settings_popup", {860, 1500}, "SETTINGS");
     auto* music = BuildSwitchRow(kit, card.panel, "music_toggle", theme.iconMusic, "Music", -270);
-    auto* sound = BuildSwitchRow(kit, card.panel, "sound_toggle", theme.iconSound, "Sound", -420);
+    auto* sound = BuildSwitchRow(kit, card.panel, "sound_toggle", theme.iconSound, "Sound", -400);
+    game.largerTextToggle =
+        BuildSwitchRow(kit, card.panel, "larger_text_toggle", theme.iconTextSize, "Larger text", -530);
+    game.reducedMotionToggle =
+        BuildSwitchRow(kit, card.panel, "reduced_motion_toggle", theme.iconMotion, "Less motion", -660);
 
-    Object* privacy = kit.Node(card.panel, "privacy_button", {0.5f, 1}, {560, 100}, {0, -590});
+    Object* privacy = kit.Node(card.panel, "privacy_button", {0.5f, 1}, {560, 100}, {0, -800});
     Centre(privacy);
     auto* privacyFace = kit.AddImage(privacy, theme.popupChip, Image::Shape::Rounded, 50);
     auto* privacyButton = privacy->AddComponent<Engine::Button>();
@@ -497,6 +502,12 @@ SettingsPopup* GameSceneBuilder::BuildSettingsPopup() {
     kit.AddText(shield, theme.iconPrivacy, theme.iconFont, 44, theme.popupTitle);
     kit.Label(kit.FillNode(privacy, "caption_area", 90, 0, 20, 0), "caption", "Privacy policy",
               theme.boldFont, 44, theme.popupTitle);
+    // The keys, for a player at a keyboard.
+    Object* legend = kit.Node(card.panel, "key_legend", {0.5f, 1}, {760, 290}, {0, -890});
+    legend->Rect().SetPivot({0.5f, 1});
+    auto* legendText =
+        kit.AddText(legend, KeyboardShortcuts::kLegend, theme.regularFont, 32, theme.popupMutedText);
+    legendText->SetLineSpacing(1.15f);
     auto* close = BuildPopupButton(card.panel, "settings_close_button", "CLOSE");
 
     auto* popup = card.root->AddComponent<SettingsPopup>();

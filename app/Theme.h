@@ -25,6 +25,8 @@ struct Theme {
     std::string iconExtraWords = "\xef\x80\x85";  // star
     std::string iconMenu = "\xef\x83\x89";        // bars
     std::string iconHand = "\xef\x89\x9a";        // pointing hand
+    std::string iconTextSize = "\xef\x80\xb4";    // text height
+    std::string iconMotion = "\xef\x81\x8c";      // pause
     std::string iconPlay = "\xef\x81\x8b";        // play
     std::string iconLock = "\xef\x80\xa3";        // lock
     std::string iconCheck = "\xef\x80\x8c";       // check
