@@ -5,6 +5,7 @@
 #include "HeadlessGameTest.h"
 #include "app/AccessibilitySwitches.h"
 #include "board/WordBoardGrid.h"
+#include "board/WordBoardList.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
 #include "framework/ToggleSlider.h"
@@ -21,13 +22,21 @@ class AccessibilityTest : public HeadlessGameTest {
 protected:
     ~AccessibilityTest() override { MotionSettings::SetReducedMotion(false); }
     const GameScene& G() { return game->Game(); }
-    float CellLetterSize() { return G().wordBoardGrid->AllCells().front()->letterText->FontSize(); }
+    float CellLetterSize() {
+        auto cells = G().wordBoardGrid->AllCells();
+        if (cells.empty()) cells = G().wordBoardList->AllCells();
+        // Letters are sized by their tile (grid and list tiles differ): the size per unit of tile.
+        return cells.empty() ? 0.0f
+                             : cells.front()->letterText->FontSize() / cells.front()->Rect().SizeDelta().y;
+    }
 };
 
 TEST_F(AccessibilityTest, LargerTextGrowsTheBoardAndPillLettersAndIsKept) {
+    ASSERT_NE(G().largerTextToggle, nullptr);
     Start(1);
     D().StepFrames(2);
     const float cell = CellLetterSize();
+    ASSERT_GT(cell, 0);
     const float pill = G().selectedLetters->selectedLettersText->FontSize();
     G().largerTextToggle->Toggle();
     D().StepFrames(2);
@@ -41,11 +50,12 @@ TEST_F(AccessibilityTest, LargerTextGrowsTheBoardAndPillLettersAndIsKept) {
 
     G().largerTextToggle->Toggle();
     D().StepFrames(2);
-    EXPECT_NEAR(CellLetterSize(), cell, 0.01f);
+    EXPECT_NEAR(CellLetterSize(), cell, 1e-4f);
     EXPECT_EQ(Engine::Prefs::GetInt(AccessibilitySwitches::kLargerTextKey), 0);
 }
 
 TEST_F(AccessibilityTest, ReducedMotionIsAppliedAndKept) {
+    ASSERT_NE(G().reducedMotionToggle, nullptr);
     EXPECT_FALSE(MotionSettings::ReducedMotion());
     G().reducedMotionToggle->Toggle();
     EXPECT_TRUE(MotionSettings::ReducedMotion());
