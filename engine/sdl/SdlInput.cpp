@@ -71,92 +71,113 @@ SdlInput::Action SdlInput::Handle(const SDL_Event& e, EventSystem& events) {
         case SDL_QUIT:
             return Action::Quit;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID) return Action::None;
-            mouse = FromPoints(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-            events.PointerMove(kMousePointer, mouse);
-            return Action::None;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
-                return Action::None;
-            mouse = FromPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            if (down == mouseDown) return Action::None;  // no double downs or stray ups
-            mouseDown = down;
-            if (down)
-                events.PointerDown(kMousePointer, mouse);
-            else
-                events.PointerUp(kMousePointer, mouse);
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+            HandleMouse(e, events);
             return Action::None;
-        }
-        case SDL_MOUSEWHEEL: {
-            if (e.wheel.which == SDL_TOUCH_MOUSEID) return Action::None;
-            // Where the pointer is now, even when it has not moved since the window opened.
-            mouse = FromPoints(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY));
-            // As delivered: with "natural" scrolling set, the system has already reversed the values,
-            // and lists should follow the player's choice.
-            events.Scroll(mouse, Vector2{e.wheel.preciseX, e.wheel.preciseY});
-            return Action::None;
-        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            const Vector2 at{e.tfinger.x * outputPixels.x, e.tfinger.y * outputPixels.y};
-            const int pointer = FingerPointer(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
-            if (pointer < 0) return Action::None;  // a finger that went down before we listened
-            if (e.type == SDL_FINGERDOWN) {
-                fingers[e.tfinger.fingerId].second = at;
-                events.PointerDown(pointer, at);
-            } else if (e.type == SDL_FINGERMOTION) {
-                fingers[e.tfinger.fingerId].second = at;
-                events.PointerMove(pointer, at);
-            } else {
-                fingers.erase(e.tfinger.fingerId);
-                events.PointerUp(pointer, at);
-            }
+        case SDL_FINGERUP:
+            HandleFinger(e.tfinger, events);
             return Action::None;
-        }
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            const bool down = e.type == SDL_KEYDOWN;
-            const SDL_Keysym& key = e.key.keysym;
-            if (key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT)))
-                return down && !e.key.repeat ? Action::ToggleFullscreen : Action::None;
-            if (key.sym == SDLK_F12) return down && !e.key.repeat ? Action::Screenshot : Action::None;
-            const KeyEvent k = TranslateKey(key, e.key.repeat != 0);
-            if (k.key == Key::Unknown) return Action::None;
-            if (down)
-                events.KeyDown(k);
-            else
-                events.KeyUp(k);
-            return Action::None;
-        }
+        case SDL_KEYUP:
+            return HandleKey(e.key, events);
         case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    return Action::Resized;
-                case SDL_WINDOWEVENT_EXPOSED:
-                    return Action::Redraw;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    ReleaseAll(events);
-                    return Action::None;
-                case SDL_WINDOWEVENT_MINIMIZED:
-                    minimised = true;
-                    return Action::Pause;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED:
-                    if (!minimised) return Action::Redraw;
-                    minimised = false;
-                    return Action::Resume;
-                default:
-                    return Action::None;
-            }
+            return HandleWindow(e.window, events);
         case SDL_APP_WILLENTERBACKGROUND:
             return Action::Pause;
         case SDL_APP_DIDENTERFOREGROUND:
             return Action::Resume;
         case SDL_RENDER_DEVICE_RESET:
             return Action::DeviceReset;
+        default:
+            return Action::None;
+    }
+}
+
+void SdlInput::HandleMouse(const SDL_Event& e, EventSystem& events) {
+    switch (e.type) {
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+            mouse = FromPoints(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            events.PointerMove(kMousePointer, mouse);
+            return;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+            mouse = FromPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            if (down == mouseDown) return;  // no double downs or stray ups
+            mouseDown = down;
+            if (down)
+                events.PointerDown(kMousePointer, mouse);
+            else
+                events.PointerUp(kMousePointer, mouse);
+            return;
+        }
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
+            // Where the pointer is now, even when it has not moved since the window opened.
+            mouse = FromPoints(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY));
+            // As delivered: with "natural" scrolling set, the system has already reversed the values,
+            // and lists should follow the player's choice.
+            events.Scroll(mouse, Vector2{e.wheel.preciseX, e.wheel.preciseY});
+            return;
+        default:
+            return;
+    }
+}
+
+void SdlInput::HandleFinger(const SDL_TouchFingerEvent& e, EventSystem& events) {
+    const Vector2 at{e.x * outputPixels.x, e.y * outputPixels.y};
+    const int pointer = FingerPointer(e.fingerId, e.type == SDL_FINGERDOWN);
+    if (pointer < 0) return;  // a finger that went down before we listened
+    if (e.type == SDL_FINGERDOWN) {
+        fingers[e.fingerId].second = at;
+        events.PointerDown(pointer, at);
+    } else if (e.type == SDL_FINGERMOTION) {
+        fingers[e.fingerId].second = at;
+        events.PointerMove(pointer, at);
+    } else {
+        fingers.erase(e.fingerId);
+        events.PointerUp(pointer, at);
+    }
+}
+
+SdlInput::Action SdlInput::HandleKey(const SDL_KeyboardEvent& e, EventSystem& events) {
+    const bool down = e.type == SDL_KEYDOWN;
+    const SDL_Keysym& key = e.keysym;
+    if (key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT)))
+        return down && !e.repeat ? Action::ToggleFullscreen : Action::None;
+    if (key.sym == SDLK_F12) return down && !e.repeat ? Action::Screenshot : Action::None;
+    const KeyEvent k = TranslateKey(key, e.repeat != 0);
+    if (k.key == Key::Unknown) return Action::None;
+    if (down)
+        events.KeyDown(k);
+    else
+        events.KeyUp(k);
+    return Action::None;
+}
+
+SdlInput::Action SdlInput::HandleWindow(const SDL_WindowEvent& e, EventSystem& events) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return Action::Resized;
+        case SDL_WINDOWEVENT_EXPOSED:
+            return Action::Redraw;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            ReleaseAll(events);
+            return Action::None;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimised = true;
+            return Action::Pause;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (!minimised) return Action::Redraw;
+            minimised = false;
+            return Action::Resume;
         default:
             return Action::None;
     }

@@ -38,6 +38,11 @@ public:
     Vector2 MousePosition() const { return mouse; }
 
 private:
+    // One event family each.
+    void HandleMouse(const SDL_Event& event, EventSystem& events);
+    void HandleFinger(const SDL_TouchFingerEvent& finger, EventSystem& events);
+    Action HandleKey(const SDL_KeyboardEvent& key, EventSystem& events);
+    Action HandleWindow(const SDL_WindowEvent& window, EventSystem& events);
     Vector2 FromPoints(float x, float y) const { return {x * pixelsPerPoint.x, y * pixelsPerPoint.y}; }
     int FingerPointer(SDL_FingerID finger, bool create);
 
