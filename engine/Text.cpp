@@ -175,16 +175,116 @@ std::vector<Text::Span> Text::Parse(float sizeFactor) const {
     return out;
 }
 
-Vector2 Text::LayOut(float sizeFactor, float wrapWidth, Engine::Rect rect, std::vector<TextRun>* out) const {
-    IFontService& fonts = Application::Fonts();
-    const float scale = CanvasScale();
-    auto width = [&](const Span& s, std::string_view piece) {
-        return fonts.Measure(font, s.size * scale, s.bold, piece).x / scale;
-    };
-    auto lineHeightOf = [&](float size) { return fonts.LineHeight(font, size * scale) / scale; };
+namespace {
 
+// A word in reading order with its trailing spaces (so that spacing survives between runs), in the
+// style of its span; a word without a span is a line break of the text.
+struct Word {
+    const RichSpan* span;
+    std::string text;
+};
+
+// Pass 1, split: the styled spans into words and line breaks.
+template <class Spans>
+std::vector<Word> SplitWords(const Spans& spans) {
+    std::vector<Word> words;
+    for (const RichSpan& s : spans) {
+        size_t pos = 0;
+        while (pos <= s.text.size()) {
+            const size_t nl = s.text.find('\n', pos);
+            const std::string_view segment =
+                std::string_view(s.text).substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+            size_t k = 0;
+            while (k < segment.size()) {
+                size_t wordEnd = segment.find(' ', k);
+                wordEnd =
+                    wordEnd == std::string::npos ? segment.size() : segment.find_first_not_of(' ', wordEnd);
+                if (wordEnd == std::string::npos) wordEnd = segment.size();
+                words.push_back({&s, std::string(segment.substr(k, wordEnd - k))});
+                k = wordEnd;
+            }
+            if (nl == std::string::npos) break;
+            words.push_back({nullptr, {}});
+            pos = nl + 1;
+        }
+    }
+    return words;
+}
+
+// Passes 2 to 4 over one text: break the words into lines, measure the lines, place them as runs.
+class LineSetter {
+public:
+    LineSetter(std::string_view font, float scale, float wrapWidth)
+        : fonts(Application::Fonts()), font(font), scale(scale), wrapWidth(wrapWidth) {}
+
+    // Pass 2, break: words onto lines, a new line at each line break and, when wrapping, wherever the
+    // next word's visible part would pass the width. Lines lose their trailing spaces.
+    void Break(const std::vector<Word>& words) {
+        for (const Word& w : words) {
+            if (w.span) {
+                AddPiece(*w.span, w.text);
+            } else {
+                TrimLine(lines.back());
+                lines.emplace_back();
+            }
+        }
+        TrimLine(lines.back());
+    }
+
+    // Pass 3, measure: each line's height (an empty one is a line of the base size) and the block's
+    // width and height.
+    Vector2 Measure(float baseSize, float lineSpacing) {
+        const float baseLine = LineHeight(baseSize);
+        float blockWidth = 0, blockHeight = 0;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            Line& line = lines[i];
+            line.height = line.pieces.empty() ? baseLine : 0;
+            for (auto& p : line.pieces) line.height = std::max(line.height, LineHeight(p.span->size));
+            blockWidth = std::max(blockWidth, line.width);
+            blockHeight += line.height * (i + 1 == lines.size() ? 1 : lineSpacing);
+        }
+        return {blockWidth, blockHeight};
+    }
+
+    // Pass 4, place: the measured lines aligned in rect, neighbouring pieces of one style as one run.
+    void Place(TextAnchor alignment, Engine::Rect rect, Vector2 block, float lineSpacing,
+               std::vector<TextRun>& out) const {
+        out.clear();
+        const int column = static_cast<int>(alignment) % 3;  // left, centre, right
+        const int row = static_cast<int>(alignment) / 3;     // upper, middle, lower
+        float top = row == 0   ? rect.yMax()
+                    : row == 1 ? rect.Center().y + block.y / 2
+                               : rect.yMin() + block.y;
+        for (const Line& line : lines) {
+            float x = column == 0   ? rect.xMin()
+                      : column == 1 ? rect.Center().x - line.width / 2
+                                    : rect.xMax() - line.width;
+            const float bottom = top - line.height;
+            for (size_t k = 0; k < line.pieces.size(); ++k) {
+                const Piece& p = line.pieces[k];
+                const RichSpan& s = *p.span;
+                if (!out.empty() && k > 0 && line.pieces[k - 1].span == p.span) {
+                    TextRun& run = out.back();
+                    run.text += p.text;
+                    run.box.width += p.width;
+                } else {
+                    out.push_back({p.text,
+                                   std::string(font),
+                                   s.size,
+                                   s.bold,
+                                   s.color,
+                                   {x, bottom, p.width, LineHeight(s.size)},
+                                   s.colorTagged});
+                }
+                x += p.width;
+            }
+            top -= line.height * lineSpacing;
+        }
+    }
+
+private:
     struct Piece {
-        const Span* span;
+        const RichSpan* span;
         std::string text;
         float width;
     };
@@ -193,12 +293,16 @@ Vector2 Text::LayOut(float sizeFactor, float wrapWidth, Engine::Rect rect, std::
         float width = 0;
         float height = 0;
     };
-    std::vector<Span> spans = Parse(sizeFactor);
-    std::vector<Line> lines(1);
-    auto trimLine = [&](Line& line) {
+
+    float Width(const RichSpan& s, std::string_view piece) const {
+        return fonts.Measure(font, s.size * scale, s.bold, piece).x / scale;
+    }
+    float LineHeight(float size) const { return fonts.LineHeight(font, size * scale) / scale; }
+
+    void TrimLine(Line& line) const {
         while (!line.pieces.empty()) {
             Piece& last = line.pieces.back();
-            size_t end = last.text.find_last_not_of(' ');
+            const size_t end = last.text.find_last_not_of(' ');
             if (end == std::string::npos) {
                 line.width -= last.width;
                 line.pieces.pop_back();
@@ -206,128 +310,78 @@ Vector2 Text::LayOut(float sizeFactor, float wrapWidth, Engine::Rect rect, std::
             }
             if (end + 1 != last.text.size()) {
                 last.text.erase(end + 1);
-                float w = width(*last.span, last.text);
+                const float w = Width(*last.span, last.text);
                 line.width += w - last.width;
                 last.width = w;
             }
             break;
         }
-    };
-    auto place = [&](const Span& s, std::string piece) {
+    }
+
+    void Put(const RichSpan& s, std::string piece) {
         if (piece.empty()) return;
         Line& line = lines.back();
-        float w = width(s, piece);
+        float w = Width(s, piece);
         if (wrapWidth > 0 && !line.pieces.empty()) {
-            size_t end = piece.find_last_not_of(' ');
-            float visible = end == std::string::npos
-                                ? 0
-                                : (end + 1 == piece.size() ? w : width(s, piece.substr(0, end + 1)));
+            const size_t end = piece.find_last_not_of(' ');
+            const float visible = end == std::string::npos
+                                      ? 0
+                                      : (end + 1 == piece.size() ? w : Width(s, piece.substr(0, end + 1)));
             if (line.width + visible > wrapWidth + 1e-3f) {
-                trimLine(line);
+                TrimLine(line);
                 lines.emplace_back();
-                size_t start = piece.find_first_not_of(' ');
+                const size_t start = piece.find_first_not_of(' ');
                 if (start == std::string::npos) return;
                 if (start > 0) {
                     piece.erase(0, start);
-                    w = width(s, piece);
+                    w = Width(s, piece);
                 }
             }
         }
         Line& target = lines.back();
         target.pieces.push_back({&s, std::move(piece), w});
         target.width += w;
-    };
+    }
+
     // A word wider than a whole line is broken between characters rather than left sticking out.
-    auto addPiece = [&](const Span& s, std::string piece) {
-        if (wrapWidth <= 0 || piece.empty()) return place(s, std::move(piece));
-        size_t end = piece.find_last_not_of(' ');
-        if (end == std::string::npos || width(s, piece.substr(0, end + 1)) <= wrapWidth + 1e-3f)
-            return place(s, std::move(piece));
+    void AddPiece(const RichSpan& s, std::string piece) {
+        if (wrapWidth <= 0 || piece.empty()) return Put(s, std::move(piece));
+        const size_t end = piece.find_last_not_of(' ');
+        if (end == std::string::npos || Width(s, piece.substr(0, end + 1)) <= wrapWidth + 1e-3f)
+            return Put(s, std::move(piece));
         std::string chunk;
         for (size_t i = 0; i < piece.size();) {
             size_t len = 1;
             while (i + len < piece.size() && (static_cast<unsigned char>(piece[i + len]) & 0xC0) == 0x80)
                 ++len;
             std::string next = chunk + piece.substr(i, len);
-            if (!chunk.empty() && piece[i] != ' ' && width(s, next) > wrapWidth + 1e-3f) {
-                place(s, std::move(chunk));
+            if (!chunk.empty() && piece[i] != ' ' && Width(s, next) > wrapWidth + 1e-3f) {
+                Put(s, std::move(chunk));
                 chunk = piece.substr(i, len);
             } else {
                 chunk = std::move(next);
             }
             i += len;
         }
-        place(s, std::move(chunk));
-    };
-    for (const Span& s : spans) {
-        size_t pos = 0;
-        while (pos <= s.text.size()) {
-            size_t nl = s.text.find('\n', pos);
-            std::string_view segment =
-                std::string_view(s.text).substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
-            // Words keep their trailing spaces so that spacing survives between runs.
-            size_t k = 0;
-            while (k < segment.size()) {
-                size_t wordEnd = segment.find(' ', k);
-                wordEnd =
-                    wordEnd == std::string::npos ? segment.size() : segment.find_first_not_of(' ', wordEnd);
-                if (wordEnd == std::string::npos) wordEnd = segment.size();
-                addPiece(s, std::string(segment.substr(k, wordEnd - k)));
-                k = wordEnd;
-            }
-            if (nl == std::string::npos) break;
-            trimLine(lines.back());
-            lines.emplace_back();
-            pos = nl + 1;
-        }
+        Put(s, std::move(chunk));
     }
-    trimLine(lines.back());
 
-    float baseLine = lineHeightOf(fontSize * sizeFactor);
-    float blockWidth = 0, blockHeight = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        Line& line = lines[i];
-        line.height = line.pieces.empty() ? baseLine : 0;
-        for (auto& p : line.pieces) line.height = std::max(line.height, lineHeightOf(p.span->size));
-        blockWidth = std::max(blockWidth, line.width);
-        blockHeight += line.height * (i + 1 == lines.size() ? 1 : lineSpacing);
-    }
-    if (!out) return {blockWidth, blockHeight};
+    IFontService& fonts;
+    std::string_view font;
+    float scale;
+    float wrapWidth;
+    std::vector<Line> lines{1};
+};
 
-    out->clear();
-    int column = static_cast<int>(alignment) % 3;  // left, centre, right
-    int row = static_cast<int>(alignment) / 3;     // upper, middle, lower
-    float top = row == 0   ? rect.yMax()
-                : row == 1 ? rect.Center().y + blockHeight / 2
-                           : rect.yMin() + blockHeight;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        Line& line = lines[i];
-        float x = column == 0   ? rect.xMin()
-                  : column == 1 ? rect.Center().x - line.width / 2
-                                : rect.xMax() - line.width;
-        float bottom = top - line.height;
-        for (size_t k = 0; k < line.pieces.size(); ++k) {
-            Piece& p = line.pieces[k];
-            const Span& s = *p.span;
-            // Neighbouring pieces of one style are one run.
-            if (!out->empty() && k > 0 && line.pieces[k - 1].span == p.span) {
-                TextRun& run = out->back();
-                run.text += p.text;
-                run.box.width += p.width;
-            } else {
-                out->push_back({p.text,
-                                font,
-                                s.size,
-                                s.bold,
-                                s.color,
-                                {x, bottom, p.width, lineHeightOf(s.size)},
-                                s.colorTagged});
-            }
-            x += p.width;
-        }
-        top -= line.height * lineSpacing;
-    }
-    return {blockWidth, blockHeight};
+}  // namespace
+
+Vector2 Text::LayOut(float sizeFactor, float wrapWidth, Engine::Rect rect, std::vector<TextRun>* out) const {
+    const std::vector<Span> spans = Parse(sizeFactor);
+    LineSetter setter(font, CanvasScale(), wrapWidth);
+    setter.Break(SplitWords(spans));
+    const Vector2 block = setter.Measure(fontSize * sizeFactor, lineSpacing);
+    if (out) setter.Place(alignment, rect, block, lineSpacing, *out);
+    return block;
 }
 
 void Text::Relayout() {
