@@ -252,9 +252,7 @@ public:
         out.clear();
         const int column = static_cast<int>(alignment) % 3;  // left, centre, right
         const int row = static_cast<int>(alignment) / 3;     // upper, middle, lower
-        float top = row == 0   ? rect.yMax()
-                    : row == 1 ? rect.Center().y + block.y / 2
-                               : rect.yMin() + block.y;
+        float top = row == 0 ? rect.yMax() : row == 1 ? rect.Center().y + block.y / 2 : rect.yMin() + block.y;
         for (const Line& line : lines) {
             float x = column == 0   ? rect.xMin()
                       : column == 1 ? rect.Center().x - line.width / 2
