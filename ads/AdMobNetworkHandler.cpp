@@ -17,8 +17,8 @@ AdMobNetworkHandler::~AdMobNetworkHandler() {
 }
 
 template <class... Args>
-std::function<void(Args...)> AdMobNetworkHandler::OnMainThread(std::type_identity_t<std::function<void(Args...)>> step,
-                                                               const int* generation) {
+std::function<void(Args...)> AdMobNetworkHandler::OnMainThread(
+    std::type_identity_t<std::function<void(Args...)>> step, const int* generation) {
     std::weak_ptr<int> life = alive;
     const int expected = generation ? *generation : 0;
     // On the SDK's thread nothing of this handler is touched; on the main thread the step runs only while
@@ -117,8 +117,8 @@ void AdMobNetworkHandler::CreateBanner() {
     ++bannerGeneration;
     bannerView = sdk->CreateBannerView(BannerAdUnitId(), sdk->AdaptiveBannerSize(), MappedBannerPosition());
     bannerView->OnAdLoaded = OnMainThread<>([this] { OnBannerLoaded(); }, &bannerGeneration);
-    bannerView->OnAdFailedToLoad =
-        OnMainThread<std::string>([this](const std::string& message) { OnBannerFailed(message); }, &bannerGeneration);
+    bannerView->OnAdFailedToLoad = OnMainThread<std::string>(
+        [this](const std::string& message) { OnBannerFailed(message); }, &bannerGeneration);
     bannerView->LoadAd(CreateAdRequest());
     bannerView->Hide();  // a loaded banner shows only when asked
 }
@@ -173,7 +173,8 @@ float AdMobNetworkHandler::DoGetBannerHeightInPixels() {
     if (bannerView) {
         bannerHeight = bannerView->GetHeightInPixels();
     } else {
-        auto probe = sdk->CreateBannerView(BannerAdUnitId(), sdk->AdaptiveBannerSize(), AdSdk::AdPosition::Bottom);
+        auto probe =
+            sdk->CreateBannerView(BannerAdUnitId(), sdk->AdaptiveBannerSize(), AdSdk::AdPosition::Bottom);
         bannerHeight = probe->GetHeightInPixels();
         probe->Destroy();
     }

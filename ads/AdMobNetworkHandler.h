@@ -45,7 +45,8 @@ private:
     AdSdk::AdPosition MappedBannerPosition();
     // Hands an SDK callback to the main thread; dropped when this handler or that object is gone.
     template <class... Args>
-    std::function<void(Args...)> OnMainThread(std::type_identity_t<std::function<void(Args...)>> step, const int* generation = nullptr);
+    std::function<void(Args...)> OnMainThread(std::type_identity_t<std::function<void(Args...)>> step,
+                                              const int* generation = nullptr);
 
     void OnBannerLoaded();
     void OnBannerFailed(const std::string& message);

@@ -107,7 +107,8 @@ bool AdNetworkHandler::LoadInterstitialAd() {
         return false;
     }
     if (!interstitialAdsEnabled) {
-        LogError("Cannot pre-load interstitial ad, interstitial ads have not been selected for this ad network");
+        LogError(
+            "Cannot pre-load interstitial ad, interstitial ads have not been selected for this ad network");
         return false;
     }
     if (interstitialAdState != AdState::None) {
@@ -154,7 +155,8 @@ bool AdNetworkHandler::ShowInterstitialAd() {
     }
     switch (interstitialAdState) {
         case AdState::None:
-            Log("Interstitial ad will not show because there is no loaded interstitial ad to show, loading one now");
+            Log("Interstitial ad will not show because there is no loaded interstitial ad to show, loading "
+                "one now");
             DoLoadInterstitialAd();
             return false;
         case AdState::Loading:

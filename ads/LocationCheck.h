@@ -13,10 +13,10 @@ namespace ZedovIrod {
 class LocationCheck {
 public:
     struct Result {
-        bool ok = false;      // an answer with a status below 400 came
-        long status = 0;      // HTTP status, 0 when none came
+        bool ok = false;  // an answer with a status below 400 came
+        long status = 0;  // HTTP status, 0 when none came
         std::string body;
-        std::string error;    // why there is no usable answer
+        std::string error;  // why there is no usable answer
     };
 
     LocationCheck(std::string url, std::chrono::milliseconds timeout = std::chrono::milliseconds(4000));

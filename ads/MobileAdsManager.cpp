@@ -111,7 +111,8 @@ void MobileAdsManager::Start() {
     // With adverts switched off nothing needs the player's location.
     if (Settings().adsEnabled && consentStatus == ConsentType::Unknown &&
         Settings().consentSetting == MobileAdsSettings::ConsentSetting::RequireOnlyInEEA) {
-        Log("User consent is unknown and the consent setting is \"require only in EEA\", checking is user is in "
+        Log("User consent is unknown and the consent setting is \"require only in EEA\", checking is user is "
+            "in "
             "EEA now...");
         locationRoutine = StartRoutine(CheckIsInEEA());
     } else {
@@ -132,7 +133,8 @@ Engine::Routine MobileAdsManager::CheckIsInEEA() {
             Log("Error when checking users location, error: " + result.error);
         } else {
             auto json = Engine::JsonNode::Parse(result.body);
-            const Engine::JsonNode answer = json ? (*json)["is_request_in_eea_or_unknown"] : Engine::JsonNode();
+            const Engine::JsonNode answer =
+                json ? (*json)["is_request_in_eea_or_unknown"] : Engine::JsonNode();
             if (json && json->IsObject() && answer.IsBool())
                 location = answer.AsBool() ? UserLocation::InEEA : UserLocation::NotInEEA;
             else

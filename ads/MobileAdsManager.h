@@ -97,7 +97,8 @@ public:
 
     Engine::Event<>& OnInitialized() override { return onInitialized; }
     Engine::Event<> onInitialized;
-    Engine::Event<> OnBannerAdLoading, OnBannerAdLoaded, OnBannerAdFailedToLoad, OnBannerAdShown, OnBannerAdHidden;
+    Engine::Event<> OnBannerAdLoading, OnBannerAdLoaded, OnBannerAdFailedToLoad, OnBannerAdShown,
+        OnBannerAdHidden;
     Engine::Event<> OnInterstitialAdLoading, OnInterstitialAdLoaded, OnInterstitialAdFailedToLoad,
         OnInterstitialAdShowing, OnInterstitialAdShown, OnInterstitialAdClosed, OnInterstitialAdFailedToShow;
     Engine::Event<> OnRewardAdLoading, OnRewardAdLoaded, OnRewardAdFailedToLoad, OnRewardAdShowing,

@@ -3,13 +3,13 @@
 // each format per platform, and each network's own block. Read from "ads.json" in the content folder:
 //
 //   {"adsEnabled": true, "consentSetting": 1,
-//    "androidSettings": {"bannerNetworkId": "AdMob", "interstitialNetworkId": "AdMob", "rewardNetworkId": "AdMob"},
-//    "iosSettings": {...},
-//    "adMobConfig": {"androidConfig": {"appId": "...", "bannerUnitId": "...", ..., "bannerPosition": 3},
+//    "androidSettings": {"bannerNetworkId": "AdMob", "interstitialNetworkId": "AdMob", "rewardNetworkId":
+//    "AdMob"}, "iosSettings": {...}, "adMobConfig": {"androidConfig": {"appId": "...", "bannerUnitId": "...",
+//    ..., "bannerPosition": 3},
 //                    "iosConfig": {...}, "isChildDirected": false},
-//    "engineAdsConfig": {"androidConfig": {"gameId": "...", ...}, "iosConfig": {...}, "enableTestAds": false},
-//    "locationEndpoint": "https://...",
-//    "houseAds": {"fill": {"banner": true, "interstitial": true, "reward": true}, "loadSeconds": 1,
+//    "engineAdsConfig": {"androidConfig": {"gameId": "...", ...}, "iosConfig": {...}, "enableTestAds":
+//    false}, "locationEndpoint": "https://...", "houseAds": {"fill": {"banner": true, "interstitial": true,
+//    "reward": true}, "loadSeconds": 1,
 //                 "failMessage": "No fill"}}
 //
 // A member that is absent keeps its default. The desktop reads the Android settings as its own.
@@ -30,8 +30,21 @@ public:
     static constexpr const char* FileName = "ads.json";
 
     enum class ConsentSetting { NotRequired = 0, RequireOnlyInEEA = 1, RequireAll = 2 };
-    enum class BannerPosition { Top = 0, TopLeft = 1, TopRight = 2, Bottom = 3, BottomLeft = 4, BottomRight = 5 };
-    enum class BannerSize { Banner = 0, MediumRectangle = 1, IABBanner = 2, Leaderboard = 3, SmartBanner = 4 };
+    enum class BannerPosition {
+        Top = 0,
+        TopLeft = 1,
+        TopRight = 2,
+        Bottom = 3,
+        BottomLeft = 4,
+        BottomRight = 5
+    };
+    enum class BannerSize {
+        Banner = 0,
+        MediumRectangle = 1,
+        IABBanner = 2,
+        Leaderboard = 3,
+        SmartBanner = 4
+    };
 
     struct PlatformSettings {
         std::string bannerNetworkId = DisabledNetworkId;
@@ -91,7 +104,7 @@ public:
     PlatformSettings androidSettings, iosSettings;
     AdMobConfig adMobConfig;
     EngineAdsConfig engineAdsConfig;
-    bool isDetectedSdksHeaderExpanded = false;   // editor display state; not used by the game
+    bool isDetectedSdksHeaderExpanded = false;  // editor display state; not used by the game
     std::vector<std::string> editorExpandedBoxes;
     std::string locationEndpoint;  // empty: the location check is skipped
     HouseAds houseAds;

@@ -54,7 +54,8 @@ bool AdsDriver::Close(Driver& driver, GameScene& game, std::string& error) {
         return false;
     }
     if (const float wait = sdk->SecondsUntilClosable(); wait > 0) {
-        error = "the advert's close button appears in " + std::to_string(static_cast<int>(std::ceil(wait))) + " s";
+        error = "the advert's close button appears in " + std::to_string(static_cast<int>(std::ceil(wait))) +
+                " s";
         return false;
     }
     if (!driver.Press(ButtonName::kAdClose, error)) return false;

@@ -1,9 +1,8 @@
 #pragma once
 // The automation driver's view of the adverts: the "ads" and "rewardButton" members of `state`, and the
 // adfill, adclose and removeads commands.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/GameScene.h"
 

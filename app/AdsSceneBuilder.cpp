@@ -74,13 +74,15 @@ void AdsSceneBuilder::BuildRewardButton(Object* screen) {
 Tolvik::Popup* AdsSceneBuilder::BuildConsentPopup() {
     auto card = builder.BuildPopupCard("consent_popup", {900, 1120}, "Your Privacy");
     Object* message = kit.Node(card.panel, "message", {0.5f, 1}, {780, 420}, {0, -230});
-    auto* text = kit.AddText(message,
-                             "Adverts keep this game free. May our advert partners use data about how you use "
-                             "the app to show you adverts that suit you? You can still play either way.",
-                             theme.regularFont, 44, theme.popupText, Engine::TextAnchor::UpperCenter);
+    auto* text =
+        kit.AddText(message,
+                    "Adverts keep this game free. May our advert partners use data about how you use "
+                    "the app to show you adverts that suit you? You can still play either way.",
+                    theme.regularFont, 44, theme.popupText, Engine::TextAnchor::UpperCenter);
     text->SetWrap(true);
     text->SetLineSpacing(1.1f);
-    auto* personalised = builder.BuildPopupButton(card.panel, ButtonName::kConsentPersonalized, "YES, PERSONALISE");
+    auto* personalised =
+        builder.BuildPopupButton(card.panel, ButtonName::kConsentPersonalized, "YES, PERSONALISE");
     personalised->GameObject().Rect().SetAnchoredPosition({0, 70 + theme.popupButtonHeight + 36});
     auto* plain = builder.BuildPopupButton(card.panel, ButtonName::kConsentNonPersonalized, "NO, THANK YOU");
     personalised->GameObject().Rect().SetSizeDelta({700, theme.popupButtonHeight});
@@ -161,7 +163,9 @@ void AdsSceneBuilder::BuildAdvertLayer() {
 }
 
 MobileAdsManager* AdsSceneBuilder::BuildAdsManager(Object* managers) {
-    auto* manager = game.managers->GetScene().CreateObject("mobile_ads_manager", managers)->AddComponent<MobileAdsManager>();
+    auto* manager = game.managers->GetScene()
+                        .CreateObject("mobile_ads_manager", managers)
+                        ->AddComponent<MobileAdsManager>();
     manager->retryLoadIfFailed = true;
     manager->retryWaitTime = 3;
     manager->showConsentPopup = true;

@@ -32,7 +32,8 @@ void RewardAdButton::Start() {
 }
 
 void RewardAdButton::OnDestroy() {
-    if (loadedToken && MobileAdsManager::Exists()) MobileAdsManager::Instance()->OnRewardAdLoaded.Unsubscribe(loadedToken);
+    if (loadedToken && MobileAdsManager::Exists())
+        MobileAdsManager::Instance()->OnRewardAdLoaded.Unsubscribe(loadedToken);
     loadedToken = 0;
 }
 

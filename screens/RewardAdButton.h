@@ -22,8 +22,8 @@ public:
     // A development setting: the button is always there and grants without an advert. Only a development
     // build honours it.
     bool testMode = false;
-    Engine::Button* button = nullptr;           // the button this component drives
-    GameController* gameController = nullptr;   // whose coins the reward adds to
+    Engine::Button* button = nullptr;          // the button this component drives
+    GameController* gameController = nullptr;  // whose coins the reward adds to
 
     static bool TestModeAllowed();
     bool IsVisible() const { return visible; }

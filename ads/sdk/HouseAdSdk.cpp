@@ -24,7 +24,8 @@ std::function<void()> Bind(const F& callback, Args... args) {
 // The objects the SDK hands out are handles on its slots; once the SDK is gone they do nothing.
 class HouseBannerView : public BannerView {
 public:
-    HouseBannerView(HouseAdSdk& sdk, std::weak_ptr<int> life, int id) : sdk(sdk), life(std::move(life)), id(id) {}
+    HouseBannerView(HouseAdSdk& sdk, std::weak_ptr<int> life, int id)
+        : sdk(sdk), life(std::move(life)), id(id) {}
     ~HouseBannerView() override { Destroy(); }
     void LoadAd(const AdRequest& request) override {
         if (Alive()) sdk.Load(id, request);
@@ -53,7 +54,8 @@ private:
 
 class HouseInterstitialAd : public InterstitialAd {
 public:
-    HouseInterstitialAd(HouseAdSdk& sdk, std::weak_ptr<int> life, int id) : sdk(sdk), life(std::move(life)), id(id) {}
+    HouseInterstitialAd(HouseAdSdk& sdk, std::weak_ptr<int> life, int id)
+        : sdk(sdk), life(std::move(life)), id(id) {}
     ~HouseInterstitialAd() override { Destroy(); }
     void LoadAd(const AdRequest& request) override {
         if (Alive()) sdk.Load(id, request);
@@ -218,8 +220,8 @@ void HouseAdSdk::SetBannerVisible(int id, bool visible) {
 void HouseAdSdk::ShowFullScreen(int id) {
     Slot* slot = FindSlot(id);
     if (!slot) return;
-    AdFailedCallback failed = slot->interstitial ? slot->interstitial->OnAdFailedToShow
-                                                 : slot->reward->OnAdFailedToShow;
+    AdFailedCallback failed =
+        slot->interstitial ? slot->interstitial->OnAdFailedToShow : slot->reward->OnAdFailedToShow;
     AdCallback opening = slot->interstitial ? slot->interstitial->OnAdOpening : slot->reward->OnAdOpening;
     if (slot->state != SlotState::Loaded) {
         Post(Bind(failed, std::string("The advert has not been loaded")));
@@ -293,12 +295,14 @@ void HouseAdSdk::Tick() {
         const bool filled = Fill(slot.format);
         slot.state = filled ? SlotState::Loaded : SlotState::Idle;
         if (slot.banner)
-            Post(filled ? Bind(slot.banner->OnAdLoaded) : Bind(slot.banner->OnAdFailedToLoad, settings.failMessage));
+            Post(filled ? Bind(slot.banner->OnAdLoaded)
+                        : Bind(slot.banner->OnAdFailedToLoad, settings.failMessage));
         else if (slot.interstitial)
             Post(filled ? Bind(slot.interstitial->OnAdLoaded)
                         : Bind(slot.interstitial->OnAdFailedToLoad, settings.failMessage));
         else if (slot.reward)
-            Post(filled ? Bind(slot.reward->OnAdLoaded) : Bind(slot.reward->OnAdFailedToLoad, settings.failMessage));
+            Post(filled ? Bind(slot.reward->OnAdLoaded)
+                        : Bind(slot.reward->OnAdFailedToLoad, settings.failMessage));
     }
     if (fullScreen && fullScreen->format == Format::Reward && !fullScreen->rewarded &&
         now >= fullScreen->shownAt + settings.rewardSeconds) {

@@ -39,7 +39,9 @@ public:
     void DoAdsRemoved() override {}
     void ConsentStatusUpdated() override {}
     float DoGetBannerHeightInPixels() override { return 42; }
-    MobileAdsSettings::BannerPosition DoGetBannerPosition() override { return MobileAdsSettings::BannerPosition::Top; }
+    MobileAdsSettings::BannerPosition DoGetBannerPosition() override {
+        return MobileAdsSettings::BannerPosition::Top;
+    }
 
     using AdNetworkHandler::NotifyInterstitialAdFailedToLoad;
     using AdNetworkHandler::NotifyInterstitialAdLoaded;
@@ -84,7 +86,8 @@ TEST_F(Handler, NeitherFullScreenFormatShowsOverTheOther) {
     EXPECT_EQ(network.InterstitialAdState(), AdState::Loaded);
     EXPECT_EQ(network.RewardAdState(), AdState::Shown);
     EXPECT_EQ(network.interstitialShows, 0);
-    EXPECT_EQ(log.Count(Log::Type::Info, "Interstitial ad will not show because the reward ad is showing"), 1);
+    EXPECT_EQ(log.Count(Log::Type::Info, "Interstitial ad will not show because the reward ad is showing"),
+              1);
 }
 
 TEST_F(Handler, RemovedAdvertsLeaveOnlyRewardAdverts) {
@@ -121,7 +124,9 @@ TEST_F(Handler, FailureTextCarriesTheNetworksMessageOnlyWhenThereIsOne) {
 TEST_F(Handler, RequestsBeforeInitialisationAreRefused) {
     EXPECT_EQ(network.GetBannerHeightInPixels(), 0);
     EXPECT_FALSE(network.LoadRewardAd());
-    EXPECT_EQ(log.Count(Log::Type::Error, "Cannot pre-load reward ad, network handler has not been initialized"), 1);
+    EXPECT_EQ(
+        log.Count(Log::Type::Error, "Cannot pre-load reward ad, network handler has not been initialized"),
+        1);
     network.Initialize();
     EXPECT_EQ(network.GetBannerHeightInPixels(), 42);
 }
@@ -165,7 +170,9 @@ TEST_F(AdMob, ABannerAskedForBeforeItLoadsShowsOnceLoaded) {
     handler->Initialize();
     EXPECT_EQ(handler->BannerAdState(), AdState::Loading);
     handler->ShowBannerAd();
-    EXPECT_EQ(log.Count(Log::Type::Info, "DoShowBannerAd: Nothing will happen because BannerAdState is: Loading"), 1);
+    EXPECT_EQ(
+        log.Count(Log::Type::Info, "DoShowBannerAd: Nothing will happen because BannerAdState is: Loading"),
+        1);
     EXPECT_EQ(sdk->WhatIsOnScreen(), ZedovIrod::AdSdk::HouseAdSdk::OnScreen::None);
     RunFor(0.6f);
     EXPECT_EQ(handler->BannerAdState(), AdState::Shown);
@@ -179,7 +186,8 @@ TEST_F(AdMob, ABannerFailingWhileShownReportsHiddenThenFailed) {
     Create(true, false, false);
     std::vector<std::string> events;
     handler->OnBannerAdHidden.Subscribe([&] { events.push_back("hidden"); });
-    handler->OnBannerAdFailedToLoad.Subscribe([&](const std::string& m) { events.push_back("failed: " + m); });
+    handler->OnBannerAdFailedToLoad.Subscribe(
+        [&](const std::string& m) { events.push_back("failed: " + m); });
     handler->Initialize();
     RunFor(0.6f);
     ASSERT_EQ(handler->BannerAdState(), AdState::Shown);

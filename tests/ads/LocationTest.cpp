@@ -36,7 +36,9 @@ public:
         server.stop();
         thread.join();
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
 
     int status = 200;
     std::string body;
@@ -131,7 +133,12 @@ TEST_F(Consent, EverySettingSavedAnswerAndLocation) {
         Build();
         const bool checks = c.setting == Setting::RequireOnlyInEEA && c.savedConsent < 0;
         if (checks)
-            EXPECT_TRUE(FramesUntil([&] { return log.Count(Log::Type::Info, "User location: ") > 0; })) << [&] { std::string all; for (auto& l : log.lines) all += l.second + "\n"; return all; }();
+            EXPECT_TRUE(FramesUntil([&] { return log.Count(Log::Type::Info, "User location: ") > 0; }))
+                << [&] {
+                       std::string all;
+                       for (auto& l : log.lines) all += l.second + "\n";
+                       return all;
+                   }();
         else
             Frames(2);
         EXPECT_EQ(manager->GetUserLocation(), c.location);

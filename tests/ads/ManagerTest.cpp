@@ -70,14 +70,16 @@ TEST_F(Manager, ARefusedShowAnswersAtOnceAndKeepsNothing) {
     BuildAndStart();
     // The reward advert is on screen: an interstitial is refused.
     int rewardClosed = 0, granted = 0;
-    ASSERT_TRUE(manager->ShowRewardAd([&] { ++rewardClosed; }, [&](const std::string&, double) { ++granted; }));
+    ASSERT_TRUE(
+        manager->ShowRewardAd([&] { ++rewardClosed; }, [&](const std::string&, double) { ++granted; }));
     Frames(2);
     int finished = 0;
     EXPECT_FALSE(manager->ShowInterstitialAd([&] { ++finished; }));
     EXPECT_EQ(finished, 1) << "answered at once";
     // A second reward request while one is on screen is refused too, answered as closed.
     int secondClosed = 0, secondGranted = 0;
-    EXPECT_FALSE(manager->ShowRewardAd([&] { ++secondClosed; }, [&](const std::string&, double) { ++secondGranted; }));
+    EXPECT_FALSE(
+        manager->ShowRewardAd([&] { ++secondClosed; }, [&](const std::string&, double) { ++secondGranted; }));
     EXPECT_EQ(secondClosed, 1);
     RunFor(sdk->settings.rewardSeconds + 0.1f);
     ASSERT_TRUE(sdk->CloseAdOnScreen());
@@ -144,7 +146,8 @@ TEST_F(Manager, WithAdvertsRemovedTheNextRunHasOnlyTheRewardHandler) {
     EXPECT_EQ(manager->NetworkHandlers().begin()->first, "EngineAds");
     EXPECT_FALSE(manager->ShowInterstitialAd());
     EXPECT_EQ(manager->BannerAdHandler(), nullptr);
-    EXPECT_EQ(log.Count(Log::Type::Info, "Ads have been removed, ads will not be initialized or requested"), 1);
+    EXPECT_EQ(log.Count(Log::Type::Info, "Ads have been removed, ads will not be initialized or requested"),
+              1);
 }
 
 TEST_F(Manager, TheMasterSwitchWinsOverRemovedAdverts) {
@@ -164,13 +167,19 @@ TEST_F(Manager, TheEngineVendorNetworkRefusesItsFormatsAndTheOthersWork) {
     settings.androidSettings = {"EngineAds", "AdMob", "Elsewhere"};
     BuildAndStart();
     EXPECT_EQ(manager->NetworkHandlers().size(), 2u);
-    EXPECT_EQ(log.Count(Log::Type::Error, "[MobileAdsManager] Could not create reward AdNetworkHandler: Unknown ad network id: Elsewhere"), 1);
+    EXPECT_EQ(
+        log.Count(
+            Log::Type::Error,
+            "[MobileAdsManager] Could not create reward AdNetworkHandler: Unknown ad network id: Elsewhere"),
+        1);
     EXPECT_EQ(manager->RewardAdHandler(), nullptr);
     EXPECT_FALSE(manager->ShowRewardAd());
     EXPECT_EQ(log.Count(Log::Type::Warning, "[MobileAdsManager] Reward ads are not enabled"), 1);
     log.Clear();
     manager->LoadBannerAd();
-    EXPECT_EQ(log.Count(Log::Type::Error, "[EngineAds] Cannot show banner, network handler has not been initialized"), 1);
+    EXPECT_EQ(log.Count(Log::Type::Error,
+                        "[EngineAds] Cannot show banner, network handler has not been initialized"),
+              1);
     EXPECT_EQ(manager->GetBannerHeightInPixels(), 0) << "an uninitialised handler has no banner";
     EXPECT_EQ(manager->InterstitialAdState(), AdState::Loaded);
 }
@@ -197,7 +206,10 @@ TEST_F(Manager, ConsentFromThePopupStartsTheAdvertsAndIsSavedAtOnce) {
     EXPECT_EQ(sdk->LoadCount(Format::Interstitial), 0) << "nothing requested before consent";
 
     manager->SetConsentStatus(5);
-    EXPECT_EQ(log.Count(Log::Type::Error, "Invalid constent status: 5. Must be either 0 (non-personalized) or 1 (personalized)"), 1);
+    EXPECT_EQ(
+        log.Count(Log::Type::Error,
+                  "Invalid constent status: 5. Must be either 0 (non-personalized) or 1 (personalized)"),
+        1);
     EXPECT_EQ(manager->ConsentStatus(), ConsentType::Unknown);
     EXPECT_FALSE(manager->IsInitialized());
 

@@ -206,7 +206,8 @@ TEST_F(AdsGame, TheRewardButtonShowsAtOnceWhenCreatedAfterTheLoadAndRefusesWitho
     Wait(1);
     ASSERT_EQ(State()["ads"]["reward"], "Loaded");
     Engine::Scene& scene = game->Game().canvas->GetScene();
-    auto* late = scene.CreateObject("late_reward_button", game->Game().canvas)->AddComponent<RewardAdButton>();
+    auto* late =
+        scene.CreateObject("late_reward_button", game->Game().canvas)->AddComponent<RewardAdButton>();
     D().StepFrames(1);
     EXPECT_TRUE(late->IsVisible());
 
