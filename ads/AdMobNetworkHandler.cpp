@@ -9,8 +9,9 @@ namespace ZedovIrod {
 using AdState = AdNetworkHandler::AdState;
 using Position = MobileAdsSettings::BannerPosition;
 
-AdMobNetworkHandler::AdMobNetworkHandler(MobileAdsSettings::AdMobConfig config, AdSdk::MobileAds* sdk)
-    : config(std::move(config)), sdk(sdk) {}
+AdMobNetworkHandler::AdMobNetworkHandler(MobileAdsSettings::AdMobConfig networkConfig,
+                                         AdSdk::MobileAds* mobileAds)
+    : config(std::move(networkConfig)), sdk(mobileAds) {}
 
 AdMobNetworkHandler::~AdMobNetworkHandler() {
     alive.reset();  // callbacks still on their way to the main thread find nothing to call

@@ -7,7 +7,8 @@ namespace ZedovIrod {
 
 class EngineAdsNetworkHandler : public AdNetworkHandler {
 public:
-    explicit EngineAdsNetworkHandler(MobileAdsSettings::EngineAdsConfig config) : config(std::move(config)) {}
+    explicit EngineAdsNetworkHandler(MobileAdsSettings::EngineAdsConfig networkConfig)
+        : config(std::move(networkConfig)) {}
 
     std::string LogTag() const override { return MobileAdsSettings::EngineAdsNetworkId; }
     const std::string& GameId() const { return config.GameId(); }

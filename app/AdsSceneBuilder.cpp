@@ -27,8 +27,8 @@ namespace {
 const char* const kFilm = "\xef\x80\x88";  // the icon font's film strip
 }
 
-AdsSceneBuilder::AdsSceneBuilder(GameSceneBuilder& builder, GameScene& game)
-    : builder(builder), game(game), kit(builder.Kit()), theme(builder.Kit().GetTheme()) {}
+AdsSceneBuilder::AdsSceneBuilder(GameSceneBuilder& sceneBuilder, GameScene& scene)
+    : builder(sceneBuilder), game(scene), kit(builder.Kit()), theme(builder.Kit().GetTheme()) {}
 
 void AdsSceneBuilder::LoadSettings(const std::string& contentDir, const std::string& file, bool noAds) {
     const std::string path =

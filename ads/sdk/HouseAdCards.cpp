@@ -62,7 +62,7 @@ const Color kWhite = Color::White();
 
 }  // namespace
 
-HouseAdCards::HouseAdCards(HouseAdSdk& sdk) : sdk(sdk) {}
+HouseAdCards::HouseAdCards(HouseAdSdk& owner) : sdk(owner) {}
 
 float HouseAdCards::PixelsToUnits(float pixels) const {
     Engine::Canvas* canvas = sdk.overlay->GetComponentInParent<Engine::Canvas>();

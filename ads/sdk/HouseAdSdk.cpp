@@ -24,8 +24,8 @@ std::function<void()> Bind(const F& callback, Args... args) {
 // The objects the SDK hands out are handles on its slots; once the SDK is gone they do nothing.
 class HouseBannerView : public BannerView {
 public:
-    HouseBannerView(HouseAdSdk& sdk, std::weak_ptr<int> life, int id)
-        : sdk(sdk), life(std::move(life)), id(id) {}
+    HouseBannerView(HouseAdSdk& owner, std::weak_ptr<int> ownerLife, int slotId)
+        : sdk(owner), life(std::move(ownerLife)), id(slotId) {}
     ~HouseBannerView() override { Destroy(); }
     void LoadAd(const AdRequest& request) override {
         if (Alive()) sdk.Load(id, request);
@@ -54,8 +54,8 @@ private:
 
 class HouseInterstitialAd : public InterstitialAd {
 public:
-    HouseInterstitialAd(HouseAdSdk& sdk, std::weak_ptr<int> life, int id)
-        : sdk(sdk), life(std::move(life)), id(id) {}
+    HouseInterstitialAd(HouseAdSdk& owner, std::weak_ptr<int> ownerLife, int slotId)
+        : sdk(owner), life(std::move(ownerLife)), id(slotId) {}
     ~HouseInterstitialAd() override { Destroy(); }
     void LoadAd(const AdRequest& request) override {
         if (Alive()) sdk.Load(id, request);
@@ -77,7 +77,7 @@ private:
 
 class HouseRewardVideo : public RewardBasedVideoAd {
 public:
-    HouseRewardVideo(HouseAdSdk& sdk, int id) : sdk(sdk), id(id) {}
+    HouseRewardVideo(HouseAdSdk& owner, int slotId) : sdk(owner), id(slotId) {}
     void LoadAd(const AdRequest& request, const std::string& /*unitId*/) override { sdk.Load(id, request); }
     void Show() override { sdk.ShowFullScreen(id); }
 
