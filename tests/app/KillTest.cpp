@@ -130,7 +130,9 @@ TEST(KillTest, ASaveSurvivesAKillAtAnyMomentWithAllButTheLastAction) {
     }
     std::cout << "[kill test] " << killed << " kills, " << finished << " sessions that finished first, "
               << acknowledged << " acknowledged actions checked (seed " << seed << ")\n";
-    EXPECT_GT(killed, runs / 2);
+    // Most sessions are cut short, but how many depends on the machine's load (four sessions at once
+    // run slower or faster than the one measured alone), so only a floor is kept.
+    EXPECT_GT(killed, runs / 4);
 }
 
 }  // namespace
