@@ -28,6 +28,7 @@
 #include "framework/ISaveable.h"
 #include "framework/Popup.h"
 #include "framework/game/SingletonComponent.h"
+#include "game/WordList.h"
 #include "game/model/ActiveLevel.h"
 #include "game/model/LevelCompleteData.h"
 #include "game/model/LevelSaveData.h"
@@ -251,7 +252,7 @@ private:
     LevelSaveDataMap levelSaveDatas;
     std::shared_ptr<LoadExtraWordsWorker> loadExtraWordsWorker;
     std::thread loadExtraWordsThread;
-    std::optional<std::unordered_set<std::string>> allWords;
+    std::optional<WordList> allWords;
     std::optional<ActiveLevel> currentActiveLevel;
     int gamePoints = 0;
     int coins = 0;
