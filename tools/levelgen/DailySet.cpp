@@ -16,25 +16,13 @@
 #include "tools/levelgen/Background.h"
 #include "tools/levelgen/ContentReader.h"
 #include "tools/levelgen/LevelFile.h"
+#include "tools/levelgen/SeedHash.h"
 
 namespace LevelGen {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-uint64_t Mix(uint64_t x) {
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
-
-uint64_t HashText(const std::string& s, uint64_t seed) {
-    uint64_t h = Mix(seed);
-    for (char c : s) h = Mix(h ^ static_cast<uint8_t>(c));
-    return h;
-}
 
 std::string Upper(std::string s) {
     for (char& c : s)

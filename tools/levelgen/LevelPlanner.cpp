@@ -1,5 +1,7 @@
 #include "tools/levelgen/LevelPlanner.h"
 
+#include "tools/levelgen/SeedHash.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -10,19 +12,6 @@
 namespace LevelGen {
 
 namespace {
-
-uint64_t Mix(uint64_t x) {
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
-
-uint64_t HashText(const std::string& s, uint64_t seed) {
-    uint64_t h = Mix(seed);
-    for (char c : s) h = Mix(h ^ static_cast<uint8_t>(c));
-    return h;
-}
 
 constexpr size_t ScanLimit = 600;
 // Where each letter count takes over as the usual one.
