@@ -7,8 +7,6 @@
 
 namespace Engine {
 
-Component::Component(const Component& other) : kinds(other.kinds), enabled(other.enabled) {}
-
 Component::~Component() = default;
 
 RectTransform& Component::Rect() const {

@@ -14,14 +14,28 @@ class Object;
 class RectTransform;
 class CloneMap;
 
-class Component {
+// What a component's life in a scene has made of it: its owner and how far its hooks have run. A copy
+// (a clone) starts without any of it, so a component's copy constructor copies settings only.
+struct ComponentLife {
+    ComponentLife() = default;
+    ComponentLife(const ComponentLife&) {}
+    ComponentLife& operator=(const ComponentLife&) = delete;
+
+    Object* owner = nullptr;
+    bool awoken = false;
+    bool started = false;
+    bool enabledCalled = false;
+    bool destroyRequested = false;
+};
+
+class Component : private ComponentLife {
 public:
     // The engine's own base kinds, which its passes look for: each of those bases names itself in its
     // constructor, so the passes test a bit instead of casting.
     enum KindBits : uint8_t { kGraphic = 1, kAlphaGroup = 2, kRectMask = 4, kLayout = 8, kCanvas = 16 };
 
     Component() = default;
-    Component(const Component& other);  // copies settings only: owner, routines and life state stay fresh
+    Component(const Component& other) = default;  // settings only: the life starts fresh
     Component& operator=(const Component&) = delete;
     virtual ~Component();
 
@@ -82,12 +96,7 @@ private:
     void RunStart();
     void RunDestroy();
     uint8_t kinds = 0;
-    Object* owner = nullptr;
     bool enabled = true;
-    bool awoken = false;
-    bool started = false;
-    bool enabledCalled = false;
-    bool destroyRequested = false;
 };
 
 // Convenience for the usual clone: `return CloneAs<MyComponent>(*this);`

@@ -15,7 +15,6 @@ struct Padding {
 class LayoutBase : public Component {
 public:
     LayoutBase() : Component(kLayout) {}
-    LayoutBase(const LayoutBase& other) : Component(other) {}  // a copy starts clean
     // Asks for a layout pass before the next draw. Call it after changing the public settings of a
     // layout (spacing, padding, ...); children, activation and size changes mark layouts by themselves.
     void MarkDirty();
@@ -33,7 +32,13 @@ protected:
 
 private:
     friend class Scene;
-    bool layoutDirty = false;
+    struct Pending {  // a copy starts clean
+        Pending() = default;
+        Pending(const Pending&) {}
+        Pending& operator=(const Pending&) = delete;
+        bool dirty = false;
+    };
+    Pending pending;
 };
 
 // Overrides what a child reports to layouts, or takes it out of them.

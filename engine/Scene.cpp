@@ -200,8 +200,8 @@ bool Scene::RoutineRunning(uint64_t id) const {
 }
 
 void Scene::MarkLayoutDirty(LayoutBase* layout) {
-    if (!layout || layout->layoutDirty || layout == runningLayout) return;
-    layout->layoutDirty = true;
+    if (!layout || layout->pending.dirty || layout == runningLayout) return;
+    layout->pending.dirty = true;
     dirtyLayouts.push_back(layout);
     redraw = true;
 }
@@ -218,7 +218,7 @@ void Scene::RunLayout() {
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         for (auto& entry : batch) {
             auto* layout = entry.second;  // a plain name: lambdas below capture it
-            layout->layoutDirty = false;
+            layout->pending.dirty = false;
             if (layout->IsDestroyed() || !layout->IsActiveAndEnabled()) continue;
             runningLayout = layout;
             Guarded([&] { layout->DoLayout(); }, [&] { return DescribeHook(*layout, "DoLayout"); });
