@@ -1,9 +1,11 @@
 #pragma once
-// The rules of play: starts levels, judges every spelled word, keeps each level's progress record and
-// character grid, pays and charges coins, runs the three hints, loads the word list of extra words on a
-// worker thread, completes levels and moves on to the next one, and files the player's progress in the
-// save file. Its settings (numbers, packs and categories) are read from the settings asset "game.json"
-// of the content folder when it is created; a key missing there keeps the value set on the component.
+// The component of the rules of play. The rules themselves are the model's (game/model/GameModel.h): this
+// component feeds it the spelled words, the hint buttons and the board taps, shows what it answers on
+// the views (boards, wheel, selected letters, extra-words counter), plays the sounds, opens the popups,
+// raises the events the screens follow, loads the word list of extra words on a worker thread and files
+// the model's saved block in the save file. Its settings (numbers, packs and categories) are read from
+// the settings asset "game.json" of the content folder when it is created; a key missing there keeps
+// the value set on the component.
 //
 // What the popups it opens are shown with:
 //   "level_complete"   LevelCompleteData::ToPopupData() (game/model/LevelCompleteData.h), closed with one
@@ -17,23 +19,17 @@
 // above it follow its events instead of being called.
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <thread>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/Event.h"
 #include "engine/Routine.h"
 #include "framework/ISaveable.h"
 #include "framework/Popup.h"
+#include "framework/RuntimeState.h"
 #include "framework/game/SingletonComponent.h"
-#include "game/WordList.h"
-#include "game/model/ActiveLevel.h"
-#include "game/model/LevelCompleteData.h"
-#include "game/model/LevelSaveData.h"
-#include "game/model/LevelSaveDataMap.h"
-#include "levels/PackInfo.h"
+#include "game/model/GameModel.h"
 
 namespace Engine {
 class JsonNode;
@@ -52,7 +48,7 @@ class LoadExtraWordsWorker;
 
 class GameController : public SingletonComponent<GameController>, public Tolvik::ISaveable {
 public:
-    static constexpr int SaveVersion = 2;
+    static constexpr int SaveVersion = GameModel::kSaveVersion;
     static constexpr const char* kLogTag = "[GameController]";
 
     // Settings (scene content; the defaults are those of a new component).
@@ -105,30 +101,29 @@ public:
     Engine::Event<> OnLeftCompletedLevel;
 
     GameController() = default;
-    GameController(const GameController& other);  // settings only
+    GameController(const GameController& other) = default;  // settings only: the run-time state starts afresh
     ~GameController() override;
 
     // State read by the rest of the game.
-    const ActiveLevel* CurrentActiveLevel() const {
-        return currentActiveLevel ? &*currentActiveLevel : nullptr;
-    }
-    int GamePoints() const { return gamePoints; }
-    int Coins() const { return coins; }
+    const GameModel& Model() const { return runtime->model; }
+    const ActiveLevel* CurrentActiveLevel() const { return Model().CurrentActiveLevel(); }
+    int GamePoints() const { return Model().GamePoints(); }
+    int Coins() const { return Model().Coins(); }
     // The reward button and the daily gift add their coins directly.
-    void SetCoins(int value) { coins = value; }
-    int NumLevelsTillAdShows() const { return numLevelsTillAdShows; }
-    bool PlayerSelectingHint() const { return playerSelectingHint; }
-    int LastCompletedLevelNumber() const { return lastCompletedLevelNumber; }
+    void SetCoins(int value) { runtime->model.SetCoins(value); }
+    int NumLevelsTillAdShows() const { return Model().NumLevelsTillAdShows(); }
+    bool PlayerSelectingHint() const { return Model().PlayerSelectingHint(); }
+    int LastCompletedLevelNumber() const { return Model().LastCompletedLevelNumber(); }
     const std::vector<PackInfo>& PackInfos() const { return packInfos; }
     std::vector<PackInfo>& PackInfos() { return packInfos; }
     int CoinCostPerHint() const { return coinCostPerHint; }
     int CoinCostPerTargetHint() const { return coinCostPerTargetHint; }
     int CoinCostPerMultiHint() const { return coinCostPerMultiHint; }
     // The progress records of unfinished levels, by level id.
-    const LevelSaveDataMap& LevelSaveDatas() const { return levelSaveDatas; }
+    const LevelSaveDataMap& LevelSaveDatas() const { return Model().LevelSaveDatas(); }
     // True once the word list has been taken over from its loader.
-    bool IsWordListLoaded() const { return allWords.has_value(); }
-    size_t WordListSize() const { return allWords ? allWords->size() : 0; }
+    bool IsWordListLoaded() const { return Model().IsWordListLoaded(); }
+    size_t WordListSize() const { return Model().WordListSize(); }
 
     // Starting levels. Each does nothing, and leaves the current level as it was, when the level does
     // not exist or its file cannot be read (the error is logged).
@@ -182,7 +177,7 @@ public:
     // Applies a settings asset's JSON text over the settings; false (and nothing changed) when it is
     // not a JSON object.
     bool ApplySettings(const std::string& jsonText);
-    void StartUp();                       // the creation step proper
+    void StartUp();  // the creation step proper
     void FailStart(const std::string& why);
     // Builds every category's level list from the settings.
     void CreateCategoryLevelDatas();
@@ -196,75 +191,38 @@ protected:
     void OnDestroy() override;
 
 private:
-    void StartLevel(const ActiveLevel& level);
-    // Why a parsed level cannot be played (no words, a word given twice, a word off its grid); empty
-    // when it can.
-    static std::string ContentFault(const LevelData& levelData);
-    WordBoard* BoardFor(const ActiveLevel& level) const;
-    bool IsGrid(const ActiveLevel& level) const;
+    void ShowLevel(const ActiveLevel& level);
+    WordBoard* Board() const;
+    void ShowWordsOnBoard(const std::vector<const WordData*>& words);
+    // Shows a hint's outcome: the balance, then each letter and the words it completed, then the sound.
+    void ShowHintOutcome(const GameModel::HintOutcome& outcome);
+    void ShowReveal(const GameModel::LetterReveal& reveal);
+    void CompleteLevel();
+    Engine::Routine ShowLevelCompletePopup(LevelCompleteData data);
+    void PlayNextLevel();
+    void EndPlayerSelectingHintIfOn();
 
-    void FoundWord(ActiveLevel& level, const WordData& levelWordData);
-    void PlaceWordOnCharacterGrid(ActiveLevel& level, const WordData& wordData);
-    void PlaceLetterOnCharacterGrid(ActiveLevel& level, const WordData& wordData, int letterIndex);
-    bool CheckIsFoundWord(ActiveLevel& level, const WordData& wordData);
-    std::vector<const WordData*> CheckForFoundWords(ActiveLevel& level, const WordData& wordData);
-    bool IsBoardComplete(const ActiveLevel& level) const;
-    void ShowWordOnBoard(const ActiveLevel& level, const WordData& wordData);
-    void ShowWordsOnBoard(const ActiveLevel& level, const std::vector<const WordData*>& words);
-
-    // Hints.
-    bool PayForHint(int price);
-    void ShowHint(ActiveLevel& level);
-    int GetHintIndex(const ActiveLevel& level, const WordData& levelWordData) const;
-    void ShowMultiHint(ActiveLevel& level, int numberOfHints);
-    void ShowMultiHintForGrid(ActiveLevel& level, int numberOfHints);
-    void ShowMultiHintForList(ActiveLevel& level, int numberOfHints);
-    void ShowLetterForTargetHint(const WordData& wordData, int letterIndex);
-    void ShowLetterForHint(ActiveLevel& level, const WordData& levelWordData, int letterIndex);
-    bool HasHintToShow(const ActiveLevel& level) const;
-    void SetPlayerSelectingHint(bool value);
-
-    // Extra words.
     void LoadWordFile();
     void TakeOverWordList();
     void StopWordListLoader();
-    void FoundExtraWord(ActiveLevel& level, const std::string& word);
-
-    // Saved game.
     bool LoadSave();
-    void ParseSaveData(const Engine::JsonNode& json);
-    int FindLastCompletedLevelNumber(const std::unordered_set<std::string>& completedLevelIds) const;
     bool LegacyFileIsUsable() const;
-    void DropUnfitRecords();
 
-    // Completion.
-    void CompleteLevel(ActiveLevel& level);
-    int CalculateGamePointsAwardedForLevel(const ActiveLevel& level) const;
-    Engine::Routine ShowLevelCompletePopup(LevelCompleteData data);
-    void PlayNextLevel(const ActiveLevel& level);
-
-    void PlaySound(const std::string& id) const;
+    void PlaySound(const char* id) const;
     void ShowPopup(const std::string& id, const Tolvik::PopupData& data = {});
     void RefreshCoinsText();
     void SubscribeToViews();
-    void UnsubscribeFromViews();
 
-    LevelSaveDataMap levelSaveDatas;
-    std::shared_ptr<LoadExtraWordsWorker> loadExtraWordsWorker;
-    std::thread loadExtraWordsThread;
-    std::optional<WordList> allWords;
-    std::optional<ActiveLevel> currentActiveLevel;
-    int gamePoints = 0;
-    int coins = 0;
-    int numLevelsTillAdShows = 0;
-    bool playerSelectingHint = false;
-    int lastCompletedLevelNumber = 0;
-    bool startFailed = false;  // the creation step failed: this controller never saves
-
-    Engine::SubscriptionToken gridClickToken = 0, listClickToken = 0, wordSelectedToken = 0,
-                              lettersUpdatedToken = 0, gridCoinsToken = 0, listCoinsToken = 0;
-    // Lives as long as the controller: subscriptions of others check it before unsubscribing.
-    std::shared_ptr<const int> lifetime = std::make_shared<const int>(0);
+    // What the controller holds at run time; a copy of the component starts without it.
+    struct Runtime {
+        GameModel model;
+        std::shared_ptr<LoadExtraWordsWorker> loadExtraWordsWorker;
+        std::thread loadExtraWordsThread;
+        // Lives as long as the controller: subscriptions of others check it before unsubscribing.
+        std::shared_ptr<const int> lifetime = std::make_shared<const int>(0);
+        bool startFailed = false;  // the creation step failed: this controller never saves
+    };
+    Tolvik::RuntimeState<Runtime> runtime;
 
     friend class GameSubscriptions;
 };
@@ -280,7 +238,7 @@ public:
 
     template <class... Args, class Handler>
     void Add(GameController& game, Engine::Event<Args...>& event, Handler handler) {
-        following = game.lifetime;  // one controller at a time: Follow clears first
+        following = game.runtime->lifetime;  // one controller at a time: Follow clears first
         const Engine::SubscriptionToken token = event.Subscribe(std::move(handler));
         unsubscribe.push_back([&event, token] { event.Unsubscribe(token); });
     }

@@ -4,7 +4,7 @@
 // game quits), it stops within a few thousand lines.
 #include <string>
 
-#include "game/WordList.h"
+#include "game/model/WordList.h"
 #include "game/Worker.h"
 
 namespace ZedovIrod {

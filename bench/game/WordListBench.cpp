@@ -10,7 +10,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "game/WordList.h"
+#include "game/model/WordList.h"
 
 using namespace ZedovIrod;
 

@@ -1,4 +1,4 @@
-#include "game/WordList.h"
+#include "game/model/WordList.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/WordList.h"
+#include "game/model/WordList.h"
 
 using namespace ZedovIrod;
 
