@@ -143,7 +143,7 @@ DailyGiftManager* DailySceneBuilder::BuildGiftManager(Object* managers) {
     };
     GameController* controller = game.gameController;
     manager->giveCoins = [controller](int amount) {
-        if (controller) controller->GiveCoins(amount, false);
+        if (controller) controller->GiveCoins(amount, GameController::Multiplier::NotApplied);
     };
     manager->coinBalance = [controller] { return controller ? controller->Coins() : 0; };
     return manager;

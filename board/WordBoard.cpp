@@ -74,11 +74,11 @@ Engine::Color WordBoard::FoundTextColorOn(Engine::Color packColor, Engine::Color
 }
 
 void WordBoard::ShowWord(const WordData& levelWordData) {
-    ShowWord(levelWordData, true, true);
+    ShowWord(levelWordData, Animate::Yes, PayCoins::Yes);
 }
 
 void WordBoard::ShowLetterForHint(const WordData& levelWordData, int index) {
-    ShowLetterForHint(levelWordData, index, true, true);
+    ShowLetterForHint(levelWordData, index, Animate::Yes, PayCoins::Yes);
 }
 
 void WordBoard::ShakeWord(const WordData& levelWordData) {
@@ -138,12 +138,12 @@ void WordBoard::ShowFoundWords(const ActiveLevel& level) {
     LevelSaveData& save = *level.levelSaveData;
     for (const WordData& word : level.levelData->Words()) {
         if (save.IsFound(word.Word())) {
-            ShowWord(word, false, false);
+            ShowWord(word, Animate::No, PayCoins::No);
             continue;
         }
         if (const auto* flags = save.HintIndices(word.Word()))
             for (size_t i = 0; i < flags->size(); ++i)
-                if ((*flags)[i]) ShowLetterForHint(word, static_cast<int>(i), false, false);
+                if ((*flags)[i]) ShowLetterForHint(word, static_cast<int>(i), Animate::No, PayCoins::No);
     }
 }
 
@@ -155,23 +155,24 @@ Engine::RectTransform* CoinRect(WordBoardCell& cell) {
 
 }  // namespace
 
-void WordBoard::ShowWord(const WordData& levelWordData, bool animate, bool awardCoins) {
+void WordBoard::ShowWord(const WordData& levelWordData, Animate animate, PayCoins awardCoins) {
     std::vector<WordBoardCell*> cells = GetWordGridCells(levelWordData);
     std::vector<Engine::RectTransform*> coins;
     bool revealed = false;
     for (size_t i = 0; i < cells.size(); ++i) {
         WordBoardCell& cell = *cells[i];
-        if (awardCoins && cell.HasCoin() && cell.CurrentState() == State::Blank)
+        if (awardCoins == PayCoins::Yes && cell.HasCoin() && cell.CurrentState() == State::Blank)
             coins.push_back(CoinRect(cell));
         revealed = revealed || cell.CurrentState() != State::Found;
         SetWordBoardState(cell, State::Found, animate, delayBetweenCells * static_cast<float>(i));
     }
     if (!coins.empty()) AwardCoins(coins);
     // Only the call that finds the last hidden tiles celebrates; restoring a level never does.
-    if (revealed && animate && animateInCells && IsSolved()) Celebrate();
+    if (revealed && animate == Animate::Yes && animateInCells && IsSolved()) Celebrate();
 }
 
-void WordBoard::ShowLetterForHint(const WordData& levelWordData, int index, bool animate, bool awardCoins) {
+void WordBoard::ShowLetterForHint(const WordData& levelWordData, int index, Animate animate,
+                                  PayCoins awardCoins) {
     std::vector<WordBoardCell*> cells = GetWordGridCells(levelWordData);
     if (index < 0 || index >= static_cast<int>(cells.size())) {
         Engine::Log::Error("[WordBoard] The word " + levelWordData.Word() + " has no letter " +
@@ -179,7 +180,8 @@ void WordBoard::ShowLetterForHint(const WordData& levelWordData, int index, bool
         return;
     }
     WordBoardCell& cell = *cells[static_cast<size_t>(index)];
-    if (awardCoins && cell.HasCoin() && cell.CurrentState() == State::Blank) AwardCoins({CoinRect(cell)});
+    if (awardCoins == PayCoins::Yes && cell.HasCoin() && cell.CurrentState() == State::Blank)
+        AwardCoins({CoinRect(cell)});
     SetWordBoardState(cell, State::Hint, animate, 0);
 }
 
@@ -187,12 +189,12 @@ void WordBoard::AwardCoins(const std::vector<Engine::RectTransform*>& rects) {
     OnCoinsCollected.Raise(rects);
 }
 
-void WordBoard::SetWordBoardState(WordBoardCell& cell, State state, bool animate, float startDelay) {
+void WordBoard::SetWordBoardState(WordBoardCell& cell, State state, Animate animate, float startDelay) {
     State from = cell.CurrentState();
     // A found cell never changes again: a cell shared by two words keeps its first reveal.
     if (from == State::Found) return;
     cell.SetState(state);
-    if (animateInCells && animate) AnimateCell(cell, from, state, startDelay);
+    if (animateInCells && animate == Animate::Yes) AnimateCell(cell, from, state, startDelay);
 }
 
 void WordBoard::AnimateCell(WordBoardCell& cell, State fromState, State toState, float startDelay) {

@@ -52,6 +52,11 @@ public:
     float celebrationDuration = 0.32f;  // seconds of one tile's rise and fall
     float celebrationScale = 1.18f;
 
+    // Whether a reveal plays its animation, and whether the coins of cells it shows are paid: a level's
+    // saved progress is shown at once and pays nothing.
+    enum class Animate { No, Yes };
+    enum class PayCoins { No, Yes };
+
     virtual void Initialize() = 0;
     // Clears the board, builds the level's cells and shows its saved progress without animation. A level
     // completed before carries no coins on a grid.
@@ -69,15 +74,16 @@ public:
     virtual void ShakeWord(const WordData& levelWordData);
 
     void ShowFoundWords(const ActiveLevel& level);
-    void ShowWord(const WordData& levelWordData, bool animate, bool awardCoins);
-    void ShowLetterForHint(const WordData& levelWordData, int index, bool animate, bool awardCoins);
+    void ShowWord(const WordData& levelWordData, Animate animate, PayCoins awardCoins);
+    void ShowLetterForHint(const WordData& levelWordData, int index, Animate animate, PayCoins awardCoins);
     Engine::Routine ShakeWordOnBoard(const WordData& word);
     void FlashWord(const WordData& word);
     // The wave over the solved board; played by ShowWord when it finds the board's last hidden tiles.
     void Celebrate();
     bool IsCelebrating() const { return celebrationEnds > 0; }
 
-    void SetWordBoardState(WordBoardCell& cell, WordBoardCell::State state, bool animate, float startDelay);
+    void SetWordBoardState(WordBoardCell& cell, WordBoardCell::State state, Animate animate,
+                           float startDelay);
     void AnimateCell(WordBoardCell& cell, WordBoardCell::State fromState, WordBoardCell::State toState,
                      float startDelay);
     void FadeInLetterText(WordBoardCell& cell, float startDelay);

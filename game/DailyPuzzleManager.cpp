@@ -121,7 +121,7 @@ void DailyPuzzleManager::OnLevelCompleted(const LevelCompleteData& data) {
     DailyStreak::Outcome outcome = streak.Complete(puzzleDay, Tolvik::UtcClock::Today());
     auto* game = GameController::Instance();
     const int before = game ? game->Coins() : 0;
-    if (outcome.counted && game) game->GiveCoins(outcome.prize, false);
+    if (outcome.counted && game) game->GiveCoins(outcome.prize, GameController::Multiplier::NotApplied);
     const int after = game ? game->Coins() : before;
     // The run and its coins are worth keeping at once.
     if (outcome.counted)

@@ -267,15 +267,15 @@ void GameController::ShowWordsOnBoard(const std::vector<const WordData*>& words)
         for (const WordData* word : words) board->ShowWord(*word);
 }
 
-void GameController::GiveCoins(int amount, bool applyMultiplier) {
-    runtime->model.GiveCoins(amount, applyMultiplier, coinsMultiplier);
+void GameController::GiveCoins(int amount, Multiplier applyMultiplier) {
+    runtime->model.GiveCoins(amount, applyMultiplier == Multiplier::Applied ? coinsMultiplier : 1);
     Tolvik::SaveManager::RequestSave();
 }
 
 void GameController::OnBoardCoinsCollected(const std::vector<Engine::RectTransform*>& rects) {
     if (rects.empty() || !OnCoinsCollected.HasSubscribers()) return;
     const int from = Coins();
-    GiveCoins(static_cast<int>(rects.size()), true);
+    GiveCoins(static_cast<int>(rects.size()), Multiplier::Applied);
     OnCoinsCollected.Raise(from, Coins(), rects);
 }
 

@@ -139,7 +139,9 @@ public:
     void OnWordSelected(const std::string& word);
     void OnSelectedLettersUpdated(const std::string& letters);
 
-    void GiveCoins(int amount, bool applyMultiplier);
+    // The board's coin cells are paid times coinsMultiplier; rewards and gifts as they are.
+    enum class Multiplier { Applied, NotApplied };
+    void GiveCoins(int amount, Multiplier applyMultiplier);
     // A board showed coin cells (its OnCoinsCollected): pays them and raises OnCoinsCollected.
     void OnBoardCoinsCollected(const std::vector<Engine::RectTransform*>& rects);
 

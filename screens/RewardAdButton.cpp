@@ -75,7 +75,7 @@ void RewardAdButton::OnRewardAdGranted(const std::string& /*rewardId*/, double /
     GameController* gc = gameController ? gameController : GameController::Instance();
     if (!gc) return;
     const int from = gc->Coins();
-    gc->GiveCoins(coinsToReward, false);
+    gc->GiveCoins(coinsToReward, GameController::Multiplier::NotApplied);
     // Coins earned by watching must survive a crash.
     if (auto* saves = Tolvik::SaveManager::QuietInstance()) saves->Save();
     if (auto* popups = Tolvik::PopupManager::QuietInstance())

@@ -149,17 +149,17 @@ void LetterWheel::CreateLetters(const std::string& letters, Engine::Color packCo
         letter->Rect().SetLocalScale({scale, scale, 1});
         letterUIs.push_back(letter);
     }
-    Scramble(false);
+    Scramble(Animate::No);
 }
 
 void LetterWheel::Scramble() {
-    Scramble(true);
+    Scramble(Animate::Yes);
 }
 
-void LetterWheel::Scramble(bool animate) {
+void LetterWheel::Scramble(Animate animate) {
     if (state != State::Idle || isAnimatingLetters) return;
     auto slots = PickRandomPositionsForLetters();
-    if (!animate) {
+    if (animate == Animate::No) {
         for (size_t i = 0; i < letterUIs.size(); ++i) letterUIs[i]->Rect().SetAnchoredPosition(slots[i]);
         return;
     }

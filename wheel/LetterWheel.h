@@ -61,8 +61,10 @@ public:
 
     void Initialize();
     void Setup(const ActiveLevel& level);
+    // Moves the letters to new places at random: sliding there, or at once (a level being set up).
+    enum class Animate { No, Yes };
     void Scramble();
-    void Scramble(bool animate);
+    void Scramble(Animate animate);
 
     std::string GetSelectedWord() const;
     void ClearSelectedLetters();

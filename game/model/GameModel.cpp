@@ -48,8 +48,8 @@ void GameModel::SetCoins(int value) {
     coins = value;
 }
 
-void GameModel::GiveCoins(int amount, bool applyMultiplier, int coinsMultiplier) {
-    coins = Saturated(coins + static_cast<long long>(amount) * (applyMultiplier ? coinsMultiplier : 1));
+void GameModel::GiveCoins(int amount, int multiplier) {
+    coins = Saturated(coins + static_cast<long long>(amount) * multiplier);
 }
 
 bool GameModel::SpendCoins(int price) {
@@ -471,12 +471,12 @@ LevelCompleteData GameModel::CompleteLevel(const std::vector<PackInfo>& packInfo
         if (IsCategoryCompleted(*level.categoryInfo)) {
             data.categoryCoinsAwarded = level.categoryInfo->coinsAwarded;
             data.categoryCoinsFrom = coins;
-            GiveCoins(data.categoryCoinsAwarded, true, coinsMultiplier);
+            GiveCoins(data.categoryCoinsAwarded, coinsMultiplier);
             data.categoryCoinsTo = coins;
         }
         if (extra >= 1) {
             data.extraWordsCoinsFrom = coins;
-            GiveCoins(extra, true, coinsMultiplier);
+            GiveCoins(extra, coinsMultiplier);
             data.extraWordsCoinsTo = coins;
             data.extraWordsCoinsAwarded = extra;
         }

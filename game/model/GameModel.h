@@ -60,8 +60,8 @@ public:
     // --- Balances ------------------------------------------------------------------------------
     // Sums stop at the ends of the int range instead of wrapping.
     void SetCoins(int value);
-    // Adds coins, times the multiplier when asked.
-    void GiveCoins(int amount, bool applyMultiplier, int coinsMultiplier);
+    // Adds amount times multiplier coins.
+    void GiveCoins(int amount, int multiplier);
     // Takes the price when the balance holds it; false (and nothing taken) otherwise.
     bool SpendCoins(int price);
     void AddGamePoints(int points);

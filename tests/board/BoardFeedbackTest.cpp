@@ -108,8 +108,8 @@ TEST_F(BoardFeedbackTest, RestoringASolvedBoardOrRevealingWithoutAnimationDoesNo
 
     ActiveLevel fresh = s.GridLevel(3, 3, Crossing());
     s.grid->Setup(fresh);
-    s.grid->ShowWord(BoardScene::Word(fresh, "CAT"), false, false);
-    s.grid->ShowWord(BoardScene::Word(fresh, "TEN"), false, false);
+    s.grid->ShowWord(BoardScene::Word(fresh, "CAT"), WordBoard::Animate::No, WordBoard::PayCoins::No);
+    s.grid->ShowWord(BoardScene::Word(fresh, "TEN"), WordBoard::Animate::No, WordBoard::PayCoins::No);
     EXPECT_FALSE(s.grid->IsCelebrating());
 }
 

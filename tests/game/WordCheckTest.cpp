@@ -222,7 +222,7 @@ TEST(Coins, CoinCellsPayOnceTimesTheMultiplier) {
     EXPECT_EQ(s.game->Coins(), start + 2 - 25 + 2);
     s.Spell("TEN");
     EXPECT_EQ(s.game->Coins(), start + 2 - 25 + 2);
-    s.game->GiveCoins(5, false);
+    s.game->GiveCoins(5, GameController::Multiplier::NotApplied);
     EXPECT_EQ(s.game->Coins(), start + 2 - 25 + 2 + 5);
 }
 

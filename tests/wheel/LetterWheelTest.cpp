@@ -84,7 +84,7 @@ TEST(LetterWheel, OneLetterSitsOnTopAndStaysThere) {
     WheelScene s;
     s.Setup("A");
     ExpectNear(s.Letter(0)->Rect().AnchoredPosition(), {0, 250}, "after setup");
-    s.wheel->Scramble(false);
+    s.wheel->Scramble(LetterWheel::Animate::No);
     ExpectNear(s.Letter(0)->Rect().AnchoredPosition(), {0, 250}, "after scramble");
 }
 
@@ -95,7 +95,7 @@ TEST(LetterWheel, TwoLettersAlwaysSwap) {
         Engine::Random::SetSeed(seed);
         Vector2 a = s.Letter(0)->Rect().AnchoredPosition();
         Vector2 b = s.Letter(1)->Rect().AnchoredPosition();
-        s.wheel->Scramble(false);
+        s.wheel->Scramble(LetterWheel::Animate::No);
         ExpectNear(s.Letter(0)->Rect().AnchoredPosition(), b, "first letter, seed " + std::to_string(seed));
         ExpectNear(s.Letter(1)->Rect().AnchoredPosition(), a, "second letter, seed " + std::to_string(seed));
     }
@@ -108,7 +108,7 @@ TEST(LetterWheel, ScrambleAlwaysMovesTheFirstLetterAndKeepsEverySlotFilled) {
     for (uint32_t seed = 1; seed <= 60; ++seed) {
         Engine::Random::SetSeed(seed);
         Vector2 before = s.Letter(0)->Rect().AnchoredPosition();
-        s.wheel->Scramble(false);
+        s.wheel->Scramble(LetterWheel::Animate::No);
         EXPECT_GE(Vector2::Distance(before, s.Letter(0)->Rect().AnchoredPosition()), 1) << "seed " << seed;
         for (auto slot : slots) {
             int onSlot = 0;
@@ -254,7 +254,7 @@ TEST(LetterWheel, AnimatedScrambleBlocksSelectionUntilItEnds) {
     s.runner.Step();
     std::vector<Vector2> midway;
     for (auto* letter : s.wheel->LetterUIs()) midway.push_back(letter->Rect().AnchoredPosition());
-    s.wheel->Scramble(false);
+    s.wheel->Scramble(LetterWheel::Animate::No);
     for (size_t i = 0; i < midway.size(); ++i)
         ExpectNear(s.Letter(i)->Rect().AnchoredPosition(), midway[i], "scramble during the animation");
 
@@ -283,7 +283,7 @@ TEST(LetterWheel, NoScrambleDuringADrag) {
     s.Down(s.Letter(size_t{0})->Rect().AnchoredPosition());
     std::vector<Vector2> before;
     for (auto* letter : s.wheel->LetterUIs()) before.push_back(letter->Rect().AnchoredPosition());
-    s.wheel->Scramble(false);
+    s.wheel->Scramble(LetterWheel::Animate::No);
     s.wheel->Scramble();
     EXPECT_FALSE(s.wheel->IsAnimatingLetters());
     for (size_t i = 0; i < before.size(); ++i)

@@ -302,7 +302,7 @@ TEST_F(GameModelTest, SavedNumbersAreReadIntoRangeAndSaidSo) {
 TEST_F(GameModelTest, SumsStopAtTheTopOfTheRange) {
     constexpr int kMax = std::numeric_limits<int>::max();
     model.SetCoins(kMax - 1);
-    model.GiveCoins(5, true, 2);
+    model.GiveCoins(5, 2);
     EXPECT_EQ(model.Coins(), kMax);
     model.AddGamePoints(kMax);
     model.AddGamePoints(kMax);
