@@ -5,15 +5,15 @@
 #include <istream>
 #include <ostream>
 
-#include "app/ButtonNames.h"
 #include "app/AdsDriver.h"
+#include "app/ButtonNames.h"
 #include "app/GameStateJson.h"
 #include "app/WheelPath.h"
 #include "board/WordBoardCell.h"
 #include "board/WordBoardGrid.h"
 #include "board/WordBoardList.h"
-#include "engine/Application.h"
 #include "engine/AlphaGroup.h"
+#include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
@@ -125,6 +125,11 @@ void Driver::Tap(Vector2 point) {
     scene.Events().PointerUp(kPointerId, point);
 }
 
+void Driver::Hover(Vector2 point) {
+    scene.RunLayout();
+    scene.Events().PointerMove(Engine::EventSystem::kMousePointer, point);
+}
+
 Engine::Button* Driver::FindButton(const std::string& buttonName) const {
     for (Engine::Button* b : scene.FindObjectsOfType<Engine::Button>())
         if (b->GameObject().Name() == buttonName && b->IsInteractableInHierarchy()) return b;
@@ -136,7 +141,8 @@ bool Driver::Press(const std::string& buttonName, std::string& error) {
     if (!b) {
         // A switch is pressed as a tap on it: it flips.
         for (Tolvik::ToggleSlider* toggle : scene.FindObjectsOfType<Tolvik::ToggleSlider>())
-            if (toggle->GameObject().Name() == buttonName && Engine::AlphaGroup::InteractableInHierarchy(toggle->GameObject())) {
+            if (toggle->GameObject().Name() == buttonName &&
+                Engine::AlphaGroup::InteractableInHierarchy(toggle->GameObject())) {
                 toggle->Toggle();
                 return true;
             }
@@ -219,6 +225,9 @@ Driver::Outcome Driver::Run(const ScriptCommand& c, std::ostream& out, std::stri
         }
         case Kind::Tap:
             Tap({c.numbers[0], c.numbers[1]});
+            break;
+        case Kind::Hover:
+            Hover({c.numbers[0], c.numbers[1]});
             break;
         case Kind::Press:
             if (!Press(c.text, why)) return fail(why);

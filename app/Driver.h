@@ -49,6 +49,7 @@ public:
     bool Spell(const std::string& word, std::string& error);
     void Drag(const std::vector<Engine::Vector2>& points);
     void Tap(Engine::Vector2 point);
+    void Hover(Engine::Vector2 point);  // the mouse, with no button down
     bool Press(const std::string& buttonName, std::string& error);
     Engine::Button* FindButton(const std::string& buttonName) const;
     bool TapCell(int row, int col, std::string& error);

@@ -47,6 +47,7 @@ class HintPriceTags;
 class AccessibilitySwitches;
 class GameScreenLayout;
 class KeyboardShortcuts;
+class PointerWording;
 class KeyboardPlay;
 class LetterUI;
 class LevelCaption;
@@ -79,7 +80,7 @@ struct GameScene {
     DailyGiftManager* dailyGiftManager = nullptr;
     MobileAdsManager* mobileAdsManager = nullptr;
     AdSdk::HouseAdSdk* houseAdSdk = nullptr;  // our advert SDK, drawing on advertLayer
-    Engine::Object* advertLayer = nullptr;     // over everything, the popups included
+    Engine::Object* advertLayer = nullptr;    // over everything, the popups included
     RewardAdButton* rewardAdButton = nullptr;
     DailyPuzzleManager* dailyPuzzleManager = nullptr;
     Engine::Button* dailyButton = nullptr;
@@ -135,6 +136,7 @@ struct GameScene {
     Tolvik::ToggleSlider* largerTextToggle = nullptr;
     Tolvik::ToggleSlider* reducedMotionToggle = nullptr;
     KeyboardPlay* keyboardPlay = nullptr;
+    PointerWording* pointerWording = nullptr;  // "Tap" or "Click", after the pointer in use
 
     // Templates.
     WordBoardCell* gridCellTemplate = nullptr;

@@ -11,6 +11,7 @@
 #include "app/HintPriceTags.h"
 #include "app/KeyboardPlay.h"
 #include "app/KeyboardShortcuts.h"
+#include "app/PointerWording.h"
 #include "app/LevelCaption.h"
 #include "board/WordBoardCell.h"
 #include "board/WordBoardGrid.h"
@@ -420,7 +421,8 @@ void GameSceneBuilder::BuildHintOverlay(Object* screen) {
     auto* text = kit.AddText(label, "Tap a tile on the board\nto reveal its letter", theme.boldFont, 54,
                              Color::White());
     text->SetShadow(theme.textShadow, {0, -3});
-    overlay->AddComponent<Engine::Button>();  // a tap on it ends the choice (BindControls)
+    // A tap on it ends the choice (BindControls); the shade itself never lights up under the mouse.
+    overlay->AddComponent<Engine::Button>()->WithoutHoverLook();
     overlay->SetActive(false);
     game.hintSelectOverlay = overlay;
 }
@@ -503,6 +505,7 @@ void CloseOnBackdropTap(Tolvik::Popup* popup, const GameSceneBuilder::PopupCard&
     if (!backdrop) return;
     auto* button = backdrop->AddComponent<Engine::Button>();
     button->pressedScale = 1;  // the shade stays put under the finger
+    button->WithoutHoverLook();
     button->OnClick.Subscribe([popup] { popup->Hide(true); });
 }
 
@@ -712,6 +715,11 @@ void GameSceneBuilder::BuildManagers() {
     game.accessibilitySwitches->pillText = game.selectedLetters->selectedLettersText;
     game.accessibilitySwitches->boards = {game.wordBoardGrid, game.wordBoardList};
     game.accessibilitySwitches->cellTemplates = {game.gridCellTemplate, game.listCellTemplate};
+
+    game.pointerWording = game.screenManager->GameObject().AddComponent<PointerWording>();
+    game.pointerWording->ignoredPointers = {KeyboardPlay::kPointerId};
+    if (Object* hintText = game.hintSelectOverlay->Find("hint_select_text"))
+        game.pointerWording->Add(hintText->GetComponent<Engine::Text>());
 
     game.keyboardShortcuts = game.screenManager->GameObject().AddComponent<KeyboardShortcuts>();
     game.keyboardShortcuts->gameController = game.gameController;

@@ -3,13 +3,17 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AdsDriver.h"
+#include "app/PointerWording.h"
 #include "app/ScreensStateJson.h"
 #include "app/WheelPath.h"
+#include "engine/Button.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
 #include "framework/PopupManager.h"
 #include "framework/ScreenManager.h"
+#include "framework/UtcClock.h"
 #include "game/DailyPuzzleManager.h"
 #include "game/GameController.h"
-#include "framework/UtcClock.h"
 #include "screens/DailyGiftManager.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
@@ -99,6 +103,14 @@ std::string GameStateJson::Write(const GameScene& scene) {
     if (scene.selectedLetters && scene.selectedLetters->selectedLettersText)
         pill = scene.selectedLetters->selectedLettersText->GetText();
     j["selectedLetters"] = pill;
+    const bool mouse =
+        scene.pointerWording && scene.pointerWording->Current() == PointerWording::Pointer::Mouse;
+    j["pointer"] = mouse ? "mouse" : "touch";
+    std::string hovered;
+    for (const Engine::Button* b : scene.canvas ? scene.canvas->GetScene().FindObjectsOfType<Engine::Button>()
+                                                : std::vector<Engine::Button*>{})
+        if (b->IsHovered() && b->IsInteractableInHierarchy()) hovered = b->GameObject().Name();
+    j["hoveredButton"] = hovered;
     const ActiveLevel* level = gc ? gc->CurrentActiveLevel() : nullptr;
     j["level"] = level && level->levelData ? LevelJson(scene, *level) : Json(nullptr);
     Json gift = Json::object();

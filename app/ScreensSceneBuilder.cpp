@@ -518,6 +518,7 @@ SettingsPopup* GameSceneBuilder::BuildSettingsPopup() {
     Object* backdrop = card.root->Find("backdrop");
     auto* beside = backdrop->AddComponent<Engine::Button>();
     beside->pressedScale = 1;
+    beside->WithoutHoverLook();
     beside->OnClick.Subscribe([popup] { popup->Hide(true); });
     FinishPopup(popup, card);
     return popup;

@@ -68,6 +68,8 @@ const std::vector<ScriptCommand::Spec>& ScriptCommand::Commands() {
         {"drag", Kind::Drag, 4, kAnyCount, "two or more points: drag X1 Y1 X2 Y2 ...", "drag X1 Y1 X2 Y2 ...",
          "a pointer path through window pixels"},
         {"tap", Kind::Tap, 2, 2, "one point: tap X Y", "tap X Y", "tap a window pixel"},
+        {"hover", Kind::Hover, 2, 2, "one point: hover X Y", "hover X Y",
+         "move the mouse (no button down) to a window pixel"},
         {"press", Kind::Press, 1, 1, "a button name: press NAME", "press NAME",
          "click the button named NAME"},
         {"key", Kind::Key, 1, 1, "a key: escape, backspace, enter, space or one letter", "key NAME",
@@ -152,15 +154,17 @@ ScriptCommand::ParseResult ScriptCommand::Parse(const std::string& rawLine, int 
             cmd.text = cmd.args[0];
             break;
         case Kind::Drag:
-        case Kind::Tap: {
+        case Kind::Tap:
+        case Kind::Hover: {
             if (n % 2 != 0) return fail(std::string("'") + cmd.name + "' wants " + spec->wants);
             if (n > 2 * kMaxDragPoints)
                 return fail("'" + cmd.name + "' takes at most " + Whole(kMaxDragPoints) + " points");
             for (auto& a : cmd.args) {
                 float v = 0;
                 if (!ParseCoordinate(a, v))
-                    return fail("'" + cmd.name + "' wants pixel coordinates from -" + Whole(long(kMaxCoordinate)) +
-                                " to " + Whole(long(kMaxCoordinate)) + ", not '" + a + "'");
+                    return fail("'" + cmd.name + "' wants pixel coordinates from -" +
+                                Whole(long(kMaxCoordinate)) + " to " + Whole(long(kMaxCoordinate)) +
+                                ", not '" + a + "'");
                 cmd.numbers.push_back(v);
             }
             break;
@@ -177,8 +181,8 @@ ScriptCommand::ParseResult ScriptCommand::Parse(const std::string& rawLine, int 
             for (auto& a : cmd.args) {
                 float v = 0;
                 if (!ParseWholeNumber(a, v) || v < 1)
-                    return fail("'" + cmd.name + "' wants numbers from 1 to " + Whole(kMaxWholeNumber) + ", not '" +
-                                a + "'");
+                    return fail("'" + cmd.name + "' wants numbers from 1 to " + Whole(kMaxWholeNumber) +
+                                ", not '" + a + "'");
                 cmd.numbers.push_back(v);
             }
             break;
@@ -193,8 +197,8 @@ ScriptCommand::ParseResult ScriptCommand::Parse(const std::string& rawLine, int 
             for (auto& a : cmd.args) {
                 float v = 0;
                 if (!ParseWholeNumber(a, v) || v < 0)
-                    return fail("'cell' wants a row and a column from 0 to " + Whole(kMaxWholeNumber) + ", not '" +
-                                a + "'");
+                    return fail("'cell' wants a row and a column from 0 to " + Whole(kMaxWholeNumber) +
+                                ", not '" + a + "'");
                 cmd.numbers.push_back(v);
             }
             break;

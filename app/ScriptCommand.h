@@ -17,6 +17,7 @@ struct ScriptCommand {
         Type,
         Drag,
         Tap,
+        Hover,
         Press,
         Key,
         Cell,
@@ -41,9 +42,10 @@ struct ScriptCommand {
     Kind kind = Kind::State;
     std::string name;               // the command as written
     std::vector<std::string> args;  // as written
-    std::vector<float> numbers;     // the numeric arguments (start, drag, tap, cell, wait, category, level, scroll)
-    std::string text;               // the word (spell, type), name (press, key), file (screenshot), format (adfill)
-    bool on = false;                // adfill: on or off
+    std::vector<float>
+        numbers;       // the numeric arguments (start, drag, tap, hover, cell, wait, category, level, scroll)
+    std::string text;  // the word (spell, type), name (press, key), file (screenshot), format (adfill)
+    bool on = false;   // adfill: on or off
     int line = 0;
 
     struct ParseResult;

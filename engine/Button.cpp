@@ -10,44 +10,51 @@ namespace Engine {
 
 void Button::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
-    ApplyTint();
+    ApplyLook();
 }
 
 void Button::SetInteractable(bool value) {
     if (value == interactable) return;
     interactable = value;
     if (!interactable) Release();
-    ApplyTint();
+    ApplyLook();
 }
 
 bool Button::IsInteractableInHierarchy() const {
     return interactable && IsActiveAndEnabled() && AlphaGroup::InteractableInHierarchy(GameObject());
 }
 
-void Button::ApplyTint() {
+void Button::ApplyLook() {
+    const bool live = IsInteractableInHierarchy() || !Owner();
+    if (Owner()) SetScaleFactor(pressed ? pressedScale : (hovered && live ? hoveredScale : 1));
     if (!targetGraphic) return;
-    Color shade =
-        pressed ? pressedTint : (IsInteractableInHierarchy() || !Owner() ? Color::White() : disabledTint);
+    Color shade = pressed ? pressedTint : (!live ? disabledTint : (hovered ? hoveredTint : Color::White()));
     targetGraphic->SetTint(shade);
+}
+
+// Pressing and hovering scale the button about the scale it rests at. Whoever else sets its scale
+// meanwhile (a layout on resize) sets the rest scale: the button gives way instead of restoring an old one.
+void Button::SetScaleFactor(float factor) {
+    if (factor == scaleFactor) return;
+    const Vector3 now = Rect().LocalScale();
+    if (scaleFactor == 1 || now != appliedScale) restScale = now;
+    scaleFactor = factor;
+    appliedScale = {restScale.x * factor, restScale.y * factor, restScale.z};
+    Rect().SetLocalScale(appliedScale);
 }
 
 // Alpha groups above may change at any time; the shade follows them. A press that turned into a drag of
 // something else (a scroll view under the button) no longer looks pressed.
 void Button::Update() {
     if (pressed && GameObject().GetScene().Events().IsDragging(pressPointer)) Release();
-    ApplyTint();
+    ApplyLook();
 }
 
 void Button::OnPointerDown(PointerEventData& e) {
     if (!IsInteractableInHierarchy()) return;
     pressPointer = e.pointerId;
-    if (!pressed) {
-        pressed = true;
-        scaleBeforePress = Rect().LocalScale();
-        Vector3 s = scaleBeforePress;
-        Rect().SetLocalScale({s.x * pressedScale, s.y * pressedScale, s.z});
-    }
-    ApplyTint();
+    pressed = true;
+    ApplyLook();
     OnPointerDownEvent.Raise();
 }
 
@@ -68,15 +75,26 @@ bool Button::Press() {
     return true;
 }
 
+void Button::OnPointerEnter(PointerEventData&) {
+    hovered = true;
+    ApplyLook();
+}
+
+void Button::OnPointerExit(PointerEventData&) {
+    hovered = false;
+    ApplyLook();
+}
+
 void Button::OnDisable() {
+    hovered = false;
     Release();
+    SetScaleFactor(1);
 }
 
 void Button::Release() {
     if (!pressed) return;
     pressed = false;
-    Rect().SetLocalScale(scaleBeforePress);
-    ApplyTint();
+    ApplyLook();
 }
 
 void Button::RemapReferences(const CloneMap& map) {

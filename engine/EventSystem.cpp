@@ -115,6 +115,9 @@ Object* EventSystem::RaycastTop(Vector2 screen) const {
 
 void EventSystem::PointerDown(int pointerId, Vector2 screen) {
     if (pointers.count(pointerId)) PointerUp(pointerId, screen);  // a lost up: finish the old press first
+    Guarded([&] { OnPointerActivity.Raise(pointerId); },
+            [] { return std::string("OnPointerActivity handler"); });
+    if (hoverMouse && pointerId != hoverPointer) PointerLeft(hoverPointer);  // touch shows no hover
     PointerState& st = pointers[pointerId];
     Object* hit = RaycastTop(screen);
     st.data = {};
@@ -131,6 +134,8 @@ void EventSystem::PointerDown(int pointerId, Vector2 screen) {
 }
 
 void EventSystem::PointerMove(int pointerId, Vector2 screen) {
+    Guarded([&] { OnPointerActivity.Raise(pointerId); },
+            [] { return std::string("OnPointerActivity handler"); });
     auto it = pointers.find(pointerId);
     if (it == pointers.end()) {
         // A hovering mouse: enter and exit.
@@ -142,8 +147,10 @@ void EventSystem::PointerMove(int pointerId, Vector2 screen) {
             e.pointerCurrent = hit;
             Object* old = hoverMouse;
             hoverMouse = hit;
+            hoverPointer = pointerId;
             Send<IPointerExitHandler>(old, e, &IPointerExitHandler::OnPointerExit, "OnPointerExit");
             Send<IPointerEnterHandler>(hit, e, &IPointerEnterHandler::OnPointerEnter, "OnPointerEnter");
+            scene.SetNeedsRedraw();
         }
         return;
     }
@@ -199,6 +206,16 @@ void EventSystem::PointerUp(int pointerId, Vector2 screen) {
         Send<IEndDragHandler>(st.dragTarget, e, &IEndDragHandler::OnEndDrag, "OnEndDrag");
     }
     upInProgress = nullptr;
+    scene.SetNeedsRedraw();
+}
+
+void EventSystem::PointerLeft(int pointerId) {
+    if (!hoverMouse || pointerId != hoverPointer) return;
+    PointerEventData e;
+    e.pointerId = pointerId;
+    Object* old = hoverMouse;
+    hoverMouse = nullptr;
+    Send<IPointerExitHandler>(old, e, &IPointerExitHandler::OnPointerExit, "OnPointerExit");
     scene.SetNeedsRedraw();
 }
 

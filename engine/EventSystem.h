@@ -3,7 +3,8 @@
 // drawing order) against graphics that are raycast targets, inside alpha groups that let the pointer
 // through. The object hit by a pointer down captures that pointer until it goes up: drags and the up go
 // to it wherever the pointer moves. A click is sent on up when the pointer is still over the pressed
-// object and no drag began.
+// object and no drag began. A pointer that moves while up (a mouse) hovers: the object under it gets
+// enter and exit; a press by another pointer (a finger) ends that hover.
 #include <map>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     void PointerDown(int pointerId, Vector2 screen);
     void PointerMove(int pointerId, Vector2 screen);
     void PointerUp(int pointerId, Vector2 screen);
+    // The pointer left the window: whatever it hovered is exited.
+    void PointerLeft(int pointerId);
     void Scroll(Vector2 screen, Vector2 delta);
     void KeyDown(const KeyEvent& key);
     void KeyUp(const KeyEvent& key);
@@ -38,6 +41,10 @@ public:
     Event<const KeyEvent&> OnKeyDown;
     Event<const KeyEvent&> OnKeyUp;
     Event<> OnBackKey;  // Escape
+    // A pointer went down or moved (its id), before the handlers hear of it: tells what the player
+    // is using now. The backends' mouse is kMousePointer; fingers and synthetic pointers take others.
+    Event<int> OnPointerActivity;
+    static constexpr int kMousePointer = 0;
 
     // Forgets pointers that were on this object (the scene calls it when an object goes away).
     void Forget(Object* object);
@@ -58,6 +65,7 @@ private:
     std::map<int, PointerState> pointers;
     PointerState* upInProgress = nullptr;  // the pointer whose up is being delivered
     Object* hoverMouse = nullptr;
+    int hoverPointer = 0;
 };
 
 }  // namespace Engine

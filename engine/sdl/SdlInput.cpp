@@ -170,6 +170,9 @@ SdlInput::Action SdlInput::HandleWindow(const SDL_WindowEvent& e, EventSystem& e
         case SDL_WINDOWEVENT_FOCUS_LOST:
             ReleaseAll(events);
             return Action::None;
+        case SDL_WINDOWEVENT_LEAVE:
+            events.PointerLeft(kMousePointer);
+            return Action::None;
         case SDL_WINDOWEVENT_MINIMIZED:
             minimised = true;
             return Action::Pause;

@@ -25,7 +25,7 @@ public:
         DeviceReset
     };
 
-    static constexpr int kMousePointer = 0;
+    static constexpr int kMousePointer = EventSystem::kMousePointer;
 
     // Window points to drawing pixels, and the drawing size (fingers arrive normalised to it).
     void SetWindowScale(Vector2 pixelsPerPoint, Vector2 outputPixels);

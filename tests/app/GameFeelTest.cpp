@@ -7,12 +7,14 @@
 #include "app/HintPriceTags.h"
 #include "app/KeyboardPlay.h"
 #include "app/KeyboardShortcuts.h"
+#include "app/PointerWording.h"
 #include "app/Theme.h"
 #include "engine/AlphaGroup.h"
 #include "engine/Application.h"
 #include "engine/Image.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
+#include "engine/headless/HeadlessRunner.h"
 #include "framework/PopupManager.h"
 #include "framework/ScreenManager.h"
 #include "framework/SoundManager.h"
@@ -189,6 +191,52 @@ TEST_F(GameFeelTest, MMutesAndHBuysAHintUnlessTheLetterIsOnTheWheel) {
     // A letter on the wheel spells instead.
     D().Key("c");
     EXPECT_TRUE(G().keyboardPlay->IsSpelling());
+}
+
+TEST(PointerWordingTest, AMouseClicksWhereAFingerTaps) {
+    using Pointer = PointerWording::Pointer;
+    const std::pair<const char*, const char*> cases[] = {
+        {"Tap a tile on the board\nto reveal its letter", "Click a tile on the board\nto reveal its letter"},
+        {"tap to open, TAP TWICE", "click to open, CLICK TWICE"},
+        {"Two taps; tapped; Tapping.", "Two clicks; clicked; Clicking."},
+        {"Tape and tapas stay, so does untap", "Tape and tapas stay, so does untap"},
+        {"", ""},
+    };
+    for (auto [touch, mouse] : cases) {
+        EXPECT_EQ(PointerWording::Say(touch, Pointer::Mouse), mouse);
+        EXPECT_EQ(PointerWording::Say(touch, Pointer::Touch), touch);
+    }
+}
+
+TEST_F(GameFeelTest, AMouseGetsClickWordingAndHoverTouchAndKeysGetNeither) {
+    Start(1);
+    D().StepFrames(30);
+    auto* hintText = G().hintSelectOverlay->Find("hint_select_text")->GetComponent<Engine::Text>();
+    const Engine::Vector2 hintButton = Engine::HeadlessRunner::ScreenCenterOf(G().hintButton->GameObject());
+    EXPECT_EQ(State()["pointer"], "touch");
+    EXPECT_EQ(hintText->GetText(), "Tap a tile on the board\nto reveal its letter");
+
+    D().Hover(hintButton);
+    D().StepFrames(1);
+    EXPECT_EQ(State()["pointer"], "mouse");
+    EXPECT_EQ(State()["hoveredButton"], "hint_button");
+    EXPECT_GT(G().hintButton->GameObject().Rect().LocalScale().x, 1) << "lifted under the mouse";
+    Press("targethint_button");
+    D().StepFrames(30);
+    EXPECT_EQ(hintText->GetText(), "Click a tile on the board\nto reveal its letter");
+
+    // Typing moves a pointer of its own over the wheel: the words stay the mouse's.
+    D().Key("escape");
+    D().Key("c");
+    D().StepFrames(2);
+    EXPECT_EQ(State()["pointer"], "mouse");
+
+    D().Key("escape");
+    D().Tap(hintButton);  // a finger
+    D().StepFrames(30);
+    EXPECT_EQ(State()["pointer"], "touch");
+    EXPECT_EQ(State()["hoveredButton"], "") << "touch shows no hover";
+    EXPECT_EQ(hintText->GetText(), "Tap a tile on the board\nto reveal its letter");
 }
 
 }  // namespace

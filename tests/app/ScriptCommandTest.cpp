@@ -26,6 +26,7 @@ TEST(ScriptCommand, ReadsEachCommandWithItsArguments) {
         {"type dog", Kind::Type, {}, "dog"},
         {"drag 1 2 3.5 4 5 6", Kind::Drag, {1, 2, 3.5f, 4, 5, 6}, ""},
         {"tap 10 20", Kind::Tap, {10, 20}, ""},
+        {"hover 10 20", Kind::Hover, {10, 20}, ""},
         {"press shuffle_button", Kind::Press, {}, "shuffle_button"},
         {"key Backspace", Kind::Key, {}, "Backspace"},
         {"key q", Kind::Key, {}, "q"},

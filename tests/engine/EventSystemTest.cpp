@@ -120,7 +120,8 @@ TEST_F(EventSystemTest, PrunedHitTestsFollowEveryChangeOfTheTree) {
     for (float x = 0; x < 1080; x += 37)
         for (float y = 0; y < 1920; y += 41) {
             auto all = events.RaycastAll(Screen({x, y}));
-            EXPECT_EQ(events.RaycastTop(Screen({x, y})), all.empty() ? nullptr : all.front()) << x << "," << y;
+            EXPECT_EQ(events.RaycastTop(Screen({x, y})), all.empty() ? nullptr : all.front())
+                << x << "," << y;
         }
 }
 
@@ -250,6 +251,78 @@ TEST_F(EventSystemTest, ButtonShadesAndShrinksWhilePressed) {
     scene.Events().PointerUp(0, Screen({500, 500}));
     EXPECT_FLOAT_EQ(front->Rect().LocalScale().x, 1);
     EXPECT_EQ(image->Tint(), Color::White());
+}
+
+TEST_F(EventSystemTest, ButtonLightensAndLiftsUnderAHoveringMouseOnly) {
+    Object* front = Square("front", {500, 500}, 200);
+    auto* button = front->AddComponent<Button>();
+    auto* image = front->GetComponent<Image>();
+    auto& events = scene.Events();
+    const Vector2 over = Screen({500, 500}), away = Screen({900, 900});
+    auto expectLook = [&](float scale, Color tint, const char* when) {
+        EXPECT_FLOAT_EQ(front->Rect().LocalScale().x, scale) << when;
+        EXPECT_EQ(image->Tint(), tint) << when;
+    };
+
+    events.PointerMove(EventSystem::kMousePointer, over);
+    EXPECT_TRUE(button->IsHovered());
+    expectLook(button->hoveredScale, button->hoveredTint, "hovered");
+    events.PointerDown(EventSystem::kMousePointer, over);
+    expectLook(button->pressedScale, button->pressedTint, "pressed wins over the hover");
+    events.PointerUp(EventSystem::kMousePointer, over);
+    expectLook(button->hoveredScale, button->hoveredTint, "released under the mouse");
+    events.PointerMove(EventSystem::kMousePointer, away);
+    expectLook(1, Color::White(), "the mouse moved away");
+
+    events.PointerMove(EventSystem::kMousePointer, over);
+    events.PointerDown(1, away);  // a finger elsewhere: touch shows no hover
+    events.PointerUp(1, away);
+    EXPECT_FALSE(button->IsHovered());
+    expectLook(1, Color::White(), "after a touch");
+    events.PointerDown(1, over);
+    events.PointerUp(1, over);
+    expectLook(1, Color::White(), "a finger's tap leaves no hover behind");
+
+    events.PointerMove(EventSystem::kMousePointer, away);
+    events.PointerMove(EventSystem::kMousePointer, over);
+    button->SetInteractable(false);
+    expectLook(1, button->disabledTint, "disabled keeps its look");
+    button->SetInteractable(true);
+    expectLook(button->hoveredScale, button->hoveredTint, "enabled again under the mouse");
+    events.PointerLeft(EventSystem::kMousePointer);
+    expectLook(1, Color::White(), "the mouse left the window");
+}
+
+TEST_F(EventSystemTest, AHoverGivesWayToWhoeverElseScalesTheButton) {
+    Object* front = Square("front", {500, 500}, 200);
+    auto* button = front->AddComponent<Button>();
+    Object* shade = Square("shade", {500, 900}, 200);
+    auto* plain = shade->AddComponent<Button>();
+    plain->WithoutHoverLook();
+    auto& events = scene.Events();
+
+    events.PointerMove(EventSystem::kMousePointer, Screen({500, 500}));
+    front->Rect().SetLocalScale({2, 2, 1});  // a layout on resize, while hovered
+    events.PointerMove(EventSystem::kMousePointer, Screen({500, 900}));
+    EXPECT_FLOAT_EQ(front->Rect().LocalScale().x, 2) << "the layout's scale stays, not the one before";
+    EXPECT_FLOAT_EQ(shade->Rect().LocalScale().x, 1) << "a button without a hover look keeps still";
+    EXPECT_EQ(shade->GetComponent<Image>()->Tint(), Color::White());
+    events.PointerMove(EventSystem::kMousePointer, Screen({500, 500}));
+    EXPECT_FLOAT_EQ(front->Rect().LocalScale().x, 2 * button->hoveredScale);
+}
+
+TEST_F(EventSystemTest, PointerActivityNamesThePointerBeforeItsHandlersRun) {
+    Object* front = Square("front", {500, 500}, 200);
+    front->AddComponent<Probe>(&log);
+    std::vector<int> seen;
+    scene.Events().OnPointerActivity.Subscribe([&](int id) {
+        seen.push_back(id);
+        log.push_back("activity");
+    });
+    runner.PointerMove(Screen({100, 100}), 0);
+    runner.Tap(Screen({500, 500}), 3);
+    EXPECT_EQ(seen, (std::vector<int>{0, 3}));
+    EXPECT_EQ(log, (Log_{"activity", "activity", "front:Down", "front:Up", "front:Click"}));
 }
 
 TEST_F(EventSystemTest, MaskClipsHits) {
