@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <string>
 
 #include "engine/Log.h"
 
@@ -116,16 +117,28 @@ TTF_Font* SdlFonts::Get(std::string_view font, bool bold, std::string_view text,
 }
 
 Vector2 SdlFonts::Measure(std::string_view font, float pixelSize, bool bold, std::string_view text) {
-    TTF_Font* ttf = Get(font, bold, text, WholePixels(pixelSize), 0);
+    const int whole = WholePixels(pixelSize);
+    int face = -1;
+    TTF_Font* ttf = Get(font, bold, text, whole, 0, &face);
     if (!ttf) return {pixelSize * 0.55f * static_cast<float>(text.size()), pixelSize * 1.2f};
     // Measured at whole pixels, reported for the size asked, so layouts scale smoothly.
-    const float scale = pixelSize / static_cast<float>(WholePixels(pixelSize));
-    int w = 0, h = TTF_FontHeight(ttf);
-    if (!text.empty()) {
-        scratch.assign(text);  // SDL_ttf wants a terminated string
-        TTF_SizeUTF8(ttf, scratch.c_str(), &w, &h);
+    const float scale = pixelSize / static_cast<float>(whole);
+    scratch.assign(text);  // SDL_ttf wants a terminated string; the key follows it
+    const size_t textLength = scratch.size();
+    scratch.push_back('\0');
+    scratch.append(std::to_string(face)).push_back(':');
+    scratch.append(std::to_string(whole));
+    auto [it, isNew] = measured.try_emplace(scratch);
+    if (isNew) {
+        if (measured.size() > 8192) {  // a bound for texts that keep changing (counters, timers)
+            measured.clear();
+            it = measured.try_emplace(scratch).first;
+        }
+        int w = 0, h = TTF_FontHeight(ttf);
+        if (textLength > 0) TTF_SizeUTF8(ttf, scratch.c_str(), &w, &h);
+        it->second = {w, h};
     }
-    return {static_cast<float>(w) * scale, static_cast<float>(h) * scale};
+    return {static_cast<float>(it->second.first) * scale, static_cast<float>(it->second.second) * scale};
 }
 
 float SdlFonts::LineHeight(std::string_view font, float pixelSize) {

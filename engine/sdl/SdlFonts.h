@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Backend.h"
@@ -50,6 +51,8 @@ private:
     std::map<std::tuple<int, int, int>, TTF_Font*> opened;
     std::vector<std::string> warnedIds;
     std::string scratch;
+    // Measured sizes by face, whole pixel size and text: layouts ask for the same labels again and again.
+    std::unordered_map<std::string, std::pair<int, int>> measured;
 };
 
 }  // namespace Engine
