@@ -26,6 +26,7 @@ struct ComponentLife {
     bool started = false;
     bool enabledCalled = false;
     bool destroyRequested = false;
+    bool updateIsEmpty = false;  // its Update is the base one, which does nothing: the scene skips it
 };
 
 class Component : private ComponentLife {
@@ -72,7 +73,8 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // Overrides do their own work only: the base one tells the scene that there is none.
+    virtual void Update() { updateIsEmpty = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}

@@ -11,27 +11,39 @@
 namespace Engine {
 
 namespace {
-// Whether the pointer (at a screen and a world point) can reach into the object's subtree at all;
-// anyGraphic tells whether the object itself has graphics to test.
-bool Reachable(Object* object, Vector2 screen, Vector2 world, bool& anyGraphic) {
+// Where the pointer is, in the screen's, the world's and one object's local space.
+struct PointerAt {
+    Vector2 screen, world;
+    Vector2 local;  // in the space the next object's bounds are kept in (its parent's)
+};
+
+// Whether the pointer can reach into the object's subtree at all; anyGraphic tells whether the object
+// itself has graphics to test.
+bool Reachable(Object* object, const PointerAt& at, bool& anyGraphic) {
     anyGraphic = false;
     if (!object->ActiveSelf()) return false;
     // Nothing in a subtree whose graphics all lie away from the pointer can be hit. The bounds grow by
     // a pixel so that rounding never loses a hit on an edge.
-    const Rect bounds = object->Rect().SubtreeWorldBounds();
-    if (!(world.x >= bounds.xMin() - 1 && world.x <= bounds.xMax() + 1 && world.y >= bounds.yMin() - 1 &&
-          world.y <= bounds.yMax() + 1))
+    const Rect bounds = object->Rect().SubtreeBoundsInParent();
+    const Vector2 p = at.local;
+    if (!(p.x >= bounds.xMin() - 1 && p.x <= bounds.xMax() + 1 && p.y >= bounds.yMin() - 1 &&
+          p.y <= bounds.yMax() + 1))
         return false;
     for (auto& c : object->Components()) {
         const uint8_t kinds = c->Kinds();
         if (kinds == 0 || !c->Enabled() || c->IsDestroyed()) continue;
         if ((kinds & Component::kAlphaGroup) && !static_cast<AlphaGroup*>(c.get())->BlocksPointer())
             return false;  // the whole subtree lets the pointer through
-        if ((kinds & Component::kRectMask) && !static_cast<RectMask*>(c.get())->Contains(screen))
+        if ((kinds & Component::kRectMask) && !static_cast<RectMask*>(c.get())->Contains(at.screen))
             return false;
         anyGraphic |= (kinds & Component::kGraphic) != 0;
     }
     return true;
+}
+
+// The pointer as the object's children see it.
+PointerAt InChildrenOf(Object* object, const PointerAt& at) {
+    return {at.screen, at.world, object->Rect().WorldToLocal(at.world)};
 }
 
 bool HitsOwnGraphic(Object* object, Vector2 screen) {
@@ -44,21 +56,26 @@ bool HitsOwnGraphic(Object* object, Vector2 screen) {
 }
 
 // Hits in drawing order (the last one is the top-most).
-void CollectHits(Object* object, Vector2 screen, Vector2 world, std::vector<Object*>& out) {
+void CollectHits(Object* object, const PointerAt& at, std::vector<Object*>& out) {
     bool anyGraphic = false;
-    if (!Reachable(object, screen, world, anyGraphic)) return;
-    if (anyGraphic && HitsOwnGraphic(object, screen)) out.push_back(object);
-    for (int i = 0; i < object->ChildCount(); ++i) CollectHits(object->GetChild(i), screen, world, out);
+    if (!Reachable(object, at, anyGraphic)) return;
+    if (anyGraphic && HitsOwnGraphic(object, at.screen)) out.push_back(object);
+    if (object->ChildCount() == 0) return;
+    const PointerAt inside = InChildrenOf(object, at);
+    for (int i = 0; i < object->ChildCount(); ++i) CollectHits(object->GetChild(i), inside, out);
 }
 
 // The top-most hit: the tree walked against drawing order (later children first, each drawn over its
 // parent), stopping at the first.
-Object* TopHit(Object* object, Vector2 screen, Vector2 world) {
+Object* TopHit(Object* object, const PointerAt& at) {
     bool anyGraphic = false;
-    if (!Reachable(object, screen, world, anyGraphic)) return nullptr;
-    for (int i = object->ChildCount() - 1; i >= 0; --i)
-        if (Object* hit = TopHit(object->GetChild(i), screen, world)) return hit;
-    return anyGraphic && HitsOwnGraphic(object, screen) ? object : nullptr;
+    if (!Reachable(object, at, anyGraphic)) return nullptr;
+    if (object->ChildCount() > 0) {
+        const PointerAt inside = InChildrenOf(object, at);
+        for (int i = object->ChildCount() - 1; i >= 0; --i)
+            if (Object* hit = TopHit(object->GetChild(i), inside)) return hit;
+    }
+    return anyGraphic && HitsOwnGraphic(object, at.screen) ? object : nullptr;
 }
 
 template <class Handler>
@@ -100,16 +117,18 @@ bool Within(Object* o, Object* ancestor) {
 std::vector<Object*> EventSystem::RaycastAll(Vector2 screen) const {
     std::vector<Object*> hits;
     const Vector2 world = RectTransform::ScreenToWorldPoint(screen);
-    for (Object* root : scene.Roots()) CollectHits(root, screen, world, hits);
+    const PointerAt at{screen, world, world};  // a root's bounds are kept in world space
+    for (Object* root : scene.Roots()) CollectHits(root, at, hits);
     std::reverse(hits.begin(), hits.end());
     return hits;
 }
 
 Object* EventSystem::RaycastTop(Vector2 screen) const {
     const Vector2 world = RectTransform::ScreenToWorldPoint(screen);
+    const PointerAt at{screen, world, world};  // a root's bounds are kept in world space
     const std::vector<Object*> roots = scene.Roots();
     for (auto it = roots.rbegin(); it != roots.rend(); ++it)
-        if (Object* hit = TopHit(*it, screen, world)) return hit;
+        if (Object* hit = TopHit(*it, at)) return hit;
     return nullptr;
 }
 

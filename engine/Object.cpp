@@ -29,7 +29,8 @@ void Object::SetActive(bool value) {
     bool was = ActiveInHierarchy();
     activeSelf = value;
     ++scene->activationEpoch;
-    RectTransform::InvalidateAll();  // the subtree bounds of its ancestors change
+    ++scene->structureEpoch;
+    rect->SubtreeChanged();  // what this subtree adds to its ancestors' bounds
     bool now = ActiveInHierarchy();
     if (was != now) PropagateActivation(now);
     if (parent) TellChildrenChanged(parent);
@@ -73,9 +74,10 @@ void Object::HierarchyChanged() {
 
 void Object::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
-    if (c->Kinds() & Component::kGraphic) RectTransform::InvalidateAll();  // a new hit area
+    if (c->Kinds() & Component::kGraphic) rect->SubtreeChanged();  // a new hit area
     c->owner = this;
     components.push_back(std::move(component));
+    ++scene->structureEpoch;
     if (ActiveInHierarchy() && !destroyRequested) {
         c->RunAwake();
         c->RunEnable();
@@ -127,11 +129,14 @@ void Object::SetParent(Object* newParent, bool keepWorldPosition) {
     }
     parent = newParent;
     ++scene->activationEpoch;
+    ++scene->structureEpoch;
     if (newParent)
         newParent->children.push_back(std::move(self));
     else
         scene->AdoptRoot(std::move(self));
-    RectTransform::InvalidateAll();
+    RectTransform::InvalidateRects();
+    if (old) old->rect->SubtreeChanged();
+    rect->SubtreeChanged();
 
     if (keepWorldPosition) {
         Matrix2D parentWorld = newParent ? newParent->rect->LocalToWorldMatrix() : Matrix2D{};
@@ -144,7 +149,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPosition) {
             rect->localRotation.z = degrees;
             rect->localScale.x = sx;
             rect->localScale.y = sy;
-            RectTransform::InvalidateAll();
+            rect->Changed(false);
         }
         rect->SetLocalPosition({local.tx, local.ty});
     }
@@ -263,7 +268,7 @@ Object* Instantiate(const Object& original, Object* parent) {
 }
 
 Object* Object::Adopt(std::unique_ptr<Object> object, Object* parent) {
-    RectTransform::InvalidateAll();
+    RectTransform::InvalidateRects();
     Object* raw = object.get();
     if (parent) {
         raw->parent = parent;
@@ -271,6 +276,8 @@ Object* Object::Adopt(std::unique_ptr<Object> object, Object* parent) {
     } else {
         raw->scene->AdoptRoot(std::move(object));
     }
+    raw->rect->SubtreeChanged();  // the subtree bounds of its new ancestors grow
+    ++raw->scene->structureEpoch;
     raw->rect->NotifySizeChanged();
     if (raw->ActiveInHierarchy()) raw->PropagateActivation(true);
     raw->HierarchyChanged();

@@ -45,6 +45,7 @@ void RectTransform::SetPivot(Vector2 v) {
     if (v == pivot) return;
     pivot = v;
     Changed(false);
+    if (owner) ChildrenMoved();  // our rectangle's corner moved, and the children placed from it
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     if (v == anchoredPosition) return;
@@ -103,7 +104,7 @@ Rect RectTransform::GetRect() const {
     cache.epoch = epoch;
     cache.screenWidth = Application::ScreenWidth();
     cache.screenHeight = Application::ScreenHeight();
-    cache.worldValid = cache.inverseValid = cache.boundsValid = false;
+    cache.worldValid = cache.inverseValid = false;
     return cache.rect;
 }
 
@@ -188,40 +189,55 @@ bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
     return ScreenPointToLocalPoint(screen, local);
 }
 
-Rect RectTransform::SubtreeWorldBounds() const {
-    GetRect();  // brings the cache to this epoch
-    if (cache.boundsValid) return cache.subtreeBounds;
+Rect RectTransform::SubtreeBoundsInParent() const {
+    if (!bounds.Stale()) return bounds.inParent;
     Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-    auto take = [&](Vector2 p) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    const Matrix2D toParent = LocalToParentMatrix();
+    auto take = [&](const Engine::Rect& r) {
+        for (Vector2 corner : {r.Min(), Vector2{r.xMin(), r.yMax()}, r.Max(), Vector2{r.xMax(), r.yMin()}}) {
+            const Vector2 p = toParent.Apply(corner);
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
     };
     if (owner) {
         const bool drawn = std::any_of(owner->components.begin(), owner->components.end(),
                                        [](const auto& c) { return (c->Kinds() & kGraphic) != 0; });
-        if (drawn) {
-            Vector2 corners[4];
-            GetWorldCorners(corners);
-            for (const Vector2& corner : corners) take(corner);
-        }
+        if (drawn) take(GetRect());
         for (const auto& child : owner->children) {
             if (!child->activeSelf) continue;
-            const Engine::Rect b = child->rect->SubtreeWorldBounds();
-            if (b.width < 0) continue;
-            take(b.Min());
-            take({b.xMax(), b.yMax()});
+            const Engine::Rect b = child->rect->SubtreeBoundsInParent();
+            if (b.width >= 0) take(b);
         }
     }
-    cache.subtreeBounds = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-    cache.boundsValid = true;
-    return cache.subtreeBounds;
+    bounds.inParent = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    bounds.generation = boundsGeneration;
+    bounds.stale = false;
+    return bounds.inParent;
+}
+
+void RectTransform::SubtreeChanged() {
+    bounds.stale = true;
+    for (Object* p = owner ? owner->Parent() : nullptr; p && !p->rect->bounds.Stale(); p = p->Parent())
+        p->rect->bounds.stale = true;
+}
+
+void RectTransform::ChildrenMoved() {
+    SubtreeChanged();
+    for (const auto& child : owner->children) child->rect->bounds.stale = true;
 }
 
 void RectTransform::Changed(bool sizeMayChange) {
     ++epoch;
+    bounds.stale = true;
     if (!owner) return;
     owner->GetScene().SetNeedsRedraw();
-    if (sizeMayChange) NotifySizeChanged();
+    if (!sizeMayChange) {
+        SubtreeChanged();
+        return;
+    }
+    ChildrenMoved();  // a new size (or anchors) moves the children placed in it
+    NotifySizeChanged();
 }
 
 void RectTransform::NotifySizeChanged() {
@@ -229,6 +245,7 @@ void RectTransform::NotifySizeChanged() {
     Vector2 size = Size();
     if (size == lastSize) return;
     lastSize = size;
+    ChildrenMoved();
     auto& comps = owner->components;
     for (size_t i = 0; i < comps.size(); ++i)
         comps[i]->CallHook(&Component::OnRectTransformDimensionsChange, "OnRectTransformDimensionsChange");

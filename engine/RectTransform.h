@@ -62,17 +62,26 @@ public:
     // False when the point does not fall inside the rectangle (the local point is still written).
     bool ScreenPointToLocalPoint(Vector2 screen, Vector2& local) const;
     bool ContainsScreenPoint(Vector2 screen) const;
-    // World-space bounds of every rectangle with a graphic in this subtree (its active part): nothing
-    // drawn or hit there reaches outside. Empty (negative size) when there is none. Kept per epoch, so
-    // pointer hit tests skip whole subtrees away from the pointer.
-    Engine::Rect SubtreeWorldBounds() const;
+    // Bounds, in the parent's local space (world space for a root), of every rectangle with a graphic
+    // in this subtree (its active part): nothing drawn or hit there reaches outside. Empty (negative
+    // size) when there is none. Kept until something in the subtree changes, so pointer hit tests skip
+    // whole subtrees away from the pointer however busy the rest of the scene is.
+    Engine::Rect SubtreeBoundsInParent() const;
+    // Something that shapes the subtree bounds changed here (activation, a graphic, children): this
+    // object's bounds and its ancestors' are computed again when next asked for.
+    void SubtreeChanged();
 
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
 
     // Every change of a rectangle or of the hierarchy starts a new epoch. Rectangles and matrices are
     // cached per epoch (and screen size), so a frame that changes nothing computes each of them once.
     static uint64_t Epoch() { return epoch; }
-    static void InvalidateAll() { ++epoch; }
+    static void InvalidateAll() {
+        ++epoch;
+        ++boundsGeneration;
+    }
+    // Rectangles and matrices only (the hierarchy moved; the bounds are marked where it did).
+    static void InvalidateRects() { ++epoch; }
 
 private:
     friend class Object;
@@ -80,6 +89,7 @@ private:
     void Changed(bool sizeMayChange);
     void NotifySizeChanged();
     bool CacheValid() const;
+    void ChildrenMoved();  // our rectangle moved within us: where each child sits changed
 
     struct Cache {
         Cache() = default;
@@ -90,12 +100,23 @@ private:
         Engine::Rect rect;
         Matrix2D world;
         Matrix2D worldInverse;
-        Engine::Rect subtreeBounds;
         bool worldValid = false;
         bool inverseValid = false;
-        bool boundsValid = false;
+    };
+    // The subtree bounds live apart from the epoch: a change marks only its own object and ancestors.
+    // Invariant: an object whose bounds are stale has ancestors whose bounds are stale too.
+    struct Bounds {
+        Bounds() = default;
+        Bounds(const Bounds&) {}  // a copy lives elsewhere in the tree: it computes afresh
+        Bounds& operator=(const Bounds&) { return *this; }
+        bool Stale() const { return stale || generation != boundsGeneration; }
+        Engine::Rect inParent;
+        uint64_t generation = 0;
+        bool stale = true;
     };
     static inline uint64_t epoch = 1;
+    static inline uint64_t boundsGeneration = 1;
+    mutable Bounds bounds;
     mutable Cache cache;
 
     Vector2 anchorMin{0.5f, 0.5f};

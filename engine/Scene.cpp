@@ -53,13 +53,15 @@ Scene* Scene::Current() {
 Object* Scene::CreateObject(std::string name, Object* parent) {
     auto object = std::make_unique<Object>(*this, std::move(name));
     Object* raw = object.get();
-    RectTransform::InvalidateAll();  // the subtree bounds of its ancestors grow
+    RectTransform::InvalidateRects();
     if (parent) {
         raw->parent = parent;
         parent->children.push_back(std::move(object));
     } else {
         AdoptRoot(std::move(object));
     }
+    raw->rect->SubtreeChanged();  // the subtree bounds of its ancestors grow
+    ++structureEpoch;
     raw->rect->NotifySizeChanged();
     raw->HierarchyChanged();
     return raw;
@@ -101,19 +103,25 @@ std::unique_ptr<Object> Scene::ReleaseRoot(Object* object) {
     return owned;
 }
 
-void Scene::CollectUpdatable(Object* object) {
+void Scene::CollectUpdatable(Object* object, std::vector<Component*>& out, bool all) {
     if (!object->activeSelf || object->destroyRequested) return;
-    for (size_t i = 1; i < object->components.size(); ++i)
-        updateBuffer.push_back(object->components[i].get());
-    for (auto& child : object->children) CollectUpdatable(child.get());
+    for (size_t i = 1; i < object->components.size(); ++i) {
+        Component* c = object->components[i].get();
+        if (all || !c->started || !c->updateIsEmpty) out.push_back(c);
+    }
+    for (auto& child : object->children) CollectUpdatable(child.get(), out, all);
 }
 
 void Scene::Step(float dt) {
     Time::Advance(dt);
     ++frameIndex;
 
-    updateBuffer.clear();
-    for (auto& root : roots) CollectUpdatable(root.get());
+    // The components of active objects, in tree order, less those started with nothing to update.
+    if (updateListAt != structureEpoch) {
+        updateBuffer.clear();
+        for (auto& root : roots) CollectUpdatable(root.get(), updateBuffer, false);
+        updateListAt = structureEpoch;
+    }
     // Every collected component's object was active in the hierarchy; it is looked up again only
     // once a hook may have changed that.
     const uint64_t collectedAt = activationEpoch;
@@ -127,7 +135,7 @@ void Scene::Step(float dt) {
     }
     for (size_t i = 0; i < updateBuffer.size(); ++i) {
         Component* c = updateBuffer[i];
-        if (c->destroyRequested || !stillActive(c)) continue;
+        if (c->destroyRequested || c->updateIsEmpty || !stillActive(c)) continue;
         if (!c->started) c->RunStart();
         c->CallHook(&Component::Update, "Update");
     }
@@ -230,6 +238,7 @@ void Scene::RunLayout() {
 void Scene::RequestDestroy(Object* object) {
     if (!object || object->destroyRequested) return;
     object->destroyRequested = true;
+    ++structureEpoch;
     destroyQueue.push_back(object);
     redraw = true;
 }
@@ -241,6 +250,7 @@ void Scene::RequestDestroy(Component* component) {
         return;
     }
     component->destroyRequested = true;
+    ++structureEpoch;
     destroyComponentQueue.push_back(component);
     redraw = true;
 }
@@ -263,6 +273,7 @@ void Scene::FlushDestroyed() {
 
 void Scene::DestroyComponentNow(Component* c) {
     Object* owner = c->owner;
+    ++structureEpoch;
     c->RunDisable();
     StopRoutines(c);
     c->RunDestroy();
@@ -270,6 +281,7 @@ void Scene::DestroyComponentNow(Component* c) {
     auto& list = owner->components;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
     if (it != list.end()) list.erase(it);
+    owner->rect->SubtreeChanged();
     owner->HierarchyChanged();
 }
 
@@ -286,6 +298,7 @@ void Scene::DestroySubtree(Object* object) {
 }
 
 void Scene::DestroyObjectNow(Object* object) {
+    ++structureEpoch;
     if (object->ActiveInHierarchy()) object->PropagateActivation(false);
     events.Forget(object);
     DestroySubtree(object);
@@ -306,6 +319,7 @@ void Scene::DestroyObjectNow(Object* object) {
             owned = std::move(*it);
             list.erase(it);
         }
+        parent->rect->SubtreeChanged();
         parent->HierarchyChanged();
     } else {
         owned = ReleaseRoot(object);
@@ -352,9 +366,8 @@ void Scene::OnScreenResized(int width, int height) {
 }
 
 void Scene::Pause(bool paused) {
-    updateBuffer.clear();
-    for (auto& root : roots) CollectUpdatable(root.get());
-    auto list = updateBuffer;
+    std::vector<Component*> list;
+    for (auto& root : roots) CollectUpdatable(root.get(), list, true);
     for (Component* c : list) {
         if (c->destroyRequested || !c->awoken) continue;
         Guarded([&] { c->OnApplicationPause(paused); },

@@ -87,7 +87,8 @@ private:
     void DestroyComponentNow(Component* component);
     void DestroySubtree(Object* object);
     void CompactRoutines();
-    void CollectUpdatable(Object* object);
+    // The components of an object's active subtree; all, or those that may still need an Update.
+    void CollectUpdatable(Object* object, std::vector<Component*>& out, bool all);
     void DrawObject(Object& object, IRenderer& renderer, float alpha);
 
     std::vector<std::unique_ptr<Object>> roots;
@@ -102,6 +103,10 @@ private:
     // Counts the changes that can switch an object's activity in the hierarchy (activation and
     // re-parenting): while it stands still, what was active at the start of a step still is.
     uint64_t activationEpoch = 0;
+    // Counts the changes to what the update list holds: activation, objects and components coming and
+    // going. The list is collected again only when it moved.
+    uint64_t structureEpoch = 1;
+    uint64_t updateListAt = 0;
     bool steppingRoutines = false;
     uint64_t lastRoutineId = 0;
     bool redraw = true;

@@ -83,9 +83,25 @@ void BM_PointerHover(benchmark::State& state) {
 }
 BENCHMARK(BM_PointerHover)->Arg(100)->Arg(2000);
 
-// The same hover with the scene changing between moves, as while something animates: the cached
-// bounds are rebuilt first.
+// The same hover with the scene changing between moves, as while something animates (a tile pulses):
+// only the bounds of the changed subtree and its ancestors are computed again.
 void BM_PointerHoverWhileAnimating(benchmark::State& state) {
+    PointerScene s(static_cast<int>(state.range(0)));
+    auto& events = s.scene.Events();
+    RectTransform& pulsing = s.scene.FindObject("tile")->Rect();
+    float x = 0;
+    for (auto _ : state) {
+        x = x > 1000 ? 0 : x + 7;
+        const float scale = 1 + (x / 1000) * 0.2f;
+        pulsing.SetLocalScale({scale, scale, 1});
+        events.PointerMove(0, {40 + x, 300 + x});
+    }
+    state.counters["objects"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_PointerHoverWhileAnimating)->Arg(100)->Arg(2000);
+
+// Every cached rectangle and bound thrown away between moves, as after a window resize: the worst case.
+void BM_PointerHoverAfterResize(benchmark::State& state) {
     PointerScene s(static_cast<int>(state.range(0)));
     auto& events = s.scene.Events();
     float x = 0;
@@ -96,6 +112,6 @@ void BM_PointerHoverWhileAnimating(benchmark::State& state) {
     }
     state.counters["objects"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_PointerHoverWhileAnimating)->Arg(100)->Arg(2000);
+BENCHMARK(BM_PointerHoverAfterResize)->Arg(100)->Arg(2000);
 
 }  // namespace

@@ -125,6 +125,75 @@ TEST_F(EventSystemTest, PrunedHitTestsFollowEveryChangeOfTheTree) {
         }
 }
 
+// The bounds are kept per subtree and marked stale only where something changed: after any mix of
+// moves, resizes, pivots, scales, activation and re-parenting anywhere in the tree, the pruned hit test
+// finds what testing every graphic finds.
+TEST_F(EventSystemTest, PrunedHitTestsAgreeWithTestingEveryGraphicWhileTheTreeChanges) {
+    auto& events = scene.Events();
+    std::vector<Object*> nodes;
+    // Three levels: panels, squares in them (some stretched over their panel), squares in those.
+    for (int p = 0; p < 4; ++p) {
+        Object* panel = Square("panel", {200.f + 220.f * static_cast<float>(p), 600}, 200);
+        nodes.push_back(panel);
+        for (int i = 0; i < 3; ++i) {
+            Object* mid = Square("mid", {40.f + 60.f * static_cast<float>(i), 100}, 50, panel);
+            if (i == 2) mid->Rect().Stretch(10, 10, 10, 10);
+            nodes.push_back(mid);
+            nodes.push_back(Square("leaf", {10, 10}, 20, mid));
+        }
+    }
+    // Every graphic in drawing order, the last hit wins: the reference the pruned walk must match.
+    auto everyGraphic = [&](Vector2 screen) {
+        Object* top = nullptr;
+        auto visit = [&](auto&& self, Object* o) -> void {
+            if (!o->ActiveSelf()) return;
+            if (o->GetComponent<Image>() && o->Rect().ContainsScreenPoint(screen)) top = o;
+            for (int i = 0; i < o->ChildCount(); ++i) self(self, o->GetChild(i));
+        };
+        visit(visit, canvas);
+        return top;
+    };
+    uint32_t seed = 12345;
+    auto next = [&](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    auto coordinate = [&](uint32_t span) { return static_cast<float>(next(span)); };
+    for (int step = 0; step < 300; ++step) {
+        Object* o = nodes[next(static_cast<uint32_t>(nodes.size()))];
+        RectTransform& r = o->Rect();
+        switch (next(6)) {
+            case 0:
+                r.SetAnchoredPosition({coordinate(300), coordinate(300)});
+                break;
+            case 1:
+                r.SetSizeDelta({20 + coordinate(200), 20 + coordinate(200)});
+                break;
+            case 2:
+                r.SetPivot({coordinate(3) / 2, coordinate(3) / 2});
+                break;
+            case 3:
+                r.SetLocalScale({0.5f + coordinate(3) / 2, 0.5f + coordinate(3) / 2, 1});
+                break;
+            case 4:
+                o->SetActive(!o->ActiveSelf());
+                break;
+            default: {
+                Object* parent = nodes[next(static_cast<uint32_t>(nodes.size()))];
+                if (parent != o && !parent->IsChildOf(o)) o->SetParent(parent, next(2) == 0);
+            }
+        }
+        for (int k = 0; k < 8; ++k) {
+            // Half the points on some square's centre, so that hits are common.
+            const RectTransform& near = nodes[next(static_cast<uint32_t>(nodes.size()))]->Rect();
+            const Vector2 screen = k % 2 ? RectTransform::WorldToScreenPoint(near.Position())
+                                         : Vector2{coordinate(1080), 1920 - coordinate(1200)};
+            ASSERT_EQ(events.RaycastTop(screen), everyGraphic(screen))
+                << "step " << step << " at " << screen.x << "," << screen.y;
+        }
+    }
+}
+
 // The object under a pointer a drag handler holds is not looked for on its moves; the up still finds it.
 TEST_F(EventSystemTest, ADragHeldPointerKeepsItsPressObjectUntilTheUp) {
     class Watch : public Component, public IDragHandler, public IPointerUpHandler {
