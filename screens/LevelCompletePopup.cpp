@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <vector>
 
 #include "engine/Image.h"
@@ -128,7 +129,10 @@ Engine::Routine LevelCompletePopup::Animate(LevelCompleteData data, float catego
         const int shown = now >= end
                               ? data.gamePointsAwarded
                               : static_cast<int>(Lerp(1, static_cast<float>(data.gamePointsAwarded), t));
-        if (gamePointsText) gamePointsText->SetText(std::to_string(data.gamePointsBefore + shown));
+        // The total the game keeps stops at the top of the int range; so does the count shown.
+        const long long total = std::min<long long>(static_cast<long long>(data.gamePointsBefore) + shown,
+                                                    std::numeric_limits<int>::max());
+        if (gamePointsText) gamePointsText->SetText(std::to_string(total));
         if (now >= end) break;
         co_await Engine::NextFrame{};
     }

@@ -35,7 +35,7 @@ uint64_t Hash(uint64_t x) {
 // Smooth one-dimensional value noise in [-1, 1], and its sum over octaves.
 float Noise(double x, uint64_t seed) {
     double cell = std::floor(x);
-    auto at = [&](double c) { return float(Hash(seed ^ uint64_t(int64_t(c) * 0x632BE59BD9B4E019ll)) >> 11) / float(1ull << 53) * 2 - 1; };
+    auto at = [&](double c) { return float(Hash(seed ^ uint64_t(int64_t(c)) * 0x632BE59BD9B4E019ull) >> 11) / float(1ull << 53) * 2 - 1; };
     return at(cell) + (at(cell + 1) - at(cell)) * Smooth(float(x - cell));
 }
 float Fbm(double x, uint64_t seed, int octaves) {
