@@ -20,9 +20,10 @@ namespace ZedovIrod {
 
 namespace {
 
-// Lets frames pass until the word list has been taken over, so that every run judges words alike.
+// Lets frames pass until the word list has been taken over, so that every run judges words alike. A
+// controller that could not start loads none.
 void WaitForWordList(Driver& driver, const GameController* gc) {
-    if (!gc) return;
+    if (!gc || gc->StartFailed()) return;
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!gc->IsWordListLoaded() && std::chrono::steady_clock::now() < until) {
         driver.StepFrames(1);

@@ -123,6 +123,7 @@ public:
     const LevelSaveDataMap& LevelSaveDatas() const { return Model().LevelSaveDatas(); }
     // True once the word list has been taken over from its loader.
     bool IsWordListLoaded() const { return Model().IsWordListLoaded(); }
+    bool StartFailed() const { return runtime->startFailed; }  // the creation step failed: no game
     size_t WordListSize() const { return Model().WordListSize(); }
 
     // Starting levels. Each does nothing, and leaves the current level as it was, when the level does
