@@ -67,6 +67,14 @@ public:
     void Kill(int signal = SIGKILL) {
         if (pid > 0 && status == kRunning) ::kill(pid, signal);
     }
+    // True once the program has ended; does not wait.
+    bool Exited() {
+        if (status != kRunning || pid <= 0) return true;
+        int raw = 0;
+        if (::waitpid(pid, &raw, WNOHANG) != pid) return false;
+        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+        return true;
+    }
     // Waits for the exit; the exit status, or 128 + the signal that ended it.
     int Wait() {
         if (status != kRunning || pid <= 0) return status;
