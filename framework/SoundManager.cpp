@@ -130,6 +130,7 @@ void SoundManager::SetSoundTypeOnOff(SoundType type, bool isOn) {
     bool& current = type == SoundType::Music ? isMusicOn : isSoundEffectsOn;
     if (isOn == current) return;
     current = isOn;
+    SaveManager::RequestSave();
     if (isOn)
         PlayAtStart(type);
     else

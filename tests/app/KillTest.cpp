@@ -29,8 +29,9 @@ using ZedovIrod::Testing::SubProcess;
 
 const char* kSession =
     "start 1\nspell AT\nwait 0.2\nstate\nspell TA\nwait 0.2\nstate\nhint\nwait 0.2\nstate\n"
-    "spell CAT\nwait 0.2\nstate\nspell ACT\nwait 1.5\nstate\npress next_button\nwait 1\nspell DO\nwait 0.2\nstate\n"
-    "spell DOG\nwait 0.2\nstate\nspell GOD\nwait 1.5\nstate\npress next_button\nwait 1\nspell TEN\nwait 0.2\nstate\nquit\n";
+    "spell CAT\nwait 0.2\nstate\nspell ACT\nwait 1.5\nstate\npress next_button\nwait 1\n"
+    "spell DO\nwait 0.2\nstate\nspell DOG\nwait 0.2\nstate\nspell GOD\nwait 1.5\nstate\n"
+    "press next_button\nwait 1\nspell TEN\nwait 0.2\nstate\nquit\n";
 
 int EnvInt(const char* name, int fallback) {
     const char* v = std::getenv(name);
@@ -58,9 +59,11 @@ std::string Missing(const Json& state, const Json& block) {
     std::set<std::string> found;
     for (const Json& entry : block.value("levels", Json::array()))
         if (entry["id"] == level["id"])
-            for (const Json& w : entry["data"].value("found_words", Json::array())) found.insert(w.get<std::string>());
+            for (const Json& w : entry["data"].value("found_words", Json::array()))
+                found.insert(w.get<std::string>());
     for (const Json& w : level["foundWords"])
-        if (!found.count(w.get<std::string>())) return "word " + w.get<std::string>() + " of level " + level["id"].get<std::string>();
+        if (!found.count(w.get<std::string>()))
+            return "word " + w.get<std::string>() + " of level " + level["id"].get<std::string>();
     return {};
 }
 
@@ -69,7 +72,8 @@ TEST(KillTest, ASaveSurvivesAKillAtAnyMomentWithAllButTheLastAction) {
     TemporaryFolder io;
     auto run = [&](const std::string& data, const std::string& name) {
         auto p = std::make_unique<SubProcess>(
-            WORDGAME_EXE, std::vector<std::string>{"--headless", "--content", content.Path(), "--data-dir", data},
+            WORDGAME_EXE,
+            std::vector<std::string>{"--headless", "--content", content.Path(), "--data-dir", data},
             io.Path(), name);
         p->Send(kSession);
         p->CloseInput();
@@ -84,7 +88,8 @@ TEST(KillTest, ASaveSurvivesAKillAtAnyMomentWithAllButTheLastAction) {
         ASSERT_EQ(States(whole->Out()).size(), 9u) << whole->Out();
     }
     const int sessionMicros =
-        int(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin).count());
+        int(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin)
+                .count());
 
     const int runs = EnvInt("WORDGAME_KILL_RUNS", 240);
     const unsigned seed = unsigned(EnvInt("WORDGAME_KILL_SEED", int(std::random_device{}() & 0x7fffffff)));
@@ -109,13 +114,15 @@ TEST(KillTest, ASaveSurvivesAKillAtAnyMomentWithAllButTheLastAction) {
             SubProcess& game = *games[size_t(i)];
             const int status = game.Wait();
             status == 0 ? ++finished : ++killed;
-            ASSERT_TRUE(status == 0 || status == 128 + SIGKILL) << "seed " << seed << ": status " << status << game.Err();
+            ASSERT_TRUE(status == 0 || status == 128 + SIGKILL)
+                << "seed " << seed << ": status " << status << game.Err();
             const std::string savePath = folders[size_t(i)]->Path() + "/save.json";
             const std::vector<Json> states = States(game.Out());
             acknowledged += int(states.size());
             if (!std::filesystem::exists(savePath)) {
                 // Killed before anything worth keeping was acknowledged.
-                ASSERT_LE(states.size(), 1u) << "seed " << seed << ": no save after " << states.size() << " actions";
+                ASSERT_LE(states.size(), 1u)
+                    << "seed " << seed << ": no save after " << states.size() << " actions";
                 continue;
             }
             Json save = Json::parse(SubProcess::ReadFile(savePath), nullptr, false);
@@ -124,7 +131,8 @@ TEST(KillTest, ASaveSurvivesAKillAtAnyMomentWithAllButTheLastAction) {
             for (size_t s = 0; s + 1 < states.size(); ++s) {
                 const std::string missing = Missing(states[s], save["save"]);
                 ASSERT_EQ(missing, "") << "seed " << seed << ", action " << s + 1 << " of " << states.size()
-                                       << " acknowledged but not saved\n" << save.dump();
+                                       << " acknowledged but not saved\n"
+                                       << save.dump();
             }
         }
     }
@@ -133,6 +141,48 @@ TEST(KillTest, ASaveSurvivesAKillAtAnyMomentWithAllButTheLastAction) {
     // Most sessions are cut short, but how many depends on the machine's load (four sessions at once
     // run slower or faster than the one measured alone), so only a floor is kept.
     EXPECT_GT(killed, runs / 4);
+}
+
+}  // namespace
+
+namespace {
+
+// Switches and choices kept outside the game controller reach the file soon after they change: a
+// kill right after the game acknowledged one finds it saved.
+TEST(KillTest, ASwitchOrChoiceMadeJustBeforeAKillIsSaved) {
+    struct Case {
+        const char* what;
+        const char* script;
+        const char* block;
+        const char* key;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"music off", "press settings_button\nwait 1\npress music_toggle\n", "sound_manager", "is_music_on",
+         false},
+        {"sound off", "press settings_button\nwait 1\npress sound_toggle\n", "sound_manager",
+         "is_sound_effects_on", false},
+        {"adverts removed", "removeads\n", "mobile_ads_manager", "ads_removed", true},
+    };
+    ZedovIrod::Testing::FixtureContent content;
+    TemporaryFolder io;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryFolder data;
+        SubProcess game(WORDGAME_EXE, {"--headless", "--content", content.Path(), "--data-dir", data.Path()},
+                        io.Path(), "switch" + std::to_string(&c - cases));
+        // The input stays open: the game waits for more after the state line, until it is killed.
+        game.Send(std::string(c.script) + "wait 0.2\nstate\n");
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (States(game.Out()).empty() && !game.Exited() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_FALSE(States(game.Out()).empty()) << game.Err();
+        game.Kill();
+        ASSERT_EQ(game.Wait(), 128 + SIGKILL) << game.Err();
+        const Json save = Json::parse(SubProcess::ReadFile(data.Path() + "/save.json"), nullptr, false);
+        ASSERT_FALSE(save.is_discarded());
+        EXPECT_EQ(save[c.block][c.key], c.saved) << save.dump();
+    }
 }
 
 }  // namespace
