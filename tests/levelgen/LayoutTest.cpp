@@ -18,7 +18,8 @@ std::string Show(const Crossword& c) {
 }
 
 // Everything a grid level must be, checked on one layout of the given words.
-void ExpectSoundLayout(const Crossword& c, const std::vector<std::string>& words, const CrosswordLayout::Options& o) {
+void ExpectSoundLayout(const Crossword& c, const std::vector<std::string>& words,
+                       const CrosswordLayout::Options& o) {
     SCOPED_TRACE(Show(c));
     EXPECT_TRUE(c.Faults().empty()) << (c.Faults().empty() ? "" : c.Faults()[0]);
     EXPECT_LE(c.rows, o.maxRows);
@@ -49,7 +50,8 @@ TEST(CrosswordLayout, LaysOutSmallWordSetsSoundly) {
         {"star", "rat", "arts", "tar", "sat", "art"},
         {"planet", "plan", "lent", "pant", "net", "ten", "ant", "pet", "tap", "leap", "plate", "petal"},
         {"plywood", "woody", "wood", "wool", "loop", "plod", "polo", "low", "old", "ply", "pool", "wow"},
-        {"strange", "anger", "range", "great", "grant", "stage", "agent", "rates", "tears", "gear", "sang", "rat"},
+        {"strange", "anger", "range", "great", "grant", "stage", "agent", "rates", "tears", "gear", "sang",
+         "rat"},
     };
     CrosswordLayout layout;
     for (const auto& words : sets) {
@@ -63,7 +65,8 @@ TEST(CrosswordLayout, LaysOutSmallWordSetsSoundly) {
 }
 
 TEST(CrosswordLayout, SameWordsAndSeedGiveTheSameCrossword) {
-    const std::vector<std::string> words = {"strange", "anger", "range", "great", "grant", "stage", "agent", "rates", "tears"};
+    const std::vector<std::string> words = {"strange", "anger", "range", "great", "grant",
+                                            "stage",   "agent", "rates", "tears"};
     CrosswordLayout layout;
     Crossword first = layout.Layout(words, 8, 42);
     EXPECT_EQ(first, layout.Layout(words, 8, 42));
@@ -71,7 +74,8 @@ TEST(CrosswordLayout, SameWordsAndSeedGiveTheSameCrossword) {
     // this thread or another, changes nothing.
     CrosswordLayout::Options wide;
     wide.maxRows = wide.maxCols = 20;
-    CrosswordLayout(wide).Layout({"planet", "plan", "lent", "pant", "net", "ten", "ant", "pet", "tap", "leap"}, 3);
+    CrosswordLayout(wide).Layout(
+        {"planet", "plan", "lent", "pant", "net", "ten", "ant", "pet", "tap", "leap"}, 3);
     EXPECT_EQ(first, layout.Layout(words, 8, 42));
     Crossword elsewhere;
     std::thread([&] { elsewhere = layout.Layout(words, 8, 42); }).join();
@@ -81,12 +85,12 @@ TEST(CrosswordLayout, SameWordsAndSeedGiveTheSameCrossword) {
 // Authors' lists of 12 to 20 words: a 10 x 10 grid leaves some out; grown, the grid holds them all.
 TEST(CrosswordLayout, AGrowingGridPlacesLongAuthorListsWhole) {
     const std::vector<std::vector<std::string>> lists = {
-        {"garden", "orange", "danger", "range", "gear", "read", "dare", "near", "earn", "node", "done", "rode",
-         "dream", "green", "grade", "large"},
+        {"garden", "orange", "danger", "range", "gear", "read", "dare", "near", "earn", "node", "done",
+         "rode", "dream", "green", "grade", "large"},
         {"planet", "comet", "star", "moon", "orbit", "space", "rocket", "galaxy", "nebula", "meteor", "solar",
          "lunar", "crater", "gravity", "asteroid", "eclipse", "cosmos", "satellite"},
-        {"apple", "banana", "cherry", "grape", "lemon", "mango", "melon", "peach", "pear", "plum", "kiwi", "lime",
-         "orange", "papaya", "berry", "fig", "date", "olive", "guava", "quince"},
+        {"apple", "banana", "cherry", "grape",  "lemon", "mango", "melon", "peach", "pear",  "plum",
+         "kiwi",  "lime",   "orange", "papaya", "berry", "fig",   "date",  "olive", "guava", "quince"},
     };
     CrosswordLayout layout;
     size_t leftOutAtTen = 0;
@@ -134,7 +138,8 @@ TEST(CrosswordLayout, KeepsWithinSmallerBounds) {
     o.maxRows = 4;
     o.maxCols = 6;
     CrosswordLayout layout(o);
-    const std::vector<std::string> words = {"planet", "plan", "lent", "pant", "net", "ten", "ant", "pet", "plate"};
+    const std::vector<std::string> words = {"planet", "plan", "lent", "pant", "net",
+                                            "ten",    "ant",  "pet",  "plate"};
     ExpectSoundLayout(layout.Layout(words, 3), words, o);
 }
 
@@ -146,8 +151,12 @@ TEST(Crossword, FaultsNameEveryBrokenRule) {
     };
     const std::vector<Case> cases = {
         {"crossing disagrees", {3, 3, {{"TEA", 0, 0, false}, {"EAT", 0, 0, true}}}, "disagrees"},
-        {"side by side", {3, 3, {{"CAT", 0, 0, false}, {"ODE", 1, 0, false}, {"TEN", 0, 2, true}}}, "down run CO"},
-        {"end to end", {3, 6, {{"CAT", 0, 0, false}, {"DOG", 0, 3, false}, {"CAR", 0, 0, true}, {"DIG", 0, 3, true}}}, "run CATDOG"},
+        {"side by side",
+         {3, 3, {{"CAT", 0, 0, false}, {"ODE", 1, 0, false}, {"TEN", 0, 2, true}}},
+         "down run CO"},
+        {"end to end",
+         {3, 6, {{"CAT", 0, 0, false}, {"DOG", 0, 3, false}, {"CAR", 0, 0, true}, {"DIG", 0, 3, true}}},
+         "run CATDOG"},
         {"disconnected", {3, 3, {{"CAT", 0, 0, false}, {"DOG", 2, 0, false}}}, "not connected"},
         {"leaves the grid", {1, 2, {{"CAT", 0, 0, false}}}, "leaves the 1x2 grid"},
         {"same cells twice", {1, 3, {{"CAT", 0, 0, false}, {"CAT", 0, 0, false}}}, "overlap"},
@@ -155,7 +164,8 @@ TEST(Crossword, FaultsNameEveryBrokenRule) {
     };
     for (const auto& c : cases) {
         auto faults = c.crossword.Faults();
-        bool named = std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(c.fault) != std::string::npos; });
+        bool named = std::any_of(faults.begin(), faults.end(),
+                                 [&](const std::string& f) { return f.find(c.fault) != std::string::npos; });
         EXPECT_TRUE(named) << c.name << ": " << (faults.empty() ? "no fault" : faults[0]);
     }
     Crossword good{3, 3, {{"TEA", 0, 0, false}, {"EAT", 0, 1, true}, {"ATE", 2, 0, false}}};
@@ -226,7 +236,8 @@ TEST(LevelPlanner, NoWordComesBackTooOftenAndRecentLevelsShareAtMostOne) {
         std::string word = letters;
         int kept = 0;
         do {
-            if (made.insert(word).second && kept++ < 6) targets.push_back({word, 10, {"noun", "a made-up word", ""}});
+            if (made.insert(word).second && kept++ < 6)
+                targets.push_back({word, 10, {"noun", "a made-up word", ""}});
         } while (std::next_permutation(word.begin(), word.end()));
     }
     Vocabulary vocabulary(targets, {});
@@ -262,19 +273,22 @@ TEST(PacingStats, FindsRepeatsOverlapsStretchesAndShapes) {
     std::vector<LevelSummary> levels;
     levels.push_back(level("tea", {"TEA", "EAT", "ATE"}, 3, 3));
     levels.push_back(level("net", {"net", "ten"}, 3, 4));
-    for (int i = 0; i < 19; ++i) levels.push_back(level(std::string("x") + char('a' + i), {"w" + std::to_string(i)}, 2, 4));
-    levels.push_back(level("eta", {"eat", "ate"}, 2, 5));  // level 22: shares two with level 1, 21 levels back
+    for (int i = 0; i < 19; ++i)
+        levels.push_back(level(std::string("x") + char('a' + i), {"w" + std::to_string(i)}, 2, 4));
+    levels.push_back(
+        level("eta", {"eat", "ate"}, 2, 5));  // level 22: shares two with level 1, 21 levels back
     PacingStats fine(levels);
     EXPECT_EQ(fine.MostSharedWithRecent(), 0);
     EXPECT_EQ(fine.LevelsSharingTooMuch(), 0);
     EXPECT_EQ(fine.MostRepeatsInWindow(), 2);
     EXPECT_EQ(fine.WordsOverRepeatLimit(), 0);
-    EXPECT_EQ(fine.RepeatedLetterSets(), 1);    // eta is tea's letters again
-    EXPECT_EQ(fine.LongestSameStretch(), 19);   // the nineteen one-word levels of two letters
+    EXPECT_EQ(fine.RepeatedLetterSets(), 1);   // eta is tea's letters again
+    EXPECT_EQ(fine.LongestSameStretch(), 19);  // the nineteen one-word levels of two letters
     auto shapes = fine.Json()["gridShapes"];
     EXPECT_NEAR(shapes["widerThan3to2"].get<double>(), 20.0 / 22.0, 1e-3);
 
-    levels.push_back(level("tae", {"ate", "eat"}));  // level 23: a third ate and eat within 100, two shared with 22
+    levels.push_back(
+        level("tae", {"ate", "eat"}));  // level 23: a third ate and eat within 100, two shared with 22
     PacingStats broken(levels);
     EXPECT_EQ(broken.MostRepeatsInWindow(), 3);
     EXPECT_EQ(broken.MostRepeatedWord(), "ate");
@@ -288,8 +302,9 @@ TEST(PacingStats, FindsRepeatsOverlapsStretchesAndShapes) {
 
 TEST(LevelPlanner, UsesEveryLetterSetOnceAndKeepsTheBaseWordFirst) {
     std::vector<TargetWord> targets;
-    for (const char* w : {"tea", "eat", "ate", "east", "seat", "eats", "teas", "sat", "set", "tin", "nit", "ant", "tan",
-                          "nat", "stain", "satin", "saint", "tins", "ants", "tans", "sit", "its", "tis", "sin", "ins"})
+    for (const char* w :
+         {"tea", "eat",   "ate",   "east",  "seat", "eats", "teas", "sat", "set", "tin", "nit", "ant", "tan",
+          "nat", "stain", "satin", "saint", "tins", "ants", "tans", "sit", "its", "tis", "sin", "ins"})
         targets.push_back({w, 10, {"noun", "a meaning", ""}});
     Vocabulary vocabulary(targets, {});
     LevelPlanner planner(vocabulary, 3);
@@ -305,8 +320,41 @@ TEST(LevelPlanner, UsesEveryLetterSetOnceAndKeepsTheBaseWordFirst) {
         EXPECT_GE(p.wantedWords, 3u);
         for (const auto& c : p.candidates) {
             auto spelled = vocabulary.Spellable(p.base, 35);
-            EXPECT_TRUE(std::any_of(spelled.begin(), spelled.end(), [&](const TargetWord* t) { return t->word == c; }))
+            EXPECT_TRUE(std::any_of(spelled.begin(), spelled.end(),
+                                    [&](const TargetWord* t) { return t->word == c; }))
                 << c << " from " << p.base;
         }
     }
+}
+
+// Letter sets of three to five letters only, and a catalogue that asks for far more and longer levels:
+// once the sets that fit the schedule are spent, it goes on with shorter ones until every set that
+// spells enough words is used, and the repeat rules still hold.
+TEST(LevelPlanner, ALongCatalogueGoesOnWithShorterLetterSetsOnceTheLongerAreSpent) {
+    std::vector<TargetWord> targets;
+    std::set<std::string> made;
+    const std::string alphabet = "abcdefghijklmnop";
+    uint64_t x = 11;
+    while (targets.size() < 3000) {
+        x = x * 6364136223846793005ull + 1442695040888963407ull;
+        std::string word;
+        size_t length = 3 + size_t(x >> 60) % 3;
+        for (size_t k = 0; k < length; ++k) word += alphabet[size_t(x >> (8 + 4 * k)) % alphabet.size()];
+        if (made.insert(word).second) targets.push_back({word, 10, {"noun", "a made-up word", ""}});
+    }
+    Vocabulary vocabulary(targets, {});
+    LevelPlanner planner(vocabulary, 7, 2);
+    auto plans = planner.Plan(std::vector<bool>(3000, false));
+    ASSERT_GT(plans.size(), 600u);
+    int lateShort = 0;
+    std::vector<LevelSummary> levels;
+    for (const auto& p : plans) {
+        levels.push_back({p.base, p.candidates, true, 0, 0});
+        lateShort += p.number >= 600 && p.base.size() < 5;
+    }
+    EXPECT_GT(lateShort, 0) << "shorter letter sets fill the late levels";
+    PacingStats pacing(levels);
+    EXPECT_LE(pacing.MostRepeatsInWindow(), 2) << pacing.MostRepeatedWord();
+    EXPECT_LE(pacing.MostSharedWithRecent(), 1);
+    EXPECT_EQ(pacing.RepeatedLetterSets(), 0);
 }

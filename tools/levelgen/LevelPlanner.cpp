@@ -1,13 +1,13 @@
 #include "tools/levelgen/LevelPlanner.h"
 
-#include "tools/levelgen/SeedHash.h"
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <map>
 #include <thread>
 #include <tuple>
+
+#include "tools/levelgen/SeedHash.h"
 
 namespace LevelGen {
 
@@ -51,7 +51,7 @@ void ParallelFor(size_t n, int threads, Fn&& fn) {
 LevelSpec LevelPlanner::Spec(int n, int total) {
     LevelSpec spec;
     spec.maxTier = n < 300 ? 10 : n < 1500 ? 20 : 35;  // rarer words as the game goes on
-    if (n < FourLettersFrom) return spec;                // three letters, three words: the lesson
+    if (n < FourLettersFrom) return spec;              // three letters, three words: the lesson
     int letters = n < FiveLettersFrom ? 4 : n < SixLettersFrom ? 5 : n < SevenLettersFrom ? 6 : 7;
     const int cycle = (n - FourLettersFrom) / CycleLength, beat = (n - FourLettersFrom) % CycleLength;
     int words = int(std::lround(WordTrend(n, std::max(total, n)))) + WordBeat[beat];
@@ -71,7 +71,8 @@ LevelSpec LevelPlanner::Spec(int n, int total) {
     return spec;
 }
 
-LevelPlanner::LevelPlanner(const Vocabulary& vocab, uint64_t seedValue, int threads) : vocabulary(vocab), seed(seedValue) {
+LevelPlanner::LevelPlanner(const Vocabulary& vocab, uint64_t seedValue, int threads)
+    : vocabulary(vocab), seed(seedValue) {
     const auto& targets = vocabulary.Targets();
     lastUses.assign(targets.size(), {0, 0});
     // One base per letter set: its most common spelling, then the first alphabetically.
@@ -104,8 +105,26 @@ LevelPlanner::LevelPlanner(const Vocabulary& vocab, uint64_t seedValue, int thre
             const TargetWord& t = targets[e.word];
             return std::make_tuple(t.tier, HashText(t.word, seed), e.word);
         };
-        std::sort(pool.begin(), pool.end(), [&](const BaseEntry& a, const BaseEntry& b) { return key(a) < key(b); });
+        std::sort(pool.begin(), pool.end(),
+                  [&](const BaseEntry& a, const BaseEntry& b) { return key(a) < key(b); });
     }
+    for (size_t l = 0; l < std::size(pools); ++l) {
+        nextFree[l].resize(pools[l].size());
+        for (size_t i = 0; i < pools[l].size(); ++i) nextFree[l][i] = uint32_t(i);
+    }
+}
+
+size_t LevelPlanner::NextFree(int letters, size_t i) {
+    // The free base at or after i; the links of used bases are shortened on the way.
+    auto& next = nextFree[letters];
+    size_t at = i;
+    while (at < next.size() && next[at] != at) at = next[at];
+    while (i < at) {
+        size_t following = next[i];
+        next[i] = uint32_t(at);
+        i = following;
+    }
+    return at;
 }
 
 bool LevelPlanner::Allowed(uint32_t word, int number, std::vector<int>& shared) const {
@@ -126,18 +145,18 @@ void LevelPlanner::Record(const std::vector<uint32_t>& pool, int number) {
     for (uint32_t w : pool) lastUses[w] = {number, lastUses[w][0]};
 }
 
-bool LevelPlanner::TryPick(int number, int letters, size_t wanted, size_t keep, int maxTier, PlannedLevel& out) {
+bool LevelPlanner::TryPick(int number, int letters, size_t wanted, size_t keep, int maxTier,
+                           PlannedLevel& out) {
     if (letters < 3 || letters > 8) return false;
     const auto& targets = vocabulary.Targets();
     auto& pool = pools[letters];
-    size_t& first = cursor[letters];
-    while (first < pool.size() && pool[first].used) ++first;
     size_t scanned = 0;
     std::vector<int> shared(OverlapWindow);
     std::vector<uint32_t> chosen;
-    for (size_t i = first; i < pool.size() && scanned < ScanLimit; ++i) {
+    // Only the bases still free are visited: late in a long catalogue most of a pool is used.
+    for (size_t i = NextFree(letters, 0); i < pool.size() && scanned < ScanLimit;
+         i = NextFree(letters, i + 1)) {
         BaseEntry& entry = pool[i];
-        if (entry.used) continue;
         ++scanned;
         std::fill(shared.begin(), shared.end(), 0);
         chosen.clear();
@@ -148,7 +167,7 @@ bool LevelPlanner::TryPick(int number, int letters, size_t wanted, size_t keep, 
             if (targets[w].tier <= maxTier && Allowed(w, number, shared)) chosen.push_back(w);
         }
         if (chosen.size() < wanted) continue;
-        entry.used = true;
+        nextFree[letters][i] = uint32_t(i + 1);
         Record(chosen, number);
         out.base = targets[entry.word].word;
         out.candidates.clear();
@@ -181,6 +200,11 @@ std::vector<PlannedLevel> LevelPlanner::Plan(const std::vector<bool>& isList) {
                      pick(spec.letters - 1, spec.wantedWords, WordList::TargetTier);
         for (size_t w = spec.wantedWords; !found && w-- > 3;)
             for (int l = spec.letters; !found && l <= 8; ++l) found = pick(l, w, WordList::TargetTier);
+        // Only a catalogue longer than the vocabulary's longer letter sets allow gets here: it goes on
+        // with shorter letter sets rather than ending.
+        for (int l = spec.letters - 1; !found && l >= 3; --l)
+            for (size_t w = std::min(spec.wantedWords, MostWords[l]) + 1; !found && w-- > 3;)
+                found = pick(l, w, WordList::TargetTier);
         if (!found) break;  // the vocabulary is spent: the catalogue ends here
         plans.push_back(std::move(level));
     }

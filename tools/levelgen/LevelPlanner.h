@@ -49,16 +49,17 @@ private:
     struct BaseEntry {
         uint32_t word;                 // index into the vocabulary's targets
         std::vector<uint32_t> spells;  // every other target the letters spell, by preference
-        bool used = false;
     };
     bool TryPick(int number, int letters, size_t wanted, size_t keep, int maxTier, PlannedLevel& out);
     bool Allowed(uint32_t word, int number, std::vector<int>& shared) const;
+    size_t NextFree(int letters, size_t i);
     void Record(const std::vector<uint32_t>& pool, int number);
 
     const Vocabulary& vocabulary;
     uint64_t seed;
     std::vector<BaseEntry> pools[9];  // by letter count
-    size_t cursor[9] = {};
+    // Per pool, where to look for the next free base: itself when free, a later index when used.
+    std::vector<uint32_t> nextFree[9];
     // The two latest levels whose candidates held each word, 0 for none.
     std::vector<std::array<int, 2>> lastUses;
 };
