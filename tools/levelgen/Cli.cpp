@@ -2,13 +2,13 @@
 
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
-
-#include <nlohmann/json.hpp>
 
 #include "levels/LevelKey.h"
 #include "levels/XXTEA.h"
@@ -34,13 +34,15 @@ struct Arguments {
     std::map<std::string, std::string> options;
     std::vector<std::string> positional;
 
-    static Arguments Parse(const std::vector<std::string>& args, size_t from, const std::vector<std::string>& known) {
+    static Arguments Parse(const std::vector<std::string>& args, size_t from,
+                           const std::vector<std::string>& known) {
         Arguments a;
         for (size_t i = from; i < args.size(); ++i) {
             const std::string& s = args[i];
             if (s.rfind("--", 0) == 0 && s.size() > 2) {
                 std::string name = s.substr(2);
-                if (std::find(known.begin(), known.end(), name) == known.end()) throw UsageError("unknown option " + s);
+                if (std::find(known.begin(), known.end(), name) == known.end())
+                    throw UsageError("unknown option " + s);
                 if (i + 1 >= args.size()) throw UsageError("option " + s + " needs a value");
                 a.options[name] = args[++i];
             } else {
@@ -79,7 +81,8 @@ int Build(const Arguments& a, std::ostream& out) {
     if (!a.positional.empty()) throw UsageError("unexpected argument " + a.positional[0]);
     uint64_t seed = uint64_t(a.Number("seed", 1, 0));
     int levels = int(a.Number("levels", 5400, 1));
-    int threads = int(a.Number("threads", std::clamp<int>(int(std::thread::hardware_concurrency()), 1, 8), 1));
+    int threads =
+        int(a.Number("threads", std::clamp<int>(int(std::thread::hardware_concurrency()), 1, 8), 1));
     auto start = std::chrono::steady_clock::now();
 
     auto lap = start;
@@ -89,11 +92,15 @@ int Build(const Arguments& a, std::ostream& out) {
         lap = now;
         return s;
     };
+    // The word lists are read beside the dictionary: both are serial work.
+    auto reading = std::async(
+        std::launch::async, [&a] { return WordList::Load(a.Get("wordlists", LEVELGEN_DEFAULT_WORDLISTS)); });
     WordNet wordNet = WordNet::Load(a.Get("wordnet", LEVELGEN_DEFAULT_WORDNET));
+    WordList words = reading.get();
     double readDictionary = seconds();
-    WordList words = WordList::Load(a.Get("wordlists", LEVELGEN_DEFAULT_WORDLISTS));
     OffensiveFilter filter = OffensiveFilter::Load(a.Get("blocklist", LEVELGEN_DEFAULT_BLOCKLIST), &wordNet);
-    DefinitionOverrides overrides = DefinitionOverrides::Load(a.Get("definitions", LEVELGEN_DEFAULT_DEFINITIONS));
+    DefinitionOverrides overrides =
+        DefinitionOverrides::Load(a.Get("definitions", LEVELGEN_DEFAULT_DEFINITIONS));
     Vocabulary vocabulary = Vocabulary::Build(words, wordNet, filter, threads, &overrides);
     double readWords = seconds();
     ContentBuilder builder(vocabulary, seed, threads);
@@ -111,16 +118,18 @@ int Build(const Arguments& a, std::ostream& out) {
     std::ostringstream time;
     time.precision(2);
     time << std::fixed << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
-         << " s (dictionary " << readDictionary << ", words " << readWords << ", levels " << make << ", files " << write
-         << ")";
-    out << "wrote " << catalogue.levels.size() << " levels (" << grid << " grid, " << catalogue.levels.size() - grid
-        << " list) in " << catalogue.packs.size() << " packs, " << vocabulary.ExtraWords().size() << " words, "
-        << puzzles.size() << " daily puzzles, to " << dir << " in " << time.str() << "\n";
+         << " s (dictionary and word lists " << readDictionary << ", words " << readWords << ", levels "
+         << make << ", files " << write << ")";
+    out << "wrote " << catalogue.levels.size() << " levels (" << grid << " grid, "
+        << catalogue.levels.size() - grid << " list) in " << catalogue.packs.size() << " packs, "
+        << vocabulary.ExtraWords().size() << " words, " << puzzles.size() << " daily puzzles, to " << dir
+        << " in " << time.str() << "\n";
     return 0;
 }
 
 int Validate(const Arguments& a, std::ostream& out) {
-    auto report = ContentValidator::Validate(a.One("content folder"), a.Get("key", std::string(ZedovIrod::LevelKey())));
+    auto report =
+        ContentValidator::Validate(a.One("content folder"), a.Get("key", std::string(ZedovIrod::LevelKey())));
     for (const auto& f : report.faults) out << f << "\n";
     out << report.passed << " passed, " << report.failed << " failed\n";
     ContentValidator::Report daily;
@@ -132,7 +141,8 @@ int Validate(const Arguments& a, std::ostream& out) {
 }
 
 int Stats(const Arguments& a, std::ostream& out) {
-    out << ContentStats::Compute(a.One("content folder"), a.Get("key", std::string(ZedovIrod::LevelKey())), a.Get("plot", ""))
+    out << ContentStats::Compute(a.One("content folder"), a.Get("key", std::string(ZedovIrod::LevelKey())),
+                                 a.Get("plot", ""))
                .dump(2)
         << "\n";
     return 0;
@@ -172,7 +182,8 @@ int Layout(const Arguments& a, std::ostream& out, std::ostream& err) {
         line["cols"] = c.cols;
         line["words"] = nlohmann::ordered_json::array();
         for (const auto& p : c.words)
-            line["words"].push_back({{"word", p.word}, {"row", p.row}, {"col", p.col}, {"vertical", p.vertical}});
+            line["words"].push_back(
+                {{"word", p.word}, {"row", p.row}, {"col", p.col}, {"vertical", p.vertical}});
         // Every word given but not placed, once for each time it was given and not used.
         auto leftOut = nlohmann::ordered_json::array();
         std::vector<bool> used(c.words.size(), false);
@@ -209,7 +220,10 @@ int Cli::Run(const std::vector<std::string>& args, std::ostream& out, std::ostre
             return 0;
         }
         if (command == "build")
-            return Build(Arguments::Parse(args, 1, {"out", "seed", "levels", "threads", "key", "wordlists", "wordnet", "blocklist", "definitions"}), out);
+            return Build(Arguments::Parse(args, 1,
+                                          {"out", "seed", "levels", "threads", "key", "wordlists", "wordnet",
+                                           "blocklist", "definitions"}),
+                         out);
         if (command == "validate") return Validate(Arguments::Parse(args, 1, {"key"}), out);
         if (command == "stats") return Stats(Arguments::Parse(args, 1, {"key", "plot"}), out);
         if (command == "layout") return Layout(Arguments::Parse(args, 1, {"seed", "max-size"}), out, err);

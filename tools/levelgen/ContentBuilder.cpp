@@ -4,12 +4,12 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 #include <stdexcept>
 #include <thread>
-
-#include <nlohmann/json.hpp>
 
 #include "tools/levelgen/Background.h"
 #include "tools/levelgen/LevelPlanner.h"
@@ -52,8 +52,12 @@ void WriteFile(const fs::path& path, const std::string& text) {
 }
 
 // Coins grow slowly along the game: none in the first levels, then one, up to four late.
-int GridCoins(int number) { return number < 4 ? 0 : std::min(4, 1 + number / 1500); }
-int ListCoinWords(int number) { return number < 4 ? 0 : std::min(2, 1 + number / 3000); }
+int GridCoins(int number) {
+    return number < 4 ? 0 : std::min(4, 1 + number / 1500);
+}
+int ListCoinWords(int number) {
+    return number < 4 ? 0 : std::min(2, 1 + number / 3000);
+}
 
 }  // namespace
 
@@ -93,8 +97,8 @@ LevelContent ContentBuilder::Finish(const PlannedLevel& plan) const {
     }
     if (level.list)
         chosen.assign(plan.candidates.begin(),
-                      plan.candidates.begin() +
-                          long(std::min({plan.wantedWords, plan.candidates.size(), LevelPlanner::MostListWords})));
+                      plan.candidates.begin() + long(std::min({plan.wantedWords, plan.candidates.size(),
+                                                               LevelPlanner::MostListWords})));
 
     for (size_t i = 0; i < chosen.size(); ++i) {
         LevelWord w;
@@ -116,11 +120,13 @@ LevelContent ContentBuilder::Finish(const PlannedLevel& plan) const {
         std::set<std::pair<int, int>> seen;
         for (size_t w = 0; w < level.words.size(); ++w)
             for (size_t i = 0; i < level.words[w].placement.word.size(); ++i)
-                if (seen.insert({level.words[w].placement.RowAt(i), level.words[w].placement.ColAt(i)}).second)
+                if (seen.insert({level.words[w].placement.RowAt(i), level.words[w].placement.ColAt(i)})
+                        .second)
                     cells.push_back({w, int(i)});
         int coins = std::min(GridCoins(plan.number), int(cells.size()) / 4);
         std::shuffle(cells.begin(), cells.end(), rng);
-        for (int k = 0; k < coins; ++k) level.words[cells[size_t(k)].first].coinIndices.push_back(cells[size_t(k)].second);
+        for (int k = 0; k < coins; ++k)
+            level.words[cells[size_t(k)].first].coinIndices.push_back(cells[size_t(k)].second);
         for (auto& w : level.words) std::sort(w.coinIndices.begin(), w.coinIndices.end());
     }
     return level;
@@ -133,6 +139,18 @@ Catalogue ContentBuilder::Make(int totalLevels) const {
     for (const auto& pack : catalogue.packs)
         for (const auto& category : pack.categories)
             for (int i = 0; i < category.levelFiles; ++i) isList.push_back(i % ListEvery == ListAt);
+
+    // The pictures depend only on the packs: drawn beside the planning and layout, they fill the
+    // cores the planner's serial part leaves idle.
+    std::vector<Background::Scene> scenes;
+    for (const auto& pack : catalogue.packs) scenes.push_back(pack.scene);
+    auto painting = std::async(std::launch::async, [this, scenes] {
+        std::vector<std::vector<uint8_t>> pictures;
+        for (size_t i = 0; i < scenes.size(); ++i)
+            pictures.push_back(Background::EncodePng(Background::Render(scenes[i], seed + i),
+                                                     Background::Width, Background::Height));
+        return pictures;
+    });
 
     LevelPlanner planner(vocabulary, seed, threads);
     std::vector<PlannedLevel> plans = planner.Plan(isList);
@@ -150,6 +168,8 @@ Catalogue ContentBuilder::Make(int totalLevels) const {
 
     catalogue.levels.resize(plans.size());
     ParallelFor(plans.size(), threads, [&](size_t i) { catalogue.levels[i] = Finish(plans[i]); });
+    catalogue.backgrounds = painting.get();
+    catalogue.backgrounds.resize(catalogue.packs.size());  // the packs kept are the first ones
     return catalogue;
 }
 
@@ -173,7 +193,9 @@ std::string ContentBuilder::GameJson(const std::vector<PackShape>& packs) {
         auto categories = nlohmann::ordered_json::array();
         for (const auto& c : pack.categories) {
             if (c.levelFiles <= 0) continue;
-            categories.push_back({{"displayName", c.displayName}, {"coinsAwarded", c.coinsAwarded}, {"levelFiles", c.levelFiles}});
+            categories.push_back({{"displayName", c.displayName},
+                                  {"coinsAwarded", c.coinsAwarded},
+                                  {"levelFiles", c.levelFiles}});
         }
         p["categoryInfos"] = std::move(categories);
         packList.push_back(std::move(p));
@@ -182,7 +204,8 @@ std::string ContentBuilder::GameJson(const std::vector<PackShape>& packs) {
     return root.dump(2) + "\n";
 }
 
-void ContentBuilder::Write(const Catalogue& catalogue, const std::string& outDir, const std::string& key) const {
+void ContentBuilder::Write(const Catalogue& catalogue, const std::string& outDir,
+                           const std::string& key) const {
     fs::path root(outDir);
     fs::create_directories(root);
     fs::remove(root / "game.json");
@@ -195,17 +218,24 @@ void ContentBuilder::Write(const Catalogue& catalogue, const std::string& outDir
     size_t next = 0;
     for (const auto& pack : catalogue.packs)
         for (const auto& category : pack.categories) {
-            if (category.levelFiles > 0) fs::create_directories(root / LevelFolder / pack.packName / category.displayName);
-            for (int i = 0; i < category.levelFiles; ++i) files.push_back({LevelPath(pack, category, i), &catalogue.levels.at(next++)});
+            if (category.levelFiles > 0)
+                fs::create_directories(root / LevelFolder / pack.packName / category.displayName);
+            for (int i = 0; i < category.levelFiles; ++i)
+                files.push_back({LevelPath(pack, category, i), &catalogue.levels.at(next++)});
         }
-    ParallelFor(files.size(), threads, [&](size_t i) { WriteFile(root / files[i].first, LevelFile::Write(*files[i].second, key)); });
+    ParallelFor(files.size(), threads,
+                [&](size_t i) { WriteFile(root / files[i].first, LevelFile::Write(*files[i].second, key)); });
 
     std::string words;
     for (const auto& w : vocabulary.ExtraWords()) words += w + "\n";
     WriteFile(root / (std::string(WordFile) + ".txt"), words);
     ParallelFor(catalogue.packs.size(), threads, [&](size_t i) {
         const auto& pack = catalogue.packs[i];
-        Background::Write((root / pack.BackgroundPath()).string(), pack.scene, seed + i);
+        const std::string path = (root / pack.BackgroundPath()).string();
+        if (catalogue.backgrounds.size() != catalogue.packs.size())
+            return Background::Write(path, pack.scene, seed + i);
+        const auto& png = catalogue.backgrounds[i];
+        WriteFile(path, std::string(png.begin(), png.end()));
     });
     // Last, so that a build stopped halfway leaves no settings that promise missing files.
     WriteFile(root / "game.json", GameJson(catalogue.packs));

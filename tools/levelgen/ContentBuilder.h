@@ -17,6 +17,9 @@ namespace LevelGen {
 struct Catalogue {
     std::vector<PackShape> packs;
     std::vector<LevelContent> levels;  // in catalogue order: level i has number i + 1
+    // The packs' background pictures as PNG files, drawn while the levels are made; empty when
+    // Write is to draw them.
+    std::vector<std::vector<uint8_t>> backgrounds;
 };
 
 class ContentBuilder {

@@ -56,25 +56,31 @@ DailySet::DailySet(const Vocabulary& vocab, uint64_t seedValue, int threadCount)
     : vocabulary(vocab), seed(seedValue ^ 0xDA11E5E7ull), threads(std::max(1, threadCount)) {}
 
 std::vector<LevelContent> DailySet::Make(const Catalogue& catalogue, int days) const {
-    std::set<std::string> taken;
-    for (const auto& level : catalogue.levels) taken.insert(Vocabulary::Signature(Lower(level.letters)));
+    std::set<std::string> taken, catalogueLevels;
+    for (const auto& level : catalogue.levels) {
+        taken.insert(Vocabulary::Signature(Lower(level.letters)));
+        std::vector<std::string> words;
+        for (const auto& w : level.words) words.push_back(w.placement.word);
+        catalogueLevels.insert(LevelKey(level.letters, words));
+    }
 
-    // One base per free letter set of the right size: its most common spelling.
+    // One base per letter set of the right size: its most common spelling.
     std::map<std::string, Base> bases;
     for (const TargetWord& t : vocabulary.Targets()) {
         const int n = int(t.word.size());
         if (n < FewestLetters || n > MostLetters) continue;
         std::string sig = Vocabulary::Signature(t.word);
-        if (taken.count(sig)) continue;
         auto [it, inserted] = bases.emplace(sig, Base{sig, t.word, t.tier});
         if (!inserted && t.tier < it->second.tier) it->second = Base{sig, t.word, t.tier};
     }
+    // The letter sets no catalogue level uses come first, mixed by the seed so that neighbouring
+    // days differ in size and letters; only a catalogue that spends them is followed by the sets it
+    // uses, each then with other words than its level.
     std::vector<Base> pool;
     for (auto& [sig, base] : bases) pool.push_back(base);
-    // Mixed by the seed, so that neighbouring days differ in size and letters.
     std::sort(pool.begin(), pool.end(), [&](const Base& a, const Base& b) {
-        return std::make_tuple(HashText(a.signature, seed), a.signature) <
-               std::make_tuple(HashText(b.signature, seed), b.signature);
+        return std::make_tuple(taken.count(a.signature), HashText(a.signature, seed), a.signature) <
+               std::make_tuple(taken.count(b.signature), HashText(b.signature, seed), b.signature);
     });
 
     // Lay out candidates in parallel; keep, in pool order, the ones that give a grid of 8 to 12 words.
@@ -102,6 +108,11 @@ std::vector<LevelContent> DailySet::Make(const Catalogue& catalogue, int days) c
             const size_t wanted = FewestWords + size_t(levelSeed % (MostWords - FewestWords + 1));
             Crossword grid = layout.Layout(candidates, std::min(wanted, candidates.size()), levelSeed);
             if (grid.words.size() < FewestWords || grid.words.size() > MostWords) continue;
+            if (taken.count(base.signature)) {
+                std::vector<std::string> words;
+                for (const auto& p : grid.words) words.push_back(Upper(p.word));
+                if (catalogueLevels.count(LevelKey(Upper(base.word), words))) continue;
+            }
 
             LevelContent level;
             std::mt19937_64 rng(levelSeed);

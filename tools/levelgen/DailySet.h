@@ -4,7 +4,8 @@
 // {"first_day": "yyyyMMdd", "days": N, "folder": "Daily", "color": "#RRGGBB", "background": path}. The puzzle
 // of day D is file
 // ((D - first_day) mod N) + 1. Every puzzle has 6 or 7 letters and 8 to 12 words, and uses a letter set
-// no catalogue level uses.
+// no catalogue level uses; only a catalogue so long that it spends those sets lends its own, and the
+// puzzle then differs from the level in its words.
 #include <cstdint>
 #include <string>
 #include <string_view>

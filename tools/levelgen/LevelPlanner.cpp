@@ -158,6 +158,7 @@ bool LevelPlanner::TryPick(int number, int letters, size_t wanted, size_t keep, 
          i = NextFree(letters, i + 1)) {
         BaseEntry& entry = pool[i];
         ++scanned;
+        if (entry.spells.size() + 1 < wanted) continue;  // spells too few words, whatever the rules allow
         std::fill(shared.begin(), shared.end(), 0);
         chosen.clear();
         if (!Allowed(entry.word, number, shared)) continue;

@@ -25,9 +25,12 @@ std::string Vocabulary::Signature(std::string_view word) {
 Vocabulary Vocabulary::Build(const WordList& words, const WordNet& wordNet, const OffensiveFilter& filter,
                              int threads, const DefinitionOverrides* overrides) {
     std::vector<std::string> common = words.Words(WordList::TargetTier);
+    std::vector<std::string> valid = words.Words(WordList::ExtraTier);
     std::vector<std::optional<TargetWord>> found(common.size());
-    // Looking up tens of thousands of definitions is the slow part; split it over threads, each
-    // writing only its own slots, so the result does not depend on the thread count.
+    std::vector<char> allowed(valid.size(), 0);
+    // Looking up tens of thousands of definitions, and the filter's check of every valid word, are
+    // the slow part; split them over threads, each writing only its own slots, so the result does
+    // not depend on the thread count.
     threads = std::max(1, threads);
     std::vector<std::thread> pool;
     for (int t = 0; t < threads; ++t)
@@ -37,8 +40,11 @@ Vocabulary Vocabulary::Build(const WordList& words, const WordNet& wordNet, cons
                 if (!filter.MayBeTarget(w)) continue;
                 auto definition = overrides ? overrides->Find(w) : std::nullopt;
                 if (!definition) definition = wordNet.Define(w);
-                if (definition && ReadsAsClue(*definition)) found[i] = TargetWord{w, words.Tier(w), std::move(*definition)};
+                if (definition && ReadsAsClue(*definition))
+                    found[i] = TargetWord{w, words.Tier(w), std::move(*definition)};
             }
+            for (size_t i = size_t(t); i < valid.size(); i += size_t(threads))
+                allowed[i] = filter.MayBeExtra(valid[i]);
         });
     for (auto& th : pool) th.join();
 
@@ -46,15 +52,16 @@ Vocabulary Vocabulary::Build(const WordList& words, const WordNet& wordNet, cons
     for (auto& f : found)
         if (f) targets.push_back(std::move(*f));
     std::vector<std::string> extras;
-    for (auto& w : words.Words(WordList::ExtraTier))
-        if (filter.MayBeExtra(w)) extras.push_back(std::move(w));
+    for (size_t i = 0; i < valid.size(); ++i)
+        if (allowed[i]) extras.push_back(std::move(valid[i]));
     return Vocabulary(std::move(targets), std::move(extras));
 }
 
 Vocabulary::Vocabulary(std::vector<TargetWord> targetWords, std::vector<std::string> extra)
     : targets(std::move(targetWords)), extraWords(std::move(extra)) {
     std::sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.word < b.word; });
-    targets.erase(std::unique(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.word == b.word; }),
+    targets.erase(std::unique(targets.begin(), targets.end(),
+                              [](const auto& a, const auto& b) { return a.word == b.word; }),
                   targets.end());
     for (const auto& t : targets) extraWords.push_back(t.word);
     std::sort(extraWords.begin(), extraWords.end());
@@ -97,7 +104,8 @@ std::vector<const TargetWord*> Vocabulary::Spellable(std::string_view letters, i
         current.resize(mark);
     };
     walk(walk, 0);
-    std::sort(out.begin(), out.end(), [](const TargetWord* a, const TargetWord* b) { return a->word < b->word; });
+    std::sort(out.begin(), out.end(),
+              [](const TargetWord* a, const TargetWord* b) { return a->word < b->word; });
     return out;
 }
 
