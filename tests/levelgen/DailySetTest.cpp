@@ -1,10 +1,12 @@
 // The daily puzzles the content build writes beside the catalogue, and the checks validate runs on them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -80,6 +82,47 @@ TEST(DailySet, FourYearsOfHarderGridPuzzlesThatPassValidation) {
     EXPECT_NE(report.find("\" is not daily-2"), std::string::npos) << report;
     EXPECT_NE(report.find("day2: equal to a catalogue level"), std::string::npos) << report;
     EXPECT_NE(report.find("day3: file missing"), std::string::npos) << report;
+}
+
+// Every six-letter set of a small vocabulary is taken by a catalogue level: the daily set borrows
+// them rather than coming out empty, each puzzle with other words than the level of its letters.
+TEST(DailySet, BorrowsTheCatalogueLetterSetsOnlyOnceTheFreeOnesAreSpent) {
+    const std::string alphabet = "aeilnrst";
+    std::vector<TargetWord> targets;
+    std::set<std::string> made;
+    Catalogue catalogue;
+    for (int mask = 0; mask < (1 << 8); ++mask) {
+        std::string set;
+        for (int b = 0; b < 8; ++b)
+            if (mask & (1 << b)) set += alphabet[size_t(b)];
+        if (set.size() < 3 || set.size() > 6) continue;
+        // Several arrangements of each set are words, so that every six-letter set spells plenty.
+        std::string word = set;
+        for (int kept = 0; kept < 3; ++kept) {
+            if (made.insert(word).second) targets.push_back({word, 10, {"noun", "a made-up word", ""}});
+            std::rotate(word.begin(), word.begin() + 1, word.end());
+        }
+        if (set.size() == 6) {
+            LevelContent level;
+            level.letters = set;
+            for (char& c : level.letters) c = char(c - 'a' + 'A');
+            LevelWord only;
+            only.placement = {level.letters, 0, 0, false};
+            level.words.push_back(only);
+            catalogue.levels.push_back(level);
+        }
+    }
+    Vocabulary vocabulary(targets, {});
+    DailySet daily(vocabulary, 3, 2);
+    auto puzzles = daily.Make(catalogue, 5);
+    ASSERT_EQ(puzzles.size(), 5u);
+    for (const auto& p : puzzles) {
+        std::string letters = p.letters;
+        std::sort(letters.begin(), letters.end());
+        EXPECT_EQ(letters.size(), 6u);
+        EXPECT_GE(p.words.size(), DailySet::FewestWords);
+        EXPECT_GT(p.words.size(), 1u) << "the catalogue level of these letters has one word";
+    }
 }
 
 }  // namespace
