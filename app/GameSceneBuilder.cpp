@@ -11,8 +11,8 @@
 #include "app/HintPriceTags.h"
 #include "app/KeyboardPlay.h"
 #include "app/KeyboardShortcuts.h"
-#include "app/PointerWording.h"
 #include "app/LevelCaption.h"
+#include "app/PointerWording.h"
 #include "board/WordBoardCell.h"
 #include "board/WordBoardGrid.h"
 #include "board/WordBoardList.h"
@@ -725,6 +725,7 @@ void GameSceneBuilder::BuildManagers() {
     game.keyboardShortcuts->gameController = game.gameController;
     game.keyboardShortcuts->keyboardPlay = game.keyboardPlay;
     game.keyboardShortcuts->letterWheel = game.letterWheel;
+    game.keyboardShortcuts->selectedLetters = game.selectedLetters;
     game.keyboardShortcuts->popupManager = game.popupManager;
     game.keyboardShortcuts->screenManager = game.screenManager;
     game.keyboardShortcuts->soundManager = game.soundManager;

@@ -15,6 +15,7 @@
 #include "game/GameController.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
+#include "wheel/SelectedLetters.h"
 
 namespace ZedovIrod {
 
@@ -24,6 +25,7 @@ void KeyboardShortcuts::RemapReferences(const Engine::CloneMap& map) {
     gameController = map.Remap(gameController);
     keyboardPlay = map.Remap(keyboardPlay);
     letterWheel = map.Remap(letterWheel);
+    selectedLetters = map.Remap(selectedLetters);
     popupManager = map.Remap(popupManager);
     screenManager = map.Remap(screenManager);
     soundManager = map.Remap(soundManager);
@@ -52,6 +54,10 @@ void KeyboardShortcuts::OnDestroy() {
 
 bool KeyboardShortcuts::PeelGameLayer() {
     if (keyboardPlay && keyboardPlay->CancelSpelling()) return true;
+    if (letterWheel && letterWheel->CancelSelection()) {
+        if (selectedLetters) selectedLetters->FadeOutContainer();
+        return true;
+    }
     if (gameController && gameController->PlayerSelectingHint() &&
         !(popupManager && !popupManager->ActivePopups().empty())) {
         gameController->EndPlayerSelectingHint();

@@ -26,6 +26,7 @@ namespace ZedovIrod {
 class GameController;
 class KeyboardPlay;
 class LetterWheel;
+class SelectedLetters;
 
 class KeyboardShortcuts : public Engine::Component {
 public:
@@ -39,6 +40,7 @@ public:
     GameController* gameController = nullptr;
     KeyboardPlay* keyboardPlay = nullptr;
     LetterWheel* letterWheel = nullptr;
+    SelectedLetters* selectedLetters = nullptr;  // faded when a drag is called off
     Tolvik::PopupManager* popupManager = nullptr;
     Tolvik::ScreenManager* screenManager = nullptr;
     Tolvik::SoundManager* soundManager = nullptr;

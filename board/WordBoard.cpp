@@ -100,7 +100,8 @@ void WordBoard::FlashWord(const WordData& word) {
             flash->style = UIAnimation::Style::EaseOut;
             flash->Play();
         }
-        if (!MotionSettings::ReducedMotion()) BumpScale(cell->RectT(), 1.12f, flashDuration, 0);
+        // No growing with it: the word shakes as well, and tiles at a new size every frame would have
+        // their letters drawn again each frame, which made a repeated word cost a quarter more per frame.
     }
 }
 

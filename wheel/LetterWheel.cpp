@@ -283,6 +283,14 @@ std::string LetterWheel::GetSelectedWord() const {
     return word;
 }
 
+bool LetterWheel::CancelSelection() {
+    if (!activePointerId) return false;
+    activePointerId.reset();  // the rest of that drag, and its up, are no longer ours
+    state = State::Idle;
+    ClearSelectedLetters();
+    return true;
+}
+
 void LetterWheel::ClearSelectedLetters() {
     for (auto* letter : selectedLetterUIs) SetLetterSelected(*letter, false);
     selectedLetterUIs.clear();

@@ -68,6 +68,9 @@ public:
 
     std::string GetSelectedWord() const;
     void ClearSelectedLetters();
+    // Drops the letters a finger or the mouse is dragging through: its up submits nothing. False when
+    // no drag is selecting.
+    bool CancelSelection();
     void ResetLetterWheel();
     // The entry for a letter count, else the last entry; nothing when the table is empty.
     const ScaleInfo* GetScaleInfo(int letterCount) const;

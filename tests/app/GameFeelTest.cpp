@@ -9,6 +9,7 @@
 #include "app/KeyboardShortcuts.h"
 #include "app/PointerWording.h"
 #include "app/Theme.h"
+#include "app/WheelPath.h"
 #include "engine/AlphaGroup.h"
 #include "engine/Application.h"
 #include "engine/Image.h"
@@ -20,6 +21,8 @@
 #include "framework/SoundManager.h"
 #include "game/GameController.h"
 #include "wheel/ExtraWords.h"
+#include "wheel/LetterUI.h"
+#include "wheel/LetterWheel.h"
 
 namespace ZedovIrod {
 namespace {
@@ -150,6 +153,35 @@ TEST_F(GameFeelTest, EscapePeelsOneLayerAtATimeAndAsksBeforeQuitting) {
     Press("quit_button");
     D().StepFrames(30);
     EXPECT_TRUE(Engine::Application::QuitRequested());
+}
+
+TEST_F(GameFeelTest, EscapeCallsOffAMouseDragWhoseUpThenSubmitsNothing) {
+    Start(1);  // letters C A T; "AT" is a word of the level
+    D().StepFrames(30);
+    std::vector<const LetterUI*> letters;
+    std::string error;
+    ASSERT_TRUE(WheelPath::PickLetters(*G().letterWheel, "AT", letters, error)) << error;
+    auto& events = game->GetScene().Events();
+    const auto mouse = Engine::EventSystem::kMousePointer;
+    events.PointerDown(mouse, WheelPath::ScreenPoint(*letters[0]));
+    for (Engine::Vector2 p :
+         WheelPath::Moves(WheelPath::ScreenPoint(*letters[0]), WheelPath::CentreScreenPoint(*G().letterWheel),
+                          WheelPath::ScreenPoint(*letters[1])))
+        events.PointerMove(mouse, p);
+    D().StepFrames(1);
+    ASSERT_EQ(G().letterWheel->GetSelectedWord(), "AT");
+
+    D().Key("escape");
+    D().StepFrames(30);
+    EXPECT_EQ(G().letterWheel->GetSelectedWord(), "");
+    EXPECT_EQ(State()["screen"], "game") << "one layer only";
+    events.PointerMove(mouse, WheelPath::CentreScreenPoint(*G().letterWheel));
+    events.PointerUp(mouse, WheelPath::CentreScreenPoint(*G().letterWheel));
+    D().StepFrames(30);
+    EXPECT_EQ(State()["level"]["foundWords"], nlohmann::json::array())
+        << "the called-off drag submits nothing";
+    Spell("AT");
+    EXPECT_EQ(State()["level"]["foundWords"], nlohmann::json({"AT"})) << "the wheel takes the next drag";
 }
 
 TEST_F(GameFeelTest, EnterAndSpacePressThePopupsDefaultButton) {

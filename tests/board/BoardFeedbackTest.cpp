@@ -2,6 +2,8 @@
 // sends a wave over the solved board; none of it leaves a tile grown or tinted.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "framework/game/MotionSettings.h"
 #include "tests/board/BoardTestScene.h"
 
@@ -40,8 +42,9 @@ TEST_F(BoardFeedbackTest, AWordFoundAgainLightsUpAndSettlesBackOnItsPackColour) 
     s.runner.Step();
     Engine::Color lit = cat[1]->letterBackground->GetColor();
     EXPECT_GT(lit.r, s.pack.color.r + 0.2f) << "the tile lights up towards white";
-    s.runner.RunFor(0.12f);
-    EXPECT_GT(ScaleX(cat[1]), rest * 1.05f) << "and grows, so the flash is not colour alone";
+    s.runner.RunFor(0.05f);
+    EXPECT_GT(std::fabs(cat[1]->Rect().AnchoredPosition().y), 1) << "and shakes, so it is not colour alone";
+    EXPECT_NEAR(ScaleX(cat[1]), rest, 1e-4f) << "at its size: its letters need no new drawing";
 
     s.runner.RunFor(s.grid->flashDuration);
     for (auto* cell : cat) {
