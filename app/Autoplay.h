@@ -17,7 +17,7 @@ public:
         std::string error;
     };
 
-    explicit Autoplay(Driver& driver) : driver(driver) {}
+    explicit Autoplay(Driver& scriptDriver) : driver(scriptDriver) {}
 
     Result PlayLevel(int number);
     // Returns the exit status: 0 when every level passed, 1 otherwise.

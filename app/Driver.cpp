@@ -31,8 +31,8 @@ namespace ZedovIrod {
 using Engine::Vector2;
 using Kind = ScriptCommand::Kind;
 
-Driver::Driver(Engine::Scene& scene, GameScene& game, Host host)
-    : scene(scene), game(game), host(std::move(host)) {}
+Driver::Driver(Engine::Scene& gameScene, GameScene& views, Host services)
+    : scene(gameScene), game(views), host(std::move(services)) {}
 
 void Driver::StepFrames(int frames) {
     for (int i = 0; i < frames; ++i) {

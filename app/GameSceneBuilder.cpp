@@ -70,8 +70,8 @@ Engine::AnimationCurve Overshoot() {
 
 }  // namespace
 
-GameSceneBuilder::GameSceneBuilder(Engine::Scene& scene, const Theme& theme)
-    : scene(scene), theme(theme), kit(scene, theme) {}
+GameSceneBuilder::GameSceneBuilder(Engine::Scene& target, const Theme& look)
+    : scene(target), theme(look), kit(target, look) {}
 
 GameScene GameSceneBuilder::Build() {
     Assemble();
@@ -361,7 +361,8 @@ void GameSceneBuilder::BuildCoach(Object* screen) {
 void GameSceneBuilder::BuildSideButtons(Object* screen) {
     const Vector2 bottom{0.5f, 0};
     auto at = [&](int column, int row) {
-        return Vector2{column * theme.sideButtonX, theme.sideButtonRows[static_cast<size_t>(row)]};
+        return Vector2{static_cast<float>(column) * theme.sideButtonX,
+                       theme.sideButtonRows[static_cast<size_t>(row)]};
     };
     auto button = [&](const std::string& name, const std::string& icon, Vector2 position) {
         auto* b = kit.IconButton(screen, name, icon, theme.sideButtonSize, bottom, position);

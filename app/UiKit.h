@@ -14,7 +14,7 @@ namespace ZedovIrod {
 
 class UiKit {
 public:
-    UiKit(Engine::Scene& scene, const Theme& theme) : scene(scene), theme(theme) {}
+    UiKit(Engine::Scene& target, const Theme& look) : scene(target), theme(look) {}
 
     const Theme& GetTheme() const { return theme; }
     Engine::Scene& GetScene() const { return scene; }

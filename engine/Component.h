@@ -64,7 +64,7 @@ public:
     virtual void RemapReferences(const CloneMap&) {}
 
 protected:
-    explicit Component(uint8_t kinds) : kinds(kinds) {}
+    explicit Component(uint8_t baseKinds) : kinds(baseKinds) {}
     // Null before the component is attached.
     Object* Owner() const { return owner; }
     // Something visible changed: the scene draws again.

@@ -19,7 +19,7 @@ class Object;
 
 class EventSystem {
 public:
-    explicit EventSystem(Scene& scene) : scene(scene) {}
+    explicit EventSystem(Scene& owner) : scene(owner) {}
 
     // Input from the backend (screen pixels, y down). Processed at once.
     void PointerDown(int pointerId, Vector2 screen);

@@ -209,12 +209,12 @@ void Image::PopulateMesh(VertexHelper& vh) {
 }
 
 void Image::Draw(IRenderer& renderer, float alpha) {
-    const VertexHelper& mesh = Mesh();  // builds the shadow too
+    const VertexHelper& shapeMesh = Mesh();  // builds the shadow too
     // The shadow fades with the shape's own alpha as well as the groups above: a fading pill must not
     // leave its shadow behind. Applied here rather than baked into the shadow's vertices, so that a fade
     // recolouring the built mesh in place reaches the shadow too.
     if (!shadowMesh.Vertices().empty()) DrawMesh(renderer, shadowMesh, {}, alpha * color.a);
-    DrawMesh(renderer, mesh, sprite, alpha);
+    DrawMesh(renderer, shapeMesh, sprite, alpha);
 }
 
 bool Image::HitTest(Vector2 p) const {

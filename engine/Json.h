@@ -14,7 +14,8 @@ namespace Engine {
 class JsonNode {
 public:
     JsonNode() = default;  // the missing node
-    explicit JsonNode(std::shared_ptr<const nlohmann::ordered_json> root) : root(root), value(root.get()) {}
+    explicit JsonNode(std::shared_ptr<const nlohmann::ordered_json> document)
+        : root(document), value(document.get()) {}
 
     // No file of ours nests deeper than a handful of levels; text nested deeper than this is refused
     // before it is parsed, so that no input can exhaust the stack.
@@ -53,7 +54,8 @@ public:
     const nlohmann::ordered_json* Raw() const { return value; }
 
 private:
-    JsonNode(std::shared_ptr<const nlohmann::ordered_json> root, const nlohmann::ordered_json* v) : root(std::move(root)), value(v) {}
+    JsonNode(std::shared_ptr<const nlohmann::ordered_json> document, const nlohmann::ordered_json* v)
+        : root(std::move(document)), value(v) {}
     std::shared_ptr<const nlohmann::ordered_json> root;
     const nlohmann::ordered_json* value = nullptr;
 };

@@ -29,7 +29,7 @@ void PlaceChild(Object& child, float left, float top, float width, float height)
 // Where free space goes: 0 = start, 0.5 = middle, 1 = end, for columns (horizontal) and rows (vertical).
 float AlignFactor(TextAnchor a, Axis axis) {
     int i = static_cast<int>(a);
-    return (axis == Axis::Horizontal ? i % 3 : i / 3) * 0.5f;
+    return static_cast<float>(axis == Axis::Horizontal ? i % 3 : i / 3) * 0.5f;
 }
 
 float CurrentSize(const Object& o, Axis axis) {
@@ -114,15 +114,16 @@ void GridLayout::DoLayout() {
     GridShape shape = ShapeOf(*this, static_cast<int>(children.size()), innerW);
     int usedColumns = std::min(shape.columns, std::max(1, static_cast<int>(children.size())));
     int usedRows = std::max(1, (static_cast<int>(children.size()) + shape.columns - 1) / shape.columns);
-    float blockW = usedColumns * cellSize.x + (usedColumns - 1) * spacing.x;
-    float blockH = usedRows * cellSize.y + (usedRows - 1) * spacing.y;
+    float blockW =
+        static_cast<float>(usedColumns) * cellSize.x + static_cast<float>(usedColumns - 1) * spacing.x;
+    float blockH = static_cast<float>(usedRows) * cellSize.y + static_cast<float>(usedRows - 1) * spacing.y;
     float startX = padding.left + (innerW - blockW) * AlignFactor(childAlignment, Axis::Horizontal);
     float startY = padding.top + (innerH - blockH) * AlignFactor(childAlignment, Axis::Vertical);
     for (size_t i = 0; i < children.size(); ++i) {
         int col = static_cast<int>(i) % shape.columns;
         int row = static_cast<int>(i) / shape.columns;
-        PlaceChild(*children[i], startX + col * (cellSize.x + spacing.x),
-                   startY + row * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
+        PlaceChild(*children[i], startX + static_cast<float>(col) * (cellSize.x + spacing.x),
+                   startY + static_cast<float>(row) * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
     }
 }
 
@@ -130,8 +131,8 @@ float GridLayout::PreferredWidth() const {
     auto children = LayoutChildren();
     float innerW = Rect().GetRect().width - padding.left - padding.right;
     GridShape shape = ShapeOf(*this, static_cast<int>(children.size()), innerW);
-    return padding.left + padding.right + shape.columns * cellSize.x +
-           std::max(0, shape.columns - 1) * spacing.x;
+    return padding.left + padding.right + static_cast<float>(shape.columns) * cellSize.x +
+           static_cast<float>(std::max(0, shape.columns - 1)) * spacing.x;
 }
 
 float GridLayout::PreferredHeight() const {
@@ -139,7 +140,8 @@ float GridLayout::PreferredHeight() const {
     float innerW = Rect().GetRect().width - padding.left - padding.right;
     GridShape shape = ShapeOf(*this, static_cast<int>(children.size()), innerW);
     int rows = children.empty() ? 0 : (static_cast<int>(children.size()) + shape.columns - 1) / shape.columns;
-    return padding.top + padding.bottom + rows * cellSize.y + std::max(0, rows - 1) * spacing.y;
+    return padding.top + padding.bottom + static_cast<float>(rows) * cellSize.y +
+           static_cast<float>(std::max(0, rows - 1)) * spacing.y;
 }
 
 // ---- Linear ----

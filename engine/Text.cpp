@@ -214,8 +214,8 @@ std::vector<Word> SplitWords(const Spans& spans) {
 // Passes 2 to 4 over one text: break the words into lines, measure the lines, place them as runs.
 class LineSetter {
 public:
-    LineSetter(std::string_view font, float scale, float wrapWidth)
-        : fonts(Application::Fonts()), font(font), scale(scale), wrapWidth(wrapWidth) {}
+    LineSetter(std::string_view fontName, float textScale, float width)
+        : fonts(Application::Fonts()), font(fontName), scale(textScale), wrapWidth(width) {}
 
     // Pass 2, break: words onto lines, a new line at each line break and, when wrapping, wherever the
     // next word's visible part would pass the width. Lines lose their trailing spaces.

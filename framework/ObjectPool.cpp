@@ -5,9 +5,9 @@
 
 namespace Tolvik {
 
-ObjectPool::ObjectPool(Engine::Object* objectTemplate, int initialSize, Engine::Object* parent,
-                       PoolBehaviour poolBehaviour)
-    : objectTemplate(objectTemplate), parent(parent), poolBehaviour(poolBehaviour) {
+ObjectPool::ObjectPool(Engine::Object* original, int initialSize, Engine::Object* container,
+                       PoolBehaviour behaviour)
+    : objectTemplate(original), parent(container), poolBehaviour(behaviour) {
     for (int i = 0; i < initialSize; ++i) CreateObject();
 }
 

@@ -24,8 +24,8 @@ public:
 
     Engine::Object* GetObject();
     Engine::Object* GetObject(bool& instantiated);
-    Engine::Object* GetObject(Engine::Object* parent);
-    Engine::Object* GetObject(Engine::Object* parent, bool& instantiated);
+    Engine::Object* GetObject(Engine::Object* newParent);
+    Engine::Object* GetObject(Engine::Object* newParent, bool& instantiated);
     template <class T>
     T* GetObject() {
         return GetObject()->GetComponent<T>();
@@ -35,12 +35,12 @@ public:
         return GetObject(instantiated)->GetComponent<T>();
     }
     template <class T>
-    T* GetObject(Engine::Object* parent) {
-        return GetObject(parent)->GetComponent<T>();
+    T* GetObject(Engine::Object* newParent) {
+        return GetObject(newParent)->GetComponent<T>();
     }
     template <class T>
-    T* GetObject(Engine::Object* parent, bool& instantiated) {
-        return GetObject(parent, instantiated)->GetComponent<T>();
+    T* GetObject(Engine::Object* newParent, bool& instantiated) {
+        return GetObject(newParent, instantiated)->GetComponent<T>();
     }
 
     void ReturnObjectToPool(PoolObject* poolObject);

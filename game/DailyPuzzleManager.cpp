@@ -100,8 +100,8 @@ bool DailyPuzzleManager::StartTodaysPuzzle() {
     level->SetCategoryLevelNumber(0);
     pack.categoryInfos[0].displayName = LongDate(today);
     game->StartLevel(pack, pack.categoryInfos[0], level);
-    const ActiveLevel* started = game->CurrentActiveLevel();
-    if (!started || started->levelData != level) return false;  // the reader has logged why
+    const ActiveLevel* current = game->CurrentActiveLevel();
+    if (!current || current->levelData != level) return false;  // the reader has logged why
     puzzle = level;
     puzzleDay = today;
     if (auto* screens = Tolvik::ScreenManager::Instance())

@@ -120,12 +120,12 @@ void UILine::PopulateMesh(Engine::VertexHelper& vh) {
     PopulateCircle(vh, points[n - 1], points[n - 1] - points[n - 2], 180);
 }
 
-void UILine::FillGap(Engine::VertexHelper& mesh, Vector2 point1, Vector2 point2, Vector2 pivot, float angle) {
+void UILine::FillGap(Engine::VertexHelper& vh, Vector2 point1, Vector2 point2, Vector2 pivot, float angle) {
     Vector2 mid = point2 + (point1 - point2) / 2;
-    PopulateCircle(mesh, pivot, mid - pivot, angle);
+    PopulateCircle(vh, pivot, mid - pivot, angle);
 }
 
-void UILine::PopulateCircle(Engine::VertexHelper& mesh, Vector2 center, Vector2 direction, float angle) {
+void UILine::PopulateCircle(Engine::VertexHelper& vh, Vector2 center, Vector2 direction, float angle) {
     if (lineRoundness == 0) return;
     const Engine::Color c = VertexColor();
     Vector2 start = Vector2Extension::Rotate(direction, angle / 2).Normalized();
@@ -134,11 +134,11 @@ void UILine::PopulateCircle(Engine::VertexHelper& mesh, Vector2 center, Vector2 
         Vector2 cur = Vector2Extension::Rotate(
                           start, -(angle / static_cast<float>(lineRoundness)) * static_cast<float>(i))
                           .Normalized();
-        int k = mesh.VertexCount();
-        mesh.AddVert(center + prev * thickness, c);
-        mesh.AddVert(center + cur * thickness, c);
-        mesh.AddVert(center, c);
-        mesh.AddTriangle(k, k + 1, k + 2);
+        int k = vh.VertexCount();
+        vh.AddVert(center + prev * thickness, c);
+        vh.AddVert(center + cur * thickness, c);
+        vh.AddVert(center, c);
+        vh.AddTriangle(k, k + 1, k + 2);
         prev = cur;
     }
 }

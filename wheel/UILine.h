@@ -24,9 +24,9 @@ public:
     void SetPoints(const std::vector<Engine::Vector2>& newPoints);
     std::vector<Engine::Vector2>& LinePoints() { return linePoints; }
 
-    void PopulateCircle(Engine::VertexHelper& mesh, Engine::Vector2 center, Engine::Vector2 direction,
+    void PopulateCircle(Engine::VertexHelper& vh, Engine::Vector2 center, Engine::Vector2 direction,
                         float angle);
-    void FillGap(Engine::VertexHelper& mesh, Engine::Vector2 point1, Engine::Vector2 point2,
+    void FillGap(Engine::VertexHelper& vh, Engine::Vector2 point1, Engine::Vector2 point2,
                  Engine::Vector2 pivot, float angle);
 
     bool HitTest(Engine::Vector2 localPoint) const override;

@@ -44,8 +44,8 @@ struct AnimatedBoard {
             text->SetRaycastTarget(false);
 
             // Three looping animations per tile: a move, a scale and a fade or a colour change.
-            Animation* move =
-                Animation::PositionY(&tile->Rect(), home.y, home.y + 20, 0.6f + 0.01f * (i % 7));
+            Animation* move = Animation::PositionY(&tile->Rect(), home.y, home.y + 20,
+                                                   0.6f + 0.01f * static_cast<float>(i % 7));
             move->loopType = Animation::LoopType::Reverse;
             move->style = Animation::Style::EaseOut;
             move->Play();

@@ -11,7 +11,7 @@ namespace Engine {
 
 class ImageCache {
 public:
-    explicit ImageCache(SDL_Renderer* renderer) : renderer(renderer) {}
+    explicit ImageCache(SDL_Renderer* target) : renderer(target) {}
     ~ImageCache();
     ImageCache(const ImageCache&) = delete;
     ImageCache& operator=(const ImageCache&) = delete;

@@ -17,7 +17,7 @@ namespace Engine {
 
 class MeshCache {
 public:
-    explicit MeshCache(SDL_Renderer* renderer) : renderer(renderer) {}
+    explicit MeshCache(SDL_Renderer* target) : renderer(target) {}
     ~MeshCache();
     MeshCache(const MeshCache&) = delete;
     MeshCache& operator=(const MeshCache&) = delete;

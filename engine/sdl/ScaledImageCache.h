@@ -19,7 +19,7 @@ namespace Engine {
 
 class ScaledImageCache {
 public:
-    explicit ScaledImageCache(SDL_Renderer* renderer) : renderer(renderer) {}
+    explicit ScaledImageCache(SDL_Renderer* target) : renderer(target) {}
     ~ScaledImageCache();
     ScaledImageCache(const ScaledImageCache&) = delete;
     ScaledImageCache& operator=(const ScaledImageCache&) = delete;

@@ -49,7 +49,8 @@ void SetIcon(SDL_Window* window, SdlFonts& fonts) {
                                      {kSize - kInset - kRadius, kInset + kRadius}};
         for (int c = 0; c < 4; ++c)
             for (int step = 0; step <= 8; ++step) {
-                const float angle = (c * 90 + step * 11.25f) * Deg2Rad;
+                const float angle =
+                    (static_cast<float>(c * 90) + static_cast<float>(step) * 11.25f) * Deg2Rad;
                 fan.push_back(
                     {{corners[c][0] + kRadius * std::cos(angle), corners[c][1] + kRadius * std::sin(angle)},
                      tile,

@@ -24,7 +24,9 @@ bool IsSoundId(std::string_view clip) {
 
 float SecondsOf(Uint32 bytes, int frequency, Uint16 format, int channels) {
     const int frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
-    return frequency > 0 && frameBytes > 0 ? static_cast<float>(bytes) / frameBytes / frequency : 0.f;
+    return frequency > 0 && frameBytes > 0
+               ? static_cast<float>(bytes) / static_cast<float>(frameBytes) / static_cast<float>(frequency)
+               : 0.f;
 }
 }  // namespace
 

@@ -16,8 +16,8 @@ bool SdlPlatform::Refresh() {
     SDL_GetRendererOutputSize(renderer, &w, &h);
     SDL_GetWindowSize(window, &pointsW, &pointsH);
     if (w <= 0 || h <= 0) return false;
-    pixelsPerPoint = {pointsW > 0 ? static_cast<float>(w) / pointsW : 1.f,
-                      pointsH > 0 ? static_cast<float>(h) / pointsH : 1.f};
+    pixelsPerPoint = {pointsW > 0 ? static_cast<float>(w) / static_cast<float>(pointsW) : 1.f,
+                      pointsH > 0 ? static_cast<float>(h) / static_cast<float>(pointsH) : 1.f};
     const bool changed = w != width || h != height;
     width = w;
     height = h;

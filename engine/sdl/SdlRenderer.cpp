@@ -126,10 +126,11 @@ bool SdlRenderer::ReadQuad(std::span<const DrawVertex> v, std::span<const int> i
     out.color = ToSdl(color);
     if (textureWidth > 0) {
         if (uRight < uLeft || vBottom < vTop) return false;
-        out.src = SDL_Rect{static_cast<int>(std::lround(uLeft * textureWidth)),
-                           static_cast<int>(std::lround(vTop * textureHeight)),
-                           static_cast<int>(std::lround((uRight - uLeft) * textureWidth)),
-                           static_cast<int>(std::lround((vBottom - vTop) * textureHeight))};
+        const float texW = static_cast<float>(textureWidth), texH = static_cast<float>(textureHeight);
+        out.src =
+            SDL_Rect{static_cast<int>(std::lround(uLeft * texW)), static_cast<int>(std::lround(vTop * texH)),
+                     static_cast<int>(std::lround((uRight - uLeft) * texW)),
+                     static_cast<int>(std::lround((vBottom - vTop) * texH))};
         if (out.src.w <= 0 || out.src.h <= 0) return false;
     }
     return true;

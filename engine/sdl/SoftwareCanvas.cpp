@@ -76,7 +76,8 @@ Color SoftwareCanvas::PixelAt(int x, int y) const {
     const SDL_Surface* s = surface->pixels;
     const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
     const uint32_t argb = reinterpret_cast<const uint32_t*>(row)[x];
-    return Color::FromBytes((argb >> 16) & 0xff, (argb >> 8) & 0xff, argb & 0xff, argb >> 24);
+    return Color::FromBytes(static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
+                            static_cast<uint8_t>(argb), static_cast<uint8_t>(argb >> 24));
 }
 
 }  // namespace Engine

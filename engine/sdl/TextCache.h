@@ -21,7 +21,7 @@ public:
         uint64_t lastUsed = 0;
     };
 
-    TextCache(SDL_Renderer* renderer, SdlFonts& fonts) : renderer(renderer), fonts(fonts) {}
+    TextCache(SDL_Renderer* target, SdlFonts& fontSet) : renderer(target), fonts(fontSet) {}
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;

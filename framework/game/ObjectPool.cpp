@@ -4,8 +4,8 @@
 
 namespace ZedovIrod {
 
-ObjectPool::ObjectPool(Engine::Object* objectTemplate, int initialSize, Engine::Object* parent)
-    : objectTemplate(objectTemplate), parent(parent) {
+ObjectPool::ObjectPool(Engine::Object* original, int initialSize, Engine::Object* container)
+    : objectTemplate(original), parent(container) {
     for (int i = 0; i < initialSize; ++i) CreateObject()->SetActive(false);
 }
 

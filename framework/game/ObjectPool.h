@@ -18,14 +18,14 @@ public:
     static Engine::Object* CreatePoolContainer(Engine::Object* containerParent, const std::string& name);
 
     Engine::Object* GetObject();
-    Engine::Object* GetObject(Engine::Object* parent);
+    Engine::Object* GetObject(Engine::Object* newParent);
     template <class T>
     T* GetObject() {
         return GetObject()->GetComponent<T>();
     }
     template <class T>
-    T* GetObject(Engine::Object* parent) {
-        return GetObject(parent)->GetComponent<T>();
+    T* GetObject(Engine::Object* newParent) {
+        return GetObject(newParent)->GetComponent<T>();
     }
 
     // Deactivates the object and puts it back under the container (any object is taken).

@@ -47,7 +47,7 @@ public:
         using value_type = std::string_view;
         using difference_type = std::ptrdiff_t;
         const_iterator() = default;
-        const_iterator(const WordList* list, size_t i) : list(list), i(i) {}
+        const_iterator(const WordList* words, size_t index) : list(words), i(index) {}
         std::string_view operator*() const { return (*list)[i]; }
         const_iterator& operator++() {
             ++i;

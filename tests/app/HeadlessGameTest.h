@@ -18,7 +18,7 @@ namespace ZedovIrod::Testing {
 
 class HeadlessGameTest : public ::testing::Test {
 protected:
-    explicit HeadlessGameTest(uint32_t seed = 7) : seed(seed) {}
+    explicit HeadlessGameTest(uint32_t randomSeed = 7) : seed(randomSeed) {}
 
     void SetUp() override {
         Engine::Random::SetSeed(seed);

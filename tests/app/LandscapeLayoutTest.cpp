@@ -93,7 +93,7 @@ TEST_F(LandscapeLayoutTest, LandscapeWindowsPutTheBoardBesideTheWheel) {
         const Box board = Screen(G().boardArea);
         const Box wheel = Screen(Disc());
         EXPECT_LE(board.right, wheel.left) << "side by side";
-        EXPECT_GT(board.top - board.bottom, h * 0.6f) << "the board takes the height";
+        EXPECT_GT(board.top - board.bottom, static_cast<float>(h) * 0.6f) << "the board takes the height";
         ExpectTidy(static_cast<float>(w), static_cast<float>(h));
         std::string error;
         EXPECT_TRUE(game->GetDriver().Spell("CAT", error)) << error;  // the grown wheel still spells

@@ -71,7 +71,7 @@ TEST(Render, BoardWheelAndPillAreDrawnWhereTheSceneHasThem) {
     Vector2 centre = WheelPath::CentreScreenPoint(wheel);
     EXPECT_GT(Luminance(pixel(centre)), 0.8f) << "wheel disc at " << centre.x << "," << centre.y;
     Vector2 rim = letterAt + Vector2{held->Rect().Size().x, -held->Rect().Size().y} * 0.22f *
-                                 (canvas->Width() / 1080.0f);
+                                 (static_cast<float>(canvas->Width()) / 1080.0f);
     EXPECT_TRUE(IsPackGreen(pixel(rim))) << "selected letter at " << rim.x << "," << rim.y;
 
     // Pill: its background in the pack colour, just inside its left end.

@@ -96,9 +96,9 @@ TEST_P(ShippedLayoutTest, EveryListLevelFitsTheBoardWithoutOverlap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ShippedLayoutTest,
-                         ::testing::Values(std::pair{540, 960}, std::pair{1280, 720}), [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" +
-                                    std::to_string(info.param.second);
+                         ::testing::Values(std::pair{540, 960}, std::pair{1280, 720}), [](const auto& test) {
+                             return std::to_string(test.param.first) + "x" +
+                                    std::to_string(test.param.second);
                          });
 
 }  // namespace

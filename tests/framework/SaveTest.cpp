@@ -293,13 +293,13 @@ TEST_F(SaveFiles, AFileThatCannotBeReadIsKeptAsideAndNeverWrittenOver) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.make();
-        auto* manager = Make("manager")->AddComponent<Tolvik::SaveManager>();
+        auto* saveManager = Make("manager")->AddComponent<Tolvik::SaveManager>();
         auto* counter = Make("counter")->AddComponent<Counter>();
         counter->value = 9;
         counter->Register();
         EXPECT_FALSE(counter->loaded);
         EXPECT_EQ(log.Count(Log::Type::Warning, c.logged), 1);
-        manager->Save();
+        saveManager->Save();
         EXPECT_EQ(folder.Read("save.json"), R"({"counter":{"value":9}})");
         auto names = folder.Names();
         ASSERT_EQ(names.size(), 2u) << ::testing::PrintToString(names);
@@ -308,7 +308,7 @@ TEST_F(SaveFiles, AFileThatCannotBeReadIsKeptAsideAndNeverWrittenOver) {
         std::filesystem::remove_all(folder.File(kept));
         std::filesystem::remove(folder.File("save.json"));
         Engine::Destroy(&counter->GameObject());
-        Engine::Destroy(&manager->GameObject());
+        Engine::Destroy(&saveManager->GameObject());
         Frames();
         log.Clear();
     }

@@ -65,14 +65,15 @@ TYPED_TEST(UIAnimations, ZeroDurationAppliesTheEndValueAndEndsOnTheFirstFrame) {
 }
 
 TYPED_TEST(UIAnimations, EveryTypeDrivesOnlyItsOwnProperty) {
-    using Type = typename TypeParam::Type;
+    using AnimationType = typename TypeParam::Type;
     struct Case {
-        Type type;
+        AnimationType type;
         float from, to;
     };
-    const Case cases[] = {{Type::PositionX, 0, 10}, {Type::PositionY, 0, 20}, {Type::ScaleX, 1, 2},
-                          {Type::ScaleY, 1, 3},     {Type::RotationZ, 0, 45}, {Type::Width, 100, 300},
-                          {Type::Height, 100, 400}, {Type::Alpha, 1, 0.25f}};
+    const Case cases[] = {{AnimationType::PositionX, 0, 10}, {AnimationType::PositionY, 0, 20},
+                          {AnimationType::ScaleX, 1, 2},     {AnimationType::ScaleY, 1, 3},
+                          {AnimationType::RotationZ, 0, 45}, {AnimationType::Width, 100, 300},
+                          {AnimationType::Height, 100, 400}, {AnimationType::Alpha, 1, 0.25f}};
     for (const Case& c : cases) {
         Engine::Object* o = this->Make(TypeParam::TypeName(c.type));
         auto* group = o->template AddComponent<Engine::AlphaGroup>();
@@ -114,12 +115,12 @@ TYPED_TEST(UIAnimations, ColourChannelsAreInterpolatedAndClamped) {
 
 TYPED_TEST(UIAnimations, StylesEaseAsDescribed) {
     TypeParam* a = TypeParam::PositionX(this->rect, 0, 1, 1);
-    using Style = typename TypeParam::Style;
-    a->style = Style::Linear;
+    using EaseStyle = typename TypeParam::Style;
+    a->style = EaseStyle::Linear;
     EXPECT_FLOAT_EQ(a->GetLerpT(0.5f), 0.5f);
-    a->style = Style::EaseIn;
+    a->style = EaseStyle::EaseIn;
     EXPECT_FLOAT_EQ(a->GetLerpT(0.5f), 0.125f);
-    a->style = Style::EaseOut;
+    a->style = EaseStyle::EaseOut;
     EXPECT_FLOAT_EQ(a->GetLerpT(0.5f), 0.875f);
     EXPECT_FLOAT_EQ(a->GetLerpT(5), 1);  // time past the end holds the end
     a->duration = 0;

@@ -20,7 +20,8 @@ TEST(TriDiagonalMatrixF, SolvesAKnownSystem) {
     }
     std::vector<float> x = m.Solve({4, 8, 12, 11});
     ASSERT_EQ(x.size(), 4u);
-    for (int i = 0; i < 4; ++i) EXPECT_NEAR(x[static_cast<size_t>(i)], i + 1.0f, 1e-5f) << "x[" << i << "]";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(x[static_cast<size_t>(i)], static_cast<float>(i) + 1.0f, 1e-5f) << "x[" << i << "]";
 }
 
 TEST(TriDiagonalMatrixF, IndexerReadsDiagonalsAndRefusesOtherCells) {

@@ -13,8 +13,8 @@ class OffensiveFilter {
 public:
     // Reads a blocklist file (one word a line, '#' comments); throws std::runtime_error if unreadable.
     static OffensiveFilter Load(const std::string& blocklistPath, const WordNet* wordNet);
-    OffensiveFilter(std::unordered_set<std::string> blocked, const WordNet* wordNet)
-        : blocked(std::move(blocked)), wordNet(wordNet) {}
+    OffensiveFilter(std::unordered_set<std::string> blockedWords, const WordNet* senses)
+        : blocked(std::move(blockedWords)), wordNet(senses) {}
 
     // On the blocklist, itself or as a simple inflection (cats, dogged, barking) of a listed word.
     bool IsBlocked(std::string_view word) const;

@@ -42,7 +42,7 @@ void Synth::Add(const Tone& tone) {
         const long index = first + i;
         if (!wrap && (index < 0 || index >= n)) continue;
         const double t = static_cast<double>(i) / rate;
-        const double progress = count > 1 ? static_cast<double>(i) / (count - 1) : 0;
+        const double progress = count > 1 ? static_cast<double>(i) / static_cast<double>(count - 1) : 0;
         double frequency = tone.frequency;
         if (tone.glideTo > 0) frequency = tone.frequency * std::pow(tone.glideTo / tone.frequency, progress);
         if (tone.vibrato > 0) frequency *= std::pow(2.0, tone.vibrato / 12 * std::sin(kTwoPi * 5 * t));
@@ -73,7 +73,7 @@ void Synth::AddNoise(double start, double length, double amplitude, double cutof
         state = state * 1664525u + 1013904223u;
         const double white = static_cast<double>(state >> 8) / (1u << 24) * 2 - 1;
         filtered += alpha * (white - filtered);
-        const double t = static_cast<double>(i) / count;
+        const double t = static_cast<double>(i) / static_cast<double>(count);
         const double envelope = std::min(1.0, t * 20) * std::pow(1 - t, 3);
         const long index = first + i;
         if (!wrap && (index < 0 || index >= static_cast<long>(samples.size()))) continue;
@@ -107,8 +107,9 @@ void Synth::Finish(double peak, bool fadeEnds) {
     if (!fadeEnds) return;
     const size_t fadeIn = std::min(samples.size() / 4, static_cast<size_t>(rate / 500));   // 2 ms
     const size_t fadeOut = std::min(samples.size() / 3, static_cast<size_t>(rate / 100));  // 10 ms
-    for (size_t i = 0; i < fadeIn; ++i) samples[i] *= static_cast<float>(i) / fadeIn;
-    for (size_t i = 0; i < fadeOut; ++i) samples[samples.size() - 1 - i] *= static_cast<float>(i) / fadeOut;
+    for (size_t i = 0; i < fadeIn; ++i) samples[i] *= static_cast<float>(i) / static_cast<float>(fadeIn);
+    for (size_t i = 0; i < fadeOut; ++i)
+        samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fadeOut);
 }
 
 }  // namespace SoundGen

@@ -84,7 +84,8 @@ protected:
 TEST_F(SdlAppTest, RunsFramesDeliversInputSavesScreenshotsAndShutsDownOnQuit) {
     const int width = Application::ScreenWidth(), height = Application::ScreenHeight();
     ASSERT_GT(width, 0);
-    EXPECT_NEAR(static_cast<float>(width) / height, 540.f / 960.f, 0.01f) << "portrait 9:16";
+    EXPECT_NEAR(static_cast<float>(width) / static_cast<float>(height), 540.f / 960.f, 0.01f)
+        << "portrait 9:16";
 
     Seen seen;
     Scene scene;
@@ -108,8 +109,8 @@ TEST_F(SdlAppTest, RunsFramesDeliversInputSavesScreenshotsAndShutsDownOnQuit) {
     EXPECT_LT(drawn, 12) << "frames where nothing changed are not drawn";
     EXPECT_EQ(seen.downs, 1);
     EXPECT_EQ(seen.clicks, 1);
-    EXPECT_NEAR(seen.downAt.x, width / 2.f, 2);
-    EXPECT_NEAR(seen.downAt.y, height / 2.f, 2);
+    EXPECT_NEAR(seen.downAt.x, static_cast<float>(width) / 2.f, 2);
+    EXPECT_NEAR(seen.downAt.y, static_cast<float>(height) / 2.f, 2);
     EXPECT_EQ(seen.backKeys, 1);
     EXPECT_EQ(seen.destroyed, 1) << "quitting ends the scene as at application exit";
 

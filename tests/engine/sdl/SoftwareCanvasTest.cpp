@@ -382,8 +382,9 @@ std::vector<Color> Probe(const SoftwareCanvas& canvas, Rect r) {
     std::vector<Color> out;
     for (int j = 0; j < 9; ++j)
         for (int i = 0; i < 13; ++i)
-            out.push_back(canvas.PixelAt(static_cast<int>(r.x + r.width * (i + 0.5f) / 13),
-                                         static_cast<int>(r.y + r.height * (j + 0.5f) / 9)));
+            out.push_back(
+                canvas.PixelAt(static_cast<int>(r.x + r.width * (static_cast<float>(i) + 0.5f) / 13),
+                               static_cast<int>(r.y + r.height * (static_cast<float>(j) + 0.5f) / 9)));
     return out;
 }
 
