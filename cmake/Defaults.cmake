@@ -3,23 +3,13 @@
 # not (a known false positive of that release), so that one warning is not made an error.
 # -Wshadow and -Wconversion catch a parameter hiding the field it sets and a silent narrowing. g++ leaves
 # sign changes out of -Wconversion and clang does not, so -Wno-sign-conversion keeps both compilers (and
-# clang-tidy) to the same set. The folders listed here are not clean of them yet.
-set(WORDGAME_LAX_FOLDERS game tests/game bench/game)
+# clang-tidy) to the same set.
 function(wordgame_defaults target)
   target_compile_features(${target} PUBLIC cxx_std_20)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
                          -Wno-missing-field-initializers
+                         -Wshadow -Wconversion -Wno-sign-conversion
                          $<$<CXX_COMPILER_ID:GNU>:-Wno-error=maybe-uninitialized -Wno-maybe-uninitialized>)
-  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  set(strict ON)
-  foreach(lax ${WORDGAME_LAX_FOLDERS})
-    if(folder STREQUAL lax OR folder MATCHES "^${lax}/")
-      set(strict OFF)
-    endif()
-  endforeach()
-  if(strict)
-    target_compile_options(${target} PRIVATE -Wshadow -Wconversion -Wno-sign-conversion)
-  endif()
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
