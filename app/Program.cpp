@@ -143,6 +143,7 @@ int Program::RunWindow(const CommandLine& options, std::ostream& err) {
     Engine::SdlAppSettings settings;
     settings.width = options.width;
     settings.height = options.height;
+    settings.rendererMemoryFile = Engine::Application::CachePath() + "/renderer";
     std::unique_ptr<Engine::SdlApp> app;
     try {
         app = std::make_unique<Engine::SdlApp>(settings);

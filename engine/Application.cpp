@@ -84,6 +84,13 @@ bool Application::IsHeadless() {
     return S().platform->IsHeadless();
 }
 
+std::string Application::CachePath() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
+        return std::string(xdg) + "/wordgame";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/wordgame";
+    return (std::filesystem::temp_directory_path() / "wordgame-cache").string();
+}
+
 const std::string& Application::PersistentDataPath() {
     auto& s = S();
     if (s.dataPath.empty()) s.dataPath = DefaultDataPath();

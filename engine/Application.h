@@ -27,6 +27,9 @@ public:
     // The user's data folder (XDG data home + "/wordgame" unless overridden); created on first use.
     static const std::string& PersistentDataPath();
     static void SetPersistentDataPath(std::string path);
+    // Where what can be worked out again (but costs time) is kept between starts: the user's cache
+    // folder (XDG_CACHE_HOME or ~/.cache, then the temporary folder), in "wordgame".
+    static std::string CachePath();
 };
 
 }  // namespace Engine

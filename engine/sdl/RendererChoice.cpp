@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string_view>
+#include <vector>
+
+#include "engine/Log.h"
 
 namespace Engine {
 
@@ -33,6 +39,34 @@ std::string Name(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "unknown";
 }
 
+// The software OpenGL driver remembered for this setup, or nothing.
+std::string RememberedSoftwareDriver(const std::string& file, const std::string& key) {
+    if (file.empty()) return {};
+    std::ifstream in(file);
+    std::string storedKey, driver;
+    if (!std::getline(in, storedKey) || !std::getline(in, driver) || storedKey != key) return {};
+    return SoftwareDriverName(driver) ? driver : std::string();
+}
+
+void RememberSoftwareDriver(const std::string& file, const std::string& key, const std::string& driver) {
+    if (file.empty()) return;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(fs::path(file).parent_path(), ec);
+    const std::string temporary = file + ".new";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << key << '\n' << driver << '\n';
+        if (!out.flush()) {
+            Log::Warning("[SdlApp] Cannot write " + temporary +
+                         ": the OpenGL driver is asked again next time");
+            return;
+        }
+    }
+    fs::rename(temporary, file, ec);
+    if (ec) fs::remove(temporary, ec);
+}
+
 bool PresentsWithVsync(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -45,15 +79,51 @@ bool RendererChoice::DrawsOnProcessor(SDL_Renderer* renderer) {
     return (info.flags & SDL_RENDERER_SOFTWARE) != 0 || SoftwareDriverName(OpenGlDriver(renderer));
 }
 
-RendererChoice RendererChoice::For(SDL_Window* window, bool vsync) {
+std::string RendererChoice::SetupKey() {
+    const char* video = SDL_GetCurrentVideoDriver();
+    std::string key = std::string("video=") + (video ? video : "");
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "LIBGL_ALWAYS_SOFTWARE", "GALLIUM_DRIVER",
+          "MESA_LOADER_DRIVER_OVERRIDE", "__GLX_VENDOR_LIBRARY_NAME", "__EGL_VENDOR_LIBRARY_FILENAMES"})
+        if (const char* value = std::getenv(name)) key += std::string(";") + name + "=" + value;
+    // The graphics devices: a card added or a driver installed shows here.
+    std::vector<std::string> devices;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        devices.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator("/dev", ec))
+        if (entry.path().filename().string().rfind("nvidia", 0) == 0)
+            devices.push_back(entry.path().filename().string());
+    std::sort(devices.begin(), devices.end());
+    key += ";devices=";
+    for (const std::string& d : devices) key += d + ",";
+    return key;
+}
+
+RendererChoice RendererChoice::For(SDL_Window* window, bool vsync, const std::string& memoryFile) {
     RendererChoice choice;
     const Uint32 paced = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool namedByUser = asked && *asked;
+    const std::string key = namedByUser || memoryFile.empty() ? std::string() : SetupKey();
+    if (!namedByUser) {
+        const std::string known = RememberedSoftwareDriver(memoryFile, key);
+        if (!known.empty()) {
+            choice.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | paced);
+            if (choice.renderer) {
+                choice.onProcessor = true;
+                choice.vsync = PresentsWithVsync(choice.renderer);
+                choice.description = "software (the OpenGL driver, " + known +
+                                     ", draws on the processor, as found at an earlier start)";
+                return choice;
+            }
+        }
+    }
     choice.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | paced);
     if (choice.renderer && !namedByUser) {
         const std::string driver = OpenGlDriver(choice.renderer);
         if (SoftwareDriverName(driver)) {
+            RememberSoftwareDriver(memoryFile, key, driver);
             // The processor draws either way: SDL's software renderer does it with less work.
             SDL_DestroyRenderer(choice.renderer);
             choice.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | paced);

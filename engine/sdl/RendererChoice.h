@@ -4,6 +4,12 @@
 // and the other software OpenGL drivers), since for our frames of flat shapes and pictures the
 // software renderer with its picture caches is the faster of the two there. A renderer named in
 // SDL_RENDER_DRIVER is taken as asked.
+//
+// Finding out what the OpenGL driver is means making an OpenGL context, the dearest step of opening a
+// window where the processor draws (a few hundred milliseconds under a virtual X server). So a driver
+// found to draw on the processor is remembered in a small file, with what identifies the setup (video
+// driver, display, graphics devices, the OpenGL overrides in the environment); the next start on the
+// same setup takes the software renderer at once. Any change to that setup asks the driver again.
 #include <SDL.h>
 
 #include <string>
@@ -16,8 +22,11 @@ struct RendererChoice {
     bool vsync = false;        // the present waits for the display (or SDL simulates that)
     std::string description;   // for the log: the renderer and why it was taken
 
-    // Null renderer when none could be created (SDL_GetError says why).
-    static RendererChoice For(SDL_Window* window, bool vsync);
+    // Null renderer when none could be created (SDL_GetError says why). memoryFile: where the finding
+    // about the OpenGL driver is kept between starts (empty: it is not).
+    static RendererChoice For(SDL_Window* window, bool vsync, const std::string& memoryFile = {});
+    // What identifies this machine's graphics setup for that memory.
+    static std::string SetupKey();
     // Whether an existing renderer draws on the processor.
     static bool DrawsOnProcessor(SDL_Renderer* renderer);
 };

@@ -13,12 +13,12 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlInit.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlPlatform.h"
-#include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace Engine {
@@ -94,8 +94,9 @@ struct SdlApp::Window {
     std::unique_ptr<SdlPlatform> platform;
     SdlInput input;
     double framePeriod = 1.0 / 60;
-    bool accelerated = false;  // a graphics card draws: supersampling is cheap
+    bool accelerated = false;   // a graphics card draws: supersampling is cheap
     bool presentWaits = false;  // the present waits for the display itself
+    bool iconSet = false;
     std::string rendererDescription;
 
     ~Window() {
@@ -116,7 +117,8 @@ SdlApp::SdlApp(SdlAppSettings settings) : window(std::make_unique<Window>()) {
     // Portrait by default; shrunk to fit a smaller display, keeping its shape.
     int width = std::max(settings.width, 1), height = std::max(settings.height, 1);
     SDL_Rect usable;
-    if (settings.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.w > 0) {
+    if (settings.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 &&
+        usable.w > 0) {
         const double fit = std::min({1.0, usable.w * 0.95 / width, usable.h * 0.92 / height});
         width = static_cast<int>(width * fit);
         height = static_cast<int>(height * fit);
@@ -129,7 +131,7 @@ SdlApp::SdlApp(SdlAppSettings settings) : window(std::make_unique<Window>()) {
     w.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                 height, flags);
     if (!w.window) throw SdlFailure("Cannot open the window");
-    const RendererChoice choice = RendererChoice::For(w.window, settings.vsync);
+    const RendererChoice choice = RendererChoice::For(w.window, settings.vsync, settings.rendererMemoryFile);
     if (!choice.renderer) throw SdlFailure("Cannot create a renderer");
     w.renderer = choice.renderer;
     // SDL's software renderer only says it waits for the display: the loop paces those frames itself.
@@ -146,7 +148,6 @@ SdlApp::SdlApp(SdlAppSettings settings) : window(std::make_unique<Window>()) {
         w.framePeriod = 1.0 / mode.refresh_rate;
 
     w.fonts = std::make_unique<SdlFonts>();
-    SetIcon(w.window, *w.fonts);
     w.drawing = std::make_unique<SdlRenderer>(w.renderer, *w.fonts, SdlRenderer::Output::Window);
     w.audio = std::make_unique<SdlAudio>(settings.soundFolders.empty() ? SdlAudio::DefaultSoundFolders()
                                                                        : settings.soundFolders);
@@ -287,9 +288,9 @@ void SdlApp::Run(Scene& scene) {
     bool presented = false;  // the last frame was drawn and shown
     while (!quit) {
         const Uint64 before = SDL_GetPerformanceCounter();
-        const int untilDue = nextFrame > before ? static_cast<int>(static_cast<double>(nextFrame - before) /
-                                                                   frequency * 1000)
-                                                : 0;
+        const int untilDue =
+            nextFrame > before ? static_cast<int>(static_cast<double>(nextFrame - before) / frequency * 1000)
+                               : 0;
         if (paused)
             HandleEvents(scene, kPausedSleepMs, false);
         else if (idleFrames >= kFramesBeforeSleep && !forceRedraw)
@@ -315,6 +316,10 @@ void SdlApp::Run(Scene& scene) {
             scene.Draw(*w.drawing);
             idleFrames = 0;
             OnFrameDrawn.Raise();
+            if (!w.iconSet) {  // drawn after the first frame is shown: it waits for a font
+                SetIcon(w.window, *w.fonts);
+                w.iconSet = true;
+            }
         } else {
             ++idleFrames;
         }

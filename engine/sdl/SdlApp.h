@@ -26,6 +26,8 @@ struct SdlAppSettings {
     bool fullscreen = false;
     bool vsync = true;
     std::vector<std::string> soundFolders;  // empty: the default folders
+    // Where what was found about the OpenGL driver is kept between starts (empty: not kept).
+    std::string rendererMemoryFile;
 };
 
 class SdlApp {
