@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/Application.h"
 #include "engine/Canvas.h"
@@ -16,6 +19,7 @@
 #include "engine/Object.h"
 #include "engine/PointerEvents.h"
 #include "engine/Scene.h"
+#include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SdlApp.h"
 
 namespace Engine {
@@ -133,6 +137,49 @@ TEST_F(SdlAppTest, RunsFramesDeliversInputSavesScreenshotsAndShutsDownOnQuit) {
 
 TEST_F(SdlAppTest, ScreenshotWithoutARunningSceneFails) {
     EXPECT_FALSE(app->SaveScreenshot((std::filesystem::temp_directory_path() / "never.png").string()));
+}
+
+// What was found about the OpenGL driver is taken from the memory file only when it was found on this
+// very setup and names a driver that draws on the processor; otherwise the driver is asked again.
+TEST(RendererMemory, ASoftwareDriverFoundOnTheSameSetupIsTakenWithoutAskingAgain) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video here: " << SDL_GetError();
+    const std::string key = RendererChoice::SetupKey();
+    const auto file =
+        std::filesystem::temp_directory_path() / ("renderer-memory-" + std::to_string(getpid()));
+    struct Case {
+        const char* what;
+        std::string key, driver;
+        bool taken;
+    } cases[] = {
+        {"the same setup, a software driver", key, "llvmpipe (remembered)", true},
+        {"another setup", key + ";DISPLAY=:elsewhere", "llvmpipe (remembered)", false},
+        {"a card's driver is never taken on trust", key, "Radeon (remembered)", false},
+        {"a cut file", key, "", false},
+    };
+    for (const Case& c : cases) {
+        {
+            std::ofstream out(file, std::ios::trunc);
+            out << c.key << '\n';
+            if (!c.driver.empty()) out << c.driver << '\n';
+        }
+        SdlAppSettings settings;
+        settings.rendererMemoryFile = file.string();
+        std::unique_ptr<SdlApp> app;
+        try {
+            app = std::make_unique<SdlApp>(settings);
+        } catch (const std::exception& e) {
+            GTEST_SKIP() << "no window here: " << e.what();
+        }
+        const bool taken = app->RendererDescription().find("(remembered)") != std::string::npos;
+        EXPECT_EQ(taken, c.taken) << c.what << ": " << app->RendererDescription();
+        if (taken) {
+            EXPECT_TRUE(app->DrawsOnProcessor()) << c.what;
+        }
+    }
+    std::filesystem::remove(file);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
