@@ -37,7 +37,8 @@ const std::vector<std::vector<std::string>>& EightWordLists() {
         std::vector<std::vector<std::string>> out;
         auto plans = planner.Plan(std::vector<bool>(5400, false));
         for (const auto& p : plans)
-            if (p.base.size() == 7 && p.candidates.size() >= 9 && out.size() < 400) out.push_back(p.candidates);
+            if (p.base.size() == 7 && p.candidates.size() >= 9 && out.size() < 400)
+                out.push_back(p.candidates);
         return out;
     }();
     return lists;
@@ -51,7 +52,8 @@ void BM_LayoutEightWordGrid(benchmark::State& state) {
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         Crossword c = layout.Layout(lists[i % lists.size()], 8, i);
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         benchmark::DoNotOptimize(c);
         ++i;
     }
@@ -60,6 +62,48 @@ void BM_LayoutEightWordGrid(benchmark::State& state) {
     state.counters["lists"] = double(lists.size());
 }
 BENCHMARK(BM_LayoutEightWordGrid)->Unit(benchmark::kMicrosecond);
+
+// Eight-word sets like the shipped grid levels' (the eight words the attempts keep of each list
+// above), every one to be placed: the attempts against the beam search, per layout, with how
+// whole, dense and crossed the grids come out. Arg 0: the attempts (Layout), 1: the beam (LayoutWhole).
+void BM_LayoutEightWordSet(benchmark::State& state) {
+    static const std::vector<std::vector<std::string>> sets = [] {
+        std::vector<std::vector<std::string>> out;
+        CrosswordLayout layout;
+        for (size_t i = 0; i < EightWordLists().size(); ++i) {
+            Crossword c = layout.Layout(EightWordLists()[i], 8, i);
+            if (c.words.size() < 8) continue;
+            std::vector<std::string> words;
+            for (const auto& p : c.words) words.push_back(p.word);
+            out.push_back(std::move(words));
+        }
+        return out;
+    }();
+    CrosswordLayout layout;
+    std::vector<double> micros;
+    double placed = 0, given = 0, density = 0, crossings = 0, whole = 0;
+    size_t i = 0;
+    for (auto _ : state) {
+        const auto& words = sets[i % sets.size()];
+        auto start = std::chrono::steady_clock::now();
+        Crossword c = state.range(0) == 0 ? layout.Layout(words, i) : layout.LayoutWhole(words, i);
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        placed += double(c.words.size());
+        given += double(words.size());
+        whole += c.words.size() == words.size() && c.Faults().empty();
+        density += c.Density();
+        crossings += double(c.Crossings()) / double(c.words.size());
+        ++i;
+    }
+    std::nth_element(micros.begin(), micros.begin() + long(micros.size() / 2), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["placed"] = placed / given;
+    state.counters["whole_and_connected"] = whole / double(i);
+    state.counters["density"] = density / double(i);
+    state.counters["crossings_per_word"] = crossings / double(i);
+}
+BENCHMARK(BM_LayoutEightWordSet)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(400);
 
 // The whole shipped catalogue from the installed inputs, as the build step makes it, on two threads.
 void BM_BuildShippedCatalogue(benchmark::State& state) {
@@ -137,7 +181,8 @@ void BM_LayoutAuthorList(benchmark::State& state) {
         const auto& words = lists[i % lists.size()];
         auto start = std::chrono::steady_clock::now();
         Crossword c = layout.LayoutGrowing(words, 20, i);
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         placed += double(c.words.size());
         given += double(words.size());
         density += c.Density();

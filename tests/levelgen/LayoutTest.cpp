@@ -111,6 +111,27 @@ TEST(CrosswordLayout, AGrowingGridPlacesLongAuthorListsWhole) {
     EXPECT_LE(small.cols, 10);
 }
 
+// The search for whole lists closes a square where the last word crosses two, and stays sound,
+// whole and the same for the same words on longer lists.
+TEST(CrosswordLayout, TheWholeListSearchFindsSpotsCrossingTwoWords) {
+    CrosswordLayout layout;
+    const std::vector<std::string> square = {"ten", "tab", "nib", "bob"};
+    Crossword c = layout.LayoutWhole(square);
+    ExpectSoundLayout(c, square, layout.Settings());
+    EXPECT_EQ(c.words.size(), 4u) << Show(c);
+    EXPECT_EQ(c.Crossings(), 4) << Show(c);
+
+    const std::vector<std::string> planets = {"planet", "comet",  "star",   "moon",   "orbit", "space",
+                                              "rocket", "galaxy", "nebula", "meteor", "solar", "lunar"};
+    CrosswordLayout::Options wide;
+    wide.maxRows = wide.maxCols = 16;
+    CrosswordLayout grown(wide);
+    Crossword whole = grown.LayoutWhole(planets);
+    ExpectSoundLayout(whole, planets, wide);
+    EXPECT_EQ(whole.words.size(), planets.size()) << Show(whole);
+    EXPECT_EQ(grown.LayoutWhole(planets), whole);
+}
+
 TEST(CrosswordLayout, StopsAtTheWantedCountAndLeavesOutWhatCannotCross) {
     CrosswordLayout layout;
     Crossword three = layout.Layout({"planet", "plan", "lent", "pant", "net", "ten", "ant"}, 3, 1);

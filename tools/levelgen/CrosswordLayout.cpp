@@ -65,12 +65,14 @@ struct Board {
             if (dirs[rr][cc] == (Across | Down)) {
                 // A crossed cell can take no further word: drop it from the cells searched.
                 auto& list = cellsOf[(word[i] | 0x20) - 'a'];
-                auto it = std::find(list.begin(), list.end(), std::pair<int8_t, int8_t>{int8_t(rr), int8_t(cc)});
+                auto it =
+                    std::find(list.begin(), list.end(), std::pair<int8_t, int8_t>{int8_t(rr), int8_t(cc)});
                 if (it != list.end()) list.erase(it);
             }
         }
         int endR = vertical ? r + int(word.size()) - 1 : r, endC = vertical ? c : c + int(word.size()) - 1;
-        minR = std::min(minR, r), maxR = std::max(maxR, endR), minC = std::min(minC, c), maxC = std::max(maxC, endC);
+        minR = std::min(minR, r), maxR = std::max(maxR, endR), minC = std::min(minC, c),
+        maxC = std::max(maxC, endC);
         placed.push_back({&word, r, c, vertical});
     }
 };
@@ -128,7 +130,8 @@ double ScoreSpot(const Board& board, const std::string& w, int r, int c, bool ve
         int rr = r + k * dr, cc = c + k * dc;
         char have = board.letter[rr][cc];
         if (have) {
-            if ((have | 0x20) != (w[k] | 0x20) || (board.dirs[rr][cc] & (vertical ? Down : Across))) return Nowhere;
+            if ((have | 0x20) != (w[k] | 0x20) || (board.dirs[rr][cc] & (vertical ? Down : Across)))
+                return Nowhere;
             ++crossings;
         } else if (!board.Empty(rr + dc, cc + dr) || !board.Empty(rr - dc, cc - dr)) {
             return Nowhere;
@@ -148,7 +151,8 @@ bool Touches(const Spot& s, int len, int r, int c, bool vertical, int placedLen)
 
 // Adds every spot where the word may go and that crosses one of the given cells (any letter cell
 // when none are given), each spot once.
-void AddSpots(std::vector<Spot>& spots, const Board& board, const std::string& w, const CrosswordLayout::Options& options,
+void AddSpots(std::vector<Spot>& spots, const Board& board, const std::string& w,
+              const CrosswordLayout::Options& options,
               const std::vector<std::pair<int8_t, int8_t>>* through = nullptr) {
     int len = int(w.size());
     auto consider = [&](int i, int cr, int cc) {
@@ -173,7 +177,9 @@ void AddSpots(std::vector<Spot>& spots, const Board& board, const std::string& w
     }
 }
 
-bool IsLetter(char ch) { return (ch | 0x20) >= 'a' && (ch | 0x20) <= 'z'; }
+bool IsLetter(char ch) {
+    return (ch | 0x20) >= 'a' && (ch | 0x20) <= 'z';
+}
 
 }  // namespace
 
@@ -184,7 +190,8 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
     auto usable = [&](const std::string& w) {
         return !w.empty() && w.size() <= longest && std::all_of(w.begin(), w.end(), IsLetter);
     };
-    if (!usable(words[0]) || words[0].size() > size_t(options.maxCols)) return best;  // the first word goes across
+    if (!usable(words[0]) || words[0].size() > size_t(options.maxCols))
+        return best;  // the first word goes across
 
     std::mt19937_64 rng(seed * 0x9E3779B97F4A7C15ull + words.size());
     // One working set per thread, kept between layouts.
@@ -194,12 +201,14 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
 
     // The other words, in the caller's order of preference, without repeats or unusable words.
     auto same = [](const std::string& a, const std::string& b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return (x | 0x20) == (y | 0x20); });
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                                  [](char x, char y) { return (x | 0x20) == (y | 0x20); });
     };
     std::vector<size_t> base;
     for (size_t i = 1; i < words.size(); ++i) {
         const auto& w = words[i];
-        bool repeat = same(w, words[0]) || std::any_of(base.begin(), base.end(), [&](size_t k) { return same(words[k], w); });
+        bool repeat = same(w, words[0]) ||
+                      std::any_of(base.begin(), base.end(), [&](size_t k) { return same(words[k], w); });
         if (usable(w) && !repeat) base.push_back(i);
     }
 
@@ -209,7 +218,9 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
 
     for (int attempt = 0; attempt < std::max(1, options.attempts); ++attempt) {
         // A full grid that is dense and crosses well is not worth more searching.
-        if (attempt >= MinAttempts && bestCount >= std::min(wanted, base.size() + 1) && bestScore >= GoodEnough) break;
+        if (attempt >= MinAttempts && bestCount >= std::min(wanted, base.size() + 1) &&
+            bestScore >= GoodEnough)
+            break;
         auto& order = work.order;
         order = base;
         if (attempt > 0) {
@@ -217,7 +228,8 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
             std::uniform_real_distribution<double> jitter(0.0, 1.0 + attempt * 0.25);
             auto& keyed = work.keyed;
             keyed.clear();
-            for (size_t k = 0; k < order.size(); ++k) keyed.push_back({double(k) / 2.0 + jitter(rng) * 2.0, order[k]});
+            for (size_t k = 0; k < order.size(); ++k)
+                keyed.push_back({double(k) / 2.0 + jitter(rng) * 2.0, order[k]});
             std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
             for (size_t k = 0; k < order.size(); ++k) order[k] = keyed[k].second;
         }
@@ -264,7 +276,8 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
             for (size_t k = 0; k < pool.size(); ++k) {
                 if (done[k]) continue;
                 for (const Spot& s : spots[k])
-                    if (s.score + bias[k] > bestValue) bestValue = s.score + bias[k], bestWord = k, chosen = &s;
+                    if (s.score + bias[k] > bestValue)
+                        bestValue = s.score + bias[k], bestWord = k, chosen = &s;
             }
             if (!chosen) break;
             done[bestWord] = 1;
@@ -288,7 +301,8 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
                     else if (grew)
                         s.score = PlaceScore(board, len, s.r, s.c, s.vertical, s.crossings, box);
                 }
-                list.erase(std::remove_if(list.begin(), list.end(), [](const Spot& s) { return s.score <= Nowhere; }),
+                list.erase(std::remove_if(list.begin(), list.end(),
+                                          [](const Spot& s) { return s.score <= Nowhere; }),
                            list.end());
                 AddSpots(list, board, w, box, &board.fresh);
             }
@@ -311,7 +325,8 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
             best.rows = height;
             best.cols = width;
             best.words.clear();
-            for (const auto& p : board.placed) best.words.push_back({*p.word, p.row - board.minR, p.col - board.minC, p.vertical});
+            for (const auto& p : board.placed)
+                best.words.push_back({*p.word, p.row - board.minR, p.col - board.minC, p.vertical});
         }
     }
     if (best.words.empty()) {
@@ -323,16 +338,184 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
     return best;
 }
 
-Crossword CrosswordLayout::LayoutGrowing(const std::vector<std::string>& words, int largest, uint64_t seed) const {
+namespace {
+
+// The beam search's settings: partial grids kept at each step, and moves tried from each.
+constexpr size_t BeamWidth = 24;
+constexpr size_t MovesPerGrid = 6;
+constexpr double DensityWeight = 2.0, CrossingWeight = 4.0;
+// A word with this few spots left is placed before it loses them.
+constexpr size_t FewSpots = 2;
+constexpr double ScarceBonus = 12.0;
+
+// One partial grid of the beam and what its score needs.
+struct BeamGrid {
+    Board board;
+    uint64_t placed = 0;  // bit k: word k of the list is on the grid
+    uint64_t key = 0;     // the same set of placements gives the same key, in whatever order made
+    int cells = 0, crossings = 0;
+};
+
+// A candidate step: word k of the list at a spot, from a given grid of the beam.
+struct Move {
+    size_t from, word;
+    Spot spot;
+    double value;  // the grid it leads to, as the search ranks grids
+    uint64_t key;
+};
+
+uint64_t PlacementKey(size_t word, const Spot& s) {
+    uint64_t x = (uint64_t(word) << 20) ^ (uint64_t(uint8_t(s.r)) << 9) ^ (uint64_t(uint8_t(s.c)) << 1) ^
+                 uint64_t(s.vertical);
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+// How the search ranks grids with the same number of words: crossings a word weigh most, then the
+// share of the box the letters fill, then a shape the portrait board shows well.
+double GridValue(int cells, int crossings, size_t words, int height, int width) {
+    double density = double(cells) / double(height * width);
+    return DensityWeight * density + CrossingWeight * double(crossings) / double(words) -
+           0.02 * std::abs(double(width) - ShapeWidthPerRow * double(height));
+}
+
+struct BeamWork {
+    std::vector<BeamGrid> grids, next;
+    std::vector<Move> moves, local;
+    std::vector<Spot> spots;
+};
+
+}  // namespace
+
+Crossword CrosswordLayout::LayoutWhole(const std::vector<std::string>& words, uint64_t seed) const {
+    // The list without repeats or unusable words, as Layout takes it.
+    size_t longest = size_t(std::max(options.maxCols, options.maxRows));
+    auto same = [](const std::string& a, const std::string& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                                  [](char x, char y) { return (x | 0x20) == (y | 0x20); });
+    };
+    std::vector<const std::string*> list;
+    for (const auto& w : words) {
+        bool usable = !w.empty() && w.size() <= longest && std::all_of(w.begin(), w.end(), IsLetter);
+        if (usable &&
+            std::none_of(list.begin(), list.end(), [&](const std::string* k) { return same(*k, w); }))
+            list.push_back(&w);
+    }
+    if (list.empty() || list[0] != &words[0] || words[0].size() > size_t(options.maxCols) || list.size() > 64)
+        return Layout(words, seed);
+
+    // Two generations of grids, kept between layouts: a step copies placements, not boards.
+    thread_local BeamWork work;
+    auto& grids = work.grids;
+    auto& next = work.next;
+    if (grids.size() < BeamWidth) grids.resize(BeamWidth);
+    if (next.size() < BeamWidth) next.resize(BeamWidth);
+    size_t count = 1;
+    BeamGrid& start = grids[0];
+    start.board.Clear();
+    start.board.Place(*list[0], Origin, Origin - int(list[0]->size()) / 2, false);
+    start.placed = 1;
+    start.key = 0;
+    start.cells = int(list[0]->size());
+    start.crossings = 0;
+
+    for (size_t depth = 1; depth < list.size(); ++depth) {
+        auto& moves = work.moves;
+        moves.clear();
+        for (size_t g = 0; g < count; ++g) {
+            const BeamGrid& grid = grids[g];
+            const Board& b = grid.board;
+            auto& local = work.local;
+            local.clear();
+            for (size_t k = 1; k < list.size(); ++k) {
+                if (grid.placed >> k & 1) continue;
+                auto& spots = work.spots;
+                spots.clear();
+                AddSpots(spots, b, *list[k], options);
+                const double scarce = spots.size() <= FewSpots ? ScarceBonus : 0.0;
+                const int len = int(list[k]->size());
+                for (const Spot& s : spots) {
+                    int endR = s.vertical ? s.r + len - 1 : s.r, endC = s.vertical ? s.c : s.c + len - 1;
+                    int height = std::max(b.maxR, endR) - std::min(b.minR, s.r) + 1;
+                    int width = std::max(b.maxC, endC) - std::min(b.minC, s.c) + 1;
+                    int cells = grid.cells + len - s.crossings, crossings = grid.crossings + s.crossings;
+                    double value = GridValue(cells, crossings, depth + 1, height, width);
+                    // The spot's own score (crossings, growth) and a word about to lose its last
+                    // spots break near ties between the grids.
+                    local.push_back(
+                        {g, k, s, value + (s.score + scarce) * 0.01, grid.key + PlacementKey(k, s)});
+                }
+            }
+            // The moves this grid offers that rank best, by the grid each leads to.
+            size_t keep = std::min(local.size(), MovesPerGrid);
+            std::partial_sort(local.begin(), local.begin() + long(keep), local.end(),
+                              [](const Move& a, const Move& c) { return a.value > c.value; });
+            moves.insert(moves.end(), local.begin(), local.begin() + long(keep));
+        }
+        if (moves.empty()) break;  // no grid can take another word
+        std::stable_sort(moves.begin(), moves.end(),
+                         [](const Move& a, const Move& c) { return a.value > c.value; });
+        // The best moves that lead to different grids, each made from a copy of its grid.
+        size_t made = 0;
+        for (size_t m = 0; m < moves.size() && made < BeamWidth; ++m) {
+            const Move& move = moves[m];
+            bool seen = false;
+            for (size_t j = 0; j < m && !seen; ++j) seen = moves[j].key == move.key;
+            if (seen) continue;
+            BeamGrid& child = next[made++];
+            const BeamGrid& parent = grids[move.from];
+            child.board.Clear();
+            for (const Put& p : parent.board.placed) child.board.Place(*p.word, p.row, p.col, p.vertical);
+            child.board.Place(*list[move.word], move.spot.r, move.spot.c, move.spot.vertical);
+            child.placed = parent.placed | (uint64_t(1) << move.word);
+            child.key = move.key;
+            child.cells = parent.cells + int(list[move.word]->size()) - move.spot.crossings;
+            child.crossings = parent.crossings + move.spot.crossings;
+        }
+        std::swap(grids, next);
+        count = made;
+    }
+
+    // The best grid of those with most words that the portrait board can show.
+    const BeamGrid* best = nullptr;
+    double bestValue = Nowhere;
+    for (size_t i = 0; i < count; ++i) {
+        const BeamGrid& g = grids[i];
+        const Board& b = g.board;
+        int height = b.maxR - b.minR + 1, width = b.maxC - b.minC + 1;
+        if (height > width + options.maxRowsOverCols) continue;
+        double value = GridValue(g.cells, g.crossings, b.placed.size(), height, width);
+        if (!best || b.placed.size() > best->board.placed.size() ||
+            (b.placed.size() == best->board.placed.size() && value > bestValue))
+            best = &g, bestValue = value;
+    }
+    Crossword c;
+    if (best) {
+        const Board& b = best->board;
+        c.rows = b.maxR - b.minR + 1;
+        c.cols = b.maxC - b.minC + 1;
+        for (const Put& p : b.placed)
+            c.words.push_back({*p.word, p.row - b.minR, p.col - b.minC, p.vertical});
+        if (c.words.size() == list.size()) return c;
+    }
+    // Some word found no place in the beam: the attempts may place more.
+    Crossword greedy = Layout(words, seed);
+    return greedy.words.size() > c.words.size() ? greedy : c;
+}
+
+Crossword CrosswordLayout::LayoutGrowing(const std::vector<std::string>& words, int largest,
+                                         uint64_t seed) const {
     largest = std::clamp(largest, 3, LargestSize);
     Options grown = options;
     grown.maxRows = std::min(grown.maxRows, largest);
     grown.maxCols = std::min(grown.maxCols, largest);
     Crossword best;
     for (;;) {
-        Crossword c = CrosswordLayout(grown).Layout(words, seed);
+        Crossword c = CrosswordLayout(grown).LayoutWhole(words, seed);
         if (c.words.size() > best.words.size()) best = std::move(c);
-        if (best.words.size() == words.size() || (grown.maxRows >= largest && grown.maxCols >= largest)) return best;
+        if (best.words.size() == words.size() || (grown.maxRows >= largest && grown.maxCols >= largest))
+            return best;
         grown.maxRows = std::min(largest, grown.maxRows + 2);
         grown.maxCols = std::min(largest, grown.maxCols + 2);
     }

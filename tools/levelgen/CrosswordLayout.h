@@ -36,9 +36,14 @@ public:
         return Layout(words, words.size(), seed);
     }
 
+    // Places every word if it can: a beam search over the placements that keeps the best few partial
+    // grids at each step, so that spots crossing two words are found where a greedy choice would
+    // miss them. Falls back to the attempts above when they place more words. Same words, same crossword.
+    Crossword LayoutWhole(const std::vector<std::string>& words, uint64_t seed = 1) const;
+
     // For authors' lists: the grid starts at the settings' size and grows two rows and columns at a
-    // time, up to largest, until every word is placed; the smallest grid that holds them all wins (or,
-    // when none does, the one that places most).
+    // time, up to largest, until every word is placed (by LayoutWhole); the smallest grid that holds them
+    // all wins (or, when none does, the one that places most).
     Crossword LayoutGrowing(const std::vector<std::string>& words, int largest, uint64_t seed = 1) const;
 
     const Options& Settings() const { return options; }
