@@ -29,11 +29,7 @@ std::string GridSize(int rows, int cols) {
 
 WordBoardGrid::WordBoardGrid() = default;
 
-WordBoardGrid::WordBoardGrid(const WordBoardGrid& other)
-    : WordBoard(other),
-      maxCellSize(other.maxCellSize),
-      cellSpacing(other.cellSpacing),
-      wordBoardCellTemplate(other.wordBoardCellTemplate) {}
+WordBoardGrid::WordBoardGrid(const WordBoardGrid& other) = default;
 
 WordBoardGrid::~WordBoardGrid() = default;
 
@@ -46,33 +42,34 @@ void WordBoardGrid::RemapReferences(const Engine::CloneMap& map) {
 }
 
 void WordBoardGrid::Initialize() {
-    cellPlacements.clear();
-    wordBoardCells.clear();
+    runtime->cellPlacements.clear();
+    runtime->wordBoardCells.clear();
 
     Engine::Scene& scene = GameObject().GetScene();
     // Placements are empty rectangles: they keep the grid's shape where no word passes.
-    cellTemplate = scene.CreateObject("cell_template", &GameObject());
-    cellTemplate->SetActive(false);
+    runtime->cellTemplate = scene.CreateObject("cell_template", &GameObject());
+    runtime->cellTemplate->SetActive(false);
 
     Engine::Object* poolContainer = ObjectPool::CreatePoolContainer(&GameObject(), "pool_container");
-    cellPlacementPool = std::make_unique<ObjectPool>(cellTemplate, kInitialPoolSize, poolContainer);
+    runtime->cellPlacementPool =
+        std::make_unique<ObjectPool>(runtime->cellTemplate, kInitialPoolSize, poolContainer);
     if (wordBoardCellTemplate)
-        wordBoardCellPool = std::make_unique<ObjectPool>(&wordBoardCellTemplate->GameObject(),
-                                                         kInitialPoolSize, poolContainer);
+        runtime->wordBoardCellPool = std::make_unique<ObjectPool>(&wordBoardCellTemplate->GameObject(),
+                                                                  kInitialPoolSize, poolContainer);
     else
         Engine::Log::Error("[WordBoardGrid] No cell template is set; the grid board cannot show levels.");
 
-    boardContainer = scene.CreateObject("board_container", &GameObject());
-    boardContainer->Rect().Place({0.5f, 0.5f}, {0, 0}, {0, 0});
-    boardContainer->AddComponent<Engine::GridLayout>();
-    auto* fitter = boardContainer->AddComponent<Engine::SizeFitter>();
+    runtime->boardContainer = scene.CreateObject("board_container", &GameObject());
+    runtime->boardContainer->Rect().Place({0.5f, 0.5f}, {0, 0}, {0, 0});
+    runtime->boardContainer->AddComponent<Engine::GridLayout>();
+    auto* fitter = runtime->boardContainer->AddComponent<Engine::SizeFitter>();
     fitter->horizontalFit = Engine::SizeFitter::Fit::PreferredSize;
     fitter->verticalFit = Engine::SizeFitter::Fit::PreferredSize;
 }
 
 void WordBoardGrid::Setup(const ActiveLevel& level, bool levelCompleted) {
     Clear();
-    if (!wordBoardCellPool || !boardContainer) {
+    if (!runtime->wordBoardCellPool || !runtime->boardContainer) {
         Engine::Log::Error("[WordBoardGrid] Setup before Initialize, or without a cell template.");
         return;
     }
@@ -89,31 +86,31 @@ void WordBoardGrid::SetupGridContainer(LevelData& levelData) {
     if (rows <= 0 || cols <= 0)
         throw std::runtime_error("[WordBoardGrid] The level " + levelData.Id() + " has a grid of " +
                                  GridSize(rows, cols) + " cells.");
-    gridRows = rows;
-    gridCols = cols;
+    runtime->gridRows = rows;
+    runtime->gridCols = cols;
     FitGridToBoard();
 }
 
 void WordBoardGrid::FitGridToBoard() {
     const Engine::Vector2 size = Rect().Size();
-    const auto rows = static_cast<float>(gridRows);
-    const auto cols = static_cast<float>(gridCols);
-    gridCellSize = std::min({maxCellSize, (size.y - cellSpacing * (rows - 1)) / rows,
-                             (size.x - cellSpacing * (cols - 1)) / cols});
+    const auto rows = static_cast<float>(runtime->gridRows);
+    const auto cols = static_cast<float>(runtime->gridCols);
+    runtime->gridCellSize = std::min({maxCellSize, (size.y - cellSpacing * (rows - 1)) / rows,
+                                      (size.x - cellSpacing * (cols - 1)) / cols});
 
-    auto* grid = boardContainer->GetComponent<Engine::GridLayout>();
+    auto* grid = runtime->boardContainer->GetComponent<Engine::GridLayout>();
     grid->constraint = Engine::GridLayout::Constraint::FixedColumnCount;
-    grid->constraintCount = gridCols;
-    grid->cellSize = {gridCellSize, gridCellSize};
+    grid->constraintCount = runtime->gridCols;
+    grid->cellSize = {runtime->gridCellSize, runtime->gridCellSize};
     grid->spacing = {cellSpacing, cellSpacing};
     grid->childAlignment = Engine::TextAnchor::UpperLeft;
     grid->MarkDirty();
 }
 
 void WordBoardGrid::OnRectTransformDimensionsChange() {
-    if (gridRows <= 0 || gridCols <= 0 || !boardContainer) return;
+    if (runtime->gridRows <= 0 || runtime->gridCols <= 0 || !runtime->boardContainer) return;
     FitGridToBoard();
-    for (const auto& row : wordBoardCells)
+    for (const auto& row : runtime->wordBoardCells)
         for (WordBoardCell* cell : row)
             if (cell) ScaleCell(*cell);
 }
@@ -122,7 +119,7 @@ void WordBoardGrid::ScaleCell(WordBoardCell& cell) const {
     // The cell keeps the template's size; the scale makes its longer side one grid cell.
     Engine::Vector2 size = cell.Rect().Size();
     float longest = std::max(size.x, size.y);
-    float scale = longest > 0 ? gridCellSize / longest : 1.0f;
+    float scale = longest > 0 ? runtime->gridCellSize / longest : 1.0f;
     // A flash or a wave in progress would settle back at the old size.
     for (auto type : {UIAnimation::Type::ScaleX, UIAnimation::Type::ScaleY})
         if (auto* running = UIAnimation::GetAnimation(&cell.GameObject(), type)) running->DestroyAnimation();
@@ -132,11 +129,11 @@ void WordBoardGrid::ScaleCell(WordBoardCell& cell) const {
 void WordBoardGrid::CreateCellPlacements(LevelData& levelData) {
     const int rows = levelData.BoardRows();
     const int cols = levelData.BoardCols();
-    cellPlacements.assign(static_cast<size_t>(rows), {});
+    runtime->cellPlacements.assign(static_cast<size_t>(rows), {});
     for (int r = 0; r < rows; ++r) {
-        auto& row = cellPlacements[static_cast<size_t>(r)];
+        auto& row = runtime->cellPlacements[static_cast<size_t>(r)];
         for (int c = 0; c < cols; ++c) {
-            Engine::Object* placement = cellPlacementPool->GetObject(boardContainer);
+            Engine::Object* placement = runtime->cellPlacementPool->GetObject(runtime->boardContainer);
             placement->SetName("cell_" + std::to_string(r) + "_" + std::to_string(c));
             row.push_back(placement);
         }
@@ -144,8 +141,9 @@ void WordBoardGrid::CreateCellPlacements(LevelData& levelData) {
 }
 
 void WordBoardGrid::CreateEmptyWordGridCellsList(LevelData& levelData) {
-    wordBoardCells.assign(static_cast<size_t>(levelData.BoardRows()),
-                          std::vector<WordBoardCell*>(static_cast<size_t>(levelData.BoardCols()), nullptr));
+    runtime->wordBoardCells.assign(
+        static_cast<size_t>(levelData.BoardRows()),
+        std::vector<WordBoardCell*>(static_cast<size_t>(levelData.BoardCols()), nullptr));
 }
 
 void WordBoardGrid::CreateWordGridCells(const ActiveLevel& level, bool levelCompleted) {
@@ -188,10 +186,10 @@ void WordBoardGrid::CreateWordGridCells(const ActiveLevel& level, const WordData
 }
 
 WordBoardCell* WordBoardGrid::CreateWordGridCell(int row, int col) {
-    auto& slot = wordBoardCells[static_cast<size_t>(row)][static_cast<size_t>(col)];
+    auto& slot = runtime->wordBoardCells[static_cast<size_t>(row)][static_cast<size_t>(col)];
     if (!slot) {
-        auto* cell = wordBoardCellPool->GetObject<WordBoardCell>(
-            cellPlacements[static_cast<size_t>(row)][static_cast<size_t>(col)]);
+        auto* cell = runtime->wordBoardCellPool->GetObject<WordBoardCell>(
+            runtime->cellPlacements[static_cast<size_t>(row)][static_cast<size_t>(col)]);
         if (!cell)
             throw std::logic_error("[WordBoardGrid] The cell template has no WordBoardCell component.");
         cell->SetRow(row);
@@ -207,11 +205,11 @@ WordBoardCell* WordBoardGrid::CreateWordGridCell(int row, int col) {
 }
 
 void WordBoardGrid::Clear() {
-    if (cellPlacementPool) cellPlacementPool->ReturnAllObjectsToPool();
-    if (wordBoardCellPool) wordBoardCellPool->ReturnAllObjectsToPool();
-    cellPlacements.clear();
-    wordBoardCells.clear();
-    gridRows = gridCols = 0;
+    if (runtime->cellPlacementPool) runtime->cellPlacementPool->ReturnAllObjectsToPool();
+    if (runtime->wordBoardCellPool) runtime->wordBoardCellPool->ReturnAllObjectsToPool();
+    runtime->cellPlacements.clear();
+    runtime->wordBoardCells.clear();
+    runtime->gridRows = runtime->gridCols = 0;
 }
 
 std::vector<WordBoardCell*> WordBoardGrid::GetWordGridCells(const WordData& wordData) {
@@ -219,9 +217,9 @@ std::vector<WordBoardCell*> WordBoardGrid::GetWordGridCells(const WordData& word
     for (int row = wordData.BoardRowStartIndex(); row <= wordData.BoardRowEndIndex(); ++row) {
         for (int col = wordData.BoardColStartIndex(); col <= wordData.BoardColEndIndex(); ++col) {
             WordBoardCell* cell = nullptr;
-            if (row >= 0 && col >= 0 && static_cast<size_t>(row) < wordBoardCells.size() &&
-                static_cast<size_t>(col) < wordBoardCells[static_cast<size_t>(row)].size())
-                cell = wordBoardCells[static_cast<size_t>(row)][static_cast<size_t>(col)];
+            if (row >= 0 && col >= 0 && static_cast<size_t>(row) < runtime->wordBoardCells.size() &&
+                static_cast<size_t>(col) < runtime->wordBoardCells[static_cast<size_t>(row)].size())
+                cell = runtime->wordBoardCells[static_cast<size_t>(row)][static_cast<size_t>(col)];
             if (!cell)
                 throw std::out_of_range("[WordBoardGrid] The word " + wordData.Word() +
                                         " is not on the board (no cell at row " + std::to_string(row) +
@@ -238,7 +236,7 @@ namespace ZedovIrod {
 
 std::vector<WordBoardCell*> WordBoardGrid::AllCells() const {
     std::vector<WordBoardCell*> all;
-    for (const auto& row : wordBoardCells)
+    for (const auto& row : runtime->wordBoardCells)
         for (WordBoardCell* cell : row)
             if (cell) all.push_back(cell);
     return all;

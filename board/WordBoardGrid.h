@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/WordBoard.h"
+#include "framework/RuntimeState.h"
 
 namespace Engine {
 class Object;
@@ -23,7 +24,7 @@ public:
     WordBoardCell* wordBoardCellTemplate = nullptr;
 
     WordBoardGrid();
-    WordBoardGrid(const WordBoardGrid& other);  // settings only; Initialize builds the rest
+    WordBoardGrid(const WordBoardGrid& other);  // settings only (defaulted): Initialize builds the rest
     ~WordBoardGrid() override;
 
     void Initialize() override;
@@ -34,10 +35,12 @@ public:
     std::vector<WordBoardCell*> AllCells() const override;
 
     // What the current level's setup built.
-    float GridCellSize() const { return gridCellSize; }
-    Engine::Object* BoardContainer() const { return boardContainer; }
-    const std::vector<std::vector<Engine::Object*>>& CellPlacements() const { return cellPlacements; }
-    const std::vector<std::vector<WordBoardCell*>>& WordBoardCells() const { return wordBoardCells; }
+    float GridCellSize() const { return runtime->gridCellSize; }
+    Engine::Object* BoardContainer() const { return runtime->boardContainer; }
+    const std::vector<std::vector<Engine::Object*>>& CellPlacements() const {
+        return runtime->cellPlacements;
+    }
+    const std::vector<std::vector<WordBoardCell*>>& WordBoardCells() const { return runtime->wordBoardCells; }
 
     std::unique_ptr<Engine::Component> Clone() const override;
     void RemapReferences(const Engine::CloneMap& map) override;
@@ -56,15 +59,19 @@ private:
     void CreateWordGridCells(const ActiveLevel& level, const WordData& wordData, bool levelCompleted);
     WordBoardCell* CreateWordGridCell(int row, int col);
 
-    std::unique_ptr<ObjectPool> cellPlacementPool;
-    std::unique_ptr<ObjectPool> wordBoardCellPool;
-    Engine::Object* cellTemplate = nullptr;
-    Engine::Object* boardContainer = nullptr;
-    float gridCellSize = 0;
-    int gridRows = 0;
-    int gridCols = 0;
-    std::vector<std::vector<Engine::Object*>> cellPlacements;
-    std::vector<std::vector<WordBoardCell*>> wordBoardCells;
+    // What Initialize and the setups build; a copy starts without it and builds its own.
+    struct Runtime {
+        std::unique_ptr<ObjectPool> cellPlacementPool;
+        std::unique_ptr<ObjectPool> wordBoardCellPool;
+        Engine::Object* cellTemplate = nullptr;
+        Engine::Object* boardContainer = nullptr;
+        float gridCellSize = 0;
+        int gridRows = 0;
+        int gridCols = 0;
+        std::vector<std::vector<Engine::Object*>> cellPlacements;
+        std::vector<std::vector<WordBoardCell*>> wordBoardCells;
+    };
+    Tolvik::RuntimeState<Runtime> runtime;
 };
 
 }  // namespace ZedovIrod

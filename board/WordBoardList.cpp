@@ -26,14 +26,7 @@ constexpr int kInitialPoolSize = 10;
 
 WordBoardList::WordBoardList() = default;
 
-WordBoardList::WordBoardList(const WordBoardList& other)
-    : WordBoard(other),
-      maxNumberOfColumns(other.maxNumberOfColumns),
-      preferredWordsPerColumn(other.preferredWordsPerColumn),
-      spaceBetweenLetters(other.spaceBetweenLetters),
-      spaceBetweenRows(other.spaceBetweenRows),
-      spaceBetweenColumns(other.spaceBetweenColumns),
-      wordBoardCellTemplate(other.wordBoardCellTemplate) {}
+WordBoardList::WordBoardList(const WordBoardList& other) = default;
 
 WordBoardList::~WordBoardList() = default;
 
@@ -90,7 +83,7 @@ Engine::Object* WordBoardList::CreateBoardContainer(Engine::Object* parent) {
 }
 
 void WordBoardList::Initialize() {
-    wordBoardCells.clear();
+    runtime->wordBoardCells.clear();
     Engine::Object* columnTemplate = CreateColumnContainerTemplate(&GameObject());
     Engine::Object* rowTemplate = CreateRowContainerTemplate(&GameObject());
     // One fixed-size slot per letter; the cell sits inside it and can shake without moving the row.
@@ -100,40 +93,42 @@ void WordBoardList::Initialize() {
 
     Engine::Object* poolContainer = ObjectPool::CreatePoolContainer(&GameObject(), "pool_container");
     if (wordBoardCellTemplate)
-        wordBoardCellPool = std::make_unique<ObjectPool>(&wordBoardCellTemplate->GameObject(),
-                                                         kInitialPoolSize, poolContainer);
+        runtime->wordBoardCellPool = std::make_unique<ObjectPool>(&wordBoardCellTemplate->GameObject(),
+                                                                  kInitialPoolSize, poolContainer);
     else
         Engine::Log::Error("[WordBoardList] No cell template is set; the list board cannot show levels.");
-    columnContainerPool = std::make_unique<ObjectPool>(columnTemplate, kInitialPoolSize, poolContainer);
-    rowContainerPool = std::make_unique<ObjectPool>(rowTemplate, kInitialPoolSize, poolContainer);
-    cellContainerPool = std::make_unique<ObjectPool>(cellTemplate, kInitialPoolSize, poolContainer);
+    runtime->columnContainerPool =
+        std::make_unique<ObjectPool>(columnTemplate, kInitialPoolSize, poolContainer);
+    runtime->rowContainerPool = std::make_unique<ObjectPool>(rowTemplate, kInitialPoolSize, poolContainer);
+    runtime->cellContainerPool = std::make_unique<ObjectPool>(cellTemplate, kInitialPoolSize, poolContainer);
 
-    boardContainer = CreateBoardContainer(&GameObject());
+    runtime->boardContainer = CreateBoardContainer(&GameObject());
 }
 
 void WordBoardList::OnRectTransformDimensionsChange() {
-    if (!boardContainer) return;
+    if (!runtime->boardContainer) return;
     // A new shape may want another split of the words; otherwise the list only scales again.
-    if (fitColumnsToBoard && shownLevel.levelData && ColumnCounts(shownLevel) != shownCounts) {
-        ActiveLevel level = shownLevel;
+    if (fitColumnsToBoard && runtime->shownLevel.levelData &&
+        ColumnCounts(runtime->shownLevel) != runtime->shownCounts) {
+        ActiveLevel level = runtime->shownLevel;
         Clear();
         CreateColumns(level, ColumnCounts(level));
         ShowFoundWords(level);
-        shownLevel = level;
+        runtime->shownLevel = level;
         return;
     }
-    if (auto* fit = boardContainer->GetComponent<FitInsideParent>()) fit->Refit();
+    if (auto* fit = runtime->boardContainer->GetComponent<FitInsideParent>()) fit->Refit();
 }
 
 void WordBoardList::Setup(const ActiveLevel& level, bool /*levelCompleted*/) {
     Clear();
-    if (!wordBoardCellPool || !boardContainer) {
+    if (!runtime->wordBoardCellPool || !runtime->boardContainer) {
         Engine::Log::Error("[WordBoardList] Setup before Initialize, or without a cell template.");
         return;
     }
     CreateWordList(level);
     ShowFoundWords(level);
-    shownLevel = level;
+    runtime->shownLevel = level;
 }
 
 void WordBoardList::CreateWordList(const ActiveLevel& level) {
@@ -228,18 +223,18 @@ void WordBoardList::CreateColumns(const ActiveLevel& level, const std::vector<in
     const int n = static_cast<int>(words.size());
     int next = 0;
     for (int count : counts) {
-        Engine::Object* column = columnContainerPool->GetObject(boardContainer);
+        Engine::Object* column = runtime->columnContainerPool->GetObject(runtime->boardContainer);
         for (int j = 0; j < count && next + j < n; ++j) {
             const std::string& text = words[static_cast<size_t>(next + j)].Word();
-            if (wordBoardCells.count(text))
+            if (runtime->wordBoardCells.count(text))
                 throw std::runtime_error("[WordBoardList] The level " + level.levelData->Id() +
                                          " has the word " + text + " twice.");
-            Engine::Object* row = rowContainerPool->GetObject(column);
-            wordBoardCells[text] = CreateWordBoardCells(level, next + j, row);
+            Engine::Object* row = runtime->rowContainerPool->GetObject(column);
+            runtime->wordBoardCells[text] = CreateWordBoardCells(level, next + j, row);
         }
         next += count;
     }
-    shownCounts = counts;
+    runtime->shownCounts = counts;
 }
 
 std::vector<WordBoardCell*> WordBoardList::CreateWordBoardCells(const ActiveLevel& level, int wordIndex,
@@ -260,8 +255,8 @@ std::vector<WordBoardCell*> WordBoardList::CreateWordBoardCells(const ActiveLeve
 
 WordBoardCell* WordBoardList::CreateWordBoardCell(Engine::Object* parent, char letter, bool hasCoin,
                                                   Engine::Color packColor) {
-    Engine::Object* slot = cellContainerPool->GetObject(parent);
-    auto* cell = wordBoardCellPool->GetObject<WordBoardCell>(slot);
+    Engine::Object* slot = runtime->cellContainerPool->GetObject(parent);
+    auto* cell = runtime->wordBoardCellPool->GetObject<WordBoardCell>(slot);
     if (!cell) throw std::logic_error("[WordBoardList] The cell template has no WordBoardCell component.");
 
     // The row lays out fixed-size slots of the cell's own size.
@@ -284,17 +279,17 @@ WordBoardCell* WordBoardList::CreateWordBoardCell(Engine::Object* parent, char l
 }
 
 void WordBoardList::Clear() {
-    for (auto* pool : {wordBoardCellPool.get(), cellContainerPool.get(), rowContainerPool.get(),
-                       columnContainerPool.get()})
+    for (auto* pool : {runtime->wordBoardCellPool.get(), runtime->cellContainerPool.get(),
+                       runtime->rowContainerPool.get(), runtime->columnContainerPool.get()})
         if (pool) pool->ReturnAllObjectsToPool();
-    wordBoardCells.clear();
-    shownLevel = {};
-    shownCounts.clear();
+    runtime->wordBoardCells.clear();
+    runtime->shownLevel = {};
+    runtime->shownCounts.clear();
 }
 
 std::vector<WordBoardCell*> WordBoardList::GetWordGridCells(const WordData& wordData) {
-    auto it = wordBoardCells.find(wordData.Word());
-    if (it == wordBoardCells.end())
+    auto it = runtime->wordBoardCells.find(wordData.Word());
+    if (it == runtime->wordBoardCells.end())
         throw std::out_of_range("[WordBoardList] The word " + wordData.Word() + " is not on the board.");
     return it->second;
 }
@@ -305,7 +300,8 @@ namespace ZedovIrod {
 
 std::vector<WordBoardCell*> WordBoardList::AllCells() const {
     std::vector<WordBoardCell*> all;
-    for (const auto& [word, cells] : wordBoardCells) all.insert(all.end(), cells.begin(), cells.end());
+    for (const auto& [word, cells] : runtime->wordBoardCells)
+        all.insert(all.end(), cells.begin(), cells.end());
     return all;
 }
 

@@ -8,6 +8,7 @@
 
 #include "board/WordBoard.h"
 #include "engine/Math.h"
+#include "framework/RuntimeState.h"
 #include "game/model/ActiveLevel.h"
 
 namespace Engine {
@@ -42,7 +43,7 @@ public:
                          Engine::Vector2 cellSize) const;
 
     WordBoardList();
-    WordBoardList(const WordBoardList& other);  // settings only; Initialize builds the rest
+    WordBoardList(const WordBoardList& other);  // settings only (defaulted): Initialize builds the rest
     ~WordBoardList() override;
 
     void Initialize() override;
@@ -52,9 +53,9 @@ public:
     std::vector<WordBoardCell*> GetWordGridCells(const WordData& wordData) override;
     std::vector<WordBoardCell*> AllCells() const override;
 
-    Engine::Object* BoardContainer() const { return boardContainer; }
+    Engine::Object* BoardContainer() const { return runtime->boardContainer; }
     const std::map<std::string, std::vector<WordBoardCell*>>& WordBoardCells() const {
-        return wordBoardCells;
+        return runtime->wordBoardCells;
     }
 
     std::unique_ptr<Engine::Component> Clone() const override;
@@ -76,14 +77,18 @@ private:
     WordBoardCell* CreateWordBoardCell(Engine::Object* parent, char letter, bool hasCoin,
                                        Engine::Color packColor);
 
-    std::unique_ptr<ObjectPool> wordBoardCellPool;
-    std::unique_ptr<ObjectPool> columnContainerPool;
-    std::unique_ptr<ObjectPool> rowContainerPool;
-    std::unique_ptr<ObjectPool> cellContainerPool;
-    Engine::Object* boardContainer = nullptr;
-    std::map<std::string, std::vector<WordBoardCell*>> wordBoardCells;
-    ActiveLevel shownLevel;  // kept to lay the list out again on a new board shape
-    std::vector<int> shownCounts;
+    // What Initialize and the setups build; a copy starts without it and builds its own.
+    struct Runtime {
+        std::unique_ptr<ObjectPool> wordBoardCellPool;
+        std::unique_ptr<ObjectPool> columnContainerPool;
+        std::unique_ptr<ObjectPool> rowContainerPool;
+        std::unique_ptr<ObjectPool> cellContainerPool;
+        Engine::Object* boardContainer = nullptr;
+        std::map<std::string, std::vector<WordBoardCell*>> wordBoardCells;
+        ActiveLevel shownLevel;  // kept to lay the list out again on a new board shape
+        std::vector<int> shownCounts;
+    };
+    Tolvik::RuntimeState<Runtime> runtime;
 };
 
 }  // namespace ZedovIrod

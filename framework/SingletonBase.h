@@ -55,7 +55,7 @@ public:
 
 protected:
     SingletonBase() = default;
-    SingletonBase(const SingletonBase& other) : Engine::Component(other) {}
+    SingletonBase(const SingletonBase& other) = default;
     ~SingletonBase() override {
         // A destroyed instance must not be handed out again (the next scene finds its own).
         if (instance && static_cast<const SingletonBase*>(instance) == this) instance = nullptr;

@@ -22,6 +22,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
+#include "framework/RuntimeState.h"
 
 namespace Tolvik::Detail {
 
@@ -45,7 +46,7 @@ public:
 
     UIAnimationCore() = default;
     // Copies settings and state; a pending delayed start stays with the original.
-    UIAnimationCore(const UIAnimationCore& other);
+    UIAnimationCore(const UIAnimationCore& other) = default;
 
     // Settings (design time or creation functions).
     std::string id;
@@ -143,7 +144,7 @@ private:
     Engine::Graphic* graphic = nullptr;
     Engine::AlphaGroup* alphaGroup = nullptr;
     bool alphaGroupAdded = false;
-    Engine::RoutineHandle delayRoutine;
+    RuntimeState<Engine::RoutineHandle> delayRoutine;  // the original's pending start, never a copy's
 };
 
 }  // namespace Tolvik::Detail

@@ -28,9 +28,9 @@ void UIAnimationCore<Derived>::Play() {
     if (useCurrentFrom) SetFromValue();
     if (startOnFirstFrame) UpdateAnimation(0);
     // A new run supersedes a delayed start that is still pending, so a retargeted animation restarts once.
-    StopRoutine(delayRoutine);
+    StopRoutine(*delayRoutine);
     if (startDelay > 0) {
-        delayRoutine = StartRoutine(PlayAnimationAfterDelay(startDelay));
+        *delayRoutine = StartRoutine(PlayAnimationAfterDelay(startDelay));
         return;
     }
     PlayAnimation();
@@ -428,33 +428,6 @@ const char* UIAnimationCore<Derived>::TypeName(Type type) {
     }
     return "Unknown";
 }
-
-template <class Derived>
-UIAnimationCore<Derived>::UIAnimationCore(const UIAnimationCore& other)
-    : Engine::Component(other),
-      id(other.id),
-      type(other.type),
-      loopType(other.loopType),
-      style(other.style),
-      duration(other.duration),
-      startDelay(other.startDelay),
-      startOnFirstFrame(other.startOnFirstFrame),
-      useCurrentFrom(other.useCurrentFrom),
-      playOnStart(other.playOnStart),
-      animationCurve(other.animationCurve),
-      fromValue(other.fromValue),
-      toValue(other.toValue),
-      fromColor(other.fromColor),
-      toColor(other.toColor),
-      destroyOnFinish(other.destroyOnFinish),
-      OnAnimationFinished(other.OnAnimationFinished),
-      isPlaying(other.isPlaying),
-      elapsedTime(other.elapsedTime),
-      isDestroyed(other.isDestroyed),
-      rectT(other.rectT),
-      graphic(other.graphic),
-      alphaGroup(other.alphaGroup),
-      alphaGroupAdded(other.alphaGroupAdded) {}
 
 template <class Derived>
 std::unique_ptr<Engine::Component> UIAnimationCore<Derived>::Clone() const {

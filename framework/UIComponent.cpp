@@ -5,8 +5,6 @@
 
 namespace Tolvik {
 
-UIComponent::UIComponent(const UIComponent& other) : Engine::Component(other), alphaGroup(other.alphaGroup) {}
-
 void UIComponent::RemapReferences(const Engine::CloneMap& map) {
     alphaGroup = map.Remap(alphaGroup);
 }
@@ -23,19 +21,19 @@ void UIComponent::StopRoutine(Engine::RoutineHandle& routine) {
 }
 
 void UIComponent::Shake(float origX, int shakeAmount, float shakeForce, float shakeAnimDuration) {
-    StopRoutine(shakeRoutine);
-    shakeRoutine = StartRoutine(ShakeRoutine(origX, shakeAmount, shakeForce, shakeAnimDuration));
+    StopRoutine(effects->shake);
+    effects->shake = StartRoutine(ShakeRoutine(origX, shakeAmount, shakeForce, shakeAnimDuration));
 }
 
 void UIComponent::Pulse(Engine::Vector3 origScale, int pulseAmount, float pulseForce,
                         float pulseAnimDuration) {
-    StopRoutine(pulseRoutine);
-    pulseRoutine = StartRoutine(PulseRoutine(origScale, pulseAmount, pulseForce, pulseAnimDuration));
+    StopRoutine(effects->pulse);
+    effects->pulse = StartRoutine(PulseRoutine(origScale, pulseAmount, pulseForce, pulseAnimDuration));
 }
 
 void UIComponent::Twist(int twistAmount, float twistForce, float twistAnimDuration) {
-    StopRoutine(twistRoutine);
-    twistRoutine = StartRoutine(TwistRoutine(twistAmount, twistForce, twistAnimDuration));
+    StopRoutine(effects->twist);
+    effects->twist = StartRoutine(TwistRoutine(twistAmount, twistForce, twistAnimDuration));
 }
 
 void UIComponent::ShakeLeft(float origX, float shakeAnimDuration, float shakeForce) {
@@ -56,7 +54,7 @@ Engine::Routine UIComponent::ShakeRoutine(float origX, int shakeAmount, float sh
         co_await Engine::Wait{shakeAnimDuration};
     }
     UIAnimation::PositionX(RectT(), origX, shakeAnimDuration)->Play();
-    shakeRoutine = {};
+    effects->shake = {};
 }
 
 Engine::Routine UIComponent::PulseRoutine(Engine::Vector3 origScale, int pulseAmount, float pulseForce,
@@ -70,7 +68,7 @@ Engine::Routine UIComponent::PulseRoutine(Engine::Vector3 origScale, int pulseAm
         UIAnimation::ScaleY(RectT(), origScale.y, half)->Play();
         co_await Engine::Wait{half};
     }
-    pulseRoutine = {};
+    effects->pulse = {};
 }
 
 Engine::Routine UIComponent::TwistRoutine(int twistAmount, float twistForce, float twistAnimDuration) {
@@ -84,7 +82,7 @@ Engine::Routine UIComponent::TwistRoutine(int twistAmount, float twistForce, flo
         co_await Engine::Wait{twistAnimDuration};
     }
     UIAnimation::RotationZ(RectT(), last, 0, twistAnimDuration)->Play();
-    twistRoutine = {};
+    effects->twist = {};
 }
 
 }  // namespace Tolvik

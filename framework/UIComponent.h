@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/RectTransform.h"
 #include "engine/Routine.h"
+#include "framework/RuntimeState.h"
 
 namespace Tolvik {
 
@@ -28,9 +29,8 @@ public:
 
 protected:
     UIComponent() = default;
-    UIComponent(const UIComponent& other);
+    UIComponent(const UIComponent& other) = default;  // a copy runs none of the original's effects
 
-    Engine::RoutineHandle shakeRoutine, pulseRoutine, twistRoutine;
     Engine::AlphaGroup* alphaGroup = nullptr;
 
 private:
@@ -40,6 +40,12 @@ private:
     Engine::Routine TwistRoutine(int twistAmount, float twistForce, float twistAnimDuration);
     void ShakeLeft(float origX, float shakeAnimDuration, float shakeForce);
     void ShakeRight(float origX, float shakeAnimDuration, float shakeForce);
+
+    // The effects running now, one of each kind at most.
+    struct Effects {
+        Engine::RoutineHandle shake, pulse, twist;
+    };
+    RuntimeState<Effects> effects;
 };
 
 }  // namespace Tolvik

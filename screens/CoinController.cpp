@@ -34,15 +34,7 @@ Engine::Vector2 CentredPositionIn(const Engine::RectTransform& parent, Engine::V
 
 CoinController::CoinController() = default;
 
-CoinController::CoinController(const CoinController& other)
-    : SingletonComponent<CoinController>(other),
-      coinsText(other.coinsText),
-      animateTo(other.animateTo),
-      animationContainer(other.animationContainer),
-      coinTemplate(other.coinTemplate),
-      animationDuration(other.animationDuration),
-      delayBetweenCoins(other.delayBetweenCoins),
-      shownCoins(other.shownCoins) {}
+CoinController::CoinController(const CoinController& other) = default;
 
 CoinController::~CoinController() = default;
 
@@ -63,7 +55,7 @@ void CoinController::Awake() {
 }
 
 void CoinController::Start() {
-    if (auto* game = GameController::QuietInstance(); game && gameSubscriptions.Empty()) {
+    if (auto* game = GameController::QuietInstance(); game && runtime->gameSubscriptions.Empty()) {
         Follow(*game);
         SetCoinsText(game->Coins());
     }
@@ -71,33 +63,34 @@ void CoinController::Start() {
 }
 
 void CoinController::Follow(GameController& game) {
-    gameSubscriptions.Clear();
-    gameSubscriptions.Add(game, game.OnCoinsChanged, [this](int coins) { SetCoinsText(coins); });
-    gameSubscriptions.Add(game, game.OnCoinsCollected,
-                          [this](int from, int to, const std::vector<Engine::RectTransform*>& rects) {
-                              AnimateCoins(from, to, rects);
-                          });
+    runtime->gameSubscriptions.Clear();
+    runtime->gameSubscriptions.Add(game, game.OnCoinsChanged, [this](int coins) { SetCoinsText(coins); });
+    runtime->gameSubscriptions.Add(
+        game, game.OnCoinsCollected,
+        [this](int from, int to, const std::vector<Engine::RectTransform*>& rects) {
+            AnimateCoins(from, to, rects);
+        });
 }
 
 void CoinController::OnDestroy() {
-    gameSubscriptions.Clear();
+    runtime->gameSubscriptions.Clear();
     // The scene destroys the clones with their container; the pool only forgets them.
-    coinPool.reset();
+    runtime->coinPool.reset();
 }
 
 bool CoinController::EnsurePool() {
-    if (coinPool) return true;
+    if (runtime->coinPool) return true;
     if (!coinTemplate && !animationContainer && !animateTo) return false;  // a counter without flights
     if (!coinTemplate || !animationContainer || !animateTo) {
-        if (!warnedUnconfigured) {
+        if (!runtime->warnedUnconfigured) {
             Engine::Log::Warning(
                 "[CoinController] Coins cannot fly without a coin template, an animation container and a "
                 "target; the counter counts up alone.");
-            warnedUnconfigured = true;
+            runtime->warnedUnconfigured = true;
         }
         return false;
     }
-    coinPool =
+    runtime->coinPool =
         std::make_unique<ObjectPool>(&coinTemplate->GameObject(), 1, &animationContainer->GameObject());
     return true;
 }
@@ -105,11 +98,11 @@ bool CoinController::EnsurePool() {
 void CoinController::SetCoinsText(int coins) {
     // The coin that lands last would show the balance the flights were started for; the balance is now
     // `coins`, so every coin still on its way moves by the difference.
-    auto last = std::max_element(landings.begin(), landings.end(),
+    auto last = std::max_element(runtime->landings.begin(), runtime->landings.end(),
                                  [](const Landing& a, const Landing& b) { return a.landsAt < b.landsAt; });
-    if (last != landings.end()) {
+    if (last != runtime->landings.end()) {
         const int difference = coins - last->amount;
-        for (Landing& landing : landings) landing.amount += difference;
+        for (Landing& landing : runtime->landings) landing.amount += difference;
     }
     ShowCoins(coins);
 }
@@ -133,19 +126,19 @@ void CoinController::AnimateCoins(int fromCoinAmount, int toCoinAmount,
 void CoinController::AnimateCoin(Engine::RectTransform* source, float startDelay, int amount) {
     // The counter lands on the amount even when no coin can be shown flying.
     const float landsIn = startDelay + animationDuration;
-    const int id = nextLandingId++;
-    landings.push_back({id, Engine::Time::Now() + double(landsIn), amount});
+    const int id = runtime->nextLandingId++;
+    runtime->landings.push_back({id, Engine::Time::Now() + double(landsIn), amount});
     StartRoutine(SetCoinsTextAfter(landsIn, id));
     if (!source || !EnsurePool()) return;
 
-    Engine::Object* coin = coinPool->GetObject();
+    Engine::Object* coin = runtime->coinPool->GetObject();
     UIAnimation::DestroyAllAnimations(coin);
     PlaceOver(*coin, *source);
 
     Engine::RectTransform* rect = &coin->Rect();
     const Engine::Vector2 target = CentredPositionIn(*animationContainer, WorldCentre(*animateTo));
     const Engine::Vector2 targetSize = animateTo->Size();
-    ObjectPool* pool = coinPool.get();
+    ObjectPool* pool = runtime->coinPool.get();
     UIAnimation* animations[] = {
         UIAnimation::PositionX(rect, target.x, animationDuration),
         UIAnimation::PositionY(rect, target.y, animationDuration),
@@ -190,11 +183,11 @@ void CoinController::PlaceOver(Engine::Object& coin, const Engine::RectTransform
 
 Engine::Routine CoinController::SetCoinsTextAfter(float seconds, int landing) {
     co_await Engine::Wait{seconds};
-    auto it =
-        std::find_if(landings.begin(), landings.end(), [&](const Landing& l) { return l.id == landing; });
-    if (it == landings.end()) co_return;
+    auto it = std::find_if(runtime->landings.begin(), runtime->landings.end(),
+                           [&](const Landing& l) { return l.id == landing; });
+    if (it == runtime->landings.end()) co_return;
     const int amount = it->amount;
-    landings.erase(it);
+    runtime->landings.erase(it);
     ShowCoins(amount);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Routine.h"
+#include "framework/RuntimeState.h"
 #include "framework/game/SingletonComponent.h"
 #include "game/GameController.h"
 
@@ -22,7 +23,8 @@ class ObjectPool;
 class CoinController : public SingletonComponent<CoinController> {
 public:
     CoinController();
-    CoinController(const CoinController& other);  // settings only; the pool is built when it first runs
+    CoinController(const CoinController& other);  // settings and the amount shown (defaulted): the pool is
+                                                  // built when it first runs
     ~CoinController() override;
 
     // Settings.
@@ -46,7 +48,7 @@ public:
 
     int ShownCoins() const { return shownCoins; }
     // The pool of flying coins (null until the controller first runs with a template and a container).
-    ObjectPool* CoinPool() const { return coinPool.get(); }
+    ObjectPool* CoinPool() const { return runtime->coinPool.get(); }
 
     std::unique_ptr<Engine::Component> Clone() const override;
     void RemapReferences(const Engine::CloneMap& map) override;
@@ -70,12 +72,16 @@ private:
         int amount;
     };
 
-    std::unique_ptr<ObjectPool> coinPool;
-    std::vector<Landing> landings;
-    int nextLandingId = 0;
+    // The pool, the coins in flight and the subscriptions; a copy starts without them.
+    struct Runtime {
+        std::unique_ptr<ObjectPool> coinPool;
+        std::vector<Landing> landings;
+        int nextLandingId = 0;
+        bool warnedUnconfigured = false;
+        GameSubscriptions gameSubscriptions;
+    };
+    Tolvik::RuntimeState<Runtime> runtime;
     int shownCoins = 0;
-    bool warnedUnconfigured = false;
-    GameSubscriptions gameSubscriptions;
 };
 
 }  // namespace ZedovIrod

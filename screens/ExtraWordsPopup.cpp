@@ -12,11 +12,7 @@ namespace ZedovIrod {
 
 ExtraWordsPopup::ExtraWordsPopup() = default;
 
-ExtraWordsPopup::ExtraWordsPopup(const ExtraWordsPopup& other)
-    : Popup(other),
-      noWordsContainer(other.noWordsContainer),
-      extraWordsListContainer(other.extraWordsListContainer),
-      extraWordsTextTemplate(other.extraWordsTextTemplate) {}
+ExtraWordsPopup::ExtraWordsPopup(const ExtraWordsPopup& other) = default;
 
 ExtraWordsPopup::~ExtraWordsPopup() = default;
 
@@ -33,7 +29,8 @@ void ExtraWordsPopup::Initialize() {
         Engine::Log::Error(std::string(kLogTag) + " no entry template or list container is set");
         return;
     }
-    extraWordsTextPool = std::make_unique<ObjectPool>(extraWordsTextTemplate, 1, extraWordsListContainer);
+    runtime->extraWordsTextPool =
+        std::make_unique<ObjectPool>(extraWordsTextTemplate, 1, extraWordsListContainer);
 }
 
 void ExtraWordsPopup::OnShowing(const Tolvik::PopupData& inData) {
@@ -50,15 +47,15 @@ void ExtraWordsPopup::OnShowing(const Tolvik::PopupData& inData) {
 
 void ExtraWordsPopup::SetupExtraWordsList(const std::vector<std::string>& extraWords) {
     if (noWordsContainer) noWordsContainer->SetActive(extraWords.empty());
-    shownEntries.clear();
-    if (!extraWordsTextPool) return;  // made only with a template and a container
-    extraWordsTextPool->ReturnAllObjectsToPool();
+    runtime->shownEntries.clear();
+    if (!runtime->extraWordsTextPool) return;  // made only with a template and a container
+    runtime->extraWordsTextPool->ReturnAllObjectsToPool();
     for (const std::string& word : extraWords) {
-        Engine::Object* entry = extraWordsTextPool->GetObject();
+        Engine::Object* entry = runtime->extraWordsTextPool->GetObject();
         auto* label = entry->GetComponentInChildren<Engine::Text>();
         if (!label) continue;
         label->SetText(word);
-        shownEntries.push_back(label);
+        runtime->shownEntries.push_back(label);
     }
     // A list that scrolls opens at its top.
     auto* scroll = extraWordsListContainer->GetComponentInParent<Engine::ScrollView>();

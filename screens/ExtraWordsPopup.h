@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/Popup.h"
+#include "framework/RuntimeState.h"
 
 namespace Engine {
 class Object;
@@ -27,7 +28,7 @@ public:
     Engine::Object* extraWordsTextTemplate = nullptr;   // one entry, cloned; its first label shows the word
 
     ExtraWordsPopup();
-    ExtraWordsPopup(const ExtraWordsPopup& other);  // settings only; Initialize makes the pool
+    ExtraWordsPopup(const ExtraWordsPopup& other);  // settings only (defaulted): Initialize makes the pool
     ~ExtraWordsPopup() override;
 
     void Initialize() override;
@@ -37,14 +38,18 @@ public:
     void OnTextItemClicked(int categoryIndex, const std::any& data);
 
     // The labels showing words, in list order.
-    const std::vector<Engine::Text*>& ShownEntries() const { return shownEntries; }
+    const std::vector<Engine::Text*>& ShownEntries() const { return runtime->shownEntries; }
 
     std::unique_ptr<Engine::Component> Clone() const override { return Engine::CloneAs(*this); }
     void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
-    std::unique_ptr<ObjectPool> extraWordsTextPool;
-    std::vector<Engine::Text*> shownEntries;
+    // What Initialize and the showing make; a copy starts without it.
+    struct Runtime {
+        std::unique_ptr<ObjectPool> extraWordsTextPool;
+        std::vector<Engine::Text*> shownEntries;
+    };
+    Tolvik::RuntimeState<Runtime> runtime;
 };
 
 }  // namespace ZedovIrod

@@ -48,34 +48,7 @@ bool IsHome(const std::string& screenId) {
 UIController::UIController() = default;
 UIController::~UIController() = default;
 
-UIController::UIController(const UIController& other)
-    : SingletonComponent(other),
-      gamePointsText(other.gamePointsText),
-      playButton(other.playButton),
-      playButtonText(other.playButtonText),
-      backgroundImage(other.backgroundImage),
-      mainBackgroundSprite(other.mainBackgroundSprite),
-      backgroundFadeDuration(other.backgroundFadeDuration),
-      packItemUITemplate(other.packItemUITemplate),
-      categoryItemUI(other.categoryItemUI),
-      packListContainer(other.packListContainer),
-      levelItemUITemplate(other.levelItemUITemplate),
-      levelListContainer(other.levelListContainer),
-      coinsPerHintText(other.coinsPerHintText),
-      coinsPerMultiHintText(other.coinsPerMultiHintText),
-      coinsPerTargetHintText(other.coinsPerTargetHintText),
-      hintSelectIconNormalColor(other.hintSelectIconNormalColor),
-      hintSelectIconActiveColor(other.hintSelectIconActiveColor),
-      hintSelectIcon(other.hintSelectIcon),
-      hintSelectOverlay(other.hintSelectOverlay),
-      topBarBackButton(other.topBarBackButton),
-      topBarPackText(other.topBarPackText),
-      topBarCategoryText(other.topBarCategoryText),
-      topBarLevelText(other.topBarLevelText),
-      topBarAnimDuration(other.topBarAnimDuration),
-      noticeText(other.noticeText),
-      noticePanel(other.noticePanel),
-      noticeDuration(other.noticeDuration) {}
+UIController::UIController(const UIController& other) = default;
 
 std::unique_ptr<Engine::Component> UIController::Clone() const {
     return Engine::CloneAs(*this);
@@ -110,12 +83,14 @@ void UIController::Awake() {
 }
 
 void UIController::Follow(GameController& game) {
-    gameSubscriptions.Clear();
-    gameSubscriptions.Add(game, game.OnLevelStarted, [this](const ActiveLevel&) { OnNewLevelStarted(); });
-    gameSubscriptions.Add(game, game.OnPlayerSelectingHintChanged,
-                          [this](bool) { UpdatePlayerSelectingHint(); });
-    gameSubscriptions.Add(game, game.OnWentHome, [this] { UpdateUI(); });
-    gameSubscriptions.Add(game, game.OnLeftCompletedLevel, [this] { ShowLevelListOfCurrentLevel(); });
+    runtime->gameSubscriptions.Clear();
+    runtime->gameSubscriptions.Add(game, game.OnLevelStarted,
+                                   [this](const ActiveLevel&) { OnNewLevelStarted(); });
+    runtime->gameSubscriptions.Add(game, game.OnPlayerSelectingHintChanged,
+                                   [this](bool) { UpdatePlayerSelectingHint(); });
+    runtime->gameSubscriptions.Add(game, game.OnWentHome, [this] { UpdateUI(); });
+    runtime->gameSubscriptions.Add(game, game.OnLeftCompletedLevel,
+                                   [this] { ShowLevelListOfCurrentLevel(); });
 }
 
 void UIController::Start() {
@@ -125,15 +100,15 @@ void UIController::Start() {
         Engine::Object* container = ObjectPool::CreatePoolContainer(&GameObject(), containerName);
         return std::make_unique<ObjectPool>(&original->GameObject(), 1, container);
     };
-    packItemUIPool = makePool(packItemUITemplate, "pack_item_pool_container");
-    categoryItemUIPool = makePool(categoryItemUI, "category_item_pool_container");
-    levelItemUIPool = makePool(levelItemUITemplate, "level_item_pool_container");
+    runtime->packItemUIPool = makePool(packItemUITemplate, "pack_item_pool_container");
+    runtime->categoryItemUIPool = makePool(categoryItemUI, "category_item_pool_container");
+    runtime->levelItemUIPool = makePool(levelItemUITemplate, "level_item_pool_container");
 
     auto* game = GameController::Instance();
-    if (game && gameSubscriptions.Empty()) Follow(*game);
+    if (game && runtime->gameSubscriptions.Empty()) Follow(*game);
     if (game && game->CurrentActiveLevel()) {
-        selectedPackInfo = game->CurrentActiveLevel()->packInfo;
-        selectedCategoryInfo = game->CurrentActiveLevel()->categoryInfo;
+        runtime->selectedPackInfo = game->CurrentActiveLevel()->packInfo;
+        runtime->selectedCategoryInfo = game->CurrentActiveLevel()->categoryInfo;
     }
     UpdateTexts();
     UpdateUI();
@@ -144,9 +119,9 @@ void UIController::Start() {
     if (auto* screens = Screens()) {
         SetTopBarShown(topBarLevelText ? &topBarLevelText->GameObject() : nullptr,
                        screens->CurrentScreenId() == kGameScreenId, false);
-        showingToken =
+        runtime->showingToken =
             screens->OnShowingScreen.Subscribe([this](const std::string& id) { OnScreenShowing(id); });
-        switchingToken = screens->OnSwitchingScreens.Subscribe(
+        runtime->switchingToken = screens->OnSwitchingScreens.Subscribe(
             [this](const std::string& from, const std::string& to) { OnSwitchingScreens(from, to); });
         if (IsHome(screens->CurrentScreenId())) OnScreenShowing(screens->CurrentScreenId());
     }
@@ -154,12 +129,12 @@ void UIController::Start() {
 }
 
 void UIController::OnDestroy() {
-    gameSubscriptions.Clear();
+    runtime->gameSubscriptions.Clear();
     if (auto* screens = Tolvik::ScreenManager::QuietInstance()) {
-        if (showingToken) screens->OnShowingScreen.Unsubscribe(showingToken);
-        if (switchingToken) screens->OnSwitchingScreens.Unsubscribe(switchingToken);
+        if (runtime->showingToken) screens->OnShowingScreen.Unsubscribe(runtime->showingToken);
+        if (runtime->switchingToken) screens->OnSwitchingScreens.Unsubscribe(runtime->switchingToken);
     }
-    showingToken = switchingToken = 0;
+    runtime->showingToken = runtime->switchingToken = 0;
 }
 
 void UIController::UpdateTexts() {
@@ -209,8 +184,8 @@ void UIController::OnNewLevelStarted() {
     auto* game = GameController::Instance();
     if (!game || !game->CurrentActiveLevel()) return;
     const ActiveLevel& level = *game->CurrentActiveLevel();
-    selectedPackInfo = level.packInfo;
-    selectedCategoryInfo = level.categoryInfo;
+    runtime->selectedPackInfo = level.packInfo;
+    runtime->selectedCategoryInfo = level.categoryInfo;
     if (topBarLevelText && level.levelData) topBarLevelText->SetText(LevelTitle(level));
     if (level.packInfo) SetBackground(level.packInfo->background);
     UpdateUI();
@@ -226,13 +201,13 @@ void UIController::UpdatePlayerSelectingHint() {
 
 void UIController::UpdatePackListItems() {
     auto* game = GameController::Instance();
-    if (!game || !packItemUIPool || !categoryItemUIPool || !packListContainer) return;
-    packItemUIPool->ReturnAllObjectsToPool();
-    categoryItemUIPool->ReturnAllObjectsToPool();
+    if (!game || !runtime->packItemUIPool || !runtime->categoryItemUIPool || !packListContainer) return;
+    runtime->packItemUIPool->ReturnAllObjectsToPool();
+    runtime->categoryItemUIPool->ReturnAllObjectsToPool();
     for (PackInfo& pack : game->PackInfos()) {
-        auto* item = packItemUIPool->GetObject<PackItemUI>(packListContainer);
+        auto* item = runtime->packItemUIPool->GetObject<PackItemUI>(packListContainer);
         if (!item) continue;
-        item->Setup(pack, *categoryItemUIPool);
+        item->Setup(pack, *runtime->categoryItemUIPool);
         item->OnCategorySelected = [this](PackInfo* packInfo, int index) {
             OnCategorySelected(packInfo, index);
         };
@@ -269,7 +244,7 @@ void UIController::ScrollIntoView(Engine::Object* content, float spanTop, float 
 
 void UIController::setScrollPosition() {
     auto* game = GameController::Instance();
-    if (!game || !packItemUIPool || !packListContainer) return;
+    if (!game || !runtime->packItemUIPool || !packListContainer) return;
     const int next = game->LastCompletedLevelNumber() + 1;
     Engine::Log::Info(std::string(kLogTag) + " Pack list scrolled to the category of level " +
                       std::to_string(next));
@@ -277,7 +252,7 @@ void UIController::setScrollPosition() {
     // The category holding the next level (the last one once everything is played) and its pack entry.
     CategoryItemUI* target = nullptr;
     PackItemUI* targetPack = nullptr;
-    for (Engine::Object* packObject : packItemUIPool->InstantiatedObjects()) {
+    for (Engine::Object* packObject : runtime->packItemUIPool->InstantiatedObjects()) {
         if (!packObject->ActiveSelf()) continue;
         auto* pack = packObject->GetComponent<PackItemUI>();
         for (CategoryItemUI* category : packObject->GetComponentsInChildren<CategoryItemUI>()) {
@@ -302,23 +277,23 @@ void UIController::OnCategorySelected(PackInfo* packInfo, int categoryIndex) {
     if (!packInfo || categoryIndex < 0 ||
         static_cast<size_t>(categoryIndex) >= packInfo->categoryInfos.size())
         return;
-    selectedPackInfo = packInfo;
-    selectedCategoryInfo = &packInfo->categoryInfos[static_cast<size_t>(categoryIndex)];
+    runtime->selectedPackInfo = packInfo;
+    runtime->selectedCategoryInfo = &packInfo->categoryInfos[static_cast<size_t>(categoryIndex)];
     SetBackground(packInfo->background);
     UpdateLevelListItems();
     if (auto* screens = Screens()) screens->Show(kLevelScreenId);
 }
 
 void UIController::UpdateLevelListItems() {
-    if (!levelItemUIPool || !levelListContainer) return;
-    levelItemUIPool->ReturnAllObjectsToPool();
-    if (!selectedPackInfo || !selectedCategoryInfo) return;
-    const auto& levels = selectedCategoryInfo->LevelDatas();
+    if (!runtime->levelItemUIPool || !levelListContainer) return;
+    runtime->levelItemUIPool->ReturnAllObjectsToPool();
+    if (!runtime->selectedPackInfo || !runtime->selectedCategoryInfo) return;
+    const auto& levels = runtime->selectedCategoryInfo->LevelDatas();
     LevelItemUI* nextItem = nullptr;
     for (size_t i = 0; i < levels.size(); ++i) {
-        auto* item = levelItemUIPool->GetObject<LevelItemUI>(levelListContainer);
+        auto* item = runtime->levelItemUIPool->GetObject<LevelItemUI>(levelListContainer);
         if (!item) continue;
-        item->Setup(*levels[i], selectedPackInfo->color);
+        item->Setup(*levels[i], runtime->selectedPackInfo->color);
         item->Index = static_cast<int>(i);
         item->OnListItemClicked = [this](int index, const std::any&) { OnLevelSelected(index); };
         if (item->IsNext()) nextItem = item;
@@ -335,11 +310,11 @@ void UIController::UpdateLevelListItems() {
 
 void UIController::OnLevelSelected(int index) {
     auto* game = GameController::Instance();
-    if (!game || !selectedPackInfo || !selectedCategoryInfo) return;
-    const auto& levels = selectedCategoryInfo->LevelDatas();
+    if (!game || !runtime->selectedPackInfo || !runtime->selectedCategoryInfo) return;
+    const auto& levels = runtime->selectedCategoryInfo->LevelDatas();
     if (index < 0 || static_cast<size_t>(index) >= levels.size()) return;
     const std::shared_ptr<LevelData> wanted = levels[static_cast<size_t>(index)];
-    game->StartLevel(*selectedPackInfo, *selectedCategoryInfo, index);
+    game->StartLevel(*runtime->selectedPackInfo, *runtime->selectedCategoryInfo, index);
     if (StartedLevel(wanted.get())) ShowGameScreen();
 }
 
@@ -349,40 +324,40 @@ void UIController::ShowLevelListOfCurrentLevel() {
     if (!game || !screens || !game->CurrentActiveLevel()) return;
     const ActiveLevel& level = *game->CurrentActiveLevel();
     if (!level.packInfo || !level.categoryInfo) return;
-    selectedPackInfo = level.packInfo;
-    selectedCategoryInfo = level.categoryInfo;
+    runtime->selectedPackInfo = level.packInfo;
+    runtime->selectedCategoryInfo = level.categoryInfo;
     UpdateLevelListItems();
     screens->ReturnTo(kLevelScreenId);
 }
 
 const std::string& UIController::BackgroundSprite() const {
-    return shownBackground;
+    return runtime->shownBackground;
 }
 
 void UIController::SetBackground(const std::string& sprite) {
-    if (!backgroundImage || shownBackground == sprite) return;
-    shownBackground = sprite;
-    if (!backgroundCopy) {
+    if (!backgroundImage || runtime->shownBackground == sprite) return;
+    runtime->shownBackground = sprite;
+    if (!runtime->backgroundCopy) {
         Engine::Object* copy =
             Engine::Instantiate(backgroundImage->GameObject(), &backgroundImage->GameObject());
         copy->SetName("background_copy");
         copy->Rect().Stretch();
-        backgroundCopy = copy->GetComponent<Engine::Image>();
-    } else if (!backgroundCopy->Sprite().empty()) {
+        runtime->backgroundCopy = copy->GetComponent<Engine::Image>();
+    } else if (!runtime->backgroundCopy->Sprite().empty()) {
         // A fade still running: its picture becomes the one underneath.
-        backgroundImage->SetSprite(backgroundCopy->Sprite());
+        backgroundImage->SetSprite(runtime->backgroundCopy->Sprite());
     }
-    backgroundCopy->SetSprite(sprite);
-    backgroundCopy->SetEnabled(true);
-    auto* fade = UIAnimation::Color(backgroundCopy, Engine::Color(1, 1, 1, 0), Engine::Color::White(),
-                                    backgroundFadeDuration);
+    runtime->backgroundCopy->SetSprite(sprite);
+    runtime->backgroundCopy->SetEnabled(true);
+    auto* fade = UIAnimation::Color(runtime->backgroundCopy, Engine::Color(1, 1, 1, 0),
+                                    Engine::Color::White(), backgroundFadeDuration);
     fade->startOnFirstFrame = true;
     // Faded in, the picture moves underneath and the copy stops drawing: one full-screen picture a
     // frame instead of two.
     fade->OnAnimationFinished = [this](Engine::Object*) {
-        backgroundImage->SetSprite(backgroundCopy->Sprite());
-        backgroundCopy->SetSprite("");
-        backgroundCopy->SetEnabled(false);
+        backgroundImage->SetSprite(runtime->backgroundCopy->Sprite());
+        runtime->backgroundCopy->SetSprite("");
+        runtime->backgroundCopy->SetEnabled(false);
     };
     fade->Play();
 }
@@ -428,9 +403,10 @@ void UIController::OnSwitchingScreens(const std::string& fromScreenId, const std
     Engine::Object* pack = topBarPackText ? &topBarPackText->GameObject() : nullptr;
     Engine::Object* category = topBarCategoryText ? &topBarCategoryText->GameObject() : nullptr;
     if (toScreenId == kLevelScreenId) {
-        if (topBarPackText && selectedPackInfo) topBarPackText->SetText(selectedPackInfo->packName);
-        if (topBarCategoryText && selectedCategoryInfo)
-            topBarCategoryText->SetText(selectedCategoryInfo->displayName);
+        if (topBarPackText && runtime->selectedPackInfo)
+            topBarPackText->SetText(runtime->selectedPackInfo->packName);
+        if (topBarCategoryText && runtime->selectedCategoryInfo)
+            topBarCategoryText->SetText(runtime->selectedCategoryInfo->displayName);
         SetTopBarShown(pack, true, true);
         SetTopBarShown(category, true, true);
     } else if (fromScreenId == kLevelScreenId) {
@@ -450,7 +426,7 @@ void UIController::OnSwitchingScreens(const std::string& fromScreenId, const std
 }
 
 void UIController::ShowNotice(const std::string& text) {
-    lastNotice = text;
+    runtime->lastNotice = text;
     Engine::Log::Info(std::string(kLogTag) + " Notice: " + text);
     if (!noticeText) return;
     noticeText->SetText(text);

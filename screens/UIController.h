@@ -9,6 +9,7 @@
 
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "framework/RuntimeState.h"
 #include "framework/game/SingletonComponent.h"
 #include "game/GameController.h"
 
@@ -64,7 +65,8 @@ public:
     float noticeDuration = 2.2f;
 
     UIController();
-    UIController(const UIController& other);  // settings only; the pools are made when it first runs
+    UIController(
+        const UIController& other);  // settings only (defaulted): the pools are made when it first runs
     ~UIController() override;
 
     // The play button's caption: "PLAY LEVEL n" for the next level to play.
@@ -92,19 +94,19 @@ public:
     void OnScreenShowing(const std::string& screenId);
     void OnSwitchingScreens(const std::string& fromScreenId, const std::string& toScreenId);
     void ShowNotice(const std::string& text);
-    const std::string& LastNotice() const { return lastNotice; }
+    const std::string& LastNotice() const { return runtime->lastNotice; }
 
     // Follows the controller's level starts, targeted-hint mode and return home; done by itself when it
     // wakes in a scene that has a game controller.
     void Follow(GameController& game);
 
-    const PackInfo* SelectedPackInfo() const { return selectedPackInfo; }
-    const CategoryInfo* SelectedCategoryInfo() const { return selectedCategoryInfo; }
+    const PackInfo* SelectedPackInfo() const { return runtime->selectedPackInfo; }
+    const CategoryInfo* SelectedCategoryInfo() const { return runtime->selectedCategoryInfo; }
     // The picture on top of the background.
     const std::string& BackgroundSprite() const;
-    ObjectPool* PackItemPool() const { return packItemUIPool.get(); }
-    ObjectPool* CategoryItemPool() const { return categoryItemUIPool.get(); }
-    ObjectPool* LevelItemPool() const { return levelItemUIPool.get(); }
+    ObjectPool* PackItemPool() const { return runtime->packItemUIPool.get(); }
+    ObjectPool* CategoryItemPool() const { return runtime->categoryItemUIPool.get(); }
+    ObjectPool* LevelItemPool() const { return runtime->levelItemUIPool.get(); }
 
     std::unique_ptr<Engine::Component> Clone() const override;
     void RemapReferences(const Engine::CloneMap& map) override;
@@ -126,16 +128,20 @@ private:
     static void ScrollIntoView(Engine::Object* content, float spanTop, float spanBottom);
     static float DistanceBelowTop(Engine::Object* content, Engine::Object* item, bool bottomEdge);
 
-    std::unique_ptr<ObjectPool> packItemUIPool;
-    std::unique_ptr<ObjectPool> categoryItemUIPool;
-    std::unique_ptr<ObjectPool> levelItemUIPool;
-    PackInfo* selectedPackInfo = nullptr;
-    CategoryInfo* selectedCategoryInfo = nullptr;
-    Engine::Image* backgroundCopy = nullptr;
-    std::string shownBackground;  // the picture last asked for (on top, or fading in)
-    GameSubscriptions gameSubscriptions;
-    std::string lastNotice;
-    uint64_t showingToken = 0, switchingToken = 0;
+    // What the screens make and choose while the game runs; a copy starts without it.
+    struct Runtime {
+        std::unique_ptr<ObjectPool> packItemUIPool;
+        std::unique_ptr<ObjectPool> categoryItemUIPool;
+        std::unique_ptr<ObjectPool> levelItemUIPool;
+        PackInfo* selectedPackInfo = nullptr;
+        CategoryInfo* selectedCategoryInfo = nullptr;
+        Engine::Image* backgroundCopy = nullptr;
+        std::string shownBackground;  // the picture last asked for (on top, or fading in)
+        GameSubscriptions gameSubscriptions;
+        std::string lastNotice;
+        uint64_t showingToken = 0, switchingToken = 0;
+    };
+    Tolvik::RuntimeState<Runtime> runtime;
 };
 
 }  // namespace ZedovIrod

@@ -47,15 +47,7 @@ void PlayLetterSound() {
 
 LetterWheel::LetterWheel() = default;
 
-LetterWheel::LetterWheel(const LetterWheel& other)
-    : UIComponent(other),
-      uiLine(other.uiLine),
-      letterUITemplate(other.letterUITemplate),
-      selectThreshold(other.selectThreshold),
-      lineFollowsFinger(other.lineFollowsFinger),
-      normalTextColor(other.normalTextColor),
-      selectedTextColor(other.selectedTextColor),
-      scaleInfos(other.scaleInfos) {}
+LetterWheel::LetterWheel(const LetterWheel& other) = default;
 
 LetterWheel::~LetterWheel() = default;
 
@@ -78,11 +70,11 @@ std::vector<LetterWheel::ScaleInfo> LetterWheel::RecommendedScaleInfos() {
 void LetterWheel::Initialize() {
     Engine::Object* container = ObjectPool::CreatePoolContainer(&GameObject(), "pool_container");
     if (letterUITemplate)
-        letterUIPool = std::make_unique<ObjectPool>(&letterUITemplate->GameObject(), 3, container);
+        runtime->letterUIPool = std::make_unique<ObjectPool>(&letterUITemplate->GameObject(), 3, container);
     else
         Engine::Log::Error("[LetterWheel] No letter template is set; the wheel cannot show letters.");
-    letterUIs.clear();
-    selectedLetterUIs.clear();
+    runtime->letterUIs.clear();
+    runtime->selectedLetterUIs.clear();
 }
 
 void LetterWheel::Setup(const ActiveLevel& level) {
@@ -104,22 +96,22 @@ void LetterWheel::Setup(const ActiveLevel& level) {
 
 void LetterWheel::ResetLetterWheel() {
     // A drag or a scramble of the old letters ends with them: the new letters start idle and in place.
-    if (!selectedLetterUIs.empty()) {
-        for (auto* letter : selectedLetterUIs) SetLetterSelected(*letter, false);
-        selectedLetterUIs.clear();
+    if (!runtime->selectedLetterUIs.empty()) {
+        for (auto* letter : runtime->selectedLetterUIs) SetLetterSelected(*letter, false);
+        runtime->selectedLetterUIs.clear();
         UpdateLine();
     }
     StopAllRoutines();
-    isAnimatingLetters = false;
-    state = State::Idle;
-    activePointerId.reset();
+    runtime->isAnimatingLetters = false;
+    runtime->state = State::Idle;
+    runtime->activePointerId.reset();
 
-    for (auto* letter : letterUIs) {
+    for (auto* letter : runtime->letterUIs) {
         UIAnimation::DestroyAllAnimations(&letter->GameObject());
-        if (letterUIPool) letterUIPool->ReturnObjectToPool(&letter->GameObject());
+        if (runtime->letterUIPool) runtime->letterUIPool->ReturnObjectToPool(&letter->GameObject());
     }
-    letterUIs.clear();
-    selectedLetterUIs.clear();
+    runtime->letterUIs.clear();
+    runtime->selectedLetterUIs.clear();
 }
 
 const LetterWheel::ScaleInfo* LetterWheel::GetScaleInfo(int letterCount) const {
@@ -130,13 +122,13 @@ const LetterWheel::ScaleInfo* LetterWheel::GetScaleInfo(int letterCount) const {
 
 void LetterWheel::CreateLetters(const std::string& letters, Engine::Color packColor,
                                 const ScaleInfo* scaleInfo) {
-    if (!letterUIPool) {
+    if (!runtime->letterUIPool) {
         Engine::Log::Error("[LetterWheel] Setup before Initialize, or without a letter template.");
         return;
     }
     const float scale = scaleInfo ? scaleInfo->letterScale : 1.0f;
     for (const auto& character : SplitLetters(letters)) {
-        auto* letter = letterUIPool->GetObject<LetterUI>(&GameObject());
+        auto* letter = runtime->letterUIPool->GetObject<LetterUI>(&GameObject());
         if (!letter) {
             Engine::Log::Error("[LetterWheel] The letter template has no LetterUI component.");
             return;
@@ -147,7 +139,7 @@ void LetterWheel::CreateLetters(const std::string& letters, Engine::Color packCo
         }
         if (letter->selectedIndicator) letter->selectedIndicator->SetColor(packColor);
         letter->Rect().SetLocalScale({scale, scale, 1});
-        letterUIs.push_back(letter);
+        runtime->letterUIs.push_back(letter);
     }
     Scramble(Animate::No);
 }
@@ -157,27 +149,28 @@ void LetterWheel::Scramble() {
 }
 
 void LetterWheel::Scramble(Animate animate) {
-    if (state != State::Idle || isAnimatingLetters) return;
+    if (runtime->state != State::Idle || runtime->isAnimatingLetters) return;
     auto slots = PickRandomPositionsForLetters();
     if (animate == Animate::No) {
-        for (size_t i = 0; i < letterUIs.size(); ++i) letterUIs[i]->Rect().SetAnchoredPosition(slots[i]);
+        for (size_t i = 0; i < runtime->letterUIs.size(); ++i)
+            runtime->letterUIs[i]->Rect().SetAnchoredPosition(slots[i]);
         return;
     }
     StartRoutine(AnimateLettersTo(std::move(slots)));
 }
 
 Engine::Routine LetterWheel::AnimateLettersTo(std::vector<Vector2> slots) {
-    isAnimatingLetters = true;
-    for (size_t i = 0; i < letterUIs.size(); ++i) {
-        auto* x = UIAnimation::PositionX(letterUIs[i]->RectT(), slots[i].x, scrambleDuration);
+    runtime->isAnimatingLetters = true;
+    for (size_t i = 0; i < runtime->letterUIs.size(); ++i) {
+        auto* x = UIAnimation::PositionX(runtime->letterUIs[i]->RectT(), slots[i].x, scrambleDuration);
         x->style = UIAnimation::Style::EaseOut;
         x->Play();
-        auto* y = UIAnimation::PositionY(letterUIs[i]->RectT(), slots[i].y, scrambleDuration);
+        auto* y = UIAnimation::PositionY(runtime->letterUIs[i]->RectT(), slots[i].y, scrambleDuration);
         y->style = UIAnimation::Style::EaseOut;
         y->Play();
     }
     co_await Engine::Wait{scrambleDuration};
-    isAnimatingLetters = false;
+    runtime->isAnimatingLetters = false;
 }
 
 std::vector<Vector2> LetterWheel::GetLetterPositions(int letterCount) const {
@@ -193,7 +186,7 @@ std::vector<Vector2> LetterWheel::GetLetterPositions(int letterCount) const {
 }
 
 std::vector<Vector2> LetterWheel::PickRandomPositionsForLetters() const {
-    const int n = static_cast<int>(letterUIs.size());
+    const int n = static_cast<int>(runtime->letterUIs.size());
     auto slots = GetLetterPositions(n);
     if (n <= 1) return slots;
     for (int k = 0; k < 10 * n; ++k) {
@@ -202,34 +195,34 @@ std::vector<Vector2> LetterWheel::PickRandomPositionsForLetters() const {
         std::swap(slots[static_cast<size_t>(i)], slots[static_cast<size_t>(j)]);
     }
     // The first letter always moves, so a shuffle is always visible.
-    if (Vector2::Distance(slots[0], letterUIs[0]->Rect().AnchoredPosition()) < 1)
+    if (Vector2::Distance(slots[0], runtime->letterUIs[0]->Rect().AnchoredPosition()) < 1)
         std::swap(slots[0], slots[static_cast<size_t>(Engine::Random::Range(1, n))]);
     return slots;
 }
 
 void LetterWheel::OnPointerDown(Engine::PointerEventData& e) {
-    if (activePointerId) return;  // one finger spells at a time
-    activePointerId = e.pointerId;
-    state = State::Selecting;
+    if (runtime->activePointerId) return;  // one finger spells at a time
+    runtime->activePointerId = e.pointerId;
+    runtime->state = State::Selecting;
     UpdateDrag(e.position);
 }
 
 void LetterWheel::OnDrag(Engine::PointerEventData& e) {
-    if (activePointerId != e.pointerId) return;
+    if (runtime->activePointerId != e.pointerId) return;
     UpdateDrag(e.position);
 }
 
 void LetterWheel::OnPointerUp(Engine::PointerEventData& e) {
-    if (activePointerId != e.pointerId) return;
-    activePointerId.reset();
-    state = State::Idle;
+    if (runtime->activePointerId != e.pointerId) return;
+    runtime->activePointerId.reset();
+    runtime->state = State::Idle;
     std::string word = GetSelectedWord();
     if (OnWordSelected.HasSubscribers() && !word.empty()) OnWordSelected.Raise(word);
     ClearSelectedLetters();
 }
 
 void LetterWheel::UpdateDrag(Vector2 screenPoint) {
-    if (isAnimatingLetters) return;
+    if (runtime->isAnimatingLetters) return;
     Vector2 local;
     Rect().ScreenPointToLocalPoint(screenPoint, local);
     // Letters and the line are placed relative to the wheel's centre.
@@ -239,23 +232,24 @@ void LetterWheel::UpdateDrag(Vector2 screenPoint) {
 }
 
 void LetterWheel::UpdateSelectedLetters(Vector2 p) {
-    for (auto* letter : letterUIs) {
+    for (auto* letter : runtime->letterUIs) {
         bool inReach = Vector2::Distance(p, letter->Rect().AnchoredPosition()) <= selectThreshold;
         if (!inReach) continue;
-        auto it = std::find(selectedLetterUIs.begin(), selectedLetterUIs.end(), letter);
-        if (it == selectedLetterUIs.end()) {
+        auto it = std::find(runtime->selectedLetterUIs.begin(), runtime->selectedLetterUIs.end(), letter);
+        if (it == runtime->selectedLetterUIs.end()) {
             AddSelectedLetter(letter);
-        } else if (selectedLetterUIs.size() >= 2 &&
-                   selectedLetterUIs[selectedLetterUIs.size() - 2] == letter) {
+        } else if (runtime->selectedLetterUIs.size() >= 2 &&
+                   runtime->selectedLetterUIs[runtime->selectedLetterUIs.size() - 2] == letter) {
             // Back onto the letter before the last: the player takes the last one off.
-            Engine::Log::Info("selectedLetterUIs.Count： " + std::to_string(selectedLetterUIs.size()));
+            Engine::Log::Info("selectedLetterUIs.Count： " +
+                              std::to_string(runtime->selectedLetterUIs.size()));
             RemoveLastSelectedLetter();
         }
     }
 }
 
 void LetterWheel::AddSelectedLetter(LetterUI* letter) {
-    selectedLetterUIs.push_back(letter);
+    runtime->selectedLetterUIs.push_back(letter);
     SetLetterSelected(*letter, true);
     UpdateLine();
     OnSelectedLettersUpdated.Raise(GetSelectedWord());
@@ -263,9 +257,9 @@ void LetterWheel::AddSelectedLetter(LetterUI* letter) {
 }
 
 void LetterWheel::RemoveLastSelectedLetter() {
-    LetterUI* last = selectedLetterUIs.back();
+    LetterUI* last = runtime->selectedLetterUIs.back();
     SetLetterSelected(*last, false);
-    selectedLetterUIs.pop_back();
+    runtime->selectedLetterUIs.pop_back();
     UpdateLine();
     OnSelectedLettersUpdated.Raise(GetSelectedWord());
     PlayLetterSound();
@@ -278,29 +272,29 @@ void LetterWheel::SetLetterSelected(LetterUI& letter, bool selected) {
 
 std::string LetterWheel::GetSelectedWord() const {
     std::string word;
-    for (auto* letter : selectedLetterUIs)
+    for (auto* letter : runtime->selectedLetterUIs)
         if (letter->letterText) word += letter->letterText->GetText();
     return word;
 }
 
 bool LetterWheel::CancelSelection() {
-    if (!activePointerId) return false;
-    activePointerId.reset();  // the rest of that drag, and its up, are no longer ours
-    state = State::Idle;
+    if (!runtime->activePointerId) return false;
+    runtime->activePointerId.reset();  // the rest of that drag, and its up, are no longer ours
+    runtime->state = State::Idle;
     ClearSelectedLetters();
     return true;
 }
 
 void LetterWheel::ClearSelectedLetters() {
-    for (auto* letter : selectedLetterUIs) SetLetterSelected(*letter, false);
-    selectedLetterUIs.clear();
+    for (auto* letter : runtime->selectedLetterUIs) SetLetterSelected(*letter, false);
+    runtime->selectedLetterUIs.clear();
     UpdateLine();
 }
 
 std::vector<Vector2> LetterWheel::SelectedLetterPoints() const {
     std::vector<Vector2> points;
-    points.reserve(selectedLetterUIs.size() + 1);
-    for (auto* letter : selectedLetterUIs) points.push_back(letter->Rect().AnchoredPosition());
+    points.reserve(runtime->selectedLetterUIs.size() + 1);
+    for (auto* letter : runtime->selectedLetterUIs) points.push_back(letter->Rect().AnchoredPosition());
     return points;
 }
 
@@ -318,9 +312,9 @@ void LetterWheel::UpdateLine(Vector2 fingerPoint) {
 
 void LetterWheel::OnDisable() {
     // Routines stop with the object, and the finger's up may never come: nothing may stay locked.
-    isAnimatingLetters = false;
-    state = State::Idle;
-    activePointerId.reset();
+    runtime->isAnimatingLetters = false;
+    runtime->state = State::Idle;
+    runtime->activePointerId.reset();
     ClearSelectedLetters();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/Math.h"
 #include "engine/PointerEvents.h"
 #include "engine/Routine.h"
+#include "framework/RuntimeState.h"
 #include "framework/game/UIComponent.h"
 
 namespace ZedovIrod {
@@ -56,7 +57,7 @@ public:
     Engine::Event<const std::string&> OnSelectedLettersUpdated;
 
     LetterWheel();
-    LetterWheel(const LetterWheel& other);  // settings only; Initialize builds the rest
+    LetterWheel(const LetterWheel& other);  // settings only (defaulted): Initialize builds the rest
     ~LetterWheel() override;
 
     void Initialize();
@@ -81,10 +82,10 @@ public:
     void OnDrag(Engine::PointerEventData& e) override;
     void OnPointerUp(Engine::PointerEventData& e) override;
 
-    const std::vector<LetterUI*>& LetterUIs() const { return letterUIs; }
-    const std::vector<LetterUI*>& SelectedLetterUIs() const { return selectedLetterUIs; }
-    State CurrentState() const { return state; }
-    bool IsAnimatingLetters() const { return isAnimatingLetters; }
+    const std::vector<LetterUI*>& LetterUIs() const { return runtime->letterUIs; }
+    const std::vector<LetterUI*>& SelectedLetterUIs() const { return runtime->selectedLetterUIs; }
+    State CurrentState() const { return runtime->state; }
+    bool IsAnimatingLetters() const { return runtime->isAnimatingLetters; }
 
     // A table that suits a wheel of about 600 units on the reference canvas, for 2 to 10 letters.
     static std::vector<ScaleInfo> RecommendedScaleInfos();
@@ -108,12 +109,16 @@ private:
     void UpdateLine(Engine::Vector2 fingerPoint);
     void SetLetterSelected(LetterUI& letter, bool selected);
 
-    std::unique_ptr<ObjectPool> letterUIPool;
-    std::vector<LetterUI*> letterUIs;
-    std::vector<LetterUI*> selectedLetterUIs;
-    State state = State::Idle;
-    bool isAnimatingLetters = false;
-    std::optional<int> activePointerId;  // the finger that is spelling
+    // What Initialize, the setups and the finger make; a copy starts without it.
+    struct Runtime {
+        std::unique_ptr<ObjectPool> letterUIPool;
+        std::vector<LetterUI*> letterUIs;
+        std::vector<LetterUI*> selectedLetterUIs;
+        State state = State::Idle;
+        bool isAnimatingLetters = false;
+        std::optional<int> activePointerId;  // the finger that is spelling
+    };
+    Tolvik::RuntimeState<Runtime> runtime;
 };
 
 }  // namespace ZedovIrod

@@ -234,5 +234,34 @@ TEST_F(WordBoardTest, AWordNotOnTheBoardIsAnError) {
     EXPECT_THROW(s.grid->ShowWord(BoardScene::Word(other, "DOG")), std::out_of_range);
 }
 
+TEST_F(WordBoardTest, AClonedBoardTakesEverySettingAndNoneOfTheCellsBuilt) {
+    s.grid->maxCellSize = 90;
+    s.grid->cellSpacing = 3;
+    s.list->fitColumnsToBoard = true;
+    s.list->maxNumberOfColumns = 2;
+    s.list->spaceBetweenRows = 7;
+    ActiveLevel grid = s.GridLevel(3, 3, Crossing());
+    ActiveLevel list = s.ListLevel({{"CAT"}, {"TEN"}});
+    s.grid->Setup(grid);
+    s.list->Setup(list);
+
+    auto* gridCopy = Engine::Instantiate(s.grid->GameObject(), s.canvas)->GetComponent<WordBoardGrid>();
+    auto* listCopy = Engine::Instantiate(s.list->GameObject(), s.canvas)->GetComponent<WordBoardList>();
+    ASSERT_TRUE(gridCopy && listCopy);
+    EXPECT_EQ(gridCopy->maxCellSize, 90);
+    EXPECT_EQ(gridCopy->cellSpacing, 3);
+    EXPECT_EQ(gridCopy->wordBoardCellTemplate, s.cellTemplate) << "the template lies outside the board";
+    EXPECT_TRUE(listCopy->fitColumnsToBoard);
+    EXPECT_EQ(listCopy->maxNumberOfColumns, 2);
+    EXPECT_EQ(listCopy->spaceBetweenRows, 7);
+    // The built board stays with the original: the copy builds its own when it is initialised.
+    EXPECT_TRUE(gridCopy->WordBoardCells().empty());
+    EXPECT_EQ(gridCopy->BoardContainer(), nullptr);
+    EXPECT_EQ(gridCopy->GridCellSize(), 0);
+    EXPECT_TRUE(listCopy->WordBoardCells().empty());
+    EXPECT_EQ(listCopy->BoardContainer(), nullptr);
+    EXPECT_FALSE(listCopy->OnWordBoardCellClicked.HasSubscribers());
+}
+
 }  // namespace
 }  // namespace ZedovIrod
