@@ -149,10 +149,13 @@ bool FileIo::WriteAtomically(const std::string& path, const std::string& text, s
     return true;
 }
 
-std::string FileIo::MoveAside(const std::string& path, const std::string& reason, std::string& error) {
+std::string FileIo::MoveAside(const std::string& path, const std::string& reason, std::string& error,
+                              AsideName naming) {
     const fs::path original(path);
-    const std::string base = (original.parent_path() / original.stem()).string() + "." + reason + "-" + UtcStamp();
-    const std::string extension = original.extension().string();
+    const bool wholeName = naming == AsideName::AfterWholeName;
+    const std::string base = (wholeName ? original : original.parent_path() / original.stem()).string() +
+                             "." + reason + "-" + UtcStamp();
+    const std::string extension = wholeName ? std::string() : original.extension().string();
     for (int n = 0; n < 1000; ++n) {
         std::string candidate = base + (n ? "-" + std::to_string(n) : std::string()) + extension;
         // RENAME_NOREPLACE: never replace a file kept aside earlier, even one made a moment ago.

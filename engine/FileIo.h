@@ -27,8 +27,12 @@ public:
     static bool WriteAtomically(const std::string& path, const std::string& text, std::string& error);
 
     // Renames the file to "<stem>.<reason>-<yyyyMMdd-HHmmss>[-n]<extension>" beside it (UTC), never
-    // over an existing file. Answers the new path, or empty (with the reason in error) when it failed.
-    static std::string MoveAside(const std::string& path, const std::string& reason, std::string& error);
+    // over an existing file; AfterWholeName keeps the whole name in front instead:
+    // "<name>.<reason>-<yyyyMMdd-HHmmss>[-n]". Answers the new path, or empty (with the reason in
+    // error) when it failed.
+    enum class AsideName { BeforeExtension, AfterWholeName };
+    static std::string MoveAside(const std::string& path, const std::string& reason, std::string& error,
+                                 AsideName naming = AsideName::BeforeExtension);
 
     static bool Exists(const std::string& path);  // a regular file is there
 

@@ -1,13 +1,12 @@
 #include "game/GameController.h"
 
-#include <ctime>
 #include <filesystem>
-#include <fstream>
 
 #include "ads/MobileAdsManager.h"
 #include "board/WordBoardGrid.h"
 #include "board/WordBoardList.h"
 #include "engine/Application.h"
+#include "engine/FileIo.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -39,14 +38,6 @@ void LogWarning(const std::string& message) {
     Engine::Log::Warning(std::string(GameController::kLogTag) + " " + message);
 }
 
-std::string Timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%d%H%M%S", &utc);
-    return buffer;
-}
 }  // namespace
 
 GameController::~GameController() {
@@ -429,27 +420,24 @@ bool GameController::LegacyFileIsUsable() const {
 
 bool GameController::LoadSave() {
     runtime->model.ClearRecords();
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (LegacyFileIsUsable() && fs::is_regular_file(SaveFilePath(), error)) {
+    if (LegacyFileIsUsable() && Engine::FileIo::Exists(SaveFilePath())) {
         const std::string path = SaveFilePath();
-        const auto text = [&]() -> std::optional<std::string> {
-            std::ifstream in(path, std::ios::binary);
-            if (!in) return std::nullopt;
-            return std::string(std::istreambuf_iterator<char>(in), {});
-        }();
-        auto root = text ? Engine::JsonNode::Parse(*text) : std::nullopt;
+        const auto read = Engine::FileIo::ReadAll(path, Tolvik::SaveManager::kMaxFileBytes);
+        auto root = read.Ok() ? Engine::JsonNode::Parse(read.text) : std::nullopt;
         if (root && root->IsObject()) {
             runtime->model.Load(*root, packInfos);
-            fs::remove(path, error);
+            std::error_code error;
+            std::filesystem::remove(path, error);
             if (error) LogWarning("The legacy save file " + path + " cannot be deleted: " + error.message());
             return true;
         }
         // Keep the player's old data where they can find it, out of the way of the next start.
-        const std::string aside = path + ".unreadable-" + Timestamp();
-        fs::rename(path, aside, error);
+        std::string error;
+        const std::string aside =
+            Engine::FileIo::MoveAside(path, "unreadable", error, Engine::FileIo::AsideName::AfterWholeName);
         LogError("The legacy save file " + path + " cannot be read" +
-                 (error ? std::string() : "; it was moved to " + aside));
+                 (read.error.empty() ? std::string() : " (" + read.error + ")") +
+                 (aside.empty() ? "; it stays where it is: " + error : "; it was moved to " + aside));
     }
     if (!Tolvik::SaveManager::Exists()) return false;
     const Engine::JsonNode block = Tolvik::SaveManager::Instance()->LoadSave(this);

@@ -152,6 +152,20 @@ TEST(FileIo, MovingAsideNeverReplacesAnotherFile) {
     EXPECT_EQ(folder.Read(fs::path(kept[1]).filename().string()), "y");
     EXPECT_TRUE(FileIo::MoveAside(folder.File("save.json"), "corrupt", error).empty());  // nothing there
     EXPECT_FALSE(error.empty());
+
+    // The whole name in front, as the legacy save keeps it: still never over another file.
+    std::set<std::string> legacy;
+    for (int i = 0; i < 2; ++i) {
+        folder.Write("save.json", "old");
+        const std::string aside = FileIo::MoveAside(folder.File("save.json"), "unreadable", error,
+                                                    FileIo::AsideName::AfterWholeName);
+        ASSERT_FALSE(aside.empty()) << error;
+        const std::string name = fs::path(aside).filename().string();
+        EXPECT_TRUE(name.starts_with("save.json.unreadable-")) << name;
+        EXPECT_FALSE(name.ends_with(".json")) << name;
+        legacy.insert(name);
+    }
+    EXPECT_EQ(legacy.size(), 2u);
 }
 
 // A child process that takes the lock, says so on a pipe, and waits to be killed.
@@ -199,7 +213,10 @@ TEST(DataFolderLock, OneHolderAtATimeAndADeadHoldersLockIsFreeAtOnce) {
 
 TEST(DataFolderLock, IsReleasedWhenTheHolderGoesAway) {
     Folder folder;
-    { DataFolderLock first(folder.path); ASSERT_TRUE(first.Held()); }
+    {
+        DataFolderLock first(folder.path);
+        ASSERT_TRUE(first.Held());
+    }
     DataFolderLock next(folder.path);
     EXPECT_TRUE(next.Held());
 }
