@@ -27,12 +27,14 @@ void LevelSaveData::InitializeHintIndices(const LevelData& levelData) {
 
 void LevelSaveData::InitializeCharacterGrid(const LevelData& levelData) {
     const int rows = std::max(0, levelData.BoardRows()), cols = std::max(0, levelData.BoardCols());
-    characterGrid.assign(size_t(rows), std::vector<char16_t>(size_t(cols), kNoCell));
+    characterGrid.assign(static_cast<size_t>(rows),
+                         std::vector<char16_t>(static_cast<size_t>(cols), kNoCell));
     for (const auto& word : levelData.Words()) {
         int r = word.BoardRowStartIndex(), c = word.BoardColStartIndex();
         for (size_t i = 0; i < word.Word().size(); ++i) {
             // Level files are trusted to fit their grid; a word that does not is clipped, not fatal.
-            if (r >= 0 && r < rows && c >= 0 && c < cols) characterGrid[size_t(r)][size_t(c)] = kHiddenLetter;
+            if (r >= 0 && r < rows && c >= 0 && c < cols)
+                characterGrid[static_cast<size_t>(r)][static_cast<size_t>(c)] = kHiddenLetter;
             if (word.IsVerticalOnBoard())
                 ++r;
             else
@@ -46,7 +48,7 @@ bool LevelSaveData::LoadSave(const Engine::JsonNode& json) {
     LoadSavedFoundWords(json);
     if (!LoadSavedHintIndices(json)) return false;
     if (!LoadSavedCharacterGrid(json)) return false;
-    extraWords = int(json["extra_words"].AsInt());
+    extraWords = json["extra_words"].AsInt32();
     LoadSavedFoundExtraWords(json);
     return true;
 }
@@ -80,7 +82,8 @@ bool LevelSaveData::LoadSavedCharacterGrid(const Engine::JsonNode& json) {
             return false;
         }
         auto& cells = characterGrid.emplace_back();
-        for (const auto& cell : row.Elements()) cells.push_back(char16_t(uint16_t(cell.AsInt())));
+        for (const auto& cell : row.Elements())
+            cells.push_back(static_cast<char16_t>(static_cast<uint16_t>(cell.AsInt())));
     }
     return true;
 }
@@ -101,10 +104,10 @@ std::string LevelSaveData::MismatchWith(const LevelData& levelData) const {
             return "the word \"" + word.Word() + "\" has hint flags of the wrong count";
     }
     if (levelData.LevelType() == LevelData::Type::Grid) {
-        if (int(characterGrid.size()) != levelData.BoardRows())
+        if (static_cast<int>(characterGrid.size()) != levelData.BoardRows())
             return "the character grid does not have the level's rows";
         for (const auto& row : characterGrid)
-            if (int(row.size()) != levelData.BoardCols())
+            if (static_cast<int>(row.size()) != levelData.BoardCols())
                 return "the character grid does not have the level's columns";
     } else if (!characterGrid.empty()) {
         return "a list level has a character grid";
@@ -137,7 +140,7 @@ Tolvik::SaveList LevelSaveData::SaveCharacterGrid() const {
     Tolvik::SaveList rows;
     for (const auto& row : characterGrid) {
         Tolvik::SaveList cells;
-        for (char16_t cell : row) cells.emplace_back(int(cell));
+        for (char16_t cell : row) cells.emplace_back(static_cast<int>(cell));
         rows.emplace_back(std::move(cells));
     }
     return rows;
@@ -165,9 +168,9 @@ bool LevelSaveData::IsFound(const std::string& word) const {
 }
 
 char16_t LevelSaveData::Cell(int row, int col) const {
-    if (row < 0 || col < 0 || size_t(row) >= characterGrid.size()) return kNoCell;
-    const auto& cells = characterGrid[size_t(row)];
-    return size_t(col) < cells.size() ? cells[size_t(col)] : kNoCell;
+    if (row < 0 || col < 0 || static_cast<size_t>(row) >= characterGrid.size()) return kNoCell;
+    const auto& cells = characterGrid[static_cast<size_t>(row)];
+    return static_cast<size_t>(col) < cells.size() ? cells[static_cast<size_t>(col)] : kNoCell;
 }
 
 }  // namespace ZedovIrod
