@@ -33,9 +33,11 @@ public:
     static constexpr const char* kQuitPopupId = "quit_confirm";
     static constexpr const char* kQuitAction = "quit";
     // What the legend lists, one key a line.
-    static constexpr const char* kLegend =
-        "Letters  spell on the wheel\nBackspace  takes a letter back\nEnter  submits the word\n"
-        "Space  shuffles the letters\nH  hint        M  sound on or off\nF11  full screen        Esc  back";
+    // The key legend of the settings card: the keys, and beside them what each does, line by line.
+    static constexpr const char* kLegendKeys = "Letters\nBackspace\nEnter\nSpace\nH\nM\nF11\nEsc";
+    static constexpr const char* kLegendActions =
+        "spell on the wheel\ntake a letter back\nsubmit the word\nshuffle the letters\nbuy a hint\n"
+        "sound on or off\nfull screen\nback one step";
 
     GameController* gameController = nullptr;
     KeyboardPlay* keyboardPlay = nullptr;

@@ -503,11 +503,19 @@ SettingsPopup* GameSceneBuilder::BuildSettingsPopup() {
     kit.Label(kit.FillNode(privacy, "caption_area", 90, 0, 20, 0), "caption", "Privacy policy",
               theme.boldFont, 44, theme.popupTitle);
     // The keys, for a player at a keyboard.
-    Object* legend = kit.Node(card.panel, "key_legend", {0.5f, 1}, {760, 290}, {0, -890});
+    // The keys, for a player at a keyboard: a column of keys, right-aligned, beside what they do.
+    Object* legend = kit.Node(card.panel, "key_legend", {0.5f, 1}, {720, 400}, {0, -870});
     legend->Rect().SetPivot({0.5f, 1});
-    auto* legendText =
-        kit.AddText(legend, KeyboardShortcuts::kLegend, theme.regularFont, 32, theme.popupMutedText);
-    legendText->SetLineSpacing(1.15f);
+    Object* keys = kit.Node(legend, "keys", {0, 1}, {250, 400});
+    keys->Rect().SetPivot({0, 1});
+    Object* actions = kit.Node(legend, "actions", {1, 1}, {440, 400});
+    actions->Rect().SetPivot({1, 1});
+    for (auto [column, text, font, color, alignment] :
+         {std::tuple{keys, KeyboardShortcuts::kLegendKeys, theme.boldFont, theme.popupText,
+                     TextAnchor::UpperRight},
+          std::tuple{actions, KeyboardShortcuts::kLegendActions, theme.regularFont, theme.popupMutedText,
+                     TextAnchor::UpperLeft}})
+        kit.AddText(column, text, font, 35, color, alignment)->SetLineSpacing(1.05f);
     auto* close = BuildPopupButton(card.panel, "settings_close_button", "CLOSE");
 
     auto* popup = card.root->AddComponent<SettingsPopup>();

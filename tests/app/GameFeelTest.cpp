@@ -20,6 +20,7 @@
 #include "framework/ScreenManager.h"
 #include "framework/SoundManager.h"
 #include "game/GameController.h"
+#include "screens/SettingsPopup.h"
 #include "wheel/ExtraWords.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
@@ -223,6 +224,23 @@ TEST_F(GameFeelTest, MMutesAndHBuysAHintUnlessTheLetterIsOnTheWheel) {
     // A letter on the wheel spells instead.
     D().Key("c");
     EXPECT_TRUE(G().keyboardPlay->IsSpelling());
+}
+
+TEST_F(GameFeelTest, TheSettingsCardListsEveryKeyBesideWhatItDoes) {
+    Engine::Object* legend = G().settingsPopup->GameObject().Find("panel")->Find("key_legend");
+    ASSERT_NE(legend, nullptr);
+    auto lines = [&](const char* column) {
+        std::vector<std::string> out;
+        std::string text = legend->Find(column)->GetComponent<Engine::Text>()->GetText() + "\n";
+        for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+            out.push_back(text.substr(at, end - at));
+        return out;
+    };
+    const std::vector<std::string> keys = lines("keys"), actions = lines("actions");
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"Letters", "Backspace", "Enter", "Space", "H", "M", "F11", "Esc"}));
+    ASSERT_EQ(actions.size(), keys.size()) << "one line of what it does beside each key";
+    for (const std::string& action : actions) EXPECT_FALSE(action.empty());
 }
 
 TEST(PointerWordingTest, AMouseClicksWhereAFingerTaps) {
