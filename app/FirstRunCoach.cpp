@@ -56,11 +56,13 @@ void FirstRunCoach::Update() {
         return;
     }
     showing = true;
-    // While the player spells, the pill needs the place and the hand would be in the way.
-    const bool spelling = letterWheel && !letterWheel->SelectedLetterUIs().empty();
-    SetShown(caption, !spelling);
-    SetShown(hand, !spelling);
-    if (spelling) {
+    // While the player spells, the pill needs the place and the hand would be in the way; while a
+    // targeted hint is being aimed, its own instruction shows instead.
+    const bool aside =
+        (letterWheel && !letterWheel->SelectedLetterUIs().empty()) || gameController->PlayerSelectingHint();
+    SetShown(caption, !aside);
+    SetShown(hand, !aside);
+    if (aside) {
         clock = 0;
         return;
     }

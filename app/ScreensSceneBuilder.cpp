@@ -124,9 +124,8 @@ void GameSceneBuilder::BuildHomeScreen() {
     titleText->SetShadow(theme.textShadow, {0, -8});
     Object* tagline = kit.Node(screen, "tagline", {0.5f, 1}, {900, 70}, {0, -470});
     Centre(tagline);
-    kit.AddText(tagline, "Spin the letters, find the words", theme.regularFont, 46,
-                theme.titleText.WithAlpha(0.8f))
-        ->SetShadow(theme.titleGlow, {0, -3});
+    kit.AddText(tagline, "Spin the letters, find the words", theme.regularFont, 46, Color::White())
+        ->SetShadow(theme.textShadow, {0, -3});
 
     // The player's game points: a trophy and the number, in a soft pill.
     Object* points = kit.Node(screen, "game_points", {0.5f, 1}, {420, 120}, {0, -640});

@@ -93,6 +93,12 @@ TEST_F(GameFeelTest, TheCoachTeachesTheFirstLevelUntilTheFirstWordAndNeverReturn
     const Engine::Vector2 before = coach.hand->Rect().AnchoredPosition();
     D().StepFrames(20);
     EXPECT_NE(coach.hand->Rect().AnchoredPosition(), before) << "the hand moves over the letters";
+    Press("targethint_button");
+    D().StepFrames(2);
+    EXPECT_FALSE(shown()) << "aiming a hint shows its own instruction, not the coach's";
+    D().Key("escape");
+    D().StepFrames(2);
+    EXPECT_TRUE(shown());
 
     Spell("CAT");
     D().StepFrames(2);
