@@ -253,6 +253,7 @@ CategoryItemUI* GameSceneBuilder::BuildCategoryItemTemplate(Object* parent) {
     auto* button = o->AddComponent<Engine::Button>();
     button->targetGraphic = card;
     button->pressedScale = 0.98f;
+    button->hoveredScale = 1.02f;  // a card as wide as the list lifts less, or it would touch its neighbours
     o->AddComponent<Tolvik::ButtonSound>()->soundId = "btn-click";
     Object* stripe = kit.Node(o, "stripe", {0, 0.5f}, {18, 110}, {34, 0});
     Centre(stripe);
