@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
@@ -168,15 +170,35 @@ void DailySet::Write(const std::vector<LevelContent>& puzzles, const std::string
     fs::remove(root / SettingsFile);
     fs::remove_all(root / Folder);
     fs::create_directories(root / Folder);
-    for (const LevelContent& puzzle : puzzles) {
-        nlohmann::ordered_json file = nlohmann::ordered_json::parse(LevelFile::Write(puzzle, key));
-        file["id"] = Id(puzzle.number);
-        fs::path path = root / Folder / ("day" + std::to_string(puzzle.number));
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << file.dump();
-        if (!out) throw std::runtime_error("cannot write " + path.string());
-    }
-    Background::Write((root / Folder / BackgroundFile).string(), Background::Scene::Night, seed);
+    // The picture is drawn beside the puzzles' files, which are written over the threads.
+    auto painting = std::async(std::launch::async, [&] {
+        Background::Write((root / Folder / BackgroundFile).string(), Background::Scene::Night, seed);
+    });
+    std::atomic<size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    auto work = [&] {
+        for (size_t i = next++; i < puzzles.size(); i = next++) {
+            try {
+                const LevelContent& puzzle = puzzles[i];
+                nlohmann::ordered_json file = nlohmann::ordered_json::parse(LevelFile::Write(puzzle, key));
+                file["id"] = Id(puzzle.number);
+                fs::path path = root / Folder / ("day" + std::to_string(puzzle.number));
+                std::ofstream out(path, std::ios::binary | std::ios::trunc);
+                out << file.dump();
+                if (!out) throw std::runtime_error("cannot write " + path.string());
+            } catch (...) {
+                std::lock_guard<std::mutex> hold(failureLock);
+                if (!failure) failure = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> writers;
+    for (int t = 1; t < threads; ++t) writers.emplace_back(work);
+    work();
+    for (auto& w : writers) w.join();
+    painting.get();
+    if (failure) std::rethrow_exception(failure);
     char color[8];
     std::snprintf(color, sizeof color, "#%06X", unsigned(Color));
     nlohmann::ordered_json settings;
