@@ -123,8 +123,8 @@ public:
     const LevelSaveDataMap& LevelSaveDatas() const { return Model().LevelSaveDatas(); }
     // True once the word list has been taken over from its loader.
     bool IsWordListLoaded() const { return Model().IsWordListLoaded(); }
-    bool StartFailed() const { return runtime->startFailed; }  // the creation step failed: no game
     size_t WordListSize() const { return Model().WordListSize(); }
+    bool StartFailed() const { return runtime->startFailed; }  // the creation step failed: no game
 
     // Starting levels. Each does nothing, and leaves the current level as it was, when the level does
     // not exist or its file cannot be read (the error is logged).
@@ -178,7 +178,7 @@ public:
     std::string SaveFilePath() const;
 
     // Applies a settings asset's JSON text over the settings; false (and nothing changed) when it is
-    // not a JSON object.
+    // not a JSON object or declares more content than the game takes (GameSettings::Apply).
     bool ApplySettings(const std::string& jsonText);
     void StartUp();  // the creation step proper
     void FailStart(const std::string& why);
