@@ -41,8 +41,9 @@ Tolvik::SaveMap LevelRecord(int level) {
     return record;
 }
 
-// The file as the save manager builds it from the game's block with this many level records.
-std::string SaveText(int levels) {
+// The value tree of the file as the save manager gathers it from the saveables: the game's block
+// with this many level records, and a small block of switches.
+Tolvik::SaveMap SaveTree(int levels) {
     Tolvik::SaveList records;
     for (int i = 1; i <= levels; ++i) records.emplace_back(LevelRecord(i));
     Tolvik::SaveMap block;
@@ -56,8 +57,21 @@ std::string SaveText(int levels) {
     Tolvik::SaveMap file;
     file.Add("sound_manager", std::move(sound));
     file.Add("save", std::move(block));
-    return Tolvik::Detail::UtilitiesCommon::ConvertToJsonString(Tolvik::SaveValue(std::move(file)), false);
+    return file;
 }
+
+std::string SaveText(int levels) {
+    return Tolvik::Detail::UtilitiesCommon::ConvertToJsonString(Tolvik::SaveValue(SaveTree(levels)), false);
+}
+
+// Main thread: the value tree alone (what the saveables hand over).
+void BM_SaveTreeBuild(benchmark::State& state) {
+    for (auto _ : state) {
+        Tolvik::SaveMap tree = SaveTree(int(state.range(0)));
+        benchmark::DoNotOptimize(&tree);
+    }
+}
+BENCHMARK(BM_SaveTreeBuild)->Arg(10)->Arg(100)->Arg(1000)->Arg(5400)->Unit(benchmark::kMillisecond);
 
 // Main thread: the maps and the text, once per write.
 void BM_SaveTextBuild(benchmark::State& state) {
@@ -70,7 +84,7 @@ void BM_SaveTextBuild(benchmark::State& state) {
     }
     state.counters["bytes"] = double(bytes);
 }
-BENCHMARK(BM_SaveTextBuild)->Arg(100)->Arg(1000)->Arg(5400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveTextBuild)->Arg(10)->Arg(100)->Arg(1000)->Arg(5400)->Unit(benchmark::kMillisecond);
 
 // Writer thread: one whole atomic write of that text, handed over and waited for.
 void BM_SaveFileWrite(benchmark::State& state) {
@@ -83,6 +97,12 @@ void BM_SaveFileWrite(benchmark::State& state) {
     }
     state.counters["bytes"] = double(text.size());
 }
-BENCHMARK(BM_SaveFileWrite)->Arg(100)->Arg(1000)->Arg(5400)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveFileWrite)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5400)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
