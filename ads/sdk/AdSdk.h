@@ -44,8 +44,8 @@ public:
         request.extras[key] = std::move(value);
         return *this;
     }
-    Builder& TagForChildDirectedTreatment(bool childDirected) {
-        request.childDirected = childDirected;
+    Builder& TagForChildDirectedTreatment(bool isChildDirected) {
+        request.childDirected = isChildDirected;
         return *this;
     }
     AdRequest Build() const { return request; }
