@@ -15,7 +15,7 @@ class JsonNode {
 public:
     JsonNode() = default;  // the missing node
     explicit JsonNode(std::shared_ptr<const nlohmann::ordered_json> document)
-        : root(document), value(document.get()) {}
+        : root(std::move(document)), value(root.get()) {}
 
     // No file of ours nests deeper than a handful of levels; text nested deeper than this is refused
     // before it is parsed, so that no input can exhaust the stack.

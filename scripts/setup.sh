@@ -10,6 +10,7 @@ PACKAGES=(
   scowl wordnet-base
   fonts-comfortaa fonts-fork-awesome fonts-dejavu-core
   xvfb xauth
+  clang-format clang-tidy
   libcurl4-openssl-dev libcpp-httplib-dev
 )
 

@@ -54,7 +54,8 @@ struct BenchScene {
         board->AddComponent<AlphaGroup>();
         for (int i = 0; i < elements; ++i) {
             Object* tile = scene.CreateObject("tile" + std::to_string(i), board);
-            Vector2 home{60.f + static_cast<float>(i % 12) * 85, 100.f + static_cast<float>(i / 12) * 70};
+            const int column = i % 12, row = i / 12;
+            Vector2 home{60.f + static_cast<float>(column) * 85, 100.f + static_cast<float>(row) * 70};
             tile->Rect().Place({0, 0}, {76, 60}, home);
             auto* image = tile->AddComponent<Image>();
             image->SetShape(Image::Shape::Rounded);

@@ -106,7 +106,7 @@ struct SdlApp::Window {
     }
 };
 
-SdlApp::SdlApp(SdlAppSettings settings) : window(std::make_unique<Window>()) {
+SdlApp::SdlApp(const SdlAppSettings& settings) : window(std::make_unique<Window>()) {
     Window& w = *window;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive once, as fingers

@@ -33,7 +33,7 @@ struct SdlAppSettings {
 class SdlApp {
 public:
     // Throws std::runtime_error when no window can be opened (no display, for example).
-    explicit SdlApp(SdlAppSettings settings = {});
+    explicit SdlApp(const SdlAppSettings& settings = {});
     ~SdlApp();
     SdlApp(const SdlApp&) = delete;
     SdlApp& operator=(const SdlApp&) = delete;

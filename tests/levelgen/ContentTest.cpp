@@ -31,7 +31,7 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome Levelgen(std::vector<std::string> args) {
+Outcome Levelgen(const std::vector<std::string>& args) {
     std::ostringstream out, err;
     int status = Cli::Run(args, out, err);
     return {status, out.str(), err.str()};

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int Levelgen(std::vector<std::string> args, std::string* output = nullptr) {
+int Levelgen(const std::vector<std::string>& args, std::string* output = nullptr) {
     std::ostringstream out, err;
     int status = Cli::Run(args, out, err);
     if (output) *output = out.str() + err.str();

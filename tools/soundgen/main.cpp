@@ -21,8 +21,9 @@ using Wave = Synth::Wave;
 double Note(int semitonesFromA4) {
     return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
 }
-constexpr int C4 = -9, D4 = -7, E4 = -5, F4 = -4, G4 = -2, A4 = 0, B4 = 2, C5 = 3, D5 = 5, E5 = 7, G5 = 10,
-              A5 = 12, B5 = 14, C6 = 15, D6 = 17, E6 = 19, G6 = 22;
+// The whole scale, whether or not a sound uses each note.
+[[maybe_unused]] constexpr int C4 = -9, D4 = -7, E4 = -5, F4 = -4, G4 = -2, A4 = 0, B4 = 2, C5 = 3, D5 = 5,
+                               E5 = 7, G5 = 10, A5 = 12, B5 = 14, C6 = 15, D6 = 17, E6 = 19, G6 = 22;
 
 Tone Chime(double start, int note, double amplitude, double decay, double length) {
     return Tone{.start = start,
