@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-comfortaa fonts-fork-awesome fonts-dejavu-core
   xvfb xauth
   clang-format clang-tidy
+  clang libclang-rt-14-dev
   libcurl4-openssl-dev libcpp-httplib-dev
 )
 
