@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite, then the lint gates (scripts/lint.sh) and the sanitizer
-# builds (scripts/sanitize.sh). Fails when a test
-# fails, when nothing was tested or when a gate finds a fault.
+# builds (scripts/sanitize.sh). Fails when a test fails, when nothing was tested or when a gate finds a
+# fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
