@@ -102,7 +102,8 @@ TEST(KillTest, ASaveSurvivesAKillAtAnyMomentWithAllButTheLastAction) {
         std::vector<int> delays;
         for (int i = 0; i < kParallel; ++i) {
             folders.push_back(std::make_unique<TemporaryFolder>());
-            games.push_back(run(folders.back()->Path(), "kill" + std::to_string(i)));
+            // A name of its own: a child killed before it opens its output must not show an earlier one.
+            games.push_back(run(folders.back()->Path(), "kill" + std::to_string(done + i)));
             delays.push_back(std::uniform_int_distribution<int>(0, sessionMicros)(random));
         }
         const auto started = std::chrono::steady_clock::now();
