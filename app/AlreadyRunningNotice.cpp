@@ -19,7 +19,8 @@ Engine::Object* AlreadyRunningNotice::Build(Engine::Scene& scene, const Theme& t
     auto* text = kit.AddText(message, kMessage, theme.boldFont, theme.popupTitleSize, theme.popupTitle);
     text->SetBestFit(true, 40);
 
-    Engine::Object* buttonObject = kit.Node(panel, kButtonName, {0.5f, 0.5f}, {420, theme.popupButtonHeight}, {0, -130});
+    Engine::Object* buttonObject =
+        kit.Node(panel, kButtonName, {0.5f, 0.5f}, {420, theme.popupButtonHeight}, {0, -130});
     auto* buttonFace = kit.AddImage(buttonObject, theme.popupButtonFace, Engine::Image::Shape::Rounded,
                                     theme.popupButtonHeight / 2);
     auto* button = buttonObject->AddComponent<Engine::Button>();

@@ -16,11 +16,11 @@ inline constexpr const char* kOk = "ok_button";      // the not-enough-coins pop
 // The daily gift popup's boxes are "gift_box_1", "gift_box_2", ...
 inline constexpr const char* kGiftBoxPrefix = "gift_box_";
 inline constexpr const char* kDailyGiftClose = "daily_gift_close_button";
-inline constexpr const char* kRewardAd = "reward_button";             // beside the coin counter
-inline constexpr const char* kRewardClaim = "reward_claim_button";     // the reward popup's
+inline constexpr const char* kRewardAd = "reward_button";           // beside the coin counter
+inline constexpr const char* kRewardClaim = "reward_claim_button";  // the reward popup's
 inline constexpr const char* kConsentPersonalized = "consent_personalized_button";
 inline constexpr const char* kConsentNonPersonalized = "consent_non_personalized_button";
-inline constexpr const char* kAdClose = "ad_close_button";             // the close button of a house advert
-inline constexpr const char* kDaily = "daily_button";  // starts today's daily puzzle
+inline constexpr const char* kAdClose = "ad_close_button";  // the close button of a house advert
+inline constexpr const char* kDaily = "daily_button";       // starts today's daily puzzle
 
 }  // namespace ZedovIrod::ButtonName

@@ -2,7 +2,8 @@
 // The options of the wordgame executable.
 //
 //   wordgame [--headless] [--content DIR] [--data-dir DIR] [--seed N] [--script FILE]
-//            [--autoplay FIRST-LAST] [--size WxH] [--screenshot FILE] [--today yyyyMMdd] [--no-ads] [--ads FILE]
+//            [--autoplay FIRST-LAST] [--size WxH] [--screenshot FILE] [--today yyyyMMdd] [--no-ads] [--ads
+//            FILE]
 //            [--verbose]
 #include <optional>
 #include <string>

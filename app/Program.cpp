@@ -8,22 +8,22 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/AdsSceneBuilder.h"
 #include "app/AlreadyRunningNotice.h"
 #include "app/Autoplay.h"
 #include "app/ContentFolder.h"
 #include "app/Driver.h"
-#include "app/AdsSceneBuilder.h"
 #include "app/GameSceneBuilder.h"
 #include "app/HeadlessGame.h"
 #include "engine/Application.h"
 #include "engine/DataFolderLock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "framework/UtcClock.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/sdl/SdlApp.h"
+#include "framework/UtcClock.h"
 #include "game/GameController.h"
 
 namespace ZedovIrod {

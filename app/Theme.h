@@ -60,7 +60,7 @@ struct Theme {
     Color coinGold = Color::FromBytes(0xFF, 0xC1, 0x2E);
     Color coinRim = Color::FromBytes(0xE8, 0x9A, 0x10);
     Color coinPill = Color(0.1f, 0.07f, 0.25f, 0.62f);  // white digits read on it over any picture
-    Color badge = Color::FromBytes(0x5B, 0x4B, 0x9A);  // a count, not an alarm
+    Color badge = Color::FromBytes(0x5B, 0x4B, 0x9A);   // a count, not an alarm
     Color badgeText = Color::White();
     Color costText = Color::FromBytes(0x5A, 0x3A, 0x00);
     // A hint the player cannot afford: the price stays readable, the button steps back.

@@ -89,7 +89,9 @@ void WheelPath::AppendLine(std::vector<Vector2>& out, Vector2 a, Vector2 b) {
     // bounded number of steps.
     constexpr float kMaxSteps = 4096;
     const float count = std::ceil(Vector2::Distance(a, b) / kStep);
-    const int steps = count >= 1 && count <= kMaxSteps ? static_cast<int>(count) : count > kMaxSteps ? int(kMaxSteps) : 1;
+    const int steps = count >= 1 && count <= kMaxSteps ? static_cast<int>(count)
+                      : count > kMaxSteps              ? int(kMaxSteps)
+                                                       : 1;
     for (int i = 1; i <= steps; ++i)
         out.push_back(Vector2::Lerp(a, b, static_cast<float>(i) / static_cast<float>(steps)));
 }

@@ -63,9 +63,9 @@ public:
 class IPlatform {
 public:
     virtual ~IPlatform() = default;
-    virtual int ScreenWidth() = 0;   // window pixels
+    virtual int ScreenWidth() = 0;  // window pixels
     virtual int ScreenHeight() = 0;
-    virtual Rect SafeArea() = 0;     // window pixels, x, y = top-left
+    virtual Rect SafeArea() = 0;  // window pixels, x, y = top-left
     virtual float Dpi() = 0;
     virtual void OpenURL(std::string_view url) = 0;
     virtual void Quit() = 0;

@@ -16,8 +16,8 @@ public:
     Shape GetShape() const { return shape; }
     void SetShape(Shape s);
     float CornerRadius() const { return cornerRadius; }
-    void SetCornerRadius(float r);          // local units, for Rounded
-    void SetSliceBorder(float border);      // local units of the sprite's border, for Sliced
+    void SetCornerRadius(float r);      // local units, for Rounded
+    void SetSliceBorder(float border);  // local units of the sprite's border, for Sliced
     bool PreserveAspect() const { return preserveAspect; }
     void SetPreserveAspect(bool value);
     // A soft drop shadow under the shape: offset in local units and its colour (alpha 0 means none).

@@ -2,12 +2,11 @@
 // A lenient view of a parsed JSON document: a missing member or an element of the wrong kind reads as
 // empty text, 0, false or an empty array, as the save and level readers want.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace Engine {
 
@@ -49,7 +48,7 @@ public:
     long long AsInt() const;
     int AsInt32() const;  // AsInt() saturated to the 32-bit range
     double AsDouble() const;
-    bool AsBool() const;           // a boolean; a number != 0; "true"; else false
+    bool AsBool() const;  // a boolean; a number != 0; "true"; else false
 
     const nlohmann::ordered_json* Raw() const { return value; }
 

@@ -17,11 +17,22 @@ struct Vector2 {
     constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
     constexpr Vector2 Scale(Vector2 o) const { return {x * o.x, y * o.y}; }
-    Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-    Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
+    Vector2& operator+=(Vector2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vector2& operator-=(Vector2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Vector2&) const = default;
     float Length() const { return std::sqrt(x * x + y * y); }
-    Vector2 Normalized() const { float l = Length(); return l > 1e-6f ? *this / l : Vector2{}; }
+    Vector2 Normalized() const {
+        float l = Length();
+        return l > 1e-6f ? *this / l : Vector2{};
+    }
     static float Distance(Vector2 a, Vector2 b) { return (a - b).Length(); }
     static float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
     static Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
@@ -48,11 +59,11 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
-    static Color Lerp(Color a, Color b, float t);          // t clamped to 0..1
+    static Color Lerp(Color a, Color b, float t);  // t clamped to 0..1
     static Color LerpUnclamped(Color a, Color b, float t);
     // "#RRGGBB" or "#RRGGBBAA" (the '#' is optional); false when the text is not a colour.
     static bool TryParseHtml(const std::string& text, Color& out);
-    std::string ToHex() const;                              // "RRGGBBAA", upper case
+    std::string ToHex() const;  // "RRGGBBAA", upper case
     static Color FromBytes(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
         return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
     }
@@ -72,7 +83,9 @@ struct Rect {
     constexpr Vector2 Max() const { return {x + width, y + height}; }
     constexpr Vector2 Size() const { return {width, height}; }
     constexpr Vector2 Center() const { return {x + width / 2, y + height / 2}; }
-    constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax(); }
+    constexpr bool Contains(Vector2 p) const {
+        return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax();
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 
@@ -88,8 +101,12 @@ struct Matrix2D {
     Matrix2D Inverse() const;
 };
 
-inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 constexpr float Deg2Rad = 0.017453292f;
 
 }  // namespace Engine

@@ -9,7 +9,7 @@ public:
     static void SetSeed(uint32_t seed);
     static int Range(int minInclusive, int maxExclusive);  // min when the range is empty
     static float Range(float minInclusive, float maxInclusive);
-    static float Value();                                   // 0..1
+    static float Value();  // 0..1
 };
 
 }  // namespace Engine

@@ -1,8 +1,8 @@
 #pragma once
 // Routines: work spread across frames, written as C++20 coroutines.
 //
-//   Routine FadeOut() { co_await Wait(0.5f); ...; co_await NextFrame(); co_await Until([&]{ return done; }); }
-//   handle = component.StartRoutine(FadeOut());
+//   Routine FadeOut() { co_await Wait(0.5f); ...; co_await NextFrame(); co_await Until([&]{ return done; });
+//   } handle = component.StartRoutine(FadeOut());
 //
 // A routine runs its first steps at once when started (up to its first co_await), then is resumed once a
 // frame after Update when what it waits for has come. Waits count scaled game time. A routine may

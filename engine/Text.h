@@ -10,9 +10,15 @@
 namespace Engine {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 // One run of text with one style, placed in the label's local space (its baseline box).
@@ -22,7 +28,7 @@ struct TextRun {
     float fontSize = 0;  // local units
     bool bold = false;
     Color color;
-    Rect box;            // local space
+    Rect box;                  // local space
     bool colorTagged = false;  // the colour comes from a <color> tag, not from the label
 };
 
@@ -33,19 +39,19 @@ public:
     const std::string& Font() const { return font; }
     void SetFont(std::string fontName);  // a font id known to the backend: "regular", "bold", "icons"
     float FontSize() const { return fontSize; }
-    void SetFontSize(float size);        // local units
+    void SetFontSize(float size);  // local units
     TextAnchor Alignment() const { return alignment; }
     void SetAlignment(TextAnchor a);
     bool RichText() const { return richText; }
     void SetRichText(bool value);
     bool Wrap() const { return wrap; }
-    void SetWrap(bool value);            // break lines at the rectangle's width
+    void SetWrap(bool value);  // break lines at the rectangle's width
     float LineSpacing() const { return lineSpacing; }
     void SetLineSpacing(float factor);
     // Shrinks the font (down to minSize) until the text fits the rectangle.
     void SetBestFit(bool value, float minSize = 10);
-    void SetOutline(Color outlineColor, float width);  // alpha 0 means none
-    void SetShadow(Color shadowColor, Vector2 offset); // alpha 0 means none
+    void SetOutline(Color outlineColor, float width);   // alpha 0 means none
+    void SetShadow(Color shadowColor, Vector2 offset);  // alpha 0 means none
 
     // The laid-out runs, in local space.
     const std::vector<TextRun>& Runs();
@@ -85,7 +91,7 @@ private:
     Vector2 runsForSize{-1, -1};
     float runsForScale = -1;
     Color runsForColor = Color::Clear();  // the label colour the untagged runs carry
-    uint64_t runsEpoch = 0;  // rectangles' epoch when the runs were last checked
+    uint64_t runsEpoch = 0;               // rectangles' epoch when the runs were last checked
 };
 
 // The styled pieces of a text: rich-text tags resolved. Unknown or malformed tags stay as text.
@@ -96,6 +102,7 @@ struct RichSpan {
     Color color;
     bool colorTagged = false;
 };
-std::vector<RichSpan> ParseRichText(const std::string& text, float baseSize, Color baseColor, bool baseBold = false);
+std::vector<RichSpan> ParseRichText(const std::string& text, float baseSize, Color baseColor,
+                                    bool baseBold = false);
 
 }  // namespace Engine

@@ -4,11 +4,11 @@ namespace Engine {
 
 class Time {
 public:
-    static float DeltaTime() { return deltaTime; }              // scaled
+    static float DeltaTime() { return deltaTime; }  // scaled
     static float UnscaledDeltaTime() { return unscaledDeltaTime; }
     static float TimeScale() { return timeScale; }
     static void SetTimeScale(float s) { timeScale = s < 0 ? 0 : s; }
-    static double Now() { return time; }                       // scaled seconds since start
+    static double Now() { return time; }  // scaled seconds since start
     static double UnscaledNow() { return unscaledTime; }
     static long FrameCount() { return frameCount; }
 

@@ -10,12 +10,15 @@ namespace Engine {
 struct UIVertex {
     Vector2 position;  // local space of the drawable
     Color color;
-    Vector2 uv;        // texture coordinates in 0..1 (ignored when the drawable has no texture)
+    Vector2 uv;  // texture coordinates in 0..1 (ignored when the drawable has no texture)
 };
 
 class VertexHelper {
 public:
-    void Clear() { vertices.clear(); indices.clear(); }
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+    }
     int VertexCount() const { return static_cast<int>(vertices.size()); }
     int AddVert(Vector2 position, Color color, Vector2 uv = {}) {
         vertices.push_back({position, color, uv});

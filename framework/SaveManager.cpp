@@ -137,8 +137,8 @@ bool SaveManager::LoadSave(Engine::JsonNode& out) {
         return false;
     }
     fileState = FileState::Missing;
-    Engine::Log::Warning(kTag + std::string("The save file ") + path + " " + problem + "; moved it to " + aside +
-                         " and starting from defaults.");
+    Engine::Log::Warning(kTag + std::string("The save file ") + path + " " + problem + "; moved it to " +
+                         aside + " and starting from defaults.");
     return false;
 }
 

@@ -28,7 +28,7 @@ namespace Tolvik {
 class SaveManager : public SingletonComponent<SaveManager> {
 public:
     static constexpr const char* kFileName = "save.json";
-    static constexpr double kMinSaveInterval = 0.1;    // seconds of unscaled time between two writes
+    static constexpr double kMinSaveInterval = 0.1;     // seconds of unscaled time between two writes
     static constexpr size_t kMaxFileBytes = 64u << 20;  // a save larger than this is not read
 
     // Appends the object to the registration list (no check for duplicates).

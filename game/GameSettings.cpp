@@ -25,7 +25,6 @@ void ReadInt(const Engine::JsonNode& root, const char* key, int& field) {
     field = node.AsInt32();
 }
 
-
 void ReadText(const Engine::JsonNode& root, const char* key, std::string& field) {
     if (!root.Has(key)) return;
     const auto node = root[key];

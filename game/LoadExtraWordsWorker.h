@@ -4,8 +4,8 @@
 // game quits), it stops within a few thousand lines.
 #include <string>
 
-#include "game/model/WordList.h"
 #include "game/Worker.h"
+#include "game/model/WordList.h"
 
 namespace ZedovIrod {
 

@@ -6,15 +6,17 @@ namespace ZedovIrod::ContentLimits {
 
 std::string CatalogueFault(const Engine::JsonNode& packs) {
     auto beyond = [](const std::string& what, long long n, long long max, const std::string& unit) {
-        return what + " " + std::to_string(n) + " " + unit + ", more than the limit of " + std::to_string(max);
+        return what + " " + std::to_string(n) + " " + unit + ", more than the limit of " +
+               std::to_string(max);
     };
-    if (packs.Count() > kMaxPacks) return beyond("\"packInfos\" holds", (long long)packs.Count(), kMaxPacks, "packs");
+    if (packs.Count() > kMaxPacks)
+        return beyond("\"packInfos\" holds", (long long)packs.Count(), kMaxPacks, "packs");
     long long total = 0;
     for (const auto& pack : packs.Elements()) {
         const auto categories = pack["categoryInfos"];
         if (categories.Count() > kMaxCategoriesPerPack)
-            return beyond("the pack \"" + pack["packName"].AsString() + "\" holds", (long long)categories.Count(),
-                          kMaxCategoriesPerPack, "categories");
+            return beyond("the pack \"" + pack["packName"].AsString() + "\" holds",
+                          (long long)categories.Count(), kMaxCategoriesPerPack, "categories");
         for (const auto& category : categories.Elements()) {
             const long long files = category["levelFiles"].AsInt();
             if (files > kMaxLevelFilesPerCategory)

@@ -75,7 +75,8 @@ void LevelData::Parse(const std::string& text) const {
         const auto wordNodes = (*root)["words"];
         if (wordNodes.Count() > ContentLimits::kMaxWords)
             throw LevelFileError("the level has " + std::to_string(wordNodes.Count()) +
-                                 " words, more than the limit of " + std::to_string(ContentLimits::kMaxWords));
+                                 " words, more than the limit of " +
+                                 std::to_string(ContentLimits::kMaxWords));
         words.reserve(wordNodes.Count());
         for (const auto& element : wordNodes.Elements()) words.emplace_back(element, grid, key);
         std::stable_sort(words.begin(), words.end(), WordOrder);
@@ -94,8 +95,8 @@ void LevelData::Parse(const std::string& text) const {
 int LevelData::ReadBoardSide(const Engine::JsonNode& root, const char* key) {
     const long long side = root[key].AsInt();
     if (side < 0 || side > ContentLimits::kMaxBoardSide)
-        throw LevelFileError(std::string("\"") + key + "\" is " + std::to_string(side) + ", outside 0 to the limit of " +
-                             std::to_string(ContentLimits::kMaxBoardSide));
+        throw LevelFileError(std::string("\"") + key + "\" is " + std::to_string(side) +
+                             ", outside 0 to the limit of " + std::to_string(ContentLimits::kMaxBoardSide));
     return int(side);
 }
 

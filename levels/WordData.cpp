@@ -13,7 +13,8 @@ WordData::WordData(const Engine::JsonNode& node, bool gridLevel, std::string_vie
     auto decoded = XXTEA::DecryptBase64StringToString(node["word"].AsString(), key);
     if (!decoded) throw LevelFileError("a word cannot be deciphered: \"" + node["word"].AsString() + "\"");
     if (decoded->size() > ContentLimits::kMaxWordBytes)
-        throw LevelFileError("a word is longer than the limit of " + std::to_string(ContentLimits::kMaxWordBytes));
+        throw LevelFileError("a word is longer than the limit of " +
+                             std::to_string(ContentLimits::kMaxWordBytes));
     word = std::move(*decoded);
     speech = ReadText(node, "speech");
     explain = ReadText(node, "explain");
@@ -27,7 +28,8 @@ WordData::WordData(const Engine::JsonNode& node, bool gridLevel, std::string_vie
     const auto coins = node["coinIndices"];
     if (coins.Count() > ContentLimits::kMaxCoinIndices)
         throw LevelFileError("the word " + word + " has " + std::to_string(coins.Count()) +
-                             " coin indices, more than the limit of " + std::to_string(ContentLimits::kMaxCoinIndices));
+                             " coin indices, more than the limit of " +
+                             std::to_string(ContentLimits::kMaxCoinIndices));
     // A letter position beyond any word reads as the limit: no cell carries it, and it stays defined.
     for (const auto& index : coins.Elements())
         coinIndices.push_back(int(std::clamp<long long>(index.AsInt(), -1, ContentLimits::kMaxWordBytes)));
@@ -44,8 +46,9 @@ std::string WordData::ReadText(const Engine::JsonNode& node, const char* key) {
 int WordData::ReadCellIndex(const Engine::JsonNode& node, const char* key) const {
     const long long index = node[key].AsInt();
     if (index < 0 || index >= ContentLimits::kMaxBoardSide)
-        throw LevelFileError("the \"" + std::string(key) + "\" of the word " + word + " is " + std::to_string(index) +
-                             ", outside 0 to the limit of " + std::to_string(ContentLimits::kMaxBoardSide - 1));
+        throw LevelFileError("the \"" + std::string(key) + "\" of the word " + word + " is " +
+                             std::to_string(index) + ", outside 0 to the limit of " +
+                             std::to_string(ContentLimits::kMaxBoardSide - 1));
     return int(index);
 }
 

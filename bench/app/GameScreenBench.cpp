@@ -95,7 +95,8 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         state.PauseTiming();
         const auto before = std::chrono::steady_clock::now();
         game.reset();
-        quitMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+        quitMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
         state.ResumeTiming();
     }
     state.counters["quit_ms"] = quitMs / static_cast<double>(state.iterations());

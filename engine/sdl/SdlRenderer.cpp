@@ -156,9 +156,8 @@ bool SdlRenderer::DrawQuads(std::string_view texturePath, SDL_Texture* texture,
         } else {
             // The software renderer filters a scaled copy pixel by pixel on every draw: a picture drawn
             // at the same size frame after frame (the backdrop) is kept at that size instead.
-            if (keepsPictures &&
-                scaledImages.Draw(texturePath, texture, q.src, q.dst, q.color,
-                                  drawingToTarget ? static_cast<float>(supersample) : 1.f))
+            if (keepsPictures && scaledImages.Draw(texturePath, texture, q.src, q.dst, q.color,
+                                                   drawingToTarget ? static_cast<float>(supersample) : 1.f))
                 continue;
             SDL_SetTextureColorMod(texture, q.color.r, q.color.g, q.color.b);
             SDL_SetTextureAlphaMod(texture, q.color.a);

@@ -29,8 +29,9 @@ TEST_F(AbsurdInput, TheProbesFarDragIsAClearErrorLine) {
 TEST_F(AbsurdInput, APointerPathOfAnyLengthHasABoundedNumberOfSteps) {
     Start(1);
     const float inf = std::numeric_limits<float>::infinity();
-    for (Engine::Vector2 far : {Engine::Vector2{1e9f, 760}, Engine::Vector2{3.4e38f, -3.4e38f}, Engine::Vector2{inf, 0},
-                                Engine::Vector2{std::numeric_limits<float>::quiet_NaN(), 5}}) {
+    for (Engine::Vector2 far :
+         {Engine::Vector2{1e9f, 760}, Engine::Vector2{3.4e38f, -3.4e38f}, Engine::Vector2{inf, 0},
+          Engine::Vector2{std::numeric_limits<float>::quiet_NaN(), 5}}) {
         std::vector<Engine::Vector2> moves;
         WheelPath::AppendLine(moves, {270, 760}, far);
         EXPECT_GE(moves.size(), 1u);

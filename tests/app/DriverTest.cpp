@@ -218,8 +218,7 @@ TEST_F(DriverTest, ScriptsReportBadCommandsAndArgumentsOnOneLine) {
         {"start 1\ncell 1 0\n", "no board cell at (1, 0)"},
         {"wait x\n", "line 1: 'wait' wants seconds"},
         {"start 3\ntype tent\n", "line 2: type: no unselected letter 't'"},
-        {"start 3\nspell ten\nspell net\nwait 1\nspell net\n",
-         "line 5: spell: the wheel is covered by '"},
+        {"start 3\nspell ten\nspell net\nwait 1\nspell net\n", "line 5: spell: the wheel is covered by '"},
     };
     for (auto& c : cases) {
         Script(c.script, 2);

@@ -12,13 +12,14 @@
 
 namespace {
 
-using ZedovIrod::Testing::SubProcess;
 using ZedovIrod::TemporaryFolder;
+using ZedovIrod::Testing::SubProcess;
 
 TEST(InstanceLock, ASecondHeadlessGameOnAHeldFolderStopsWithStatusTwoAndTheFirstKeepsSaving) {
     ZedovIrod::Testing::FixtureContent content;
     TemporaryFolder data, io;
-    const std::vector<std::string> args = {"--headless", "--content", content.Path(), "--data-dir", data.Path()};
+    const std::vector<std::string> args = {"--headless", "--content", content.Path(), "--data-dir",
+                                           data.Path()};
     SubProcess first(WORDGAME_EXE, args, io.Path(), "first");
     ASSERT_TRUE(first.Started());
     first.Send("start 1\nspell CAT\nstate\n");
@@ -59,7 +60,8 @@ TEST(InstanceLock, ASecondHeadlessGameOnAHeldFolderStopsWithStatusTwoAndTheFirst
 TEST(InstanceLock, AKilledHoldersFolderIsFreeAtOnce) {
     ZedovIrod::Testing::FixtureContent content;
     TemporaryFolder data, io;
-    const std::vector<std::string> args = {"--headless", "--content", content.Path(), "--data-dir", data.Path()};
+    const std::vector<std::string> args = {"--headless", "--content", content.Path(), "--data-dir",
+                                           data.Path()};
     SubProcess holder(WORDGAME_EXE, args, io.Path(), "holder");
     holder.Send("state\n");
     for (int i = 0; i < 2000 && holder.Out().empty(); ++i) ::usleep(5000);
@@ -85,8 +87,8 @@ TEST(InstanceLock, ASecondWindowShowsTheNoticeAndLeavesTheFolderAlone) {
 
     const std::string png = io.Path() + "/notice.png";
     SubProcess window("/usr/bin/xvfb-run",
-                      {"-a", "-s", "-screen 0 1280x1200x24", WORDGAME_EXE, "--content", content.Path(), "--data-dir",
-                       data.Path(), "--screenshot", png},
+                      {"-a", "-s", "-screen 0 1280x1200x24", WORDGAME_EXE, "--content", content.Path(),
+                       "--data-dir", data.Path(), "--screenshot", png},
                       io.Path(), "window");
     window.CloseInput();
     EXPECT_EQ(window.Wait(), 0) << window.Err();

@@ -33,8 +33,8 @@ std::string Entry(const std::string& word) {
 
 // A word not found yet: its letter count, and its explanation with the word masked.
 std::string Clue(const std::string& hidden, int letters, const std::string& masked) {
-    return "\r\n\r\n<b><size=76>" + hidden + "</size></b> (" + std::to_string(letters) + " letters)\r\n\r\nthe word " +
-           masked;
+    return "\r\n\r\n<b><size=76>" + hidden + "</size></b> (" + std::to_string(letters) +
+           " letters)\r\n\r\nthe word " + masked;
 }
 
 class PopupsTest : public Testing::HeadlessGameTest {

@@ -54,7 +54,8 @@ TEST(ScriptCommand, ReadsEachCommandWithItsArguments) {
 }
 
 TEST(ScriptCommand, TakesTheExtremesOfEachRange) {
-    for (const char* line : {"drag -100000 100000 0 0", "tap 100000 -100000", "start 16777216", "cell 0 16777216"}) {
+    for (const char* line :
+         {"drag -100000 100000 0 0", "tap 100000 -100000", "start 16777216", "cell 0 16777216"}) {
         auto r = ScriptCommand::Parse(line, 1);
         EXPECT_TRUE(r.Ok()) << line << ": " << r.error;
     }
@@ -65,15 +66,50 @@ TEST(ScriptCommand, TakesTheExtremesOfEachRange) {
 
 TEST(ScriptCommand, RefusesUnknownCommandsAndBadArgumentsNamingTheLine) {
     const char* bad[] = {
-        "jump",         "START 1",   "start",        "start 0",    "start x",  "start 1 2",
-        "spell",        "spell c4t", "spell a b",    "type 12",    "drag 1 2", "drag 1 2 3",
-        "drag 1 2 x 4", "tap 1",     "tap 1 nan",    "press",      "key",      "key f1",
-        "key ab",       "cell 1",    "cell -1 0",    "cell 1.5 2", "hint now", "wait",
-        "wait -1",      "wait soon", "state please", "screenshot", "quit 0",
+        "jump",
+        "START 1",
+        "start",
+        "start 0",
+        "start x",
+        "start 1 2",
+        "spell",
+        "spell c4t",
+        "spell a b",
+        "type 12",
+        "drag 1 2",
+        "drag 1 2 3",
+        "drag 1 2 x 4",
+        "tap 1",
+        "tap 1 nan",
+        "press",
+        "key",
+        "key f1",
+        "key ab",
+        "cell 1",
+        "cell -1 0",
+        "cell 1.5 2",
+        "hint now",
+        "wait",
+        "wait -1",
+        "wait soon",
+        "state please",
+        "screenshot",
+        "quit 0",
         // Absurd numbers: far off the window, not finite, past what a float holds exactly.
-        "drag 270 760 1e9 760", "drag 1 2 3.4e38 4", "drag 1 2 inf 4", "tap -1e6 5", "tap 1 1e39",
-        "start 2147483647", "start 16777217", "start 1e3", "cell 99999999999 0", "level 2147483648",
-        "category 1 -1", "wait 1e300", "wait nan", "scroll 1e12",
+        "drag 270 760 1e9 760",
+        "drag 1 2 3.4e38 4",
+        "drag 1 2 inf 4",
+        "tap -1e6 5",
+        "tap 1 1e39",
+        "start 2147483647",
+        "start 16777217",
+        "start 1e3",
+        "cell 99999999999 0",
+        "level 2147483648",
+        "category 1 -1",
+        "wait 1e300",
+        "wait nan",
+        "scroll 1e12",
     };
     for (const char* line : bad) {
         auto r = ScriptCommand::Parse(line, 3);

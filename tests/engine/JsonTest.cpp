@@ -80,7 +80,8 @@ TEST(JsonNode, TextNestedDeeperThanAnyFileOfOursIsRefusedBeforeParsing) {
 }
 
 TEST(JsonNode, TheFailingInputsOfTheProbeReadIntoRange) {
-    for (const char* name : {"json-reader-huge-number", "save-reader-huge-number", "level-file-huge-number"}) {
+    for (const char* name :
+         {"json-reader-huge-number", "save-reader-huge-number", "level-file-huge-number"}) {
         std::ifstream in(std::string(WORDGAME_TEST_FIXTURES) + "/regression/" + name, std::ios::binary);
         ASSERT_TRUE(in) << name;
         const std::string text((std::istreambuf_iterator<char>(in)), {});

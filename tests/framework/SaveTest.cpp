@@ -287,8 +287,9 @@ TEST_F(SaveFiles, AFileThatCannotBeReadIsKeptAsideAndNeverWrittenOver) {
              std::filesystem::resize_file(folder.File("save.json"), Tolvik::SaveManager::kMaxFileBytes + 1);
          },
          "unreadable", "more than"},
-        {"nested 100,000 deep", [&] { folder.Write("save.json", std::string(100000, '[') + std::string(100000, ']')); },
-         "corrupt", "nested deeper than"},
+        {"nested 100,000 deep",
+         [&] { folder.Write("save.json", std::string(100000, '[') + std::string(100000, ']')); }, "corrupt",
+         "nested deeper than"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -318,7 +319,8 @@ TEST_F(SaveFiles, AFileThatCannotBeReadNorMovedIsNeverWrittenOver) {
     if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads and renames whatever the modes say";
     folder.Write("save.json", R"({"counter":{"value":4}})");
     std::filesystem::permissions(folder.File("save.json"), std::filesystem::perms::none);
-    std::filesystem::permissions(folder.path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(folder.path,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     Counter* counter = AddCounter("counter", 1);
     EXPECT_FALSE(counter->loaded);
     EXPECT_FALSE(manager->CanWrite());
@@ -330,7 +332,8 @@ TEST_F(SaveFiles, AFileThatCannotBeReadNorMovedIsNeverWrittenOver) {
 }
 
 TEST_F(SaveFiles, BlocksOfSaveablesThatDidNotStartAreWrittenBackAsRead) {
-    folder.Write("save.json", R"({"game":{"coins":480,"levels":[1,2]},"counter":{"value":1},"old":{"x":true}})");
+    folder.Write("save.json",
+                 R"({"game":{"coins":480,"levels":[1,2]},"counter":{"value":1},"old":{"x":true}})");
     // Registers, then fails before or after reading its block: either way it is never asked again.
     auto* failed = Make("failed")->AddComponent<Counter>();
     failed->id = "game";

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)quiet;
     ZedovIrod::GameController controller;
     std::string error;
-    if (!ZedovIrod::GameSettings::Apply(std::string(reinterpret_cast<const char*>(data), size), controller, &error))
+    if (!ZedovIrod::GameSettings::Apply(std::string(reinterpret_cast<const char*>(data), size), controller,
+                                        &error))
         return error.empty() ? (std::abort(), 0) : 0;
     ZedovIrod::LevelCatalogue::Build(controller.PackInfos());
     long long levels = 0;

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!level->TryLoad()) return level->LoadError().empty() ? 1 : 0;
     for (const auto& word : level->Words()) {
         (void)level->GetLevelWordData(word.Word());
-        (void)level->GetLevelWordData(word.IsVerticalOnBoard(), word.BoardRowEndIndex(), word.BoardColEndIndex());
+        (void)level->GetLevelWordData(word.IsVerticalOnBoard(), word.BoardRowEndIndex(),
+                                      word.BoardColEndIndex());
         int letter = 0;
         (void)level->GetLevelWordData(word.BoardRowStartIndex(), word.BoardColStartIndex(), letter);
     }

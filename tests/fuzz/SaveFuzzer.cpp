@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!file || !file->IsObject()) return 0;
     for (const auto& id : file->Keys()) {
         const Engine::JsonNode block = (*file)[id];
-        for (const char* key : {"version", "coins", "game_points", "num_levels_till_ad_shown",
-                                "last_completed_level_number"})
+        for (const char* key :
+             {"version", "coins", "game_points", "num_levels_till_ad_shown", "last_completed_level_number"})
             (void)block[key].AsInt32();
         for (const auto& element : block["levels"].Elements()) {
             (void)element["id"].AsString();

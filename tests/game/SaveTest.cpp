@@ -185,7 +185,7 @@ TEST(SaveFile, ALegacyNameOutsideTheDataFolderIsNotRead) {
     WriteFile(outside, R"({"version":2,"levels":[],"coins":999})");
     WriteSave(data, R"({"../)" + TestName() + R"(_outside":{"version":2,"levels":[],"coins":8}})");
     GameTestScene s(FixtureContent(),
-                [](GameController& g) { g.saveFileName = "../" + TestName() + "_outside"; });
+                    [](GameController& g) { g.saveFileName = "../" + TestName() + "_outside"; });
     EXPECT_EQ(s.game->Coins(), 8);
     EXPECT_TRUE(std::filesystem::exists(outside));
     std::filesystem::remove(outside);

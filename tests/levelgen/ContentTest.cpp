@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
-
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "levels/LevelKey.h"
 #include "levels/XXTEA.h"
@@ -52,7 +50,9 @@ std::string ReadFile(const fs::path& p) {
     return s.str();
 }
 
-void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary | std::ios::trunc) << text; }
+void WriteFile(const fs::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
+}
 
 // Every file under a folder by its relative path, with its bytes.
 std::map<std::string, std::string> Snapshot(const fs::path& dir) {
@@ -67,16 +67,24 @@ bool InputsInstalled() {
            fs::exists(std::string(LEVELGEN_DEFAULT_WORDLISTS) + "/english-words.10");
 }
 
-std::string Enc(const std::string& text) { return ZedovIrod::XXTEA::EncryptToBase64String(text, ZedovIrod::LevelKey()); }
+std::string Enc(const std::string& text) {
+    return ZedovIrod::XXTEA::EncryptToBase64String(text, ZedovIrod::LevelKey());
+}
 
 }  // namespace
 
 TEST(LevelgenBuild, SameSeedGivesTheSameBytesWhateverTheThreadCount) {
     if (!InputsInstalled()) GTEST_SKIP() << "word lists or dictionary not installed";
     fs::path one = FreshDir("build1"), three = FreshDir("build3"), other = FreshDir("build_seed");
-    ASSERT_EQ(Levelgen({"build", "--out", one.string(), "--levels", "400", "--seed", "7", "--threads", "1"}).status, 0);
-    ASSERT_EQ(Levelgen({"build", "--out", three.string(), "--levels", "400", "--seed", "7", "--threads", "3"}).status, 0);
-    ASSERT_EQ(Levelgen({"build", "--out", other.string(), "--levels", "400", "--seed", "8", "--threads", "2"}).status, 0);
+    ASSERT_EQ(
+        Levelgen({"build", "--out", one.string(), "--levels", "400", "--seed", "7", "--threads", "1"}).status,
+        0);
+    ASSERT_EQ(Levelgen({"build", "--out", three.string(), "--levels", "400", "--seed", "7", "--threads", "3"})
+                  .status,
+              0);
+    ASSERT_EQ(Levelgen({"build", "--out", other.string(), "--levels", "400", "--seed", "8", "--threads", "2"})
+                  .status,
+              0);
     auto a = Snapshot(one), b = Snapshot(three), c = Snapshot(other);
     EXPECT_GT(a.size(), 400u);
     EXPECT_TRUE(a == b) << "output differs between one and three threads";
@@ -127,7 +135,8 @@ TEST(LevelgenBuild, SameSeedGivesTheSameBytesWhateverTheThreadCount) {
     // Played in order: the repeat rules hold, no look-alike stretches, and the ramp teaches, then grows.
     std::vector<LevelSummary> played;
     for (const auto& level : content.Levels()) {
-        LevelSummary s{level.data->Letters(), {}, level.data->LevelType() == ZedovIrod::LevelData::Type::Grid, 0, 0};
+        LevelSummary s{
+            level.data->Letters(), {}, level.data->LevelType() == ZedovIrod::LevelData::Type::Grid, 0, 0};
         for (const auto& w : level.data->Words()) s.words.push_back(w.Word());
         if (!s.grid) {
             EXPECT_LE(s.words.size(), 8u) << level.path << ": longer lists are grids";
@@ -159,11 +168,14 @@ TEST(LevelgenBuild, SameSeedGivesTheSameBytesWhateverTheThreadCount) {
         EXPECT_TRUE(fs::exists(one / pack["background"].get<std::string>())) << pack["background"];
         std::string color = pack["color"].get<std::string>();
         ASSERT_EQ(color.size(), 7u);
-        EXPECT_GE(CatalogueShape::ContrastWithWhite(uint32_t(std::stoul(color.substr(1), nullptr, 16))), 4.5) << color;
+        EXPECT_GE(CatalogueShape::ContrastWithWhite(uint32_t(std::stoul(color.substr(1), nullptr, 16))), 4.5)
+            << color;
     }
 
     // A second build into the same folder with fewer levels leaves no stale level behind.
-    ASSERT_EQ(Levelgen({"build", "--out", one.string(), "--levels", "300", "--seed", "7", "--threads", "2"}).status, 0);
+    ASSERT_EQ(
+        Levelgen({"build", "--out", one.string(), "--levels", "300", "--seed", "7", "--threads", "2"}).status,
+        0);
     EXPECT_EQ(Levelgen({"validate", one.string()}).status, 0);
     for (const auto* dir : {&one, &three, &other}) fs::remove_all(*dir);
 }
@@ -180,20 +192,26 @@ TEST(LevelgenValidate, PassesTheFixtureAndNamesEveryBrokenFile) {
         const char* fault;
     };
     const std::vector<Case> cases = {
-        {"id is not the level number", Stage1, "\"id\":\"1\"", "\"id\":\"7\"", "is not its game level number 1"},
+        {"id is not the level number", Stage1, "\"id\":\"1\"", "\"id\":\"7\"",
+         "is not its game level number 1"},
         {"crossing disagrees", Stage1, Enc("EAT"), Enc("TEA"), "disagrees"},
         {"repeated target", Stage1, Enc("EAT"), Enc("TEA"), "TEA appears twice"},
-        {"word leaves the grid", Stage1, "\"rowIndex\":2,\"colIndex\":0", "\"rowIndex\":2,\"colIndex\":1", "leaves the 3x3 grid"},
+        {"word leaves the grid", Stage1, "\"rowIndex\":2,\"colIndex\":0", "\"rowIndex\":2,\"colIndex\":1",
+         "leaves the 3x3 grid"},
         {"not spellable", Stage1, Enc("ETA"), Enc("ETX"), "cannot be spelled from ETX"},
-        {"no explanation", Stage1, "\"explain\":\"take in solid food\"", "\"explain\":\"\"", "EAT has no explanation"},
+        {"no explanation", Stage1, "\"explain\":\"take in solid food\"", "\"explain\":\"\"",
+         "EAT has no explanation"},
         {"not deciphered", Stage1, Enc("ETA"), "not base64!", ""},
         {"not JSON", Stage2, "{\"id\"", "{oops", ""},
         {"list word not in the word list", "words.txt", "star\n", "", "STAR is not in the word list"},
-        {"count too small", "game.json", "\"levelFiles\": 2", "\"levelFiles\": 1", "stage2 is not counted in game.json"},
+        {"count too small", "game.json", "\"levelFiles\": 2", "\"levelFiles\": 1",
+         "stage2 is not counted in game.json"},
         {"count too large", "game.json", "\"levelFiles\": 2", "\"levelFiles\": 3", "stage3: file missing"},
-        {"count not a number", "game.json", "\"levelFiles\": 2", "\"levelFiles\": \"two\"", "stage1 is not counted"},
+        {"count not a number", "game.json", "\"levelFiles\": 2", "\"levelFiles\": \"two\"",
+         "stage1 is not counted"},
         {"settings not an object", "game.json", "{", "[{", "not a JSON object"},
-        {"no word list", "game.json", "\"wordFile\": \"words\"", "\"wordFile\": \"lexicon\"", "word list \"lexicon\" not found"},
+        {"no word list", "game.json", "\"wordFile\": \"words\"", "\"wordFile\": \"lexicon\"",
+         "word list \"lexicon\" not found"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,7 +226,8 @@ TEST(LevelgenValidate, PassesTheFixtureAndNamesEveryBrokenFile) {
         EXPECT_EQ(run.status, 1) << run.out;
         EXPECT_NE(run.out.find(c.fault), std::string::npos) << run.out;
         std::string firstLine = run.out.substr(0, run.out.find('\n'));
-        EXPECT_EQ(firstLine.rfind(dir.string(), 0), 0u) << "each fault starts with the file's path: " << firstLine;
+        EXPECT_EQ(firstLine.rfind(dir.string(), 0), 0u)
+            << "each fault starts with the file's path: " << firstLine;
         if (c.file.rfind("LevelFiles_List", 0) == 0) {
             EXPECT_NE(run.out.find((dir / c.file).string() + ": "), std::string::npos) << run.out;
             EXPECT_NE(run.out.find("1 passed, 1 failed"), std::string::npos) << run.out;
@@ -248,12 +267,14 @@ TEST(LevelgenLayout, PrintsOneCrosswordPerListAndNamesWhatItLeftOut) {
     EXPECT_EQ(out[0]["words"].size(), 3u);
     EXPECT_TRUE(out[0]["leftOut"].empty());
     EXPECT_EQ(out[1]["leftOut"], nlohmann::json::array({"dog"}));
-    for (const auto& w : out[1]["words"]) EXPECT_TRUE(w.contains("row") && w.contains("col") && w.contains("vertical"));
+    for (const auto& w : out[1]["words"])
+        EXPECT_TRUE(w.contains("row") && w.contains("col") && w.contains("vertical"));
     EXPECT_EQ(out[1]["words"][0]["word"], "star");
     EXPECT_EQ(out[2]["rows"], 0);
 
     // --max-size lets an author's long list grow past 10 x 10 until every word is placed.
-    WriteFile(dir / "long.json", R"([["apple", "banana", "cherry", "grape", "lemon", "mango", "melon", "peach",
+    WriteFile(dir / "long.json",
+              R"([["apple", "banana", "cherry", "grape", "lemon", "mango", "melon", "peach",
         "pear", "plum", "kiwi", "lime", "orange", "papaya", "berry", "fig", "date", "olive", "guava", "quince"]])");
     Outcome capped = Levelgen({"layout", (dir / "long.json").string()});
     Outcome grown = Levelgen({"layout", (dir / "long.json").string(), "--max-size", "20"});
@@ -290,7 +311,7 @@ TEST(LevelgenCli, UsageErrorsExitWithTwo) {
     const std::vector<std::vector<std::string>> bad = {
         {},
         {"paint"},
-        {"build"},                                   // no --out
+        {"build"},  // no --out
         {"build", "--out", "/tmp/x", "--levels", "many"},
         {"build", "--out", "/tmp/x", "--colour", "red"},
         {"validate"},

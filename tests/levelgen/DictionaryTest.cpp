@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "tools/levelgen/DefinitionOverrides.h"
 #include "tools/levelgen/OffensiveFilter.h"
@@ -18,7 +17,8 @@ namespace {
 // The installed dictionary is an input of the build; one load serves every test here.
 const WordNet* Dictionary() {
     static const WordNet* net = [] {
-        if (!std::filesystem::exists(std::string(LEVELGEN_DEFAULT_WORDNET) + "/index.noun")) return (WordNet*)nullptr;
+        if (!std::filesystem::exists(std::string(LEVELGEN_DEFAULT_WORDNET) + "/index.noun"))
+            return (WordNet*)nullptr;
         return new WordNet(WordNet::Load(LEVELGEN_DEFAULT_WORDNET));
     }();
     return net;
@@ -38,16 +38,16 @@ TEST(WordNet, DefinesLemmasAndInflectedFormsThroughTheirLemma) {
     };
     const Case cases[] = {
         {"cat", "noun", "feline mammal"},
-        {"cats", "noun", "plural of cat: feline mammal"},       // detachment: -s
-        {"boxes", "noun", "plural of box: "},                   // detachment: -xes
-        {"mice", "noun", "plural of mouse: "},                  // exception list
-        {"children", "noun", "plural of child: "},              // exception list
-        {"walked", "verb", "past tense of walk: "},             // detachment: -ed
-        {"running", "verb", "present participle of run: "},     // exception list (doubled n)
-        {"ran", "verb", "past tense of run: "},                 // exception list
-        {"written", "verb", "past participle of write: "},      // exception list
-        {"happier", "adjective", "comparative of happy: "},     // exception list
-        {"best", "adjective", "superlative of good: "},         // exception list
+        {"cats", "noun", "plural of cat: feline mammal"},    // detachment: -s
+        {"boxes", "noun", "plural of box: "},                // detachment: -xes
+        {"mice", "noun", "plural of mouse: "},               // exception list
+        {"children", "noun", "plural of child: "},           // exception list
+        {"walked", "verb", "past tense of walk: "},          // detachment: -ed
+        {"running", "verb", "present participle of run: "},  // exception list (doubled n)
+        {"ran", "verb", "past tense of run: "},              // exception list
+        {"written", "verb", "past participle of write: "},   // exception list
+        {"happier", "adjective", "comparative of happy: "},  // exception list
+        {"best", "adjective", "superlative of good: "},      // exception list
         // Irregular present forms are never past tenses; participles are named as participles.
         {"are", "verb", "present tense of be: "},
         {"am", "verb", "present tense of be: "},
@@ -66,7 +66,8 @@ TEST(WordNet, DefinesLemmasAndInflectedFormsThroughTheirLemma) {
         ASSERT_TRUE(d) << c.word;
         EXPECT_EQ(d->speech, c.speech) << c.word;
         EXPECT_EQ(d->explain.rfind(c.explainStart, 0), 0u) << c.word << ": " << d->explain;
-        EXPECT_EQ(d->explain.find('"'), std::string::npos) << "examples stay out of the explanation: " << d->explain;
+        EXPECT_EQ(d->explain.find('"'), std::string::npos)
+            << "examples stay out of the explanation: " << d->explain;
     }
 }
 
@@ -79,11 +80,11 @@ TEST(WordNet, ChoosesThePlainSenseOfThePartOfSpeechMostUsed) {
         const char* mustNotContain;
     };
     const Case cases[] = {
-        {"ail", "verb", "be ill or unwell", "garlic"},          // no tag counts: the verb has more senses
-        {"now", "adverb", "in these times", "narration"},       // the narration sense is a narrow usage
+        {"ail", "verb", "be ill or unwell", "garlic"},     // no tag counts: the verb has more senses
+        {"now", "adverb", "in these times", "narration"},  // the narration sense is a narrow usage
         {"net", "adjective", "remaining after all deductions", ""},  // the most tagged part of speech
         {"top", "noun", "the upper part of anything", ""},
-        {"saw", "verb", "past tense of see: ", ""},             // see outweighs the tool
+        {"saw", "verb", "past tense of see: ", ""},  // see outweighs the tool
         {"tea", "noun", "a beverage made by steeping tea leaves in water", ""},
     };
     for (const auto& c : cases) {
@@ -101,7 +102,8 @@ TEST(DefinitionOverrides, ReplaceTheDictionaryAndRefuseMalformedLines) {
     auto table = DefinitionOverrides::Parse(
         "# word | speech | explanation | example | why\n"
         "\n"
-        "bear | noun | a large heavy mammal with shaggy fur | a brown bear | the animal is what players think of\n");
+        "bear | noun | a large heavy mammal with shaggy fur | a brown bear | the animal is what players "
+        "think of\n");
     ASSERT_EQ(table.Size(), 1u);
     auto bear = table.Find("bear");
     ASSERT_TRUE(bear);
@@ -109,13 +111,14 @@ TEST(DefinitionOverrides, ReplaceTheDictionaryAndRefuseMalformedLines) {
     EXPECT_FALSE(table.Find("cat"));
 
     const char* broken[] = {
-        "bear | noun | a large mammal | an example\n",             // no reason
-        "bear | noun | a large mammal | | \n",                     // empty reason
-        "bear | thing | a large mammal | | why\n",                 // unknown part of speech
-        "bear | noun | mammal | | one word is no clue\n",          // one-word explanation
+        "bear | noun | a large mammal | an example\n",                       // no reason
+        "bear | noun | a large mammal | | \n",                               // empty reason
+        "bear | thing | a large mammal | | why\n",                           // unknown part of speech
+        "bear | noun | mammal | | one word is no clue\n",                    // one-word explanation
         "bear | noun | a mammal | | why\nbear | verb | to carry | | why\n",  // listed twice
     };
-    for (const char* text : broken) EXPECT_THROW(DefinitionOverrides::Parse(text), std::runtime_error) << text;
+    for (const char* text : broken)
+        EXPECT_THROW(DefinitionOverrides::Parse(text), std::runtime_error) << text;
     try {
         DefinitionOverrides::Parse("# comment\nbear | noun\n", "table.txt");
         FAIL();
@@ -147,17 +150,16 @@ TEST(WordNet, TakesTheExampleOfTheChosenSenseAndSkipsNames) {
 
 TEST(OffensiveFilter, KeepsMarkedWordsFromTargetsAndBlockedWordsFromBoth) {
     NEED_DICTIONARY();
-    auto filter = OffensiveFilter::Load(std::string(WORDGAME_TEST_FIXTURES) + "/levelgen/blocklist.txt", Dictionary());
+    auto filter =
+        OffensiveFilter::Load(std::string(WORDGAME_TEST_FIXTURES) + "/levelgen/blocklist.txt", Dictionary());
     struct Case {
         const char* word;
         bool target, extra;
     };
     const Case cases[] = {
-        {"cat", true, true},
-        {"badger", false, false},     // on the blocklist
-        {"badgers", false, false},    // and its inflections
-        {"badgered", false, false},
-        {"badgering", false, false},
+        {"cat", true, true},         {"badger", false, false},  // on the blocklist
+        {"badgers", false, false},                              // and its inflections
+        {"badgered", false, false},  {"badgering", false, false},
         {"bad", true, true},          // a shorter word is not blocked with it
         {"rabble", false, true},      // a sense glossed as a disparaging term
         {"boy", false, true},         // one sense of many marked as an ethnic slur is enough
@@ -176,11 +178,14 @@ TEST(OffensiveFilter, KeepsMarkedWordsFromTargetsAndBlockedWordsFromBoth) {
 TEST(Vocabulary, TargetsAreDefinedUnmarkedCommonWordsAndEveryTargetIsAValidWord) {
     NEED_DICTIONARY();
     WordList words;
-    for (const char* w : {"cat", "cats", "act", "the", "rabble", "badger", "tea", "eat", "ate"}) words.Add(w, 10);
+    for (const char* w : {"cat", "cats", "act", "the", "rabble", "badger", "tea", "eat", "ate"})
+        words.Add(w, 10);
     words.Add("tee", 35);
     words.Add("eta", 70);  // a rare word: valid extra, never a target
-    auto filter = OffensiveFilter::Load(std::string(WORDGAME_TEST_FIXTURES) + "/levelgen/blocklist.txt", Dictionary());
-    auto overrides = DefinitionOverrides::Parse("eat | verb | take in solid food | she eats an apple | test entry\n");
+    auto filter =
+        OffensiveFilter::Load(std::string(WORDGAME_TEST_FIXTURES) + "/levelgen/blocklist.txt", Dictionary());
+    auto overrides =
+        DefinitionOverrides::Parse("eat | verb | take in solid food | she eats an apple | test entry\n");
     words.Add("again", 10);  // explained by one word only ("anew"): no clue, so never a target
     Vocabulary v = Vocabulary::Build(words, *Dictionary(), filter, 3, &overrides);
     EXPECT_TRUE(v.Target("cats"));
@@ -191,7 +196,9 @@ TEST(Vocabulary, TargetsAreDefinedUnmarkedCommonWordsAndEveryTargetIsAValidWord)
     EXPECT_FALSE(v.Target("rabble"));  // marked
     EXPECT_FALSE(v.Target("eta"));     // too rare
     const auto& extras = v.ExtraWords();
-    auto has = [&](const char* w) { return std::binary_search(extras.begin(), extras.end(), std::string(w)); };
+    auto has = [&](const char* w) {
+        return std::binary_search(extras.begin(), extras.end(), std::string(w));
+    };
     EXPECT_TRUE(has("the") && has("rabble") && has("eta") && has("cats") && has("again"));
     EXPECT_FALSE(has("badger"));
     EXPECT_TRUE(std::is_sorted(extras.begin(), extras.end()));
@@ -206,7 +213,8 @@ TEST(Vocabulary, TargetsAreDefinedUnmarkedCommonWordsAndEveryTargetIsAValidWord)
 }
 
 TEST(WordList, ReadsOnlyPlainWordsWithTheirCommonestTier) {
-    auto dir = std::filesystem::temp_directory_path() / ("levelgen_wordlist_test_" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("levelgen_wordlist_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     {
         std::ofstream(dir / "english-words.10") << "cat\nCat\ncat's\nox\ndon't\ncafé\ndog\r\n";

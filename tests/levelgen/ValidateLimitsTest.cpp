@@ -32,14 +32,16 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root / "LevelFiles_List/P/C");
         // A sound level of the probe's content to mutate.
-        good = nlohmann::json::parse(
-            Read(std::string(WORDGAME_TEST_FIXTURES) + "/regression/content-level-id-max/LevelFiles_List/P/C/stage1"));
+        good = nlohmann::json::parse(Read(std::string(WORDGAME_TEST_FIXTURES) +
+                                          "/regression/content-level-id-max/LevelFiles_List/P/C/stage1"));
         good["id"] = "1";
     }
     void TearDown() override { fs::remove_all(root); }
     void Settings(long long levelFiles) {
-        nlohmann::json game = {{"wordFile", "words"},
-                               {"packInfos", {{{"packName", "P"}, {"categoryInfos", {{{"displayName", "C"}, {"levelFiles", levelFiles}}}}}}}};
+        nlohmann::json game = {
+            {"wordFile", "words"},
+            {"packInfos",
+             {{{"packName", "P"}, {"categoryInfos", {{{"displayName", "C"}, {"levelFiles", levelFiles}}}}}}}};
         std::ofstream(root / "game.json") << game.dump();
         std::ofstream(root / "words.txt") << "word\n";
     }
@@ -56,7 +58,8 @@ TEST_F(ProbeContent, AbsurdLevelFilesAreFaultsNamingTheLimit) {
     const std::vector<std::pair<std::string, std::string>> files = {
         {with([](auto& j) { j["rowCount"] = 2147483647; }), "\"rowCount\" is 2147483647"},
         {with([](auto& j) { j["rowCount"] = 1000, j["colCount"] = 1000; }), "limit of 100"},
-        {with([](auto& j) { j["words"][0]["colIndex"] = nlohmann::json::parse("92233720368547758086"); }), "\"colIndex\""},
+        {with([](auto& j) { j["words"][0]["colIndex"] = nlohmann::json::parse("92233720368547758086"); }),
+         "\"colIndex\""},
         {with([](auto& j) { j["words"][0]["coinIndices"] = {1e300}; }), "coin index"},
         {std::string(100000, '[') + std::string(100000, ']'), "nested deeper than"},
         {Read(std::string(WORDGAME_TEST_FIXTURES) + "/regression/level-file-huge-number"), "\"colIndex\""},
@@ -70,7 +73,8 @@ TEST_F(ProbeContent, AbsurdLevelFilesAreFaultsNamingTheLimit) {
         const std::string stage = "stage" + std::to_string(i + 1) + ": ";
         bool named = false;
         for (const auto& fault : report.faults)
-            named = named || (fault.find(stage) != std::string::npos && fault.find(files[i].second) != std::string::npos);
+            named = named || (fault.find(stage) != std::string::npos &&
+                              fault.find(files[i].second) != std::string::npos);
         EXPECT_TRUE(named) << stage << files[i].second << "\n" << ::testing::PrintToString(report.faults);
     }
 }
@@ -79,8 +83,10 @@ TEST_F(ProbeContent, ACatalogueBeyondTheLimitIsOneFaultNotAWalk) {
     Settings(100000000);
     ContentValidator::Report report = ContentValidator::Validate(root.string(), ZedovIrod::LevelKey());
     ASSERT_EQ(report.faults.size(), 1u) << ::testing::PrintToString(report.faults);
-    EXPECT_NE(report.faults[0].find("game.json: the category \"C\" declares 100000000 level files, more than the limit of 10000"),
-              std::string::npos)
+    EXPECT_NE(
+        report.faults[0].find(
+            "game.json: the category \"C\" declares 100000000 level files, more than the limit of 10000"),
+        std::string::npos)
         << report.faults[0];
     EXPECT_FALSE(report.Ok());
 }

@@ -194,24 +194,27 @@ TEST(LevelData, AbsurdContentIsRefusedWithTheLimit) {
         std::string message;  // empty: the level reads
     };
     const Case cases[] = {
-        {"2,147,483,647 rows", with([](auto& j) { j["rowCount"] = 2147483647; }), "\"rowCount\" is 2147483647"},
+        {"2,147,483,647 rows", with([](auto& j) { j["rowCount"] = 2147483647; }),
+         "\"rowCount\" is 2147483647"},
         {"1000 x 1000", with([](auto& j) { j["rowCount"] = 1000, j["colCount"] = 1000; }), "limit of 100"},
         {"negative columns", with([](auto& j) { j["colCount"] = -3; }), "\"colCount\" is -3"},
         {"1e308 rows", with([](auto& j) { j["rowCount"] = 1e308; }), "limit of 100"},
-        {"the largest board", with([](auto& j) { j["rowCount"] = kMaxBoardSide, j["colCount"] = kMaxBoardSide; }), ""},
+        {"the largest board",
+         with([](auto& j) { j["rowCount"] = kMaxBoardSide, j["colCount"] = kMaxBoardSide; }), ""},
         {"a column past 64 bits",
          with([](auto& j) { j["words"][0]["colIndex"] = nlohmann::json::parse("92233720368547758086"); }),
          "\"colIndex\" of the word TEN"},
-        {"a negative row", with([](auto& j) { j["words"][0]["rowIndex"] = -1; }), "\"rowIndex\" of the word TEN is -1"},
-        {"too many words",
-         with([](auto& j) {
+        {"a negative row", with([](auto& j) { j["words"][0]["rowIndex"] = -1; }),
+         "\"rowIndex\" of the word TEN is -1"},
+        {"too many words", with([](auto& j) {
              for (size_t i = 0; i < kMaxWords; ++i) j["words"].push_back(j["words"][0]);
          }),
          "more than the limit of 500"},
         {"too many coins",
          with([](auto& j) { j["words"][0]["coinIndices"] = std::vector<int>(kMaxCoinIndices + 1, 0); }),
          "coin indices"},
-        {"a long explanation", with([](auto& j) { j["words"][0]["explain"] = std::string(kMaxTextBytes + 1, 'x'); }),
+        {"a long explanation",
+         with([](auto& j) { j["words"][0]["explain"] = std::string(kMaxTextBytes + 1, 'x'); }),
          "\"explain\""},
         {"a long word", GridLevelText("1", "TEN", 3, 3, {{longWord, false, 0, 0}}), "a word is longer"},
         {"long letters", GridLevelText("1", longWord, 3, 3, {{"TEN", false, 0, 0}}), "letters are more"},
@@ -219,7 +222,8 @@ TEST(LevelData, AbsurdContentIsRefusedWithTheLimit) {
     for (const Case& c : cases) {
         auto level = LevelData::FromText(c.text);
         EXPECT_EQ(level->TryLoad(), c.message.empty()) << c.name << ": " << level->LoadError();
-        EXPECT_NE(level->LoadError().find(c.message), std::string::npos) << c.name << ": " << level->LoadError();
+        EXPECT_NE(level->LoadError().find(c.message), std::string::npos)
+            << c.name << ": " << level->LoadError();
     }
     // A coin position far outside its word is kept outside it, in range.
     auto farCoin = LevelData::FromText(with([](auto& j) { j["words"][0]["coinIndices"] = {1e300, -5e18}; }));
@@ -228,7 +232,8 @@ TEST(LevelData, AbsurdContentIsRefusedWithTheLimit) {
 }
 
 TEST(LevelData, TheProbesMutatedLevelIsRefusedNamingItsFile) {
-    std::ifstream in(std::string(WORDGAME_TEST_FIXTURES) + "/regression/level-file-huge-number", std::ios::binary);
+    std::ifstream in(std::string(WORDGAME_TEST_FIXTURES) + "/regression/level-file-huge-number",
+                     std::ios::binary);
     ASSERT_TRUE(in);
     auto level = LevelData::FromText(std::string((std::istreambuf_iterator<char>(in)), {}));
     EXPECT_FALSE(level->TryLoad());

@@ -18,8 +18,12 @@ namespace {
 struct Rgb {
     float r = 0, g = 0, b = 0;
 };
-Rgb Hex(uint32_t v) { return {float((v >> 16) & 0xFF), float((v >> 8) & 0xFF), float(v & 0xFF)}; }
-Rgb Mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb Hex(uint32_t v) {
+    return {float((v >> 16) & 0xFF), float((v >> 8) & 0xFF), float(v & 0xFF)};
+}
+Rgb Mix(Rgb a, Rgb b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
 float Smooth(float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     return t * t * (3 - 2 * t);
@@ -35,7 +39,11 @@ uint64_t Hash(uint64_t x) {
 // Smooth one-dimensional value noise in [-1, 1], and its sum over octaves.
 float Noise(double x, uint64_t seed) {
     double cell = std::floor(x);
-    auto at = [&](double c) { return float(Hash(seed ^ uint64_t(int64_t(c)) * 0x632BE59BD9B4E019ull) >> 11) / float(1ull << 53) * 2 - 1; };
+    auto at = [&](double c) {
+        return float(Hash(seed ^ uint64_t(int64_t(c)) * 0x632BE59BD9B4E019ull) >> 11) / float(1ull << 53) *
+                   2 -
+               1;
+    };
     return at(cell) + (at(cell + 1) - at(cell)) * Smooth(float(x - cell));
 }
 float Fbm(double x, uint64_t seed, int octaves) {
@@ -63,7 +71,8 @@ public:
             for (size_t i = 1; i < stops.size(); ++i)
                 if (t >= stops[i - 1].first)
                     c = Mix(stops[i - 1].second, stops[i].second,
-                            Smooth((t - stops[i - 1].first) / std::max(1e-6f, stops[i].first - stops[i - 1].first)));
+                            Smooth((t - stops[i - 1].first) /
+                                   std::max(1e-6f, stops[i].first - stops[i - 1].first)));
             for (int x = 0; x < width; ++x) At(x, y) = c;
         }
     }
@@ -108,7 +117,8 @@ public:
 
     // Small scattered dots (stars, flowers, leaves) inside a band of the picture.
     void Scatter(std::mt19937_64& rng, int count, float fromY, float toY, float smallest, float largest,
-                 const std::vector<Rgb>& colours, float alpha, const std::function<bool(float, float)>& where = {}) {
+                 const std::vector<Rgb>& colours, float alpha,
+                 const std::function<bool(float, float)>& where = {}) {
         std::uniform_real_distribution<float> unit(0, 1);
         for (int i = 0; i < count; ++i) {
             float x = unit(rng), y = fromY + (toY - fromY) * unit(rng);
@@ -145,7 +155,8 @@ private:
 };
 
 // A ridge line: a base height with smooth noise of the given wavelength (fractions of the width).
-std::function<float(float)> Ridge(float base, float amplitude, double wavelength, uint64_t seed, int octaves = 3) {
+std::function<float(float)> Ridge(float base, float amplitude, double wavelength, uint64_t seed,
+                                  int octaves = 3) {
     return [=](float x) { return base + amplitude * Fbm(x / wavelength, seed, octaves); };
 }
 
@@ -155,7 +166,8 @@ void Clouds(Painter& p, std::mt19937_64& rng, int count, float fromY, float toY,
     for (int i = 0; i < count; ++i) {
         float cx = unit(rng), cy = fromY + (toY - fromY) * unit(rng), size = 0.06f + 0.05f * unit(rng);
         for (int puff = 0; puff < 7; ++puff) {
-            float dx = (float(puff) - 3) * size * 0.55f, lift = size * 0.3f * (1 - std::abs(float(puff) - 3) / 3);
+            float dx = (float(puff) - 3) * size * 0.55f,
+                  lift = size * 0.3f * (1 - std::abs(float(puff) - 3) / 3);
             p.Glow(cx + dx, cy - lift, size * (0.9f + 0.3f * unit(rng)), colour, 0.55f);
         }
     }
@@ -173,13 +185,17 @@ void Garden(Painter& p, uint64_t seed, std::mt19937_64& rng) {
                 Mix(Hex(greens[i]), Hex(0x2F6B3A), 0.25f));
     }
     // Flowers in the two nearest meadows, more and larger towards the front.
-    p.Scatter(rng, 260, 0.78f, 1.0f, 0.003f, 0.008f, {Hex(0xF7A6C1), Hex(0xFFE27A), Hex(0xFFFFFF), Hex(0xE58BD6)}, 0.95f);
+    p.Scatter(rng, 260, 0.78f, 1.0f, 0.003f, 0.008f,
+              {Hex(0xF7A6C1), Hex(0xFFE27A), Hex(0xFFFFFF), Hex(0xE58BD6)}, 0.95f);
     p.Scatter(rng, 160, 0.68f, 0.8f, 0.002f, 0.004f, {Hex(0xF7C6D6), Hex(0xFFF0A8), Hex(0xFFFFFF)}, 0.8f);
 }
 
 void Ocean(Painter& p, uint64_t seed, std::mt19937_64& rng) {
     const float horizon = 0.5f;
-    p.Sky({{0.0f, Hex(0x9FD3EE)}, {horizon, Hex(0xE6F5FB)}, {horizon + 0.001f, Hex(0x7CC4E4)}, {0.9f, Hex(0x2B7FB6)}});
+    p.Sky({{0.0f, Hex(0x9FD3EE)},
+           {horizon, Hex(0xE6F5FB)},
+           {horizon + 0.001f, Hex(0x7CC4E4)},
+           {0.9f, Hex(0x2B7FB6)}});
     p.Glow(0.3f, 0.32f, 0.4f, Hex(0xFFFFFF), 0.6f);
     p.Disc(0.3f, 0.32f, 0.055f, Hex(0xFFF8E4));
     Clouds(p, rng, 5, 0.06f, 0.36f, Hex(0xFFFFFF));
@@ -191,7 +207,8 @@ void Ocean(Painter& p, uint64_t seed, std::mt19937_64& rng) {
         auto under = [&, crest, thick](float x) { return crest(x) + thick; };
         Rgb foam = Mix(Hex(0xDDF2FA), Hex(0xFFFFFF), t);
         for (int x = 0; x < p.width; ++x) {
-            float xf = float(x) / float(p.width), top = crest(xf) * float(p.height), bottom = under(xf) * float(p.height);
+            float xf = float(x) / float(p.width), top = crest(xf) * float(p.height),
+                  bottom = under(xf) * float(p.height);
             if (Fbm(xf / 0.05, seed + 300 + uint64_t(i), 1) < -0.2f) continue;  // broken crests
             for (int yy = std::max(0, int(top)); yy <= std::min(p.height - 1, int(bottom)); ++yy) {
                 float cover = std::clamp(std::min(float(yy) + 1 - top, bottom - float(yy)), 0.0f, 1.0f);
@@ -199,8 +216,8 @@ void Ocean(Painter& p, uint64_t seed, std::mt19937_64& rng) {
             }
         }
     }
-    p.Layer(Ridge(0.93f, 0.02f, 0.6, seed + 7, 2), 0.9f, Hex(0xF5E3BC), Hex(0xE8CB94));  // the beach
-    p.Scatter(rng, 40, 0.94f, 1.0f, 0.003f, 0.006f, {Hex(0xFFF6E6), Hex(0xF2B8A0)}, 0.9f);   // shells
+    p.Layer(Ridge(0.93f, 0.02f, 0.6, seed + 7, 2), 0.9f, Hex(0xF5E3BC), Hex(0xE8CB94));     // the beach
+    p.Scatter(rng, 40, 0.94f, 1.0f, 0.003f, 0.006f, {Hex(0xFFF6E6), Hex(0xF2B8A0)}, 0.9f);  // shells
 }
 
 void Desert(Painter& p, uint64_t seed, std::mt19937_64&) {
@@ -274,10 +291,12 @@ void Forest(Painter& p, uint64_t seed, std::mt19937_64& rng) {
             for (float c = cell - 2; c <= cell + 2; ++c) {
                 uint64_t h = Hash(s + uint64_t(int64_t(c) + 5000));
                 float r = spacing * (0.55f + 0.45f * float(h % 1000) / 1000.0f);
-                float centre = (c + 0.5f) * spacing + spacing * 0.3f * (float((h >> 10) % 1000) / 1000.0f - 0.5f);
+                float centre =
+                    (c + 0.5f) * spacing + spacing * 0.3f * (float((h >> 10) % 1000) / 1000.0f - 0.5f);
                 float lift = 0.04f * float((h >> 20) % 1000) / 1000.0f;
                 float dx = (x - centre) / r;
-                if (std::abs(dx) < 1) best = std::min(best, base - lift - r * 0.5625f * std::sqrt(1 - dx * dx));
+                if (std::abs(dx) < 1)
+                    best = std::min(best, base - lift - r * 0.5625f * std::sqrt(1 - dx * dx));
             }
             return best;
         };
@@ -292,7 +311,10 @@ void Forest(Painter& p, uint64_t seed, std::mt19937_64& rng) {
 void Night(Painter& p, uint64_t seed, std::mt19937_64& rng) {
     // A moonlit veil of high cloud along the top keeps the level's title readable; the night deepens
     // below it and lightens again towards the hills.
-    p.Sky({{0.0f, Hex(0xD9D1F2)}, {0.07f, Hex(0xB9ADE3)}, {0.2f, Hex(0x3A2C78)}, {0.45f, Hex(0x231A58)},
+    p.Sky({{0.0f, Hex(0xD9D1F2)},
+           {0.07f, Hex(0xB9ADE3)},
+           {0.2f, Hex(0x3A2C78)},
+           {0.45f, Hex(0x231A58)},
            {0.78f, Hex(0x5B3F92)}});
     // A faint band of the galaxy across the sky.
     for (int y = 0; y < p.height; ++y)
@@ -322,12 +344,24 @@ std::vector<uint8_t> Background::Render(Scene scene, uint64_t seed, int width, i
     Painter p(std::max(1, width), std::max(1, height));
     std::mt19937_64 rng(seed);
     switch (scene) {
-        case Scene::Garden: Garden(p, seed, rng); break;
-        case Scene::Ocean: Ocean(p, seed, rng); break;
-        case Scene::Desert: Desert(p, seed, rng); break;
-        case Scene::Mountains: Mountains(p, seed, rng); break;
-        case Scene::Forest: Forest(p, seed, rng); break;
-        case Scene::Night: Night(p, seed, rng); break;
+        case Scene::Garden:
+            Garden(p, seed, rng);
+            break;
+        case Scene::Ocean:
+            Ocean(p, seed, rng);
+            break;
+        case Scene::Desert:
+            Desert(p, seed, rng);
+            break;
+        case Scene::Mountains:
+            Mountains(p, seed, rng);
+            break;
+        case Scene::Forest:
+            Forest(p, seed, rng);
+            break;
+        case Scene::Night:
+            Night(p, seed, rng);
+            break;
     }
     return p.Bytes();
 }

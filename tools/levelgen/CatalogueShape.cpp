@@ -15,18 +15,36 @@ struct PackTheme {
 };
 
 constexpr PackTheme Themes[] = {
-    {"Morning Garden", 0x2E7D4F, Background::Scene::Garden,
-     {"Seedling", "Sprout", "Clover", "Daisy", "Tulip", "Lavender", "Sunflower", "Orchard", "Greenhouse", "Full Bloom"}},
-    {"Ocean Breeze", 0x1F6FA8, Background::Scene::Ocean,
-     {"Shore", "Seashell", "Tide Pool", "Coral", "Lagoon", "Reef", "Current", "Harbor", "Lighthouse", "Deep Blue"}},
-    {"Desert Sun", 0xB5561C, Background::Scene::Desert,
-     {"Dune", "Oasis", "Mirage", "Canyon", "Cactus", "Sandstone", "Caravan", "Mesa", "Sunset", "Golden Hour"}},
-    {"Alpine Peaks", 0x4A5FB5, Background::Scene::Mountains,
-     {"Foothill", "Pine Wood", "Ridge", "Waterfall", "Glacier", "Snowfield", "Eagle Nest", "High Pass", "Summit", "Skyline"}},
-    {"Autumn Forest", 0xA8432B, Background::Scene::Forest,
-     {"Acorn", "Maple", "Birch", "Fern", "Mushroom", "Hollow", "Harvest", "Amber Leaf", "Old Oak", "Twilight"}},
-    {"Starlit Sky", 0x6A44B0, Background::Scene::Night,
-     {"Dusk", "First Star", "Moonrise", "Comet", "Nebula", "Orbit", "Aurora", "Galaxy", "Supernova", "Infinity"}},
+    {"Morning Garden",
+     0x2E7D4F,
+     Background::Scene::Garden,
+     {"Seedling", "Sprout", "Clover", "Daisy", "Tulip", "Lavender", "Sunflower", "Orchard", "Greenhouse",
+      "Full Bloom"}},
+    {"Ocean Breeze",
+     0x1F6FA8,
+     Background::Scene::Ocean,
+     {"Shore", "Seashell", "Tide Pool", "Coral", "Lagoon", "Reef", "Current", "Harbor", "Lighthouse",
+      "Deep Blue"}},
+    {"Desert Sun",
+     0xB5561C,
+     Background::Scene::Desert,
+     {"Dune", "Oasis", "Mirage", "Canyon", "Cactus", "Sandstone", "Caravan", "Mesa", "Sunset",
+      "Golden Hour"}},
+    {"Alpine Peaks",
+     0x4A5FB5,
+     Background::Scene::Mountains,
+     {"Foothill", "Pine Wood", "Ridge", "Waterfall", "Glacier", "Snowfield", "Eagle Nest", "High Pass",
+      "Summit", "Skyline"}},
+    {"Autumn Forest",
+     0xA8432B,
+     Background::Scene::Forest,
+     {"Acorn", "Maple", "Birch", "Fern", "Mushroom", "Hollow", "Harvest", "Amber Leaf", "Old Oak",
+      "Twilight"}},
+    {"Starlit Sky",
+     0x6A44B0,
+     Background::Scene::Night,
+     {"Dusk", "First Star", "Moonrise", "Comet", "Nebula", "Orbit", "Aurora", "Galaxy", "Supernova",
+      "Infinity"}},
 };
 }  // namespace
 
@@ -36,7 +54,9 @@ std::string PackShape::ColorText() const {
     return text;
 }
 
-std::string PackShape::BackgroundPath() const { return "Backgrounds/" + packName + ".png"; }
+std::string PackShape::BackgroundPath() const {
+    return "Backgrounds/" + packName + ".png";
+}
 
 std::vector<PackShape> CatalogueShape::Make(int totalLevels) {
     const int categoryCount = static_cast<int>(std::size(Themes)) * 10;

@@ -2,9 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/Json.h"
 #include "levels/ContentLimits.h"
@@ -77,7 +76,8 @@ ContentReader::ContentReader(const std::string& folder, std::string_view key) {
         return;
     }
     // The same limits as the game's: a catalogue beyond them is reported, not walked.
-    if (std::string fault = ZedovIrod::ContentLimits::CatalogueFault((*checked)["packInfos"]); !fault.empty()) {
+    if (std::string fault = ZedovIrod::ContentLimits::CatalogueFault((*checked)["packInfos"]);
+        !fault.empty()) {
         faults.push_back((root / "game.json").string() + ": " + fault);
         return;
     }
@@ -124,9 +124,11 @@ ContentReader::ContentReader(const std::string& folder, std::string_view key) {
                 levels.push_back(std::move(level));
             }
             // Files beyond the count are levels the game never shows: the counts do not match.
-            for (int extra = std::max(category.levelFiles, 0) + 1; Resolve(root, folderPath + "/stage" + std::to_string(extra)); ++extra)
+            for (int extra = std::max(category.levelFiles, 0) + 1;
+                 Resolve(root, folderPath + "/stage" + std::to_string(extra)); ++extra)
                 faults.push_back((root / folderPath).string() + ": stage" + std::to_string(extra) +
-                                 " is not counted in game.json (levelFiles " + std::to_string(category.levelFiles) + ")");
+                                 " is not counted in game.json (levelFiles " +
+                                 std::to_string(category.levelFiles) + ")");
             if (category.levelFiles > 0) number += category.levelFiles;
             pack.categories.push_back(std::move(category));
         }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <stdexcept>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "tools/levelgen/ContentReader.h"
@@ -31,9 +31,11 @@ nlohmann::ordered_json Spread(const std::vector<double>& v) {
 }
 }  // namespace
 
-nlohmann::ordered_json ContentStats::Compute(const std::string& folder, std::string_view key, const std::string& plotPath) {
+nlohmann::ordered_json ContentStats::Compute(const std::string& folder, std::string_view key,
+                                             const std::string& plotPath) {
     ContentReader content(folder, key);
-    int categories = 0, grid = 0, list = 0, unreadable = 0, connected = 0, words = 0, explained = 0, examples = 0;
+    int categories = 0, grid = 0, list = 0, unreadable = 0, connected = 0, words = 0, explained = 0,
+        examples = 0;
     for (const auto& p : content.Packs()) categories += int(p.categories.size());
     std::vector<double> density, crossings, perLevel, width, height, aspect;
     std::map<int, int> letterCounts;
@@ -75,8 +77,9 @@ nlohmann::ordered_json ContentStats::Compute(const std::string& folder, std::str
         ++grid;
         Crossword c = level.Grid();
         auto faults = c.Faults();
-        connected += std::none_of(faults.begin(), faults.end(),
-                                  [](const std::string& f) { return f.find("not connected") != std::string::npos; });
+        connected += std::none_of(faults.begin(), faults.end(), [](const std::string& f) {
+            return f.find("not connected") != std::string::npos;
+        });
         density.push_back(c.Density());
         densityByWords[int(c.words.size())].first += c.Density();
         ++densityByWords[int(c.words.size())].second;
@@ -103,7 +106,8 @@ nlohmann::ordered_json ContentStats::Compute(const std::string& folder, std::str
     g["height"] = Spread(height);
     g["aspect"] = Spread(aspect);  // rows / columns
     nlohmann::ordered_json byWords = nlohmann::ordered_json::object();
-    for (auto [n, d] : densityByWords) byWords[std::to_string(n)] = std::round(1000.0 * d.first / d.second) / 1000.0;
+    for (auto [n, d] : densityByWords)
+        byWords[std::to_string(n)] = std::round(1000.0 * d.first / d.second) / 1000.0;
     g["densityByWords"] = byWords;
     out["gridLevels"] = g;
     out["targetWords"] = words;

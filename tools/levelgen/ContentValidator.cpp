@@ -17,7 +17,8 @@ bool Spellable(const std::string& word, const std::string& letters) {
 }
 }  // namespace
 
-std::vector<std::string> ContentValidator::LevelFaults(const ContentLevel& level, const ContentReader& content) {
+std::vector<std::string> ContentValidator::LevelFaults(const ContentLevel& level,
+                                                       const ContentReader& content) {
     std::vector<std::string> faults;
     if (!level.Loaded()) {
         faults.push_back(level.readError.empty() ? "cannot be read" : level.readError);
@@ -25,7 +26,8 @@ std::vector<std::string> ContentValidator::LevelFaults(const ContentLevel& level
     }
     const auto& data = *level.data;
     if (data.Id() != std::to_string(level.number))
-        faults.push_back("id \"" + data.Id() + "\" is not its game level number " + std::to_string(level.number));
+        faults.push_back("id \"" + data.Id() + "\" is not its game level number " +
+                         std::to_string(level.number));
     if (data.Letters().empty()) faults.push_back("no wheel letters");
     if (data.Words().empty()) faults.push_back("no target words");
     std::set<std::string> seen;

@@ -12,7 +12,9 @@ std::string Upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
-std::string Cell(int r, int c) { return "(" + std::to_string(r) + "," + std::to_string(c) + ")"; }
+std::string Cell(int r, int c) {
+    return "(" + std::to_string(r) + "," + std::to_string(c) + ")";
+}
 }  // namespace
 
 std::vector<std::string> Crossword::Grid() const {
@@ -27,7 +29,8 @@ std::vector<std::string> Crossword::Grid() const {
 
 int Crossword::LetterCells() const {
     int n = 0;
-    for (const auto& row : Grid()) n += static_cast<int>(std::count_if(row.begin(), row.end(), [](char c) { return c != '.'; }));
+    for (const auto& row : Grid())
+        n += static_cast<int>(std::count_if(row.begin(), row.end(), [](char c) { return c != '.'; }));
     return n;
 }
 
@@ -39,7 +42,8 @@ int Crossword::Crossings() const {
     std::map<std::pair<int, int>, int> uses;
     for (const auto& p : words)
         for (size_t i = 0; i < p.word.size(); ++i) ++uses[{p.RowAt(i), p.ColAt(i)}];
-    return static_cast<int>(std::count_if(uses.begin(), uses.end(), [](const auto& u) { return u.second > 1; }));
+    return static_cast<int>(
+        std::count_if(uses.begin(), uses.end(), [](const auto& u) { return u.second > 1; }));
 }
 
 std::vector<std::string> Crossword::Faults() const {
@@ -59,19 +63,21 @@ std::vector<std::string> Crossword::Faults() const {
         }
         int endR = p.RowAt(p.word.size() - 1), endC = p.ColAt(p.word.size() - 1);
         if (p.row < 0 || p.col < 0 || endR >= rows || endC >= cols) {
-            faults.push_back("word " + p.word + " at " + Cell(p.row, p.col) + " leaves the " + std::to_string(rows) +
-                             "x" + std::to_string(cols) + " grid");
+            faults.push_back("word " + p.word + " at " + Cell(p.row, p.col) + " leaves the " +
+                             std::to_string(rows) + "x" + std::to_string(cols) + " grid");
             continue;
         }
         for (size_t i = 0; i < p.word.size(); ++i) {
             int r = p.RowAt(i), c = p.ColAt(i);
             auto& owner = p.vertical ? down[r][c] : across[r][c];
-            if (owner >= 0) faults.push_back("words " + words[owner].word + " and " + p.word + " overlap at " + Cell(r, c));
+            if (owner >= 0)
+                faults.push_back("words " + words[owner].word + " and " + p.word + " overlap at " +
+                                 Cell(r, c));
             owner = static_cast<int>(w);
             if (grid[r][c] != '.' && std::toupper(static_cast<unsigned char>(grid[r][c])) !=
                                          std::toupper(static_cast<unsigned char>(p.word[i])))
-                faults.push_back("crossing at " + Cell(r, c) + " disagrees: " + std::string(1, grid[r][c]) + " and " +
-                                 std::string(1, p.word[i]) + " (" + p.word + ")");
+                faults.push_back("crossing at " + Cell(r, c) + " disagrees: " + std::string(1, grid[r][c]) +
+                                 " and " + std::string(1, p.word[i]) + " (" + p.word + ")");
             else
                 grid[r][c] = p.word[i];
         }
@@ -104,8 +110,8 @@ std::vector<std::string> Crossword::Faults() const {
                 if (!whole) {
                     std::string run;
                     for (int k = start; k < i; ++k) run += at(k);
-                    faults.push_back(std::string(vertical ? "down" : "across") + " run " + Upper(run) + " at " + Cell(r, c) +
-                                     " is not a placed word");
+                    faults.push_back(std::string(vertical ? "down" : "across") + " run " + Upper(run) +
+                                     " at " + Cell(r, c) + " is not a placed word");
                 }
             }
         }

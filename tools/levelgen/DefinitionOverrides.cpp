@@ -15,7 +15,9 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-bool IsSpeech(std::string_view s) { return s == "noun" || s == "verb" || s == "adjective" || s == "adverb"; }
+bool IsSpeech(std::string_view s) {
+    return s == "noun" || s == "verb" || s == "adjective" || s == "adverb";
+}
 
 }  // namespace
 
@@ -39,17 +41,21 @@ DefinitionOverrides DefinitionOverrides::Parse(std::string_view text, const std:
             std::vector<std::string_view> fields;
             for (size_t from = 0;;) {
                 size_t bar = line.find('|', from);
-                fields.push_back(Trim(line.substr(from, bar == std::string_view::npos ? std::string_view::npos : bar - from)));
+                fields.push_back(Trim(
+                    line.substr(from, bar == std::string_view::npos ? std::string_view::npos : bar - from)));
                 if (bar == std::string_view::npos) break;
                 from = bar + 1;
             }
             auto fault = [&](const std::string& what) {
                 return std::runtime_error(name + ":" + std::to_string(number) + ": " + what);
             };
-            if (fields.size() != 5) throw fault("expected word | part of speech | explanation | example | why");
+            if (fields.size() != 5)
+                throw fault("expected word | part of speech | explanation | example | why");
             if (fields[0].empty()) throw fault("no word");
-            if (!IsSpeech(fields[1])) throw fault("unknown part of speech \"" + std::string(fields[1]) + "\"");
-            if (fields[2].find(' ') == std::string_view::npos) throw fault("the explanation needs more than one word");
+            if (!IsSpeech(fields[1]))
+                throw fault("unknown part of speech \"" + std::string(fields[1]) + "\"");
+            if (fields[2].find(' ') == std::string_view::npos)
+                throw fault("the explanation needs more than one word");
             if (fields[4].empty()) throw fault("say why the entry is here");
             Definition d{std::string(fields[1]), std::string(fields[2]), std::string(fields[3])};
             if (!table.entries.emplace(std::string(fields[0]), std::move(d)).second)

@@ -1,7 +1,6 @@
 #include "tools/levelgen/LevelFile.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "levels/XXTEA.h"

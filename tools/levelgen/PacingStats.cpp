@@ -15,8 +15,12 @@ std::string Lower(std::string s) {
     return s;
 }
 
-double Round2(double x) { return std::round(x * 100.0) / 100.0; }
-double Round3(double x) { return std::round(x * 1000.0) / 1000.0; }
+double Round2(double x) {
+    return std::round(x * 100.0) / 100.0;
+}
+double Round3(double x) {
+    return std::round(x * 1000.0) / 1000.0;
+}
 
 }  // namespace
 
@@ -30,7 +34,8 @@ PacingStats::Bucket PacingStats::Measure(const std::vector<LevelSummary>& levels
         b.meanLetters += letters;
         b.meanWords += words;
         b.fewestWords = std::min(b.fewestWords, words), b.mostWords = std::max(b.mostWords, words);
-        b.fewestLetters = std::min(b.fewestLetters, letters), b.mostLetters = std::max(b.mostLetters, letters);
+        b.fewestLetters = std::min(b.fewestLetters, letters),
+        b.mostLetters = std::max(b.mostLetters, letters);
     }
     b.meanLetters /= double(to - from);
     b.meanWords /= double(to - from);
@@ -39,7 +44,8 @@ PacingStats::Bucket PacingStats::Measure(const std::vector<LevelSummary>& levels
 
 PacingStats::PacingStats(const std::vector<LevelSummary>& levels) {
     const size_t n = levels.size();
-    for (size_t from = 0; from < n; from += 100) hundreds.push_back(Measure(levels, from, std::min(n, from + 100)));
+    for (size_t from = 0; from < n; from += 100)
+        hundreds.push_back(Measure(levels, from, std::min(n, from + 100)));
     for (size_t from = 0; from < std::min<size_t>(n, 100); from += 10)
         opening.push_back(Measure(levels, from, std::min(n, from + 10)));
 
@@ -59,7 +65,8 @@ PacingStats::PacingStats(const std::vector<LevelSummary>& levels) {
             most = std::max(most, int(b - a + 1));
         }
         overRepeatLimit += most > RepeatLimit;
-        if (most > mostRepeats || (most == mostRepeats && word < mostRepeatedWord)) mostRepeats = most, mostRepeatedWord = word;
+        if (most > mostRepeats || (most == mostRepeats && word < mostRepeatedWord))
+            mostRepeats = most, mostRepeatedWord = word;
     }
     std::vector<std::string> common;
     for (size_t i = 0; i < n; ++i) {

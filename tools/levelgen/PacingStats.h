@@ -2,10 +2,9 @@
 // What a designer watches over a catalogue played in order: the letter-count and word-count curves,
 // how often a word comes back within 100 levels, how many answers a level shares with the 20 before
 // it, stretches of look-alike levels, repeated letter sets and the spread of grid shapes.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace LevelGen {
 
@@ -33,7 +32,7 @@ public:
     int WordsOverRepeatLimit() const { return overRepeatLimit; }  // words seen more than twice in 100
     int MostSharedWithRecent() const { return mostShared; }       // answers shared with one of the 20 before
     int LevelsSharingTooMuch() const { return sharingTooMuch; }   // levels sharing more than one
-    int LongestSameStretch() const { return longestSame; }        // levels in a row of equal letters and words
+    int LongestSameStretch() const { return longestSame; }  // levels in a row of equal letters and words
     int RepeatedLetterSets() const { return repeatedSets; }
     nlohmann::ordered_json Json() const;
 
@@ -43,7 +42,8 @@ private:
     static Bucket Measure(const std::vector<LevelSummary>& levels, size_t from, size_t to);
 
     std::vector<Bucket> hundreds, opening;
-    int mostRepeats = 0, overRepeatLimit = 0, mostShared = 0, sharingTooMuch = 0, longestSame = 0, repeatedSets = 0;
+    int mostRepeats = 0, overRepeatLimit = 0, mostShared = 0, sharingTooMuch = 0, longestSame = 0,
+        repeatedSets = 0;
     std::string mostRepeatedWord;
     int gridLevels = 0;
     // Grids by width over height: taller than wide, near square, about 4:3 to 3:2, wider still.

@@ -23,8 +23,8 @@ WordList WordList::Load(const std::string& folder, int maxTier) {
     for (int size : Sizes) {
         if (size > maxTier) break;
         for (const char* variety : Varieties) {
-            std::filesystem::path path = std::filesystem::path(folder) /
-                                         (std::string(variety) + "-words." + std::to_string(size));
+            std::filesystem::path path =
+                std::filesystem::path(folder) / (std::string(variety) + "-words." + std::to_string(size));
             std::ifstream in(path);
             if (!in) continue;
             ++filesRead;

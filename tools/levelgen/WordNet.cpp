@@ -67,11 +67,11 @@ struct Rule {
 // The detachment rules: an ending is taken off (and maybe replaced) to reach a lemma.
 const std::vector<Rule>& Rules(WordNet::Pos pos) {
     static const std::vector<Rule> noun = {
-        {"s", "", "plural"},     {"ses", "s", "plural"},   {"xes", "x", "plural"}, {"zes", "z", "plural"},
+        {"s", "", "plural"},      {"ses", "s", "plural"},   {"xes", "x", "plural"},   {"zes", "z", "plural"},
         {"ches", "ch", "plural"}, {"shes", "sh", "plural"}, {"men", "man", "plural"}, {"ies", "y", "plural"}};
     static const std::vector<Rule> verb = {
-        {"s", "", "present tense"}, {"ies", "y", "present tense"},      {"es", "e", "present tense"},
-        {"es", "", "present tense"}, {"ed", "e", "past tense"},          {"ed", "", "past tense"},
+        {"s", "", "present tense"},         {"ies", "y", "present tense"},    {"es", "e", "present tense"},
+        {"es", "", "present tense"},        {"ed", "e", "past tense"},        {"ed", "", "past tense"},
         {"ing", "e", "present participle"}, {"ing", "", "present participle"}};
     static const std::vector<Rule> adjective = {{"er", "", "comparative"},
                                                 {"est", "", "superlative"},
@@ -79,10 +79,14 @@ const std::vector<Rule>& Rules(WordNet::Pos pos) {
                                                 {"est", "e", "superlative"}};
     static const std::vector<Rule> none;
     switch (pos) {
-        case WordNet::Pos::Noun: return noun;
-        case WordNet::Pos::Verb: return verb;
-        case WordNet::Pos::Adjective: return adjective;
-        default: return none;
+        case WordNet::Pos::Noun:
+            return noun;
+        case WordNet::Pos::Verb:
+            return verb;
+        case WordNet::Pos::Adjective:
+            return adjective;
+        default:
+            return none;
     }
 }
 
@@ -91,7 +95,8 @@ const std::vector<Rule>& Rules(WordNet::Pos pos) {
 // (for "bought" or "won" it is the past participle too, so "past tense" stays true).
 std::string ExceptionInflection(WordNet::Pos pos, std::string_view form) {
     switch (pos) {
-        case WordNet::Pos::Noun: return "plural";
+        case WordNet::Pos::Noun:
+            return "plural";
         case WordNet::Pos::Verb: {
             for (std::string_view present : {"am", "are", "is", "has", "does"})
                 if (form == present) return "present tense";
@@ -102,27 +107,40 @@ std::string ExceptionInflection(WordNet::Pos pos, std::string_view form) {
             if (EndsWith(form, "s")) return "present tense";
             return "past tense";
         }
-        default: return EndsWith(form, "st") ? "superlative" : "comparative";
+        default:
+            return EndsWith(form, "st") ? "superlative" : "comparative";
     }
 }
 
 // Gloss phrases that mark a sense as a rare or narrow usage.
-constexpr std::string_view NarrowGlossMarks[] = {"archaic", "obsolete", "dialect", "narration",
-                                                 "historical present", "(slang", "(rare)", "poetic"};
+constexpr std::string_view NarrowGlossMarks[] = {
+    "archaic", "obsolete", "dialect", "narration", "historical present", "(slang", "(rare)", "poetic"};
 
 // Lemmas of the usage domains that mark a sense as a narrow usage: old, regional, slang or brand
 // words, a combining form, a sense used only in the plural.
-constexpr const char* NarrowDomainLemmas[] = {"archaism", "dialect",   "regionalism", "slang",
-                                              "trade_name", "trademark", "combining_form", "street_name",
-                                              "plural",   "abbreviation", "acronym"};
+constexpr const char* NarrowDomainLemmas[] = {"archaism",   "dialect",      "regionalism",    "slang",
+                                              "trade_name", "trademark",    "combining_form", "street_name",
+                                              "plural",     "abbreviation", "acronym"};
 
 // Gloss phrases with which the database labels a term offensive.
-constexpr std::string_view OffensiveGlossMarks[] = {
-    "ethnic slur",         "offensive term",       "offensive name",         "offensive slang",
-    "offensive and disparaging", "offensive and derogatory", "derogatory term", "derogatory name",
-    "derogatory reference", "(derogatory",         "disparaging term",       "disparaging name",
-    "vulgar term",         "vulgar slang",         "vulgar expression",      "obscene term",
-    "now considered offensive", "regarded as offensive"};
+constexpr std::string_view OffensiveGlossMarks[] = {"ethnic slur",
+                                                    "offensive term",
+                                                    "offensive name",
+                                                    "offensive slang",
+                                                    "offensive and disparaging",
+                                                    "offensive and derogatory",
+                                                    "derogatory term",
+                                                    "derogatory name",
+                                                    "derogatory reference",
+                                                    "(derogatory",
+                                                    "disparaging term",
+                                                    "disparaging name",
+                                                    "vulgar term",
+                                                    "vulgar slang",
+                                                    "vulgar expression",
+                                                    "obscene term",
+                                                    "now considered offensive",
+                                                    "regarded as offensive"};
 
 // Lemmas of the usage domains that mark a sense offensive.
 constexpr const char* OffensiveDomainLemmas[] = {"disparagement", "derogation", "ethnic_slur", "obscenity",
@@ -157,10 +175,14 @@ std::string_view FirstExample(std::string_view gloss) {
 
 const char* WordNet::SpeechName(Pos p) {
     switch (p) {
-        case Pos::Noun: return "noun";
-        case Pos::Verb: return "verb";
-        case Pos::Adjective: return "adjective";
-        default: return "adverb";
+        case Pos::Noun:
+            return "noun";
+        case Pos::Verb:
+            return "verb";
+        case Pos::Adjective:
+            return "adjective";
+        default:
+            return "adverb";
     }
 }
 
@@ -199,7 +221,8 @@ WordNet WordNet::Load(const std::string& folder) {
         if (percent == std::string_view::npos || percent + 1 >= f[0].size()) return;
         char ssType = f[0][percent + 1];
         int p = ssType == '1' ? 0 : ssType == '2' ? 1 : (ssType == '3' || ssType == '5') ? 2 : 3;
-        std::string key = std::string(f[0].substr(0, percent)) + '|' + char('0' + p) + '|' + std::string(f[1]);
+        std::string key =
+            std::string(f[0].substr(0, percent)) + '|' + char('0' + p) + '|' + std::string(f[1]);
         net.tagCounts[key] += static_cast<int>(ToNumber(f[2]));
     });
     for (const char* lemma : OffensiveDomainLemmas) {
@@ -242,12 +265,14 @@ WordNet::Synset WordNet::ReadSynset(Pos p, uint32_t offset) const {
     if (i >= f.size()) return s;
     uint32_t pointerCount = ToNumber(f[i++]);
     for (uint32_t k = 0; k < pointerCount && i + 3 < f.size(); ++k, i += 4)
-        if (f[i] == ";u") s.usageDomains.push_back({ToNumber(f[i + 1]), int(ToNumber(f[i + 3].substr(0, 2), 16))});
+        if (f[i] == ";u")
+            s.usageDomains.push_back({ToNumber(f[i + 1]), int(ToNumber(f[i + 3].substr(0, 2), 16))});
     return s;
 }
 
 int WordNet::TagCount(Pos p, const std::string& lemma, int senseNumber) const {
-    auto it = tagCounts.find(lemma + '|' + char('0' + static_cast<int>(p)) + '|' + std::to_string(senseNumber));
+    auto it =
+        tagCounts.find(lemma + '|' + char('0' + static_cast<int>(p)) + '|' + std::to_string(senseNumber));
     return it == tagCounts.end() ? 0 : it->second;
 }
 
@@ -270,7 +295,8 @@ std::vector<WordNet::BaseForm> WordNet::BaseForms(std::string_view word) const {
                 if (base != w && HasLemma(p, base)) add(p, base, ExceptionInflection(p, w));
         for (const Rule& rule : Rules(p)) {
             if (!EndsWith(w, rule.ending)) continue;
-            std::string base = w.substr(0, w.size() - std::char_traits<char>::length(rule.ending)) + rule.replacement;
+            std::string base =
+                w.substr(0, w.size() - std::char_traits<char>::length(rule.ending)) + rule.replacement;
             // A two-letter lemma by a regular ending is a letter or a symbol ("hes", "ups"), not a word.
             if (base.size() >= 3 && base != w && HasLemma(p, base)) add(p, base, rule.inflection);
         }
@@ -292,8 +318,8 @@ std::optional<Definition> WordNet::Define(std::string_view word) const {
         const BaseForm* form = nullptr;
         Synset synset;
         auto Rank() const {
-            return std::make_tuple(std::get<0>(senseRank), std::get<1>(senseRank), -weight, !form->inflection.empty(),
-                                   -static_cast<long>(senses), order);
+            return std::make_tuple(std::get<0>(senseRank), std::get<1>(senseRank), -weight,
+                                   !form->inflection.empty(), -static_cast<long>(senses), order);
         }
     };
     std::optional<Choice> best;
@@ -309,7 +335,8 @@ std::optional<Definition> WordNet::Define(std::string_view word) const {
             Synset s = ReadSynset(form.pos, offsets[k]);
             // A capitalised synset is a name ("May" the month for the word may) and does not
             // explain the common word.
-            bool common = std::any_of(s.words.begin(), s.words.end(), [&](std::string_view w) { return w == form.lemma; });
+            bool common = std::any_of(s.words.begin(), s.words.end(),
+                                      [&](std::string_view w) { return w == form.lemma; });
             std::string_view text = GlossText(s.gloss);
             if (!common || text.empty()) continue;
             bool oneWord = text.find(' ') == std::string_view::npos;
