@@ -1,7 +1,6 @@
 #include "tools/levelgen/ContentBuilder.h"
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -13,6 +12,7 @@
 
 #include "tools/levelgen/Background.h"
 #include "tools/levelgen/LevelPlanner.h"
+#include "tools/levelgen/ParallelFor.h"
 
 namespace LevelGen {
 
@@ -30,19 +30,6 @@ uint64_t LevelSeed(uint64_t seed, int number) {
     uint64_t x = seed * 0x9E3779B97F4A7C15ull ^ (uint64_t(number) << 17) ^ 0xD1B54A32D192ED03ull;
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
     return x ^ (x >> 31);
-}
-
-// Runs fn(i) for i in [0, n) over the given threads; each i is handled exactly once.
-template <typename Fn>
-void ParallelFor(size_t n, int threads, Fn&& fn) {
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < n; i = next++) fn(i);
-    };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    for (auto& th : pool) th.join();
 }
 
 void WriteFile(const fs::path& path, const std::string& text) {

@@ -1,12 +1,12 @@
 #include "tools/levelgen/LevelPlanner.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <map>
 #include <thread>
 #include <tuple>
 
+#include "tools/levelgen/ParallelFor.h"
 #include "tools/levelgen/SeedHash.h"
 
 namespace LevelGen {
@@ -31,19 +31,6 @@ double WordTrend(int n, int total) {
     if (n <= 600) return 6.0 + 2.0 * double(n - 50) / 550.0;
     if (n <= 2500) return 8.0 + 2.0 * double(n - 600) / 1900.0;
     return 10.0 + 2.0 * std::min(1.0, double(n - 2500) / double(std::max(1, total - 2500)));
-}
-
-// Runs fn(i) for i in [0, n) over the given threads; each i is handled exactly once.
-template <typename Fn>
-void ParallelFor(size_t n, int threads, Fn&& fn) {
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < n; i = next++) fn(i);
-    };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    for (auto& th : pool) th.join();
 }
 
 }  // namespace
