@@ -140,8 +140,9 @@ TEST(KillTest, ASaveSurvivesAKillAtAnyMomentWithAllButTheLastAction) {
     std::cout << "[kill test] " << killed << " kills, " << finished << " sessions that finished first, "
               << acknowledged << " acknowledged actions checked (seed " << seed << ")\n";
     // Most sessions are cut short, but how many depends on the machine's load (four sessions at once
-    // run slower or faster than the one measured alone), so only a floor is kept.
-    EXPECT_GT(killed, runs / 4);
+    // run slower or faster than the one measured alone), so only a low floor is kept: it shows the
+    // kills happen, not how often.
+    EXPECT_GT(killed, runs / 8);
 }
 
 }  // namespace
