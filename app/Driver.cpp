@@ -131,7 +131,7 @@ void Driver::Hover(Vector2 point) {
 }
 
 Engine::Button* Driver::FindButton(const std::string& buttonName) const {
-    for (Engine::Button* b : scene.FindObjectsOfType<Engine::Button>())
+    for (Engine::Button* b : scene.ActiveButtons())
         if (b->GameObject().Name() == buttonName && b->IsInteractableInHierarchy()) return b;
     return nullptr;
 }

@@ -107,8 +107,8 @@ std::string GameStateJson::Write(const GameScene& scene) {
         scene.pointerWording && scene.pointerWording->Current() == PointerWording::Pointer::Mouse;
     j["pointer"] = mouse ? "mouse" : "touch";
     std::string hovered;
-    for (const Engine::Button* b : scene.canvas ? scene.canvas->GetScene().FindObjectsOfType<Engine::Button>()
-                                                : std::vector<Engine::Button*>{})
+    for (const Engine::Button* b :
+         scene.canvas ? scene.canvas->GetScene().ActiveButtons() : std::vector<Engine::Button*>{})
         if (b->IsHovered() && b->IsInteractableInHierarchy()) hovered = b->GameObject().Name();
     j["hoveredButton"] = hovered;
     const ActiveLevel* level = gc ? gc->CurrentActiveLevel() : nullptr;

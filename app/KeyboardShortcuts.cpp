@@ -83,7 +83,7 @@ Engine::Button* KeyboardShortcuts::DefaultButton() const {
     Tolvik::Popup* top = popupManager->ActivePopups().back();
     if (!top || !top->IsShowing()) return nullptr;
     std::vector<Engine::Button*> buttons;
-    for (Engine::Button* b : GameObject().GetScene().FindObjectsOfType<Engine::Button>())
+    for (Engine::Button* b : GameObject().GetScene().ActiveButtons())
         if (b->GameObject().IsChildOf(&top->GameObject()) && b->IsInteractableInHierarchy())
             buttons.push_back(b);
     for (const std::string& name : defaultButtonNames)

@@ -7,6 +7,8 @@ namespace Engine {
 
 class AlphaGroup : public Component {
 public:
+    static constexpr uint8_t kKind = kAlphaGroup;
+    using KindBase = AlphaGroup;
     AlphaGroup() : Component(kAlphaGroup) {}
 
     float Alpha() const { return alpha; }

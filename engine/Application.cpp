@@ -8,6 +8,7 @@
 #include "engine/HeadlessFonts.h"
 #include "engine/HeadlessPlatform.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 
 namespace Engine {
 
@@ -43,6 +44,7 @@ void Application::SetBackend(IPlatform* platform, IFontService* fonts, IAudioSer
     s.platform = platform ? platform : &s.defaultPlatform;
     s.fonts = fonts ? fonts : &s.defaultFonts;
     s.audio = audio ? audio : &s.defaultAudio;
+    RectTransform::InvalidateAll();  // the new platform's screen may have another size
 }
 
 IFontService& Application::Fonts() {

@@ -1,5 +1,7 @@
 #include "engine/Button.h"
 
+#include <algorithm>
+
 #include "engine/AlphaGroup.h"
 #include "engine/Graphic.h"
 #include "engine/Guard.h"
@@ -85,7 +87,12 @@ void Button::OnPointerExit(PointerEventData&) {
     ApplyLook();
 }
 
+void Button::OnEnable() {
+    GameObject().GetScene().enabledButtons.push_back(this);
+}
+
 void Button::OnDisable() {
+    std::erase(GameObject().GetScene().enabledButtons, this);
     hovered = false;
     Release();
     SetScaleFactor(1);

@@ -8,6 +8,8 @@ namespace Engine {
 
 class Canvas : public Component {
 public:
+    static constexpr uint8_t kKind = kCanvas;
+    using KindBase = Canvas;
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
     static constexpr Vector2 kReferenceResolution{1080, 1920};

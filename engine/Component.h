@@ -31,9 +31,18 @@ struct ComponentLife {
 
 class Component : private ComponentLife {
 public:
-    // The engine's own base kinds, which its passes look for: each of those bases names itself in its
-    // constructor, so the passes test a bit instead of casting.
-    enum KindBits : uint8_t { kGraphic = 1, kAlphaGroup = 2, kRectMask = 4, kLayout = 8, kCanvas = 16 };
+    // The base kinds that passes and searches look for: each of those bases names itself in its
+    // constructor (and as its kKind), so a pass tests a bit instead of casting, and a search for one of
+    // them (GetComponent<T>) casts only the components of its kind. kAnimation is the user interface's
+    // animation components, which look for one another on their object all the time.
+    enum KindBits : uint8_t {
+        kGraphic = 1,
+        kAlphaGroup = 2,
+        kRectMask = 4,
+        kLayout = 8,
+        kCanvas = 16,
+        kAnimation = 32,
+    };
 
     Component() = default;
     Component(const Component& other) = default;  // settings only: the life starts fresh

@@ -98,15 +98,18 @@ Object* HandlerOwner(Object* from) {
 }
 
 template <class Handler, class Method>
-void Send(Object* from, PointerEventData& e, Method method, const char* what) {
-    if (!from) return;
-    Handler* h = FindHandler<Handler>(from);
+void Deliver(Handler* h, PointerEventData& e, Method method, const char* what) {
     if (!h) return;
     Guarded([&] { (h->*method)(e); },
             [&] {
                 auto* c = dynamic_cast<Component*>(h);
                 return c ? DescribeHook(*c, what) : std::string(what);
             });
+}
+
+template <class Handler, class Method>
+void Send(Object* from, PointerEventData& e, Method method, const char* what) {
+    if (from) Deliver(FindHandler<Handler>(from), e, method, what);
 }
 
 bool Within(Object* o, Object* ancestor) {
@@ -144,7 +147,9 @@ void EventSystem::PointerDown(int pointerId, Vector2 screen) {
     st.data.position = st.data.pressPosition = screen;
     st.data.pointerPress = hit;
     st.data.pointerCurrent = hit;
-    st.dragTarget = hit ? HandlerOwner<IDragHandler>(hit) : nullptr;
+    st.dragHandler = hit ? FindHandler<IDragHandler>(hit) : nullptr;
+    st.dragComponent = dynamic_cast<Component*>(st.dragHandler);
+    st.dragTarget = HandlerObject(st.dragComponent);
     if (!st.dragTarget && hit) st.dragTarget = HandlerOwner<IBeginDragHandler>(hit);
     st.hover = hit;
     PointerEventData e = st.data;
@@ -190,7 +195,7 @@ void EventSystem::PointerMove(int pointerId, Vector2 screen) {
     if (it == pointers.end()) return;
     if (it->second.data.dragging && it->second.dragTarget) {
         PointerEventData e = it->second.data;
-        Send<IDragHandler>(it->second.dragTarget, e, &IDragHandler::OnDrag, "OnDrag");
+        Deliver(DragHandlerOf(it->second), e, &IDragHandler::OnDrag, "OnDrag");
     }
     scene.SetNeedsRedraw();
 }
@@ -254,6 +259,16 @@ void EventSystem::KeyDown(const KeyEvent& key) {
         Guarded([&] { OnBackKey.Raise(); }, [] { return std::string("OnBackKey handler"); });
 }
 
+IDragHandler* EventSystem::DragHandlerOf(const PointerState& st) {
+    // The handler found at the press while it is still on its object and live: a search casts every
+    // component on its way, and a drag moves many times a frame.
+    if (st.dragComponent)
+        for (auto& c : st.dragTarget->Components())
+            if (c.get() == st.dragComponent && !c->IsDestroyed() && c->IsActiveAndEnabled())
+                return st.dragHandler;
+    return FindHandler<IDragHandler>(st.dragTarget);
+}
+
 void EventSystem::KeyUp(const KeyEvent& key) {
     Guarded([&] { OnKeyUp.Raise(key); }, [] { return std::string("OnKeyUp handler"); });
 }
@@ -262,7 +277,11 @@ void EventSystem::Forget(Object* object) {
     auto clear = [&](PointerState& st) {
         if (Within(st.data.pointerPress, object)) st.data.pointerPress = nullptr;
         if (Within(st.data.pointerCurrent, object)) st.data.pointerCurrent = nullptr;
-        if (Within(st.dragTarget, object)) st.dragTarget = nullptr;
+        if (Within(st.dragTarget, object)) {
+            st.dragTarget = nullptr;
+            st.dragComponent = nullptr;
+            st.dragHandler = nullptr;
+        }
         if (Within(st.hover, object)) st.hover = nullptr;
     };
     for (auto& [id, st] : pointers) clear(st);

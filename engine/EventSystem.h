@@ -16,6 +16,7 @@ namespace Engine {
 
 class Scene;
 class Object;
+class Component;
 
 class EventSystem {
 public:
@@ -59,8 +60,12 @@ private:
     struct PointerState {
         PointerEventData data;
         Object* dragTarget = nullptr;
+        // The drag handler found at the press, and the component it is (checked before each use).
+        IDragHandler* dragHandler = nullptr;
+        Component* dragComponent = nullptr;
         Object* hover = nullptr;
     };
+    static IDragHandler* DragHandlerOf(const PointerState& st);
     Scene& scene;
     std::map<int, PointerState> pointers;
     PointerState* upInProgress = nullptr;  // the pointer whose up is being delivered

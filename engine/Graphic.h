@@ -14,6 +14,8 @@ class IRenderer;
 
 class Graphic : public Component {
 public:
+    static constexpr uint8_t kKind = kGraphic;
+    using KindBase = Graphic;
     Graphic() : Component(kGraphic) {}
 
     Color GetColor() const { return color; }

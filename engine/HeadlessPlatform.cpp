@@ -1,12 +1,15 @@
 #include "engine/HeadlessPlatform.h"
 
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 
 namespace Engine {
 
 void HeadlessPlatform::SetScreenSize(int w, int h) {
+    const int oldWidth = width, oldHeight = height;
     width = w > 0 ? w : 1;
     height = h > 0 ? h : 1;
+    if (width != oldWidth || height != oldHeight) RectTransform::InvalidateAll();
 }
 
 Rect HeadlessPlatform::SafeArea() {

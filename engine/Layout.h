@@ -14,6 +14,8 @@ struct Padding {
 
 class LayoutBase : public Component {
 public:
+    static constexpr uint8_t kKind = kLayout;
+    using KindBase = LayoutBase;
     LayoutBase() : Component(kLayout) {}
     // Asks for a layout pass before the next draw. Call it after changing the public settings of a
     // layout (spacing, padding, ...); children, activation and size changes mark layouts by themselves.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -61,15 +62,25 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+            if (auto* t = As<T>(c.get()); t && !c->IsDestroyed()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+            if (auto* t = As<T>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
         return out;
+    }
+    // The component as a T, or nothing. A type of one of the component kinds is looked for by its bit
+    // first: casting every component that is not one costs far more than the test.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (requires { T::kKind; }) {
+            if (!(c->Kinds() & T::kKind)) return nullptr;
+            if constexpr (std::is_same_v<T, typename T::KindBase>) return static_cast<T*>(c);
+        }
+        return dynamic_cast<T*>(c);
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {

@@ -8,6 +8,8 @@ namespace Engine {
 
 class RectMask : public Component {
 public:
+    static constexpr uint8_t kKind = kRectMask;
+    using KindBase = RectMask;
     RectMask() : Component(kRectMask) {}
 
     // The clip rectangle in screen pixels (x, y = top-left).

@@ -92,8 +92,7 @@ void RectTransform::Place(Vector2 anchorAndPivot, Vector2 size, Vector2 position
 }
 
 bool RectTransform::CacheValid() const {
-    return cache.epoch == epoch && cache.screenWidth == Application::ScreenWidth() &&
-           cache.screenHeight == Application::ScreenHeight();
+    return cache.epoch == epoch;
 }
 
 Rect RectTransform::GetRect() const {
@@ -102,8 +101,6 @@ Rect RectTransform::GetRect() const {
     Vector2 size = (anchorMax - anchorMin).Scale(parentRect.Size()) + sizeDelta;
     cache.rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     cache.epoch = epoch;
-    cache.screenWidth = Application::ScreenWidth();
-    cache.screenHeight = Application::ScreenHeight();
     cache.worldValid = cache.inverseValid = false;
     return cache.rect;
 }

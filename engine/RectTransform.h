@@ -73,8 +73,9 @@ public:
 
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
 
-    // Every change of a rectangle or of the hierarchy starts a new epoch. Rectangles and matrices are
-    // cached per epoch (and screen size), so a frame that changes nothing computes each of them once.
+    // Every change of a rectangle, of the hierarchy or of the screen's size (the platforms call
+    // InvalidateAll) starts a new epoch. Rectangles and matrices are cached per epoch, so a frame that
+    // changes nothing computes each of them once.
     static uint64_t Epoch() { return epoch; }
     static void InvalidateAll() {
         ++epoch;
@@ -96,7 +97,6 @@ private:
         Cache(const Cache&) {}  // a copy lives elsewhere in the tree: it computes afresh
         Cache& operator=(const Cache&) { return *this; }
         uint64_t epoch = 0;
-        int screenWidth = 0, screenHeight = 0;
         Engine::Rect rect;
         Matrix2D world;
         Matrix2D worldInverse;

@@ -5,6 +5,7 @@
 #include "engine/AlphaGroup.h"
 #include "engine/Application.h"
 #include "engine/Backend.h"
+#include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Graphic.h"
 #include "engine/Guard.h"
@@ -88,6 +89,24 @@ Object* Scene::FindObject(const std::string& name) const {
     for (auto& root : roots)
         if (Object* found = root->FindDeep(name)) return found;
     return nullptr;
+}
+
+std::vector<Button*> Scene::ActiveButtons() const {
+    // Each button's path from its root (sibling indices) orders it as a walk of the tree would.
+    std::vector<std::pair<std::vector<int>, Button*>> keyed;
+    keyed.reserve(enabledButtons.size());
+    for (Button* b : enabledButtons) {
+        std::vector<int> path;
+        for (const Object* o = &b->GameObject(); o; o = o->Parent()) path.push_back(o->SiblingIndex());
+        std::reverse(path.begin(), path.end());
+        keyed.emplace_back(std::move(path), b);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Button*> out;
+    out.reserve(keyed.size());
+    for (auto& [path, button] : keyed) out.push_back(button);
+    return out;
 }
 
 void Scene::AdoptRoot(std::unique_ptr<Object> object) {
@@ -277,7 +296,7 @@ void Scene::DestroyComponentNow(Component* c) {
     c->RunDisable();
     StopRoutines(c);
     c->RunDestroy();
-    std::erase(dirtyLayouts, static_cast<LayoutBase*>(dynamic_cast<LayoutBase*>(c)));
+    std::erase(dirtyLayouts, Object::As<LayoutBase>(c));
     auto& list = owner->components;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
     if (it != list.end()) list.erase(it);

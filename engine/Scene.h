@@ -15,6 +15,7 @@
 
 namespace Engine {
 
+class Button;
 class Canvas;
 class IRenderer;
 class LayoutBase;
@@ -51,6 +52,10 @@ public:
     }
     // The first object with this name anywhere in the scene (inactive ones too), or nothing.
     Object* FindObject(const std::string& name) const;
+    // The enabled buttons on active objects, in tree order: what FindObjectsOfType<Button> finds less
+    // the disabled ones. Kept as buttons are enabled and disabled, so that a search for a button costs
+    // the buttons, not the whole tree.
+    std::vector<Button*> ActiveButtons() const;
 
     // One frame of unscaled length dt.
     void Step(float dt);
@@ -79,6 +84,7 @@ public:
 
 private:
     friend class Object;
+    friend class Button;
     struct RoutineEntry;
     void AdoptRoot(std::unique_ptr<Object> object);
     std::unique_ptr<Object> ReleaseRoot(Object* object);
@@ -98,6 +104,7 @@ private:
     std::vector<Component*> destroyComponentQueue;
     std::vector<LayoutBase*> dirtyLayouts;
     std::vector<Component*> updateBuffer;
+    std::vector<Button*> enabledButtons;  // in the order they were enabled
     LayoutBase* runningLayout = nullptr;
     long frameIndex = 0;
     // Counts the changes that can switch an object's activity in the hierarchy (activation and

@@ -84,8 +84,7 @@ void Text::Changed() {
     if (Object* o = Owner()) {
         for (Object* target : {o, o->Parent()})
             if (target)
-                for (auto& c : target->Components())
-                    if (auto* layout = dynamic_cast<LayoutBase*>(c.get())) layout->MarkDirty();
+                for (auto* layout : target->GetComponents<LayoutBase>()) layout->MarkDirty();
     }
 }
 

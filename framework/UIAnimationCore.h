@@ -29,6 +29,8 @@ namespace Tolvik::Detail {
 template <class Derived>
 class UIAnimationCore : public Engine::Component {
 public:
+    static constexpr uint8_t kKind = kAnimation;
+    using KindBase = UIAnimationCore;
     enum class Type {
         PositionX = 0,
         PositionY = 1,
@@ -44,7 +46,7 @@ public:
     enum class Style { Linear = 0, EaseIn = 1, EaseOut = 2, Custom = 3 };
     using FinishedCallback = std::function<void(Engine::Object*)>;
 
-    UIAnimationCore() = default;
+    UIAnimationCore() : Engine::Component(kAnimation) {}
     // Copies settings and state; a pending delayed start stays with the original.
     UIAnimationCore(const UIAnimationCore& other) = default;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 
 namespace Engine {
 
@@ -21,6 +22,7 @@ bool SdlPlatform::Refresh() {
     const bool changed = w != width || h != height;
     width = w;
     height = h;
+    if (changed) RectTransform::InvalidateAll();
     return changed;
 }
 
