@@ -42,6 +42,7 @@ public:
         kLayout = 8,
         kCanvas = 16,
         kAnimation = 32,
+        kLayoutElement = 64,
     };
 
     Component() = default;

@@ -46,6 +46,9 @@ private:
 // Overrides what a child reports to layouts, or takes it out of them.
 class LayoutElement : public Component {
 public:
+    static constexpr uint8_t kKind = kLayoutElement;
+    using KindBase = LayoutElement;
+    LayoutElement() : Component(kLayoutElement) {}
     float preferredWidth = -1, preferredHeight = -1;
     float flexibleWidth = -1, flexibleHeight = -1;
     bool ignoreLayout = false;

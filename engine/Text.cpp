@@ -79,6 +79,7 @@ std::vector<RichSpan> ParseRichText(const std::string& text, float baseSize, Col
 
 void Text::Changed() {
     runsDirty = true;
+    measuredUnwrapped.valid = measuredWrapped.valid = false;
     RequestRedraw();
     // Our preferred size may have changed: our own fitter and our parent's layout recompute.
     if (Object* o = Owner()) {
@@ -422,12 +423,20 @@ const std::vector<TextRun>& Text::Runs() {
     return runs;
 }
 
+Vector2 Text::Measured(Measure& cache, float wrapWidth) const {
+    const float scale = CanvasScale();
+    if (!cache.valid || cache.wrapWidth != wrapWidth || cache.scale != scale)
+        cache = {LayOut(1, wrapWidth, {}, nullptr), wrapWidth, scale, true};
+    return cache.size;
+}
+
 float Text::PreferredWidth() const {
-    return LayOut(1, 0, {}, nullptr).x;
+    return Measured(measuredUnwrapped, 0).x;
 }
 
 float Text::PreferredHeight() const {
-    return LayOut(1, wrap ? Rect().GetRect().width : 0, {}, nullptr).y;
+    if (!wrap) return Measured(measuredUnwrapped, 0).y;
+    return Measured(measuredWrapped, Rect().GetRect().width).y;
 }
 
 void Text::PopulateMesh(VertexHelper&) {}

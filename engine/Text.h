@@ -92,6 +92,16 @@ private:
     float runsForScale = -1;
     Color runsForColor = Color::Clear();  // the label colour the untagged runs carry
     uint64_t runsEpoch = 0;               // rectangles' epoch when the runs were last checked
+    // The preferred sizes, measured once per change (layouts ask for them many times a pass).
+    struct Measure {
+        Vector2 size;
+        float wrapWidth = 0;
+        float scale = 0;
+        bool valid = false;
+    };
+    Vector2 Measured(Measure& cache, float wrapWidth) const;
+    mutable Measure measuredUnwrapped;
+    mutable Measure measuredWrapped;
 };
 
 // The styled pieces of a text: rich-text tags resolved. Unknown or malformed tags stay as text.

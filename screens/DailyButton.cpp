@@ -18,14 +18,17 @@ void DailyButton::Refresh() {
     static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const Tolvik::UtcDate today = Tolvik::UtcClock::Today();
+    const bool done = puzzles && puzzles->Streak().CompletedOn(today);
+    const int run = puzzles && !done ? puzzles->Streak().StreakOn(today) : 0;
+    // Polled every frame: the captions are written again only when what they say moved.
+    const Shown now{today.DayNumber(), done, run};
+    if (shown && *shown == now) return;
+    shown = now;
     std::string detail = std::string(kMonths[(today.month + 11) % 12]) + " " + std::to_string(today.day);
-    if (puzzles) {
-        const DailyStreak& streak = puzzles->Streak();
-        if (streak.CompletedOn(today))
-            detail += " \xc2\xb7 done";
-        else if (const int run = streak.StreakOn(today); run > 0)
-            detail += " \xc2\xb7 streak " + std::to_string(run);
-    }
+    if (done)
+        detail += " \xc2\xb7 done";
+    else if (run > 0)
+        detail += " \xc2\xb7 streak " + std::to_string(run);
     if (titleText && titleText->GetText() != "Daily puzzle") titleText->SetText("Daily puzzle");
     if (detailText && detailText->GetText() != detail) detailText->SetText(detail);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The "Daily puzzle" button: shows today's date and the streak, or that today's puzzle is done, and
 // starts today's puzzle when clicked.
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/Component.h"
 
@@ -29,6 +31,15 @@ public:
 protected:
     void Start() override { Refresh(); }
     void Update() override { Refresh(); }
+
+private:
+    struct Shown {
+        int64_t day = 0;
+        bool done = false;
+        int streak = 0;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> shown;  // what the captions say
 };
 
 }  // namespace ZedovIrod
