@@ -1,6 +1,10 @@
 #include "ads/LocationCheck.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
+
+#include <string>
+#include <type_traits>
 
 namespace ZedovIrod {
 
@@ -16,38 +20,78 @@ size_t Append(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+// The HTTP client library, opened the first time a check runs: linked in, it and the dozens of
+// libraries it brings would be loaded and bound at every start of the game, which seldom asks.
+struct HttpLibrary {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) init = nullptr;
+    decltype(&curl_easy_setopt) setopt = nullptr;
+    decltype(&curl_easy_perform) perform = nullptr;
+    decltype(&curl_easy_getinfo) getinfo = nullptr;
+    decltype(&curl_easy_cleanup) cleanup = nullptr;
+    decltype(&curl_easy_strerror) strerror = nullptr;
+    std::string error;  // why it is not there
+
+    static const HttpLibrary& Get() {
+        static const HttpLibrary library = Open();
+        return library;
+    }
+
+private:
+    static HttpLibrary Open() {
+        HttpLibrary l;
+        void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            l.error = std::string("the HTTP client library could not be loaded: ") + dlerror();
+            return l;
+        }
+        auto bind = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+            if (!function && l.error.empty()) l.error = std::string("the HTTP client library lacks ") + name;
+        };
+        bind(l.globalInit, "curl_global_init");
+        bind(l.init, "curl_easy_init");
+        bind(l.setopt, "curl_easy_setopt");
+        bind(l.perform, "curl_easy_perform");
+        bind(l.getinfo, "curl_easy_getinfo");
+        bind(l.cleanup, "curl_easy_cleanup");
+        bind(l.strerror, "curl_easy_strerror");
+        if (l.error.empty()) l.globalInit(CURL_GLOBAL_DEFAULT);  // once, before any thread uses it
+        return l;
+    }
+};
 
 }  // namespace
 
 LocationCheck::Result LocationCheck::Get(const std::string& url, std::chrono::milliseconds timeout) {
-    GlobalInit();
     Result result;
-    CURL* curl = curl_easy_init();
+    const HttpLibrary& http = HttpLibrary::Get();
+    if (!http.error.empty()) {
+        result.error = http.error;
+        return result;
+    }
+    CURL* curl = http.init();
     if (!curl) {
         result.error = "the HTTP client could not be started";
         return result;
     }
     char errorText[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Append);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
-    curl_easy_cleanup(curl);
+    http.setopt(curl, CURLOPT_URL, url.c_str());
+    http.setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    http.setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    http.setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    http.setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout.count()));
+    http.setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    http.setopt(curl, CURLOPT_MAXREDIRS, 3L);
+    http.setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    http.setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    http.setopt(curl, CURLOPT_WRITEFUNCTION, Append);
+    http.setopt(curl, CURLOPT_WRITEDATA, &result.body);
+    const CURLcode code = http.perform(curl);
+    http.getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    http.cleanup(curl);
     if (code != CURLE_OK) {
-        result.error = errorText[0] ? errorText : curl_easy_strerror(code);
+        result.error = errorText[0] ? errorText : http.strerror(code);
         result.body.clear();
     } else if (result.status >= 400) {
         result.error = "HTTP/" + std::to_string(result.status);

@@ -2,45 +2,76 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
+
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
 namespace Engine {
+
+bool ImageCache::Ready(const std::future<Decoded>& f) {
+    return f.valid() && f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 ImageCache::~ImageCache() {
     Clear();
 }
 
 void ImageCache::Clear() {
-    for (auto& [path, texture] : textures)
-        if (texture) SDL_DestroyTexture(texture);
-    textures.clear();
+    for (auto& [path, entry] : entries) {
+        if (entry.decoding.valid()) SDL_FreeSurface(entry.decoding.get().surface);
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    }
+    entries.clear();
 }
 
 SDL_Texture* ImageCache::Get(std::string_view path) {
-    if (auto it = textures.find(path); it != textures.end()) return it->second;
-    std::string key(path);
-    SDL_Texture* texture = Load(key);
-    textures.emplace(std::move(key), texture);
-    return texture;
+    auto it = entries.find(path);
+    if (it == entries.end()) {
+        std::string key(path);
+        Entry entry;
+        auto file = Resources::FilePath(key);
+        if (!file) file = Resources::FilePath(key + ".png");
+        if (!file) {
+            Log::Warning("[SdlRenderer] No image resource " + key);
+        } else {
+            entry.file = *file;
+            if (decodeAside)
+                entry.decoding = std::async(std::launch::async, &ImageCache::Decode, entry.file);
+            else
+                entry.texture = MakeTexture(entry.file, Decode(entry.file));
+        }
+        it = entries.emplace(std::move(key), std::move(entry)).first;
+    }
+    Entry& entry = it->second;
+    if (entry.decoding.valid() && (!decodeAside || Ready(entry.decoding)))
+        entry.texture = MakeTexture(entry.file, entry.decoding.get());
+    return entry.texture;
 }
 
-SDL_Texture* ImageCache::Load(const std::string& path) {
-    auto file = Resources::FilePath(path);
-    if (!file) file = Resources::FilePath(path + ".png");
-    if (!file) {
-        Log::Warning("[SdlRenderer] No image resource " + path);
+bool ImageCache::Arrived() const {
+    for (const auto& [path, entry] : entries)
+        if (Ready(entry.decoding)) return true;
+    return false;
+}
+
+// Runs on a worker when decoding aside: only SDL_image and the surface, never the renderer.
+ImageCache::Decoded ImageCache::Decode(const std::string& file) {
+    Decoded d;
+    d.surface = IMG_Load(file.c_str());
+    if (!d.surface) d.error = IMG_GetError();
+    return d;
+}
+
+SDL_Texture* ImageCache::MakeTexture(const std::string& file, Decoded decoded) {
+    if (!decoded.surface) {
+        Log::Warning("[SdlRenderer] Cannot load the image " + file + ": " + decoded.error);
         return nullptr;
     }
-    SDL_Surface* surface = IMG_Load(file->c_str());
-    if (!surface) {
-        Log::Warning("[SdlRenderer] Cannot load the image " + *file + ": " + IMG_GetError());
-        return nullptr;
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, decoded.surface);
+    SDL_FreeSurface(decoded.surface);
     if (!texture) {
-        Log::Warning("[SdlRenderer] Cannot make a texture of " + *file + ": " + SDL_GetError());
+        Log::Warning("[SdlRenderer] Cannot make a texture of " + file + ": " + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

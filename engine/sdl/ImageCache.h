@@ -1,8 +1,13 @@
 #pragma once
 // Textures of image resources (PNG files under the content folder), loaded once per renderer and kept.
 // A path that cannot be loaded is reported once and then answers nothing.
+//
+// A window decodes its pictures aside (a worker thread per picture): a backdrop's PNG takes tens of
+// milliseconds, and the first frame should not wait for it. Until a picture has arrived it answers
+// nothing, so the frame is drawn without it; Arrived() tells the window to draw again once one has.
 #include <SDL.h>
 
+#include <future>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,19 +21,37 @@ public:
     ImageCache(const ImageCache&) = delete;
     ImageCache& operator=(const ImageCache&) = delete;
 
-    // The texture of an image resource path, or nullptr.
+    // The texture of an image resource path, or nullptr (missing, unreadable, or still being decoded).
     SDL_Texture* Get(std::string_view path);
     void Clear();
+
+    // On: pictures not asked for before are decoded aside. Off (a capture, a surface): every picture
+    // is there when Get returns, including those still being decoded aside.
+    void SetDecodeAside(bool value) { decodeAside = value; }
+    // A picture decoded aside is waiting for its texture: the next frame shows it.
+    bool Arrived() const;
 
 private:
     struct StringHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    SDL_Texture* Load(const std::string& path);
+    struct Decoded {
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    struct Entry {
+        std::string file;
+        std::future<Decoded> decoding;  // valid while the picture is being decoded aside
+        SDL_Texture* texture = nullptr;
+    };
+    static Decoded Decode(const std::string& file);
+    static bool Ready(const std::future<Decoded>& decoding);
+    SDL_Texture* MakeTexture(const std::string& file, Decoded decoded);
 
     SDL_Renderer* renderer;
-    std::unordered_map<std::string, SDL_Texture*, StringHash, std::equal_to<>> textures;
+    bool decodeAside = false;
+    std::unordered_map<std::string, Entry, StringHash, std::equal_to<>> entries;
 };
 
 }  // namespace Engine

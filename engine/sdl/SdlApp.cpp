@@ -310,7 +310,7 @@ void SdlApp::Run(Scene& scene) {
         scene.Step(dt);
         if (Application::QuitRequested() || w.platform->QuitRequested()) break;
 
-        presented = scene.NeedsRedraw() || forceRedraw;
+        presented = scene.NeedsRedraw() || forceRedraw || w.drawing->PicturesArrived();
         if (presented) {
             forceRedraw = false;
             scene.Draw(*w.drawing);

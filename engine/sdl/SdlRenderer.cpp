@@ -70,6 +70,8 @@ bool SdlRenderer::BeginSupersampledFrame() {
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+    // A window's frame goes on without pictures still being decoded; a captured one waits for them.
+    images.SetDecodeAside(output == Output::Window && captureTo.empty());
     clips.clear();
     clippedAway = false;
     drawingToTarget = supersample > 1 && BeginSupersampledFrame();

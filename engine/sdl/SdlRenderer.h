@@ -39,6 +39,8 @@ public:
     void CaptureNextFrame(std::string path);
     // Result of the last capture: true when the file was written.
     bool LastCaptureSucceeded() const { return captureOk; }
+    // A picture decoded aside has arrived since the last frame: draw again to show it.
+    bool PicturesArrived() const { return images.Arrived(); }
     // Writes what the renderer has drawn so far (the current frame before presenting) as a PNG.
     bool SavePng(const std::string& path);
 
