@@ -151,6 +151,7 @@ SdlApp::SdlApp(const SdlAppSettings& settings) : window(std::make_unique<Window>
     w.drawing = std::make_unique<SdlRenderer>(w.renderer, *w.fonts, SdlRenderer::Output::Window);
     w.audio = std::make_unique<SdlAudio>(settings.soundFolders.empty() ? SdlAudio::DefaultSoundFolders()
                                                                        : settings.soundFolders);
+    w.audio->DeferOpen();  // opened once the first frame is shown (Run)
     w.platform = std::make_unique<SdlPlatform>(w.window, w.renderer);
     w.input.SetWindowScale(w.platform->PixelsPerPoint(), {static_cast<float>(w.platform->ScreenWidth()),
                                                           static_cast<float>(w.platform->ScreenHeight())});
@@ -319,6 +320,7 @@ void SdlApp::Run(Scene& scene) {
             if (!w.iconSet) {  // drawn after the first frame is shown: it waits for a font
                 SetIcon(w.window, *w.fonts);
                 w.iconSet = true;
+                w.audio->Open();  // likewise: the first picture does not wait for the sound device
             }
         } else {
             ++idleFrames;

@@ -43,7 +43,17 @@ std::vector<std::string> SdlAudio::DefaultSoundFolders() {
     return out;
 }
 
-SdlAudio::SdlAudio(std::vector<std::string> soundFolders) : folders(std::move(soundFolders)) {
+SdlAudio::SdlAudio(std::vector<std::string> soundFolders) : folders(std::move(soundFolders)) {}
+
+void SdlAudio::Open() {
+    if (openTried) return;
+    openTried = true;
+    OpenDevice();
+    for (const Waiting& w : waiting) Start(w.voice, w.clip, w.volume, w.loop);  // silent when it did not open
+    waiting.clear();
+}
+
+void SdlAudio::OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("[SdlAudio] No audio (") + SDL_GetError() + "): playing silently");
         return;
@@ -95,14 +105,30 @@ Mix_Chunk* SdlAudio::Chunk(std::string_view clip) {
 }
 
 int SdlAudio::Play(std::string_view clip, float volume, bool loop) {
-    if (!open) return 0;
+    if (!openTried && deferOpen) {
+        if (FindFile(clip).empty()) return 0;
+        waiting.push_back({++lastVoice, std::string(clip), volume, loop});
+        return lastVoice;
+    }
+    Open();
+    return Start(++lastVoice, clip, volume, loop) ? lastVoice : 0;
+}
+
+bool SdlAudio::Start(int voice, std::string_view clip, float volume, bool loop) {
+    if (!open) return false;
     Mix_Chunk* chunk = Chunk(clip);
-    if (!chunk) return 0;
+    if (!chunk) return false;
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0 || channel >= kVoices) return 0;  // every voice busy: this one is skipped
+    if (channel < 0 || channel >= kVoices) return false;  // every voice busy: this one is skipped
     Mix_Volume(channel, static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)));
-    channelVoice[channel] = ++lastVoice;
-    return lastVoice;
+    channelVoice[channel] = voice;
+    return true;
+}
+
+SdlAudio::Waiting* SdlAudio::WaitingVoice(int voice) {
+    auto it =
+        std::find_if(waiting.begin(), waiting.end(), [&](const Waiting& w) { return w.voice == voice; });
+    return it == waiting.end() ? nullptr : &*it;
 }
 
 int SdlAudio::ChannelOf(int voice) const {
@@ -112,6 +138,7 @@ int SdlAudio::ChannelOf(int voice) const {
 }
 
 void SdlAudio::Stop(int voice) {
+    std::erase_if(waiting, [&](const Waiting& w) { return w.voice == voice; });
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
@@ -119,11 +146,13 @@ void SdlAudio::Stop(int voice) {
 }
 
 bool SdlAudio::IsPlaying(int voice) {
+    if (WaitingVoice(voice)) return true;
     const int channel = ChannelOf(voice);
     return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
 void SdlAudio::SetVolume(int voice, float volume) {
+    if (Waiting* w = WaitingVoice(voice)) w->volume = volume;
     const int channel = ChannelOf(voice);
     if (channel >= 0) Mix_Volume(channel, static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)));
 }

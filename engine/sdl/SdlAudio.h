@@ -29,6 +29,11 @@ public:
     void SetVolume(int voice, float volume) override;
     float ClipLength(std::string_view clip) override;
 
+    // Starts the audio device, once: the first sound asks for it. A window opens it after its first
+    // frame (opening a device takes tens of milliseconds, which the first picture should not wait for):
+    // until then, with DeferOpen, sounds wait and start as it opens.
+    void Open();
+    void DeferOpen() { deferOpen = true; }
     bool IsOpen() const { return open; }
     // Holds every voice (the window is minimised, the app is paused) and lets them go on.
     void PauseAll(bool paused);
@@ -42,10 +47,22 @@ private:
     std::string FindFile(std::string_view clip) const;
     Mix_Chunk* Chunk(std::string_view clip);
     int ChannelOf(int voice) const;
+    void OpenDevice();
+    bool Start(int voice, std::string_view clip, float volume, bool loop);
+    struct Waiting {
+        int voice;
+        std::string clip;
+        float volume;
+        bool loop;
+    };
+    Waiting* WaitingVoice(int voice);
 
     SdlInit init;
     bool subsystem = false;  // the audio subsystem started (it may not, on a machine without sound)
     std::vector<std::string> folders;
+    bool openTried = false;
+    bool deferOpen = false;
+    std::vector<Waiting> waiting;  // sounds asked for before a deferred open
     bool open = false;
     int frequency = 0, channels = 0;
     Uint16 format = 0;

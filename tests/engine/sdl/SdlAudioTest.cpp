@@ -24,8 +24,40 @@ protected:
     std::vector<std::string> folders{WORDGAME_SOUNDS_DIR};
 };
 
+TEST_F(SdlAudioTest, OpensTheDeviceOnlyWhenFirstAskedFor) {
+    SdlAudio audio(folders);
+    EXPECT_FALSE(audio.IsOpen()) << "a window's first picture does not wait for the device";
+    EXPECT_NEAR(audio.ClipLength("word-correct"), SpecSeconds("word-correct"), 0.01);
+    EXPECT_FALSE(audio.IsOpen()) << "a length is read from the file";
+    EXPECT_GT(audio.Play("word-correct", 1, false), 0) << "the first sound opens it";
+    EXPECT_TRUE(audio.IsOpen());
+}
+
+TEST_F(SdlAudioTest, SoundsAskedForBeforeADeferredOpenStartWithIt) {
+    SdlAudio audio(folders);
+    audio.DeferOpen();
+    const int music = audio.Play("music", 0.3f, true);
+    const int click = audio.Play("btn-click", 1, false);
+    const int dropped = audio.Play("word-correct", 1, false);
+    EXPECT_EQ(audio.Play("no-such-sound", 1, false), 0);
+    ASSERT_GT(music, 0);
+    EXPECT_FALSE(audio.IsOpen()) << "a sound does not open a deferred device";
+    EXPECT_TRUE(audio.IsPlaying(music)) << "a waiting sound counts as playing";
+    audio.Stop(dropped);
+    EXPECT_FALSE(audio.IsPlaying(dropped));
+    audio.SetVolume(music, 0.1f);
+    audio.Open();
+    ASSERT_TRUE(audio.IsOpen());
+    EXPECT_TRUE(audio.IsPlaying(music)) << "the same voice plays once the device is open";
+    EXPECT_FALSE(audio.IsPlaying(dropped)) << "a sound stopped while waiting never starts";
+    audio.Stop(music);
+    EXPECT_FALSE(audio.IsPlaying(music));
+    EXPECT_NE(audio.Play("word-correct", 1, false), click) << "voices stay unique across the open";
+}
+
 TEST_F(SdlAudioTest, PlaysStopsAndTracksEachVoice) {
     SdlAudio audio(folders);
+    audio.Open();
     ASSERT_TRUE(audio.IsOpen());
     const int first = audio.Play("word-correct", 1, false);
     const int second = audio.Play("word-correct", 0.5f, false);
@@ -45,6 +77,7 @@ TEST_F(SdlAudioTest, PlaysStopsAndTracksEachVoice) {
 
 TEST_F(SdlAudioTest, OneShotEndsAndLoopKeepsGoing) {
     SdlAudio audio(folders);
+    audio.Open();
     ASSERT_TRUE(audio.IsOpen());
     const int click = audio.Play("btn-click", 1, false);
     const int music = audio.Play("music", 0.3f, true);
@@ -92,6 +125,7 @@ TEST(SdlAudioWithoutDevice, FallsBackToSilence) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     {
         SdlAudio audio({WORDGAME_SOUNDS_DIR});
+        audio.Open();
         EXPECT_FALSE(audio.IsOpen());
         EXPECT_EQ(audio.Play("word-correct", 1, false), 0);
         EXPECT_FALSE(audio.IsPlaying(0));
