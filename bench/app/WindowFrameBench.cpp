@@ -4,11 +4,13 @@
 // (a virtual one under xvfb-run) and else on SDL's dummy video driver, whose window the software
 // renderer draws into. The label names the video driver and the renderer taken.
 //
-//   fps       frames a second, drawing as fast as possible (no vsync)
-//   draw_ms   the game's own drawing, before the present
+//   fps          frames a second, drawing as fast as possible (no vsync)
+//   draw_ms      the game's own drawing, before the present
+//   present_ms   the present (the copy of the frame to the window)
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -112,7 +114,7 @@ void BM_WindowFrameWhileDragging(benchmark::State& state) {
     state.SetLabel(w.Label());
     auto& events = w.scene->Events();
     size_t k = 0;
-    double presenting = 0;
+    double presenting = 0, drawing = 0;
     events.PointerDown(Driver::kPointerId, w.path[0]);
     for (auto _ : state) {
         if (++k == w.path.size()) {  // lift and start again, as a player does word after word
@@ -122,13 +124,17 @@ void BM_WindowFrameWhileDragging(benchmark::State& state) {
         }
         events.PointerMove(Driver::kPointerId, w.path[k]);
         w.scene->Step(1.f / 60);
+        const auto before = std::chrono::steady_clock::now();
         w.scene->Draw(w.app->Renderer());
+        const std::chrono::duration<double> drawn = std::chrono::steady_clock::now() - before;
         presenting += w.app->LastPresentSeconds();
+        drawing += drawn.count() - w.app->LastPresentSeconds();
     }
     events.PointerUp(Driver::kPointerId, w.path.back());
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["present_ms"] = presenting * 1000 / static_cast<double>(state.iterations());
+    state.counters["draw_ms"] = drawing * 1000 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_WindowFrameWhileDragging)
     ->ArgNames({"w", "h", "level"})

@@ -6,8 +6,12 @@
 namespace Engine {
 
 namespace {
+// Rounds a value that is not negative, inline (a library call per vertex showed in the frame's profile).
+int32_t RoundUp(float v) {
+    return static_cast<int32_t>(v + 0.5f);
+}
 Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::lround(Clamp01(v) * 255));
+    return static_cast<Uint8>(RoundUp(Clamp01(v) * 255));
 }
 constexpr float kQuantum = 64;  // positions are compared to 1/64 of a pixel
 
@@ -47,11 +51,11 @@ bool MeshCache::Draw(std::span<const DrawVertex> vertices, std::span<const int> 
         if (i < 0 || static_cast<size_t>(i) >= vertices.size()) return false;
 
     key.clear();
-    key.push_back(static_cast<int32_t>(std::lround(scale * kQuantum)));
+    key.push_back(RoundUp(scale * kQuantum));
     key.push_back(static_cast<int32_t>(vertices.size()));
     for (const auto& v : vertices) {
-        key.push_back(static_cast<int32_t>(std::lround((v.position.x - minX) * kQuantum)));
-        key.push_back(static_cast<int32_t>(std::lround((v.position.y - minY) * kQuantum)));
+        key.push_back(RoundUp((v.position.x - minX) * kQuantum));
+        key.push_back(RoundUp((v.position.y - minY) * kQuantum));
         key.push_back(static_cast<int32_t>(Channel(v.color.r) | Channel(v.color.g) << 8 |
                                            Channel(v.color.b) << 16 |
                                            static_cast<uint32_t>(Channel(v.color.a)) << 24));
