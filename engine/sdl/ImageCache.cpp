@@ -49,6 +49,12 @@ SDL_Texture* ImageCache::Get(std::string_view path) {
     return entry.texture;
 }
 
+bool ImageCache::Pending() const {
+    for (const auto& [path, entry] : entries)
+        if (entry.decoding.valid()) return true;
+    return false;
+}
+
 bool ImageCache::Arrived() const {
     for (const auto& [path, entry] : entries)
         if (Ready(entry.decoding)) return true;

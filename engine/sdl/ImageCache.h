@@ -30,6 +30,8 @@ public:
     void SetDecodeAside(bool value) { decodeAside = value; }
     // A picture decoded aside is waiting for its texture: the next frame shows it.
     bool Arrived() const;
+    // Some picture is still being decoded aside, or has arrived and waits for its texture.
+    bool Pending() const;
 
 private:
     struct StringHash {

@@ -21,6 +21,34 @@ SDL_Color ToSdl(Color c) {
 bool Near(float a, float b, float tolerance = 0.01f) {
     return std::abs(a - b) <= tolerance;
 }
+
+// FNV-1a over what a command draws with.
+struct Hasher {
+    uint64_t value = 1469598103934665603ull;
+    void Bytes(const void* data, size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) value = (value ^ p[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void Add(const T& v) {
+        Bytes(&v, sizeof v);
+    }
+    void Add(std::string_view s) {
+        Add(s.size());
+        Bytes(s.data(), s.size());
+    }
+};
+
+// The whole pixels a box of screen coordinates may touch, with a margin for the edges that smoothing
+// and whole-pixel placement add. Anything not finite may touch anything.
+PixelBox Touched(float minX, float minY, float maxX, float maxY, float margin, PixelBox screen) {
+    if (!(std::isfinite(minX) && std::isfinite(minY) && std::isfinite(maxX) && std::isfinite(maxY)))
+        return screen;
+    auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
+    const int left = whole(std::floor(minX - margin)), top = whole(std::floor(minY - margin));
+    return PixelBox{left, top, whole(std::ceil(maxX + margin)) - left, whole(std::ceil(maxY + margin)) - top}
+        .Intersected(screen);
+}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer_, SdlFonts& fonts, Output output_)
@@ -36,6 +64,12 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer_, SdlFonts& fonts, Output output
 
 SdlRenderer::~SdlRenderer() {
     if (target) SDL_DestroyTexture(target);
+    if (kept) SDL_DestroyTexture(kept);
+}
+
+void SdlRenderer::SetKeepsFrame(bool value) {
+    keepsFrame = value;
+    damage.Reset();
 }
 
 void SdlRenderer::SetSupersampling(int factor) {
@@ -74,7 +108,21 @@ void SdlRenderer::BeginFrame(Color clear) {
     images.SetDecodeAside(output == Output::Window && captureTo.empty());
     clips.clear();
     clippedAway = false;
+    recording = KeepsFrame() && BeginKeptFrame();
+    if (recording) {
+        if (!(clear == keptClear)) damage.Reset();
+        keptClear = clear;
+        recorded.clear();
+        recordedKeys.clear();
+        recordedVertices.clear();
+        recordedIndices.clear();
+        recordedClips.clear();
+        return;
+    }
     drawingToTarget = supersample > 1 && BeginSupersampledFrame();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    lastDrawn = {0, 0, w, h};
     SDL_RenderSetClipRect(renderer, nullptr);
     const SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
@@ -169,8 +217,69 @@ bool SdlRenderer::DrawQuads(std::string_view texturePath, SDL_Texture* texture,
     return true;
 }
 
+bool SdlRenderer::BeginKeptFrame() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    if (!kept || w != keptWidth || h != keptHeight) {
+        if (kept) SDL_DestroyTexture(kept);
+        kept = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!kept) {
+            Log::Warning(std::string("[SdlRenderer] Drawing every frame whole: ") + SDL_GetError());
+            keepsFrame = false;
+            return false;
+        }
+        SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
+        keptWidth = w;
+        keptHeight = h;
+        damage.Reset();
+    }
+    return true;
+}
+
+PixelBox SdlRenderer::RecordedClip() const {
+    return recordedClips.empty() ? PixelBox{0, 0, keptWidth, keptHeight} : recordedClips.back();
+}
+
+void SdlRenderer::Record(Recorded command, uint64_t hash) {
+    if (command.kind == Recorded::Kind::Geometry || command.kind == Recorded::Kind::Text)
+        recordedKeys.push_back({hash, command.box});
+    recorded.push_back(std::move(command));
+}
+
 void SdlRenderer::DrawGeometry(std::string_view texturePath, std::span<const DrawVertex> vertices,
                                std::span<const int> indices) {
+    if (!recording) return DrawGeometryNow(texturePath, vertices, indices);
+    if (vertices.empty() || indices.size() < 3) return;
+    Recorded c{Recorded::Kind::Geometry};
+    c.texture = texturePath;
+    c.firstVertex = recordedVertices.size();
+    c.vertexCount = vertices.size();
+    c.firstIndex = recordedIndices.size();
+    c.indexCount = indices.size();
+    recordedVertices.insert(recordedVertices.end(), vertices.begin(), vertices.end());
+    recordedIndices.insert(recordedIndices.end(), indices.begin(), indices.end());
+    float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
+    for (const auto& v : vertices) {
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
+    }
+    const PixelBox clip = RecordedClip();
+    c.box = Touched(minX, minY, maxX, maxY, 2, clip);
+    Hasher h;
+    h.Add(c.kind);
+    h.Add(texturePath);
+    // A picture still being decoded draws nothing: once it arrives the command is another one.
+    h.Add(!texturePath.empty() && images.Get(texturePath) != nullptr);
+    h.Bytes(vertices.data(), vertices.size_bytes());
+    h.Bytes(indices.data(), indices.size_bytes());
+    h.Add(clip);
+    Record(std::move(c), h.value);
+}
+
+void SdlRenderer::DrawGeometryNow(std::string_view texturePath, std::span<const DrawVertex> vertices,
+                                  std::span<const int> indices) {
     if (clippedAway || vertices.empty() || indices.size() < 3) return;
     // Invisible meshes (a clear image that only catches clicks) cost a whole blend in software.
     if (std::all_of(vertices.begin(), vertices.end(),
@@ -231,6 +340,37 @@ void SdlRenderer::DrawTextQuad(SDL_Texture* texture, int width, int height, cons
 }
 
 void SdlRenderer::DrawText(const TextDraw& draw) {
+    if (!recording) return DrawTextNow(draw);
+    if (draw.text.empty() || !(draw.pixelSize >= 0.5f)) return;
+    Recorded c{Recorded::Kind::Text};
+    c.texture = draw.font;
+    c.text = draw.text;
+    c.draw = draw;
+    float minX = draw.corners[0].x, maxX = minX, minY = draw.corners[0].y, maxY = minY;
+    for (const Vector2& p : draw.corners) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    const PixelBox clip = RecordedClip();
+    const float outline = draw.outlineColor.a > 0 ? std::max(0.f, draw.outlinePixels) : 0.f;
+    c.box = Touched(minX, minY, maxX, maxY, 3 + outline, clip);
+    Hasher h;
+    h.Add(c.kind);
+    h.Add(draw.text);
+    h.Add(draw.font);
+    h.Add(draw.pixelSize);
+    h.Add(draw.bold);
+    h.Add(draw.color);
+    h.Add(draw.outlineColor);
+    h.Add(draw.outlinePixels);
+    h.Add(draw.corners);
+    h.Add(clip);
+    Record(std::move(c), h.value);
+}
+
+void SdlRenderer::DrawTextNow(const TextDraw& draw) {
     if (clippedAway || draw.text.empty() || !(draw.pixelSize >= 0.5f)) return;  // too small to see, or NaN
     const float scale = drawingToTarget ? static_cast<float>(supersample) : 1.f;
     const int size = SdlFonts::WholePixels(draw.pixelSize * scale);
@@ -256,6 +396,77 @@ void SdlRenderer::DrawText(const TextDraw& draw) {
 }
 
 void SdlRenderer::PushClip(Rect r) {
+    if (!recording) return PushClipNow(r);
+    const PixelBox box =
+        Touched(r.x, r.y, r.xMax(), r.yMax(), 0, RecordedClip());  // as PushClipNow rounds it, outwards
+    recordedClips.push_back(box);
+    Recorded c{Recorded::Kind::PushClip};
+    c.clip = r;
+    Record(std::move(c), 0);
+}
+
+void SdlRenderer::PopClip() {
+    if (!recording) return PopClipNow();
+    if (recordedClips.empty()) {
+        Log::Warning("[SdlRenderer] PopClip without a matching PushClip");
+        return;
+    }
+    recordedClips.pop_back();
+    Record(Recorded{Recorded::Kind::PopClip}, 0);
+}
+
+void SdlRenderer::DrawKeptFrame() {
+    if (!recordedClips.empty()) Log::Warning("[SdlRenderer] A frame ended with clips still pushed");
+    const PixelBox screen{0, 0, keptWidth, keptHeight};
+    const PixelBox box = damage.Next(std::move(recordedKeys), screen);
+    recordedKeys = {};
+    lastDrawn = box;
+    SDL_SetRenderTarget(renderer, kept);
+    if (!box.Empty()) {
+        // What changed is drawn again as a whole frame would be there: cleared, then every command
+        // that reaches into it, clipped to it.
+        PushClipNow(Rect{static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),
+                         static_cast<float>(box.height)});
+        const SDL_Color c = ToSdl(keptClear);
+        const SDL_Rect fill{box.x, box.y, box.width, box.height};
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer, &fill);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        const std::span<const DrawVertex> vertices(recordedVertices);
+        const std::span<const int> indices(recordedIndices);
+        for (const Recorded& r : recorded) {
+            switch (r.kind) {
+                case Recorded::Kind::PushClip:
+                    PushClipNow(r.clip);
+                    break;
+                case Recorded::Kind::PopClip:
+                    if (clips.size() > 1) PopClipNow();
+                    break;
+                case Recorded::Kind::Geometry:
+                    if (r.box.Intersects(box))
+                        DrawGeometryNow(r.texture, vertices.subspan(r.firstVertex, r.vertexCount),
+                                        indices.subspan(r.firstIndex, r.indexCount));
+                    break;
+                case Recorded::Kind::Text:
+                    if (r.box.Intersects(box)) {
+                        TextDraw d = r.draw;
+                        d.text = r.text;
+                        d.font = r.texture;
+                        DrawTextNow(d);
+                    }
+                    break;
+            }
+        }
+        clips.clear();
+        ApplyClip();
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderCopy(renderer, kept, nullptr, nullptr);
+}
+
+void SdlRenderer::PushClipNow(Rect r) {
     SDL_Rect rect{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)), 0, 0};
     rect.w = static_cast<int>(std::ceil(r.xMax())) - rect.x;
     rect.h = static_cast<int>(std::ceil(r.yMax())) - rect.y;
@@ -268,7 +479,7 @@ void SdlRenderer::PushClip(Rect r) {
     ApplyClip();
 }
 
-void SdlRenderer::PopClip() {
+void SdlRenderer::PopClipNow() {
     if (clips.empty()) {
         Log::Warning("[SdlRenderer] PopClip without a matching PushClip");
         return;
@@ -291,7 +502,10 @@ void SdlRenderer::CaptureNextFrame(std::string path) {
 }
 
 void SdlRenderer::EndFrame() {
-    if (!clips.empty()) {
+    if (recording) {
+        recording = false;
+        DrawKeptFrame();
+    } else if (!clips.empty()) {
         Log::Warning("[SdlRenderer] A frame ended with clips still pushed");
         clips.clear();
         ApplyClip();

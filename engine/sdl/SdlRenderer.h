@@ -2,12 +2,18 @@
 // Draws the scene through an SDL renderer: meshes with SDL_RenderGeometry (plain or textured with an
 // image resource), text as cached string textures placed on their quads, and a clip stack. Works the
 // same on a window's renderer and on a software renderer drawing into a surface.
+//
+// A window drawn by the processor keeps its frame: a frame's commands are recorded, compared with the
+// last frame's (FrameDamage), and only the part of the picture that changed is drawn again, over the
+// kept frame, which is then copied to the window. While a finger drags across the wheel, the board,
+// the backdrop and the buttons are not drawn again at all.
 #include <SDL.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/Backend.h"
+#include "engine/sdl/FrameDamage.h"
 #include "engine/sdl/ImageCache.h"
 #include "engine/sdl/MeshCache.h"
 #include "engine/sdl/ScaledImageCache.h"
@@ -41,6 +47,7 @@ public:
     bool LastCaptureSucceeded() const { return captureOk; }
     // A picture decoded aside has arrived since the last frame: draw again to show it.
     bool PicturesArrived() const { return images.Arrived(); }
+    bool PicturesPending() const { return images.Pending(); }
     // Writes what the renderer has drawn so far (the current frame before presenting) as a PNG.
     bool SavePng(const std::string& path);
 
@@ -48,6 +55,15 @@ public:
     // edges of shapes come out anti-aliased. 1 (the default) draws directly.
     void SetSupersampling(int factor);
     int Supersampling() const { return supersample; }
+
+    // Keeps the frame and draws only what changed (on by default where it applies: a window drawn by
+    // the processor, without supersampling). Off draws every frame whole.
+    void SetKeepsFrame(bool value);
+    bool KeepsFrame() const {
+        return keepsFrame && keepsPictures && output == Output::Window && supersample == 1;
+    }
+    // The part of the last frame that was drawn (the whole frame where the frame is not kept).
+    PixelBox LastDrawnBox() const { return lastDrawn; }
 
     SDL_Renderer* Native() const { return renderer; }
     // Whether the processor draws (the picture caches are used), and the time the last EndFrame spent
@@ -71,6 +87,27 @@ private:
     static bool ReadQuad(std::span<const DrawVertex> quad, std::span<const int> indices, int base,
                          int textureWidth, int textureHeight, Quad& out);
     void DrawTextQuad(SDL_Texture* texture, int width, int height, const Vector2 corners[4], Color color);
+    // The drawing itself, of a frame drawn whole or of the changed part of a kept one.
+    void DrawGeometryNow(std::string_view texture, std::span<const DrawVertex> vertices,
+                         std::span<const int> indices);
+    void DrawTextNow(const TextDraw& text);
+    void PushClipNow(Rect screenRect);
+    void PopClipNow();
+
+    // A kept frame's recording: each command with what it needs to be drawn later.
+    struct Recorded {
+        enum class Kind : uint8_t { Geometry, Text, PushClip, PopClip } kind;
+        std::string texture;  // geometry: the image path; text: the font
+        std::string text;
+        size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        TextDraw draw;  // its strings are the two above
+        Rect clip;
+        PixelBox box;
+    };
+    void Record(Recorded command, uint64_t hash);
+    PixelBox RecordedClip() const;
+    bool BeginKeptFrame();
+    void DrawKeptFrame();
     void ApplyClip();
     bool BeginSupersampledFrame();
 
@@ -91,6 +128,19 @@ private:
     bool drawingToTarget = false;
     std::string captureTo;
     bool captureOk = false;
+
+    bool keepsFrame = true;
+    bool recording = false;       // this frame's commands are recorded, drawn at EndFrame
+    SDL_Texture* kept = nullptr;  // the kept frame
+    int keptWidth = 0, keptHeight = 0;
+    Color keptClear;
+    FrameDamage damage;
+    std::vector<Recorded> recorded;
+    std::vector<FrameDamage::Command> recordedKeys;
+    std::vector<DrawVertex> recordedVertices;
+    std::vector<int> recordedIndices;
+    std::vector<PixelBox> recordedClips;  // the clip stack while recording
+    PixelBox lastDrawn;
 };
 
 }  // namespace Engine
