@@ -313,6 +313,7 @@ void SdlApp::Run(Scene& scene) {
 
         presented = scene.NeedsRedraw() || forceRedraw || w.drawing->PicturesArrived();
         if (presented) {
+            if (forceRedraw) w.drawing->PresentWhole();  // the window may have lost its picture
             forceRedraw = false;
             scene.Draw(*w.drawing);
             idleFrames = 0;

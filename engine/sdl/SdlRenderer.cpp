@@ -60,6 +60,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer_, SdlFonts& fonts, Output output
       scaledImages(renderer_),
       keepsPictures(output_ == Output::Surface || RendererChoice::DrawsOnProcessor(renderer_)) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    if (output == Output::Window && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+        std::string_view(info.name) == "software")
+        ownPixels = SDL_RenderGetWindow(renderer);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -463,7 +467,18 @@ void SdlRenderer::DrawKeptFrame() {
     }
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_RenderCopy(renderer, kept, nullptr, nullptr);
+    // The window's own pixels still hold the last frame: only what changed is copied and shown.
+    presentPart = ownPixels && !presentWhole;
+    presentBox = presentPart ? box : screen;
+    presentWhole = false;
+    if (presentPart) {
+        if (!box.Empty()) {
+            const SDL_Rect part{box.x, box.y, box.width, box.height};
+            SDL_RenderCopy(renderer, kept, &part, &part);
+        }
+    } else {
+        SDL_RenderCopy(renderer, kept, nullptr, nullptr);
+    }
 }
 
 void SdlRenderer::PushClipNow(Rect r) {
@@ -527,10 +542,15 @@ void SdlRenderer::EndFrame() {
     // Drawing is queued until a flush: flushed first, the present's own time is told apart.
     SDL_RenderFlush(renderer);
     const Uint64 before = SDL_GetPerformanceCounter();
-    if (output == Output::Window)
+    if (output == Output::Window && presentPart) {
+        presentPart = false;
+        const SDL_Rect part{presentBox.x, presentBox.y, presentBox.width, presentBox.height};
+        if (!presentBox.Empty()) SDL_UpdateWindowSurfaceRects(ownPixels, &part, 1);
+    } else if (output == Output::Window) {
         SDL_RenderPresent(renderer);
-    else
+    } else {
         SDL_RenderFlush(renderer);
+    }
     lastPresentSeconds = static_cast<double>(SDL_GetPerformanceCounter() - before) /
                          static_cast<double>(SDL_GetPerformanceFrequency());
 }

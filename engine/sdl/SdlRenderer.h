@@ -64,6 +64,9 @@ public:
     }
     // The part of the last frame that was drawn (the whole frame where the frame is not kept).
     PixelBox LastDrawnBox() const { return lastDrawn; }
+    // The window lost its picture (uncovered, restored): the next frame is shown whole. Otherwise a
+    // kept frame drawn into a window's own pixels (SDL's software renderer) shows only what changed.
+    void PresentWhole() { presentWhole = true; }
 
     SDL_Renderer* Native() const { return renderer; }
     // Whether the processor draws (the picture caches are used), and the time the last EndFrame spent
@@ -141,6 +144,10 @@ private:
     std::vector<int> recordedIndices;
     std::vector<PixelBox> recordedClips;  // the clip stack while recording
     PixelBox lastDrawn;
+    SDL_Window* ownPixels = nullptr;  // the window whose pixels SDL's software renderer draws into
+    bool presentWhole = true;
+    bool presentPart = false;  // this frame shows only presentBox of the window
+    PixelBox presentBox;
 };
 
 }  // namespace Engine
