@@ -180,6 +180,7 @@ void GameController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo,
         return;
     }
     ShowLevel(*CurrentActiveLevel());
+    runtime->readAhead.Request(FindLevel(levelData->GameLevelNumber() + 1));
 }
 
 void GameController::ShowLevel(const ActiveLevel& level) {

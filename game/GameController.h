@@ -30,6 +30,7 @@
 #include "framework/RuntimeState.h"
 #include "framework/game/SingletonComponent.h"
 #include "game/model/GameModel.h"
+#include "levels/LevelReadAhead.h"
 
 namespace Engine {
 class JsonNode;
@@ -219,6 +220,7 @@ private:
     // What the controller holds at run time; a copy of the component starts without it.
     struct Runtime {
         GameModel model;
+        LevelReadAhead readAhead;  // the level after the one started
         std::shared_ptr<LoadExtraWordsWorker> loadExtraWordsWorker;
         std::thread loadExtraWordsThread;
         // Lives as long as the controller: subscriptions of others check it before unsubscribing.

@@ -32,15 +32,18 @@ std::shared_ptr<LevelData> LevelData::FromText(std::string contents, std::string
 }
 
 bool LevelData::TryLoad() const {
-    if (!isLoaded) {
-        isLoaded = true;
-        try {
-            auto text = Engine::Resources::LoadText(levelFilePath);
-            if (!text) throw LevelFileError("the level file \"" + levelFilePath + "\" cannot be read");
-            levelFileContents = std::move(*text);
-            Parse(levelFileContents);
-        } catch (const LevelFileError& e) {
-            loadError = e.what();
+    if (!isLoaded.load(std::memory_order_acquire)) {
+        std::lock_guard lock(loading);
+        if (!isLoaded.load(std::memory_order_relaxed)) {
+            try {
+                auto text = Engine::Resources::LoadText(levelFilePath);
+                if (!text) throw LevelFileError("the level file \"" + levelFilePath + "\" cannot be read");
+                levelFileContents = std::move(*text);
+                Parse(levelFileContents);
+            } catch (const LevelFileError& e) {
+                loadError = e.what();
+            }
+            isLoaded.store(true, std::memory_order_release);
         }
     }
     return loadError.empty();

@@ -1,8 +1,11 @@
 #pragma once
 // One level of the catalogue. Created with its file path and numbering only; the file is read,
-// deciphered and parsed on the first access to its content (and never again).
+// deciphered and parsed on the first access to its content (and never again). The load may run on a
+// worker (the level that comes next is read ahead): it is done once, whichever thread asks first.
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +36,7 @@ public:
 
     // Runs the parse if it has not run; false (and LoadError set) when it failed. Never throws.
     bool TryLoad() const;
-    bool IsLoaded() const { return isLoaded; }
+    bool IsLoaded() const { return isLoaded.load(std::memory_order_acquire); }
     const std::string& LoadError() const { return loadError; }
     const std::string& LevelFileContents() const { return levelFileContents; }
 
@@ -73,7 +76,8 @@ private:
     std::string levelFilePath;
     std::string key;
     mutable std::string levelFileContents;
-    mutable bool isLoaded = false;
+    mutable std::mutex loading;
+    mutable std::atomic<bool> isLoaded = false;  // set once the load is over, successful or not
     mutable std::string loadError;
     mutable std::string id;
     mutable Type levelType = Type::Grid;

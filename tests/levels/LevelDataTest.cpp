@@ -7,6 +7,7 @@
 #include "levels/ContentLimits.h"
 #include "levels/LevelData.h"
 #include "levels/LevelFileError.h"
+#include "levels/LevelReadAhead.h"
 #include "tests/levels/LevelText.h"
 
 using namespace ZedovIrod;
@@ -165,6 +166,38 @@ TEST_F(LevelFiles, ReadsItsFileOnceOnFirstUse) {
     std::filesystem::remove(root / "LevelFiles_List/Starter/Animals/stage3.json");
     EXPECT_EQ(level.Id(), "3");
     EXPECT_EQ(level.Words().at(0).Word(), "CAT");
+}
+
+TEST_F(LevelFiles, ReadAheadLoadsTheLevelOnItsWorkerOnce) {
+    Write("LevelFiles_List/Starter/Animals/stage4.json", ListLevelText("4", "DOG", {{"DOG"}}));
+    auto good = std::make_shared<LevelData>("LevelFiles_List/Starter/Animals/stage4");
+    auto missing = std::make_shared<LevelData>("LevelFiles_List/Starter/Animals/stage5");
+    LevelReadAhead ahead;
+    ahead.Request(nullptr);  // nothing to read: no harm
+    ahead.Request(good);
+    ahead.Wait();
+    EXPECT_TRUE(good->IsLoaded());
+    std::filesystem::remove(root / "LevelFiles_List/Starter/Animals/stage4.json");
+    EXPECT_EQ(good->Words().at(0).Word(), "DOG") << "read ahead, not read again";
+    ahead.Request(missing);
+    ahead.Wait();
+    EXPECT_TRUE(missing->IsLoaded());
+    EXPECT_FALSE(missing->TryLoad()) << "a fault found ahead stays with the level";
+    EXPECT_NE(missing->LoadError().find("stage5"), std::string::npos) << missing->LoadError();
+}
+
+TEST_F(LevelFiles, ALevelAskedForOnTwoThreadsIsReadOnce) {
+    Write("LevelFiles_List/Starter/Animals/stage6.json", ListLevelText("6", "OWL", {{"OWL"}}));
+    for (int round = 0; round < 50; ++round) {
+        auto level = std::make_shared<LevelData>("LevelFiles_List/Starter/Animals/stage6");
+        {
+            LevelReadAhead ahead;
+            ahead.Request(level);
+            EXPECT_EQ(level->Id(), "6");  // meanwhile, on this thread
+            EXPECT_EQ(level->Words().size(), 1u);
+        }  // the worker is joined here, whatever it was doing
+        EXPECT_TRUE(level->IsLoaded());
+    }
 }
 
 TEST_F(LevelFiles, MissingFileIsAnErrorThatStays) {
