@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "engine/Log.h"
@@ -9,6 +10,8 @@
 namespace Engine {
 
 namespace {
+// Read by workers too (a level read ahead, pictures decoded aside) while a test may set another.
+std::mutex rootLock;
 std::string& RootFolder() {
     static std::string root = "assets";
     return root;
@@ -34,10 +37,12 @@ bool IsSafe(const std::string& path) {
 
 void Resources::SetRoot(std::string folder) {
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    std::lock_guard lock(rootLock);
     RootFolder() = std::move(folder);
 }
 
-const std::string& Resources::Root() {
+std::string Resources::Root() {
+    std::lock_guard lock(rootLock);
     return RootFolder();
 }
 
@@ -46,8 +51,9 @@ std::optional<std::string> Resources::FilePath(const std::string& path) {
         Log::Warning("Resources: refused the path \"" + path + "\" (absolute or leaving the content folder)");
         return std::nullopt;
     }
+    const std::string root = Root();
     for (const char* suffix : {"", ".txt", ".json"}) {
-        std::string candidate = RootFolder() + "/" + path + suffix;
+        std::string candidate = root + "/" + path + suffix;
         std::error_code ec;
         if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
     }

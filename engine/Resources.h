@@ -9,7 +9,7 @@ namespace Engine {
 class Resources {
 public:
     static void SetRoot(std::string folder);
-    static const std::string& Root();
+    static std::string Root();
     static std::optional<std::string> LoadText(const std::string& path);
     static std::optional<std::string> FilePath(const std::string& path);  // the file a path names
 };
