@@ -1,5 +1,6 @@
 #pragma once
 // What a backend (the SDL window or the headless one) provides to the engine. Nothing here knows SDL.
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,19 @@ struct DrawVertex {
     Color color;
     Vector2 uv;
 };
+
+// The smallest rectangle holding every vertex (nothing for none).
+inline Rect BoundsOf(std::span<const DrawVertex> vertices) {
+    if (vertices.empty()) return {};
+    float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
+    for (const auto& v : vertices) {
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
 
 // One run of text to draw: the text rendered at pixelSize, placed on the quad of four screen corners
 // (top-left, top-right, bottom-right, bottom-left).

@@ -37,15 +37,10 @@ void MeshCache::Clear() {
 }
 
 bool MeshCache::Draw(std::span<const DrawVertex> vertices, std::span<const int> indices, float scale) {
-    float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
-    for (const auto& v : vertices) {
-        minX = std::min(minX, v.position.x);
-        maxX = std::max(maxX, v.position.x);
-        minY = std::min(minY, v.position.y);
-        maxY = std::max(maxY, v.position.y);
-    }
-    const int width = static_cast<int>(std::ceil((maxX - minX) * scale)) + 2;  // a pixel of margin all round
-    const int height = static_cast<int>(std::ceil((maxY - minY) * scale)) + 2;
+    const Rect bounds = BoundsOf(vertices);
+    const float minX = bounds.xMin(), minY = bounds.yMin();
+    const int width = static_cast<int>(std::ceil(bounds.width * scale)) + 2;  // a pixel of margin all round
+    const int height = static_cast<int>(std::ceil(bounds.height * scale)) + 2;
     if (width > kMaxSide || height > kMaxSide || width * height < 64) return false;
     for (int i : indices)
         if (i < 0 || static_cast<size_t>(i) >= vertices.size()) return false;

@@ -262,15 +262,9 @@ void SdlRenderer::DrawGeometry(std::string_view texturePath, std::span<const Dra
     c.indexCount = indices.size();
     recordedVertices.insert(recordedVertices.end(), vertices.begin(), vertices.end());
     recordedIndices.insert(recordedIndices.end(), indices.begin(), indices.end());
-    float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
-    for (const auto& v : vertices) {
-        minX = std::min(minX, v.position.x);
-        maxX = std::max(maxX, v.position.x);
-        minY = std::min(minY, v.position.y);
-        maxY = std::max(maxY, v.position.y);
-    }
+    const Rect bounds = BoundsOf(vertices);
     const PixelBox clip = RecordedClip();
-    c.box = Touched(minX, minY, maxX, maxY, 2, clip);
+    c.box = Touched(bounds.xMin(), bounds.yMin(), bounds.xMax(), bounds.yMax(), 2, clip);
     Hasher h;
     h.Add(c.kind);
     h.Add(texturePath);
