@@ -127,17 +127,15 @@ Catalogue ContentBuilder::Make(int totalLevels) const {
         for (const auto& category : pack.categories)
             for (int i = 0; i < category.levelFiles; ++i) isList.push_back(i % ListEvery == ListAt);
 
-    // The pictures depend only on the packs: drawn beside the planning and layout, they fill the
-    // cores the planner's serial part leaves idle.
-    std::vector<Background::Scene> scenes;
-    for (const auto& pack : catalogue.packs) scenes.push_back(pack.scene);
-    auto painting = std::async(std::launch::async, [this, scenes] {
-        std::vector<std::vector<uint8_t>> pictures;
-        for (size_t i = 0; i < scenes.size(); ++i)
-            pictures.push_back(Background::EncodePng(Background::Render(scenes[i], seed + i),
-                                                     Background::Width, Background::Height));
-        return pictures;
-    });
+    // The pictures depend only on the packs: each is drawn on a thread of its own beside the
+    // planning and layout, so that none of them waits for another (one picture takes about as long
+    // as the whole layout on eight cores).
+    std::vector<std::future<std::vector<uint8_t>>> painting;
+    for (size_t i = 0; i < catalogue.packs.size(); ++i)
+        painting.push_back(std::async(std::launch::async, [this, i, scene = catalogue.packs[i].scene] {
+            return Background::EncodePng(Background::Render(scene, seed + i), Background::Width,
+                                         Background::Height);
+        }));
 
     LevelPlanner planner(vocabulary, seed, threads);
     std::vector<PlannedLevel> plans = planner.Plan(isList);
@@ -155,7 +153,7 @@ Catalogue ContentBuilder::Make(int totalLevels) const {
 
     catalogue.levels.resize(plans.size());
     ParallelFor(plans.size(), threads, [&](size_t i) { catalogue.levels[i] = Finish(plans[i]); });
-    catalogue.backgrounds = painting.get();
+    for (auto& picture : painting) catalogue.backgrounds.push_back(picture.get());
     catalogue.backgrounds.resize(catalogue.packs.size());  // the packs kept are the first ones
     return catalogue;
 }

@@ -146,14 +146,15 @@ double ScoreSpot(const Board& board, const std::string& w, int r, int c, bool ve
     const uint64_t span = ((uint64_t(1) << len) - 1) << from;
     const uint64_t taken = line & span;
     if ((lines[at - 1] | lines[at + 1]) & span & ~taken) return Nowhere;  // a new letter beside a word
-    crossings = std::popcount(taken);
-    if (crossings == 0 || crossings == len) return Nowhere;
+    if (taken == 0 || taken == span) return Nowhere;  // it must cross, and add a letter
     const uint8_t own = vertical ? Down : Across;
+    crossings = 0;
     for (uint64_t left = taken; left != 0; left &= left - 1) {
         const int k = std::countr_zero(left) - from;
         const int rr = vertical ? r + k : r, cc = vertical ? c : c + k;
         if ((board.letter[rr][cc] | 0x20) != (w[size_t(k)] | 0x20) || (board.dirs[rr][cc] & own))
             return Nowhere;
+        ++crossings;
     }
     return PlaceScore(board, len, r, c, vertical, crossings, options);
 }
