@@ -199,17 +199,29 @@ void ContentBuilder::Write(const Catalogue& catalogue, const std::string& outDir
     fs::remove_all(root / "Backgrounds");
     fs::create_directories(root / "Backgrounds");
 
-    std::vector<std::pair<std::string, const LevelContent*>> files;
+    // A thread writes a whole category at a time: threads that add files to the same folder wait
+    // for each other in the file system, threads in different folders do not.
+    struct Folder {
+        const PackShape* pack;
+        const CategoryShape* category;
+        size_t first;  // the category's first level in the catalogue
+    };
+    std::vector<Folder> folders;
     size_t next = 0;
     for (const auto& pack : catalogue.packs)
         for (const auto& category : pack.categories) {
-            if (category.levelFiles > 0)
-                fs::create_directories(root / LevelFolder / pack.packName / category.displayName);
-            for (int i = 0; i < category.levelFiles; ++i)
-                files.push_back({LevelPath(pack, category, i), &catalogue.levels.at(next++)});
+            if (category.levelFiles <= 0) continue;
+            fs::create_directories(root / LevelFolder / pack.packName / category.displayName);
+            folders.push_back({&pack, &category, next});
+            next += size_t(category.levelFiles);
         }
-    ParallelFor(files.size(), threads,
-                [&](size_t i) { WriteFile(root / files[i].first, LevelFile::Write(*files[i].second, key)); });
+    if (next > catalogue.levels.size()) throw std::runtime_error("the catalogue has fewer levels than its packs");
+    ParallelFor(folders.size(), threads, [&](size_t f) {
+        const Folder& folder = folders[f];
+        for (int i = 0; i < folder.category->levelFiles; ++i)
+            WriteFile(root / LevelPath(*folder.pack, *folder.category, i),
+                      LevelFile::Write(catalogue.levels[folder.first + size_t(i)], key));
+    });
 
     std::string words;
     for (const auto& w : vocabulary.ExtraWords()) words += w + "\n";

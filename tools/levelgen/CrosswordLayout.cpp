@@ -1,6 +1,7 @@
 #include "tools/levelgen/CrosswordLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -96,6 +97,15 @@ struct Spot {
     int crossings = 0;
 };
 
+// Where each letter stands in a word: bit i of entry c is set when letter i is 'a' + c.
+using LetterPositions = std::array<uint32_t, 26>;
+
+LetterPositions PositionsOf(const std::string& w) {
+    LetterPositions at{};
+    for (size_t i = 0; i < w.size(); ++i) at[size_t((w[i] | 0x20) - 'a')] |= uint32_t(1) << i;
+    return at;
+}
+
 struct Workspace {
     Board board;
     std::vector<size_t> order, pool;
@@ -105,6 +115,7 @@ struct Workspace {
     std::vector<std::vector<Spot>> spots;
     std::vector<double> top;
     std::vector<size_t> topAt;
+    std::vector<LetterPositions> positions;  // of each word of the list
 };
 
 constexpr double Nowhere = -1e9;
@@ -168,10 +179,12 @@ bool Touches(const Spot& s, int len, int r, int c, bool vertical, int placedLen)
 }
 
 // Adds every spot where the word may go and that crosses one of the given cells (any letter cell
-// when none are given), each spot once.
+// when none are given), each spot once. The word's letter positions speed up the search through
+// given cells.
 void AddSpots(std::vector<Spot>& spots, const Board& board, const std::string& w,
               const CrosswordLayout::Options& options,
-              const std::vector<std::pair<int8_t, int8_t>>* through = nullptr) {
+              const std::vector<std::pair<int8_t, int8_t>>* through = nullptr,
+              const LetterPositions* positions = nullptr) {
     int len = int(w.size());
     auto consider = [&](int i, int cr, int cc) {
         uint8_t d = board.dirs[cr][cc];
@@ -189,14 +202,11 @@ void AddSpots(std::vector<Spot>& spots, const Board& board, const std::string& w
         spots.push_back({r, c, vertical, score, crossings});
     };
     if (through) {
-        uint32_t has = 0;  // the word's letters, one bit each
-        for (char ch : w) has |= 1u << ((ch | 0x20) - 'a');
-        for (auto [cr, cc] : *through) {
-            const char at = char(board.letter[cr][cc] | 0x20);
-            if (!(has >> (at - 'a') & 1)) continue;
-            for (int i = 0; i < len; ++i)
-                if ((w[size_t(i)] | 0x20) == at) consider(i, cr, cc);
-        }
+        const LetterPositions own = positions ? LetterPositions{} : PositionsOf(w);
+        const LetterPositions& at = positions ? *positions : own;
+        for (auto [cr, cc] : *through)
+            for (uint32_t left = at[size_t((board.letter[cr][cc] | 0x20) - 'a')]; left != 0; left &= left - 1)
+                consider(std::countr_zero(left), cr, cc);
     } else {
         for (int i = 0; i < len; ++i)
             for (auto [cr, cc] : board.cellsOf[(w[i] | 0x20) - 'a']) consider(i, cr, cc);
@@ -222,6 +232,9 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
     std::mt19937_64 rng(seed * 0x9E3779B97F4A7C15ull + words.size());
     // One working set per thread, kept between layouts.
     thread_local Workspace work;
+    work.positions.resize(words.size());
+    for (size_t i = 0; i < words.size(); ++i)
+        if (usable(words[i])) work.positions[i] = PositionsOf(words[i]);
     double bestScore = Nowhere;
     size_t bestCount = 0;
 
@@ -348,7 +361,7 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
                     list[kept++] = s;
                 }
                 list.resize(kept);
-                AddSpots(list, board, w, box, &board.fresh);
+                AddSpots(list, board, w, box, &board.fresh, &work.positions[pool[k]]);
                 rank(k, kept);
             }
         }
