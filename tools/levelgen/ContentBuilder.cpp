@@ -215,7 +215,8 @@ void ContentBuilder::Write(const Catalogue& catalogue, const std::string& outDir
             folders.push_back({&pack, &category, next});
             next += size_t(category.levelFiles);
         }
-    if (next > catalogue.levels.size()) throw std::runtime_error("the catalogue has fewer levels than its packs");
+    if (next > catalogue.levels.size())
+        throw std::runtime_error("the catalogue has fewer levels than its packs");
     ParallelFor(folders.size(), threads, [&](size_t f) {
         const Folder& folder = folders[f];
         for (int i = 0; i < folder.category->levelFiles; ++i)

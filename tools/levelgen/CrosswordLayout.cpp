@@ -157,7 +157,7 @@ double ScoreSpot(const Board& board, const std::string& w, int r, int c, bool ve
     const uint64_t span = ((uint64_t(1) << len) - 1) << from;
     const uint64_t taken = line & span;
     if ((lines[at - 1] | lines[at + 1]) & span & ~taken) return Nowhere;  // a new letter beside a word
-    if (taken == 0 || taken == span) return Nowhere;  // it must cross, and add a letter
+    if (taken == 0 || taken == span) return Nowhere;                      // it must cross, and add a letter
     const uint8_t own = vertical ? Down : Across;
     crossings = 0;
     for (uint64_t left = taken; left != 0; left &= left - 1) {

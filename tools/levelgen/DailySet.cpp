@@ -169,8 +169,8 @@ std::vector<uint8_t> DailySet::Picture() const {
                                  Background::Height);
 }
 
-void DailySet::Write(const std::vector<LevelContent>& puzzles, const std::string& outDir, std::string_view key,
-                     std::optional<std::vector<uint8_t>> picture) const {
+void DailySet::Write(const std::vector<LevelContent>& puzzles, const std::string& outDir,
+                     std::string_view key, std::optional<std::vector<uint8_t>> picture) const {
     fs::path root(outDir);
     fs::remove(root / SettingsFile);
     fs::remove_all(root / Folder);
