@@ -175,7 +175,7 @@ void BM_LayoutAuthorList(benchmark::State& state) {
     }();
     CrosswordLayout layout;
     std::vector<double> micros;
-    double placed = 0, density = 0, crossings = 0, given = 0;
+    double placed = 0, density = 0, crossings = 0, given = 0, whole = 0;
     size_t i = 0;
     for (auto _ : state) {
         const auto& words = lists[i % lists.size()];
@@ -185,6 +185,7 @@ void BM_LayoutAuthorList(benchmark::State& state) {
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         placed += double(c.words.size());
         given += double(words.size());
+        whole += c.words.size() == words.size() && c.Faults().empty();
         density += c.Density();
         crossings += double(c.Crossings()) / double(c.words.size());
         ++i;
@@ -192,6 +193,7 @@ void BM_LayoutAuthorList(benchmark::State& state) {
     std::nth_element(micros.begin(), micros.begin() + long(micros.size() / 2), micros.end());
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["placed"] = placed / given;
+    state.counters["whole_and_connected"] = whole / double(i);
     state.counters["density"] = density / double(i);
     state.counters["crossings_per_word"] = crossings / double(i);
 }

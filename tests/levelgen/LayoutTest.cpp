@@ -164,6 +164,25 @@ TEST(CrosswordLayout, KeepsWithinSmallerBounds) {
     ExpectSoundLayout(layout.Layout(words, 3), words, o);
 }
 
+// At the largest size, words as long as the grid reach the working canvas's edges: two of them
+// hang from the first word, a third that could only grow the grid past its bound is left out.
+TEST(CrosswordLayout, WordsAsLongAsTheLargestGridStaySound) {
+    CrosswordLayout::Options o;
+    o.maxRows = o.maxCols = CrosswordLayout::LargestSize;
+    CrosswordLayout layout(o);
+    const size_t n = size_t(CrosswordLayout::LargestSize);
+    const std::vector<std::string> words = {std::string(n, 'a'), std::string(n - 1, 'b') + "a",
+                                            std::string(n - 1, 'c') + "a", "a" + std::string(n - 1, 'd')};
+    for (uint64_t seed : {1u, 2u, 3u}) {
+        Crossword c = layout.Layout(words, seed);
+        ExpectSoundLayout(c, words, o);
+        ASSERT_EQ(c.words.size(), 3u) << Show(c);
+        EXPECT_EQ(c.rows, int(n));
+        EXPECT_EQ(c.cols, int(n));
+        for (const auto& p : c.words) EXPECT_NE(p.word, words[3]);
+    }
+}
+
 TEST(Crossword, FaultsNameEveryBrokenRule) {
     struct Case {
         const char* name;

@@ -103,14 +103,17 @@ int Build(const Arguments& a, std::ostream& out) {
         DefinitionOverrides::Load(a.Get("definitions", LEVELGEN_DEFAULT_DEFINITIONS));
     Vocabulary vocabulary = Vocabulary::Build(words, wordNet, filter, threads, &overrides);
     double readWords = seconds();
+    // The daily set's picture depends on the seed alone: drawn beside the levels, it is ready when
+    // the daily set is written.
+    DailySet daily(vocabulary, seed, threads);
+    auto dailyPicture = std::async(std::launch::async, [&daily] { return daily.Picture(); });
     ContentBuilder builder(vocabulary, seed, threads);
     Catalogue catalogue = builder.Make(levels);
     double make = seconds();
     builder.Write(catalogue, dir, a.Get("key", std::string(ZedovIrod::LevelKey())));
     GiftPictures::WriteAll(dir);
-    DailySet daily(vocabulary, seed, threads);
     std::vector<LevelContent> puzzles = daily.Make(catalogue);
-    daily.Write(puzzles, dir, a.Get("key", std::string(ZedovIrod::LevelKey())));
+    daily.Write(puzzles, dir, a.Get("key", std::string(ZedovIrod::LevelKey())), dailyPicture.get());
     double write = seconds();
 
     int grid = 0;

@@ -127,17 +127,15 @@ Catalogue ContentBuilder::Make(int totalLevels) const {
         for (const auto& category : pack.categories)
             for (int i = 0; i < category.levelFiles; ++i) isList.push_back(i % ListEvery == ListAt);
 
-    // The pictures depend only on the packs: drawn beside the planning and layout, they fill the
-    // cores the planner's serial part leaves idle.
-    std::vector<Background::Scene> scenes;
-    for (const auto& pack : catalogue.packs) scenes.push_back(pack.scene);
-    auto painting = std::async(std::launch::async, [this, scenes] {
-        std::vector<std::vector<uint8_t>> pictures;
-        for (size_t i = 0; i < scenes.size(); ++i)
-            pictures.push_back(Background::EncodePng(Background::Render(scenes[i], seed + i),
-                                                     Background::Width, Background::Height));
-        return pictures;
-    });
+    // The pictures depend only on the packs: each is drawn on a thread of its own beside the
+    // planning and layout, so that none of them waits for another (one picture takes about as long
+    // as the whole layout on eight cores).
+    std::vector<std::future<std::vector<uint8_t>>> painting;
+    for (size_t i = 0; i < catalogue.packs.size(); ++i)
+        painting.push_back(std::async(std::launch::async, [this, i, scene = catalogue.packs[i].scene] {
+            return Background::EncodePng(Background::Render(scene, seed + i), Background::Width,
+                                         Background::Height);
+        }));
 
     LevelPlanner planner(vocabulary, seed, threads);
     std::vector<PlannedLevel> plans = planner.Plan(isList);
@@ -155,7 +153,7 @@ Catalogue ContentBuilder::Make(int totalLevels) const {
 
     catalogue.levels.resize(plans.size());
     ParallelFor(plans.size(), threads, [&](size_t i) { catalogue.levels[i] = Finish(plans[i]); });
-    catalogue.backgrounds = painting.get();
+    for (auto& picture : painting) catalogue.backgrounds.push_back(picture.get());
     catalogue.backgrounds.resize(catalogue.packs.size());  // the packs kept are the first ones
     return catalogue;
 }
@@ -201,17 +199,30 @@ void ContentBuilder::Write(const Catalogue& catalogue, const std::string& outDir
     fs::remove_all(root / "Backgrounds");
     fs::create_directories(root / "Backgrounds");
 
-    std::vector<std::pair<std::string, const LevelContent*>> files;
+    // A thread writes a whole category at a time: threads that add files to the same folder wait
+    // for each other in the file system, threads in different folders do not.
+    struct Folder {
+        const PackShape* pack;
+        const CategoryShape* category;
+        size_t first;  // the category's first level in the catalogue
+    };
+    std::vector<Folder> folders;
     size_t next = 0;
     for (const auto& pack : catalogue.packs)
         for (const auto& category : pack.categories) {
-            if (category.levelFiles > 0)
-                fs::create_directories(root / LevelFolder / pack.packName / category.displayName);
-            for (int i = 0; i < category.levelFiles; ++i)
-                files.push_back({LevelPath(pack, category, i), &catalogue.levels.at(next++)});
+            if (category.levelFiles <= 0) continue;
+            fs::create_directories(root / LevelFolder / pack.packName / category.displayName);
+            folders.push_back({&pack, &category, next});
+            next += size_t(category.levelFiles);
         }
-    ParallelFor(files.size(), threads,
-                [&](size_t i) { WriteFile(root / files[i].first, LevelFile::Write(*files[i].second, key)); });
+    if (next > catalogue.levels.size())
+        throw std::runtime_error("the catalogue has fewer levels than its packs");
+    ParallelFor(folders.size(), threads, [&](size_t f) {
+        const Folder& folder = folders[f];
+        for (int i = 0; i < folder.category->levelFiles; ++i)
+            WriteFile(root / LevelPath(*folder.pack, *folder.category, i),
+                      LevelFile::Write(catalogue.levels[folder.first + size_t(i)], key));
+    });
 
     std::string words;
     for (const auto& w : vocabulary.ExtraWords()) words += w + "\n";

@@ -1,6 +1,8 @@
 #include "tools/levelgen/CrosswordLayout.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -11,6 +13,7 @@ namespace {
 
 constexpr int Size = 2 * CrosswordLayout::LargestSize + 4;  // working canvas; the first word starts mid-way
 constexpr int Origin = Size / 2 - 1;
+static_assert(Size <= 64, "a line of the canvas is one 64-bit word");
 constexpr uint8_t Across = 1, Down = 2;
 constexpr size_t PoolSlack = 10;  // words beyond the wanted count that may take a place
 // An attempt is judged by density + SharedWeight x shared cells per word; after MinAttempts, a grid
@@ -30,6 +33,10 @@ struct Put {
 struct Board {
     char letter[Size][Size];
     uint8_t dirs[Size][Size];
+    // The letter cells again as bits, row by row and column by column, so that a spot's cells and
+    // the cells beside them are checked a line at a time.
+    uint64_t rowBits[Size];
+    uint64_t colBits[Size];
     int minR = Size, maxR = -1, minC = Size, maxC = -1;
     std::vector<std::pair<int8_t, int8_t>> cellsOf[26];
     std::vector<std::pair<int8_t, int8_t>> fresh;  // the cells the last placement filled
@@ -38,12 +45,16 @@ struct Board {
     Board() {
         std::memset(letter, 0, sizeof letter);
         std::memset(dirs, 0, sizeof dirs);
+        std::memset(rowBits, 0, sizeof rowBits);
+        std::memset(colBits, 0, sizeof colBits);
     }
     void Clear() {
         for (int r = std::max(0, minR); r <= maxR; ++r) {
             std::memset(&letter[r][minC], 0, size_t(maxC - minC + 1));
             std::memset(&dirs[r][minC], 0, size_t(maxC - minC + 1));
+            rowBits[r] = 0;
         }
+        for (int c = std::max(0, minC); c <= maxC; ++c) colBits[c] = 0;
         minR = Size, maxR = -1, minC = Size, maxC = -1;
         for (auto& list : cellsOf) list.clear();
         fresh.clear();
@@ -58,6 +69,8 @@ struct Board {
             int rr = vertical ? r + int(i) : r, cc = vertical ? c : c + int(i);
             if (letter[rr][cc] == 0) {
                 letter[rr][cc] = word[i];
+                rowBits[rr] |= uint64_t(1) << cc;
+                colBits[cc] |= uint64_t(1) << rr;
                 cellsOf[(word[i] | 0x20) - 'a'].push_back({int8_t(rr), int8_t(cc)});
                 fresh.push_back({int8_t(rr), int8_t(cc)});
             }
@@ -84,6 +97,15 @@ struct Spot {
     int crossings = 0;
 };
 
+// Where each letter stands in a word: bit i of entry c is set when letter i is 'a' + c.
+using LetterPositions = std::array<uint32_t, 26>;
+
+LetterPositions PositionsOf(const std::string& w) {
+    LetterPositions at{};
+    for (size_t i = 0; i < w.size(); ++i) at[size_t((w[i] | 0x20) - 'a')] |= uint32_t(1) << i;
+    return at;
+}
+
 struct Workspace {
     Board board;
     std::vector<size_t> order, pool;
@@ -91,6 +113,9 @@ struct Workspace {
     std::vector<double> bias;
     std::vector<char> done;
     std::vector<std::vector<Spot>> spots;
+    std::vector<double> top;
+    std::vector<size_t> topAt;
+    std::vector<LetterPositions> positions;  // of each word of the list
 };
 
 constexpr double Nowhere = -1e9;
@@ -123,21 +148,25 @@ double ScoreSpot(const Board& board, const std::string& w, int r, int c, bool ve
     int len = int(w.size());
     int endR = vertical ? r + len - 1 : r, endC = vertical ? c : c + len - 1;
     if (r < 1 || c < 1 || endR >= Size - 1 || endC >= Size - 1) return Nowhere;
-    int dr = vertical ? 1 : 0, dc = vertical ? 0 : 1;
-    if (!board.Empty(r - dr, c - dc) || !board.Empty(endR + dr, endC + dc)) return Nowhere;
+    // The spot's line and the lines on either side, as bits; the spot and its border lie inside
+    // the canvas, so every shift stays within the word.
+    const uint64_t* lines = vertical ? board.colBits : board.rowBits;
+    const int at = vertical ? c : r, from = vertical ? r : c;
+    const uint64_t line = lines[at];
+    if ((line >> (from - 1) & 1) || (line >> (from + len) & 1)) return Nowhere;  // cells before and after
+    const uint64_t span = ((uint64_t(1) << len) - 1) << from;
+    const uint64_t taken = line & span;
+    if ((lines[at - 1] | lines[at + 1]) & span & ~taken) return Nowhere;  // a new letter beside a word
+    if (taken == 0 || taken == span) return Nowhere;                      // it must cross, and add a letter
+    const uint8_t own = vertical ? Down : Across;
     crossings = 0;
-    for (int k = 0; k < len; ++k) {
-        int rr = r + k * dr, cc = c + k * dc;
-        char have = board.letter[rr][cc];
-        if (have) {
-            if ((have | 0x20) != (w[k] | 0x20) || (board.dirs[rr][cc] & (vertical ? Down : Across)))
-                return Nowhere;
-            ++crossings;
-        } else if (!board.Empty(rr + dc, cc + dr) || !board.Empty(rr - dc, cc - dr)) {
+    for (uint64_t left = taken; left != 0; left &= left - 1) {
+        const int k = std::countr_zero(left) - from;
+        const int rr = vertical ? r + k : r, cc = vertical ? c : c + k;
+        if ((board.letter[rr][cc] | 0x20) != (w[size_t(k)] | 0x20) || (board.dirs[rr][cc] & own))
             return Nowhere;
-        }
+        ++crossings;
     }
-    if (crossings == 0 || crossings == len) return Nowhere;
     return PlaceScore(board, len, r, c, vertical, crossings, options);
 }
 
@@ -150,10 +179,12 @@ bool Touches(const Spot& s, int len, int r, int c, bool vertical, int placedLen)
 }
 
 // Adds every spot where the word may go and that crosses one of the given cells (any letter cell
-// when none are given), each spot once.
+// when none are given), each spot once. The word's letter positions speed up the search through
+// given cells.
 void AddSpots(std::vector<Spot>& spots, const Board& board, const std::string& w,
               const CrosswordLayout::Options& options,
-              const std::vector<std::pair<int8_t, int8_t>>* through = nullptr) {
+              const std::vector<std::pair<int8_t, int8_t>>* through = nullptr,
+              const LetterPositions* positions = nullptr) {
     int len = int(w.size());
     auto consider = [&](int i, int cr, int cc) {
         uint8_t d = board.dirs[cr][cc];
@@ -163,14 +194,19 @@ void AddSpots(std::vector<Spot>& spots, const Board& board, const std::string& w
         int crossings = 0;
         double score = ScoreSpot(board, w, r, c, vertical, options, crossings);
         if (score <= Nowhere) return;
-        for (const Spot& s : spots)
-            if (s.r == r && s.c == c && s.vertical == vertical) return;
+        // A spot crossing one letter is reached through that letter alone, and was no spot before
+        // the letter came: only spots crossing more can be in the list already.
+        if (crossings > 1)
+            for (const Spot& s : spots)
+                if (s.r == r && s.c == c && s.vertical == vertical) return;
         spots.push_back({r, c, vertical, score, crossings});
     };
     if (through) {
+        const LetterPositions own = positions ? LetterPositions{} : PositionsOf(w);
+        const LetterPositions& at = positions ? *positions : own;
         for (auto [cr, cc] : *through)
-            for (int i = 0; i < len; ++i)
-                if ((w[i] | 0x20) == (board.letter[cr][cc] | 0x20)) consider(i, cr, cc);
+            for (uint32_t left = at[size_t((board.letter[cr][cc] | 0x20) - 'a')]; left != 0; left &= left - 1)
+                consider(std::countr_zero(left), cr, cc);
     } else {
         for (int i = 0; i < len; ++i)
             for (auto [cr, cc] : board.cellsOf[(w[i] | 0x20) - 'a']) consider(i, cr, cc);
@@ -196,6 +232,9 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
     std::mt19937_64 rng(seed * 0x9E3779B97F4A7C15ull + words.size());
     // One working set per thread, kept between layouts.
     thread_local Workspace work;
+    work.positions.resize(words.size());
+    for (size_t i = 0; i < words.size(); ++i)
+        if (usable(words[i])) work.positions[i] = PositionsOf(words[i]);
     double bestScore = Nowhere;
     size_t bestCount = 0;
 
@@ -230,7 +269,13 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
             keyed.clear();
             for (size_t k = 0; k < order.size(); ++k)
                 keyed.push_back({double(k) / 2.0 + jitter(rng) * 2.0, order[k]});
-            std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
+            // A stable insertion sort: the lists are short, and it needs no buffer.
+            for (size_t k = 1; k < keyed.size(); ++k) {
+                const auto item = keyed[k];
+                size_t at = k;
+                for (; at > 0 && item.first < keyed[at - 1].first; --at) keyed[at] = keyed[at - 1];
+                keyed[at] = item;
+            }
             for (size_t k = 0; k < order.size(); ++k) order[k] = keyed[k].second;
         }
 
@@ -265,23 +310,30 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
         // scored again (the grid's size changed) and the spots through the new letters are added.
         auto& spots = work.spots;
         if (spots.size() < pool.size()) spots.resize(pool.size());
+        // Each word's best spot with its bias, the first of equals, kept as the lists change: the
+        // step's choice is then the first word whose best beats the others'.
+        auto& top = work.top;
+        auto& topAt = work.topAt;
+        top.assign(pool.size(), Nowhere);
+        topAt.assign(pool.size(), 0);
+        auto rank = [&](size_t k, size_t from) {
+            const auto& list = spots[k];
+            for (size_t i = from; i < list.size(); ++i)
+                if (list[i].score + bias[k] > top[k]) top[k] = list[i].score + bias[k], topAt[k] = i;
+        };
         for (size_t k = 0; k < pool.size(); ++k) {
             spots[k].clear();
             AddSpots(spots[k], board, words[pool[k]], box);
+            rank(k, 0);
         }
         while (board.placed.size() < wanted) {
             size_t bestWord = pool.size();
-            const Spot* chosen = nullptr;
             double bestValue = Nowhere;
-            for (size_t k = 0; k < pool.size(); ++k) {
-                if (done[k]) continue;
-                for (const Spot& s : spots[k])
-                    if (s.score + bias[k] > bestValue)
-                        bestValue = s.score + bias[k], bestWord = k, chosen = &s;
-            }
-            if (!chosen) break;
+            for (size_t k = 0; k < pool.size(); ++k)
+                if (!done[k] && top[k] > bestValue) bestValue = top[k], bestWord = k;
+            if (bestWord == pool.size()) break;
             done[bestWord] = 1;
-            const Spot placedAt = *chosen;
+            const Spot placedAt = spots[bestWord][topAt[bestWord]];
             const int placedLen = int(words[pool[bestWord]].size());
             const int oldBox[4] = {board.minR, board.maxR, board.minC, board.maxC};
             board.Place(words[pool[bestWord]], placedAt.r, placedAt.c, placedAt.vertical);
@@ -295,16 +347,22 @@ Crossword CrosswordLayout::Layout(const std::vector<std::string>& words, size_t 
                 const std::string& w = words[pool[k]];
                 int len = int(w.size());
                 auto& list = spots[k];
+                // Rescored, closed spots dropped and the best one found in one pass.
+                top[k] = Nowhere;
+                topAt[k] = 0;
+                size_t kept = 0;
                 for (Spot& s : list) {
                     if (Touches(s, len, placedAt.r, placedAt.c, placedAt.vertical, placedLen))
                         s.score = ScoreSpot(board, w, s.r, s.c, s.vertical, box, s.crossings);
                     else if (grew)
                         s.score = PlaceScore(board, len, s.r, s.c, s.vertical, s.crossings, box);
+                    if (s.score <= Nowhere) continue;
+                    if (s.score + bias[k] > top[k]) top[k] = s.score + bias[k], topAt[k] = kept;
+                    list[kept++] = s;
                 }
-                list.erase(std::remove_if(list.begin(), list.end(),
-                                          [](const Spot& s) { return s.score <= Nowhere; }),
-                           list.end());
-                AddSpots(list, board, w, box, &board.fresh);
+                list.resize(kept);
+                AddSpots(list, board, w, box, &board.fresh, &work.positions[pool[k]]);
+                rank(k, kept);
             }
         }
 

@@ -164,15 +164,24 @@ std::vector<LevelContent> DailySet::Make(const Catalogue& catalogue, int days) c
     return puzzles;
 }
 
+std::vector<uint8_t> DailySet::Picture() const {
+    return Background::EncodePng(Background::Render(Background::Scene::Night, seed), Background::Width,
+                                 Background::Height);
+}
+
 void DailySet::Write(const std::vector<LevelContent>& puzzles, const std::string& outDir,
-                     std::string_view key) const {
+                     std::string_view key, std::optional<std::vector<uint8_t>> picture) const {
     fs::path root(outDir);
     fs::remove(root / SettingsFile);
     fs::remove_all(root / Folder);
     fs::create_directories(root / Folder);
-    // The picture is drawn beside the puzzles' files, which are written over the threads.
+    // The picture is drawn (or written) beside the puzzles' files, which are written over the threads.
     auto painting = std::async(std::launch::async, [&] {
-        Background::Write((root / Folder / BackgroundFile).string(), Background::Scene::Night, seed);
+        const std::string path = (root / Folder / BackgroundFile).string();
+        if (!picture) return Background::Write(path, Background::Scene::Night, seed);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(picture->data()), std::streamsize(picture->size()));
+        if (!out) throw std::runtime_error("cannot write " + path);
     });
     std::atomic<size_t> next{0};
     std::exception_ptr failure;

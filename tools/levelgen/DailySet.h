@@ -7,6 +7,7 @@
 // no catalogue level uses; only a catalogue so long that it spends those sets lends its own, and the
 // puzzle then differs from the level in its words.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,9 +32,12 @@ public:
 
     // Plans and lays out up to `days` puzzles whose letter sets the catalogue does not use.
     std::vector<LevelContent> Make(const Catalogue& catalogue, int days = Days) const;
-    // Writes the folder and daily.json, replacing an earlier daily set.
-    void Write(const std::vector<LevelContent>& puzzles, const std::string& outDir,
-               std::string_view key) const;
+    // Writes the folder and daily.json, replacing an earlier daily set. The background is drawn
+    // beside the files unless it is given (as Picture made it).
+    void Write(const std::vector<LevelContent>& puzzles, const std::string& outDir, std::string_view key,
+               std::optional<std::vector<uint8_t>> picture = std::nullopt) const;
+    // The set's background as a PNG file; it depends on the seed alone, so it may be drawn early.
+    std::vector<uint8_t> Picture() const;
 
     static std::string Id(int day) { return "daily-" + std::to_string(day); }
     // Adds the daily set's checks to a validation report: every puzzle sound as a catalogue level is,
