@@ -68,7 +68,6 @@ int Different(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
 class KeptFrameTest : public ::testing::Test {
 protected:
     KeptFrameTest() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
         Resources::SetRoot(WORDGAME_TEST_FIXTURES "/sdl");
         Application::SetBackend(&runner.Platform(), &fonts, &runner.Audio());
         runner.Resize(kWidth, kHeight);
@@ -112,6 +111,11 @@ protected:
         scene.Draw(*w.drawing);
     }
 
+    // SDL's dummy video driver, chosen before SDL starts: no display is needed, and none is probed.
+    struct DummyVideo {
+        DummyVideo() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+        ~DummyVideo() { unsetenv("SDL_VIDEODRIVER"); }
+    } dummyVideo;
     SdlInit sdl{SDL_INIT_VIDEO};
     SdlFonts fonts;
     Scene scene;
