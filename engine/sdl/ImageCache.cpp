@@ -69,7 +69,7 @@ ImageCache::Decoded ImageCache::Decode(const std::string& file) {
     return d;
 }
 
-SDL_Texture* ImageCache::MakeTexture(const std::string& file, Decoded decoded) {
+SDL_Texture* ImageCache::MakeTexture(const std::string& file, const Decoded& decoded) {
     if (!decoded.surface) {
         Log::Warning("[SdlRenderer] Cannot load the image " + file + ": " + decoded.error);
         return nullptr;

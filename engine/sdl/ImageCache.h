@@ -49,7 +49,7 @@ private:
     };
     static Decoded Decode(const std::string& file);
     static bool Ready(const std::future<Decoded>& decoding);
-    SDL_Texture* MakeTexture(const std::string& file, Decoded decoded);
+    SDL_Texture* MakeTexture(const std::string& file, const Decoded& decoded);
 
     SDL_Renderer* renderer;
     bool decodeAside = false;
