@@ -104,7 +104,8 @@ protected:
     }
     // Draws until the pictures a window decodes aside have all arrived and been drawn.
     void Settle(Window& w) {
-        for (int i = 0; i < 2000 && w.drawing->PicturesPending(); ++i) {
+        scene.Draw(*w.drawing);  // asks for the pictures
+        for (int i = 0; i < 5000 && w.drawing->PicturesPending(); ++i) {
             SDL_Delay(1);
             scene.Draw(*w.drawing);
         }
