@@ -33,15 +33,32 @@ uint32_t NextCodePoint(std::string_view text, size_t& i) {
     }
     return cp;
 }
+
+// A file's bytes in one read (nothing when it cannot be read).
+std::vector<char> ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return {};
+    std::vector<char> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return {};
+    return bytes;
+}
 }  // namespace
 
 SdlFonts::SdlFonts()
     : faces{{kComfortaaRegular}, {kComfortaaBold}, {kIcons}, {kDejaVu}, {kDejaVuBold}},
       regular{ComfortaaRegular, DejaVu},
       boldFaces{ComfortaaBold, DejaVuBold, DejaVu},
-      icons{Icons, DejaVu} {}
+      icons{Icons, DejaVu} {
+    reading = std::async(std::launch::async, [this] {
+        for (FaceFile& file : faces) file.bytes = ReadWhole(file.path);
+    });
+}
 
 SdlFonts::~SdlFonts() {
+    if (reading.valid()) reading.wait();
     for (auto& [key, font] : opened)
         if (font) TTF_CloseFont(font);
 }
@@ -61,11 +78,10 @@ const std::vector<int>& SdlFonts::Candidates(std::string_view font, bool bold) {
 }
 
 bool SdlFonts::Load(int face) {
+    if (reading.valid()) reading.get();
     FaceFile& file = faces[face];
     if (!file.tried) {
         file.tried = true;
-        std::ifstream in(file.path, std::ios::binary);
-        if (in) file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         if (file.bytes.empty()) Log::Warning("[SdlFonts] Cannot read the font file " + file.path);
     }
     return !file.bytes.empty();

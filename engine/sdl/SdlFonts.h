@@ -4,6 +4,7 @@
 // width) and kept. Text whose characters the chosen face lacks is set in the fallback face.
 #include <SDL_ttf.h>
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,6 +48,9 @@ private:
 
     SdlInit init;
     std::vector<FaceFile> faces;
+    // The face files are read on a worker from the start (two megabytes, wanted by the first frame);
+    // Load waits for it once.
+    std::future<void> reading;
     std::vector<int> regular, boldFaces, icons;
     std::map<std::tuple<int, int, int>, TTF_Font*> opened;
     std::vector<std::string> warnedIds;
