@@ -65,7 +65,18 @@ bool ImageCache::Arrived() const {
 ImageCache::Decoded ImageCache::Decode(const std::string& file) {
     Decoded d;
     d.surface = IMG_Load(file.c_str());
-    if (!d.surface) d.error = IMG_GetError();
+    if (!d.surface) {
+        d.error = IMG_GetError();
+        return d;
+    }
+    // A picture without alpha (24-bit colour) becomes a 32-bit texture: converted here, the texture is
+    // a plain copy of it, where the conversion of a backdrop takes the main thread tens of milliseconds.
+    if (!SDL_ISPIXELFORMAT_ALPHA(d.surface->format->format) && d.surface->format->BytesPerPixel == 3) {
+        if (SDL_Surface* wide = SDL_ConvertSurfaceFormat(d.surface, SDL_PIXELFORMAT_RGB888, 0)) {
+            SDL_FreeSurface(d.surface);
+            d.surface = wide;
+        }
+    }
     return d;
 }
 
