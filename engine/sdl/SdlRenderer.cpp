@@ -341,9 +341,10 @@ void SdlRenderer::DrawText(const TextDraw& draw) {
     if (!recording) return DrawTextNow(draw);
     if (draw.text.empty() || !(draw.pixelSize >= 0.5f)) return;
     Recorded c{Recorded::Kind::Text};
-    c.texture = draw.font;
     c.text = draw.text;
+    c.font = draw.font;
     c.draw = draw;
+    c.draw.text = c.draw.font = {};  // the caller's strings do not outlive the frame
     float minX = draw.corners[0].x, maxX = minX, minY = draw.corners[0].y, maxY = minY;
     for (const Vector2& p : draw.corners) {
         minX = std::min(minX, p.x);
@@ -450,7 +451,7 @@ void SdlRenderer::DrawKeptFrame() {
                     if (r.box.Intersects(box)) {
                         TextDraw d = r.draw;
                         d.text = r.text;
-                        d.font = r.texture;
+                        d.font = r.font;
                         DrawTextNow(d);
                     }
                     break;

@@ -100,10 +100,10 @@ private:
     // A kept frame's recording: each command with what it needs to be drawn later.
     struct Recorded {
         enum class Kind : uint8_t { Geometry, Text, PushClip, PopClip } kind;
-        std::string texture;  // geometry: the image path; text: the font
-        std::string text;
+        std::string texture;  // geometry: the image path
+        std::string text, font;
         size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
-        TextDraw draw;  // its strings are the two above
+        TextDraw draw;  // its strings are text and font, pointed to when it is drawn
         Rect clip;
         PixelBox box;
     };
