@@ -1,7 +1,7 @@
 #include "app/AlreadyRunningNotice.h"
 
-#include "app/Theme.h"
-#include "app/UiKit.h"
+#include "app/scene/Theme.h"
+#include "app/scene/UiKit.h"
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/ScriptCommand.h"
+#include "app/driver/ScriptCommand.h"
 #include "framework/UtcClock.h"
 
 namespace ZedovIrod {

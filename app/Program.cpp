@@ -8,13 +8,13 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/AdsSceneBuilder.h"
 #include "app/AlreadyRunningNotice.h"
-#include "app/Autoplay.h"
 #include "app/ContentFolder.h"
-#include "app/Driver.h"
-#include "app/GameSceneBuilder.h"
-#include "app/HeadlessGame.h"
+#include "app/driver/Autoplay.h"
+#include "app/driver/Driver.h"
+#include "app/driver/HeadlessGame.h"
+#include "app/scene/AdsSceneBuilder.h"
+#include "app/scene/GameSceneBuilder.h"
 #include "engine/Application.h"
 #include "engine/DataFolderLock.h"
 #include "engine/Log.h"

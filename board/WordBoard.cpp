@@ -12,7 +12,7 @@
 #include "framework/game/Contrast.h"
 #include "framework/game/MotionSettings.h"
 #include "framework/game/UIAnimation.h"
-#include "game/model/ActiveLevel.h"
+#include "rules/ActiveLevel.h"
 
 namespace ZedovIrod {
 

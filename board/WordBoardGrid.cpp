@@ -13,7 +13,7 @@
 #include "engine/Text.h"
 #include "framework/game/ObjectPool.h"
 #include "framework/game/UIAnimation.h"
-#include "game/model/ActiveLevel.h"
+#include "rules/ActiveLevel.h"
 
 namespace ZedovIrod {
 

@@ -14,7 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "framework/game/ObjectPool.h"
-#include "game/model/ActiveLevel.h"
+#include "rules/ActiveLevel.h"
 
 namespace ZedovIrod {
 

@@ -9,7 +9,7 @@
 #include "board/WordBoard.h"
 #include "engine/Math.h"
 #include "framework/RuntimeState.h"
-#include "game/model/ActiveLevel.h"
+#include "rules/ActiveLevel.h"
 
 namespace Engine {
 class Object;

@@ -2,14 +2,14 @@ cmake_minimum_required(VERSION 3.25)
 # Checks that every include points down the layers: a file may include its own folder and the folders
 # of lower layers only; folders of one layer are peers and do not include each other. Run as a test:
 #   cmake -DSOURCE_DIR=<repository> -P cmake/Layers.cmake
-# A folder nested in another (game/model in game) is a layer of its own: the longest match decides.
+# A file's layer is its top folder (for tools/, the tool's folder); sub-folders belong to their layer.
 # Tests and benchmarks sit above everything and are not checked.
 set(LAYERS
   engine=0
   framework=1
   levels=2
-  game/model=3 tools/levelgen=3
-  board=4 wheel=4 ads=4 tools/soundgen=4  # the sound generator writes the model's sound ids
+  rules=3 tools/levelgen=3
+  board=4 wheel=4 ads=4 tools/soundgen=4
   game=5
   screens=6
   app=7)
@@ -18,22 +18,13 @@ set(SDL_BACKEND "engine/sdl")
 set(SDL_USERS "engine/sdl" "app")
 
 function(layer_of path out_rank out_folder)
-  set(best_len -1)
+  string(REGEX MATCH "^(tools/[^/]+|[^/]+)/" head "${path}")
+  set(folder "${CMAKE_MATCH_1}")
   set(${out_rank} -1 PARENT_SCOPE)
   set(${out_folder} "" PARENT_SCOPE)
   foreach(entry ${LAYERS})
-    string(REPLACE "=" ";" pair "${entry}")
-    list(GET pair 0 folder)
-    list(GET pair 1 rank)
-    string(LENGTH "${folder}/" len)
-    string(LENGTH "${path}" path_len)
-    if(path_len LESS len)
-      continue()
-    endif()
-    string(SUBSTRING "${path}" 0 ${len} head)
-    if(head STREQUAL "${folder}/" AND len GREATER best_len)
-      set(best_len ${len})
-      set(${out_rank} ${rank} PARENT_SCOPE)
+    if(entry MATCHES "^${folder}=([0-9]+)$")
+      set(${out_rank} ${CMAKE_MATCH_1} PARENT_SCOPE)
       set(${out_folder} ${folder} PARENT_SCOPE)
     endif()
   endforeach()
@@ -45,7 +36,7 @@ endif()
 
 set(faults "")
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
-  ${SOURCE_DIR}/engine/* ${SOURCE_DIR}/framework/* ${SOURCE_DIR}/levels/* ${SOURCE_DIR}/game/*
+  ${SOURCE_DIR}/engine/* ${SOURCE_DIR}/framework/* ${SOURCE_DIR}/levels/* ${SOURCE_DIR}/rules/* ${SOURCE_DIR}/game/*
   ${SOURCE_DIR}/board/* ${SOURCE_DIR}/wheel/* ${SOURCE_DIR}/ads/* ${SOURCE_DIR}/screens/*
   ${SOURCE_DIR}/app/* ${SOURCE_DIR}/tools/*)
 list(FILTER sources INCLUDE REGEX "\\.(h|cpp|inl)$")

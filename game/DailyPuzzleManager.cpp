@@ -6,7 +6,7 @@
 #include "framework/SaveManager.h"
 #include "framework/ScreenManager.h"
 #include "game/GameController.h"
-#include "game/model/LevelCompleteData.h"
+#include "rules/LevelCompleteData.h"
 
 namespace ZedovIrod {
 

@@ -13,8 +13,8 @@
 #include "framework/ISaveable.h"
 #include "framework/UtcClock.h"
 #include "framework/game/SingletonComponent.h"
-#include "game/model/DailyStreak.h"
 #include "levels/PackInfo.h"
+#include "rules/DailyStreak.h"
 
 namespace ZedovIrod {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The component of the rules of play. The rules themselves are the model's (game/model/GameModel.h): this
+// The component of the rules of play. The rules themselves are the model's (rules/GameModel.h): this
 // component feeds it the spelled words, the hint buttons and the board taps, shows what it answers on
 // the views (boards, wheel, selected letters, extra-words counter), plays the sounds, opens the popups,
 // raises the events the screens follow, loads the word list of extra words on a worker thread and files
@@ -8,7 +8,7 @@
 // the value set on the component.
 //
 // What the popups it opens are shown with:
-//   "level_complete"   LevelCompleteData::ToPopupData() (game/model/LevelCompleteData.h), closed with one
+//   "level_complete"   LevelCompleteData::ToPopupData() (rules/LevelCompleteData.h), closed with one
 //                      text: "play_next" or "back"
 //   "dictionary"       {ActiveLevel} from the dictionary button, {ActiveLevel, const WordData*} from a tap on
 //                      a found word of the list board
@@ -29,8 +29,8 @@
 #include "framework/Popup.h"
 #include "framework/RuntimeState.h"
 #include "framework/game/SingletonComponent.h"
-#include "game/model/GameModel.h"
 #include "levels/LevelReadAhead.h"
+#include "rules/GameModel.h"
 
 namespace Engine {
 class JsonNode;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/Worker.h"
-#include "game/model/WordList.h"
+#include "rules/WordList.h"
 
 namespace ZedovIrod {
 

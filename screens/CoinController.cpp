@@ -10,8 +10,8 @@
 #include "engine/Time.h"
 #include "framework/SoundManager.h"
 #include "framework/game/ObjectPool.h"
+#include "framework/game/SoundIds.h"
 #include "framework/game/UIAnimation.h"
-#include "game/model/SoundIds.h"
 
 namespace ZedovIrod {
 

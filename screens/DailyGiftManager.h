@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "framework/ISaveable.h"
+#include "framework/game/PopupIds.h"
 #include "framework/game/SingletonComponent.h"
-#include "game/model/PopupIds.h"
 
 namespace ZedovIrod {
 

@@ -6,9 +6,9 @@
 #include "engine/Object.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
-#include "game/model/ActiveLevel.h"
 #include "levels/LevelData.h"
 #include "levels/WordData.h"
+#include "rules/ActiveLevel.h"
 #include "screens/LevelPreviewText.h"
 
 namespace ZedovIrod {

@@ -11,7 +11,7 @@
 
 #include "engine/Routine.h"
 #include "framework/Popup.h"
-#include "game/model/LevelCompleteData.h"
+#include "rules/LevelCompleteData.h"
 
 namespace Engine {
 class Image;

@@ -6,7 +6,7 @@
 #include "engine/Scene.h"
 #include "framework/PopupManager.h"
 #include "framework/SoundManager.h"
-#include "game/model/SoundIds.h"
+#include "framework/game/SoundIds.h"
 
 namespace ZedovIrod {
 

@@ -12,9 +12,9 @@
 #include "framework/SoundManager.h"
 #include "framework/Vector2Extension.h"
 #include "framework/game/ObjectPool.h"
+#include "framework/game/SoundIds.h"
 #include "framework/game/UIAnimation.h"
-#include "game/model/ActiveLevel.h"
-#include "game/model/SoundIds.h"
+#include "rules/ActiveLevel.h"
 #include "wheel/LetterUI.h"
 #include "wheel/UILine.h"
 

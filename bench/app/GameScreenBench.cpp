@@ -6,8 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/HeadlessGame.h"
-#include "app/WheelPath.h"
+#include "app/driver/HeadlessGame.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -15,6 +14,7 @@
 #include "tests/app/FixtureContent.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
+#include "wheel/WheelPath.h"
 
 using namespace ZedovIrod;
 

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <memory>
 
-#include "app/HeadlessGame.h"
 #include "app/TemporaryFolder.h"
+#include "app/driver/HeadlessGame.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/headless/HeadlessRunner.h"

@@ -15,11 +15,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/Driver.h"
-#include "app/GameScene.h"
-#include "app/GameSceneBuilder.h"
 #include "app/TemporaryFolder.h"
-#include "app/WheelPath.h"
+#include "app/driver/Driver.h"
+#include "app/scene/GameScene.h"
+#include "app/scene/GameSceneBuilder.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -32,6 +31,7 @@
 #include "tests/app/FixtureContent.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
+#include "wheel/WheelPath.h"
 
 using namespace ZedovIrod;
 

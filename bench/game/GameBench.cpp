@@ -8,8 +8,8 @@
 #include <random>
 #include <thread>
 
-#include "app/GameScene.h"
-#include "app/GameSceneBuilder.h"
+#include "app/scene/GameScene.h"
+#include "app/scene/GameSceneBuilder.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "game/model/WordList.h"
+#include "rules/WordList.h"
 
 using namespace ZedovIrod;
 

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "HeadlessGameTest.h"
-#include "app/Driver.h"
-#include "app/WheelPath.h"
+#include "app/driver/Driver.h"
+#include "wheel/WheelPath.h"
 
 using namespace ZedovIrod;
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessGameTest.h"
-#include "app/AccessibilitySwitches.h"
 #include "board/WordBoardGrid.h"
 #include "board/WordBoardList.h"
 #include "engine/Prefs.h"
@@ -11,6 +10,7 @@
 #include "framework/ToggleSlider.h"
 #include "framework/game/MotionSettings.h"
 #include "game/GameController.h"
+#include "screens/AccessibilitySwitches.h"
 #include "wheel/SelectedLetters.h"
 
 namespace ZedovIrod {

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "ads/MobileAdsManager.h"
-#include "app/Driver.h"
-#include "app/GameStateJson.h"
-#include "app/HeadlessGame.h"
-#include "app/ScriptCommand.h"
 #include "app/TemporaryFolder.h"
+#include "app/driver/Driver.h"
+#include "app/driver/GameStateJson.h"
+#include "app/driver/HeadlessGame.h"
+#include "app/driver/ScriptCommand.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Random.h"

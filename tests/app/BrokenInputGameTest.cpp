@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "FixtureContent.h"
-#include "app/Driver.h"
-#include "app/GameStateJson.h"
-#include "app/HeadlessGame.h"
-#include "app/ScriptCommand.h"
 #include "app/TemporaryFolder.h"
+#include "app/driver/Driver.h"
+#include "app/driver/GameStateJson.h"
+#include "app/driver/HeadlessGame.h"
+#include "app/driver/ScriptCommand.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "HeadlessGameTest.h"
-#include "app/Driver.h"
-#include "app/HeadlessGame.h"
+#include "app/driver/Driver.h"
+#include "app/driver/HeadlessGame.h"
 #include "board/WordBoardCell.h"
 #include "board/WordBoardGrid.h"
 #include "engine/Object.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessGame.h"
-#include "app/Theme.h"
+#include "app/driver/HeadlessGame.h"
+#include "app/scene/Theme.h"
 #include "board/WordBoardGrid.h"
 #include "board/WordBoardList.h"
 #include "engine/Image.h"

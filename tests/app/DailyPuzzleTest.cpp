@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "DailyRuns.h"
-#include "app/ScriptCommand.h"
+#include "app/driver/ScriptCommand.h"
 #include "game/DailyPuzzleManager.h"
 #include "game/GameController.h"
 

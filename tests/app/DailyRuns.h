@@ -10,9 +10,9 @@
 #include <string>
 
 #include "FixtureContent.h"
-#include "app/GameStateJson.h"
-#include "app/HeadlessGame.h"
 #include "app/TemporaryFolder.h"
+#include "app/driver/GameStateJson.h"
+#include "app/driver/HeadlessGame.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Text.h"

@@ -8,15 +8,15 @@
 #include <sstream>
 
 #include "HeadlessGameTest.h"
-#include "app/Driver.h"
-#include "app/GameStateJson.h"
-#include "app/HeadlessGame.h"
-#include "app/KeyboardPlay.h"
+#include "app/driver/Driver.h"
+#include "app/driver/GameStateJson.h"
+#include "app/driver/HeadlessGame.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "game/GameController.h"
+#include "wheel/KeyboardPlay.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "FixtureContent.h"
-#include "app/Driver.h"
-#include "app/GameStateJson.h"
-#include "app/HeadlessGame.h"
+#include "app/driver/Driver.h"
+#include "app/driver/GameStateJson.h"
+#include "app/driver/HeadlessGame.h"
 #include "engine/Random.h"
 
 namespace ZedovIrod::Testing {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "FixtureContent.h"
-#include "app/GameScreenLayout.h"
-#include "app/HeadlessGame.h"
+#include "app/driver/HeadlessGame.h"
+#include "app/scene/GameScreenLayout.h"
 #include "board/WordBoardGrid.h"
 #include "engine/Application.h"
 #include "engine/Button.h"

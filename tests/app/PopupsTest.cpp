@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "HeadlessGameTest.h"
-#include "app/Driver.h"
-#include "app/GameStateJson.h"
-#include "app/HeadlessGame.h"
+#include "app/driver/Driver.h"
+#include "app/driver/GameStateJson.h"
+#include "app/driver/HeadlessGame.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Random.h"

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FixtureContent.h"
-#include "app/HeadlessGame.h"
-#include "app/WheelPath.h"
+#include "app/driver/HeadlessGame.h"
 #include "board/WordBoardCell.h"
 #include "board/WordBoardGrid.h"
 #include "engine/Random.h"
@@ -14,6 +13,7 @@
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
 #include "wheel/SelectedLetters.h"
+#include "wheel/WheelPath.h"
 
 using namespace ZedovIrod;
 using Engine::Color;

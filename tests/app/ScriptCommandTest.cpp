@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/ScriptCommand.h"
+#include "app/driver/ScriptCommand.h"
 
 using ZedovIrod::ScriptCommand;
 using Kind = ScriptCommand::Kind;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessGame.h"
+#include "app/driver/HeadlessGame.h"
 #include "board/WordBoardList.h"
 #include "engine/Math.h"
 #include "engine/RectTransform.h"

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/GameScene.h"
-#include "app/GameSceneBuilder.h"
+#include "app/scene/GameScene.h"
+#include "app/scene/GameSceneBuilder.h"
 #include "engine/Application.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"

@@ -17,11 +17,11 @@
 #include "engine/headless/HeadlessRunner.h"
 #include "framework/game/UIAnimation.h"
 #include "game/GameController.h"
-#include "game/model/ActiveLevel.h"
-#include "game/model/LevelSaveData.h"
 #include "levels/LevelData.h"
 #include "levels/LevelKey.h"
 #include "levels/XXTEA.h"
+#include "rules/ActiveLevel.h"
+#include "rules/LevelSaveData.h"
 #include "screens/CoinController.h"
 
 namespace ZedovIrod::Testing {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/Json.h"
-#include "game/model/LevelSaveData.h"
+#include "rules/LevelSaveData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto file = Engine::JsonNode::Parse(std::string_view(reinterpret_cast<const char*>(data), size));

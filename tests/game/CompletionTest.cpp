@@ -1,7 +1,7 @@
 // Completing levels: rewards, the level-complete data, the popup, the rate prompt, advert pacing and
 // the move to the next level.
 #include "ads/MobileAdsSettings.h"
-#include "game/model/LevelCompleteData.h"
+#include "rules/LevelCompleteData.h"
 #include "tests/game/GameTestScene.h"
 #include "tests/levels/LevelText.h"
 

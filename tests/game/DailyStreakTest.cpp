@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Json.h"
-#include "game/model/DailyStreak.h"
+#include "rules/DailyStreak.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/GameScene.h"
-#include "app/GameSceneBuilder.h"
+#include "app/scene/GameScene.h"
+#include "app/scene/GameSceneBuilder.h"
 #include "board/WordBoardCell.h"
 #include "board/WordBoardGrid.h"
 #include "board/WordBoardList.h"
@@ -39,9 +39,9 @@
 #include "framework/Screen.h"
 #include "framework/ScreenManager.h"
 #include "framework/SoundManager.h"
+#include "framework/game/PopupIds.h"
+#include "framework/game/SoundIds.h"
 #include "game/GameController.h"
-#include "game/model/PopupIds.h"
-#include "game/model/SoundIds.h"
 #include "screens/CoinController.h"
 #include "screens/DailyGiftManager.h"
 #include "screens/RateAppPrompt.h"

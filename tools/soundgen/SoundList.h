@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/model/SoundIds.h"
+#include "framework/game/SoundIds.h"
 
 namespace SoundGen {
 

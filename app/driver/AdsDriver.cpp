@@ -1,0 +1,76 @@
+#include "app/driver/AdsDriver.h"
+
+#include <cmath>
+
+#include "ads/MobileAdsManager.h"
+#include "ads/sdk/HouseAdSdk.h"
+#include "app/driver/Driver.h"
+#include "app/scene/ButtonNames.h"
+#include "screens/RewardAdButton.h"
+
+namespace ZedovIrod {
+
+using Json = nlohmann::ordered_json;
+using AdState = AdNetworkHandler::AdState;
+using Sdk = AdSdk::HouseAdSdk;
+
+Json AdsDriver::State(const GameScene& game) {
+    const MobileAdsManager* ads = game.mobileAdsManager;
+    Json j = Json::object();
+    j["initialized"] = ads && ads->IsInitialized();
+    j["removed"] = ads && ads->AdsRemoved();
+    j["consent"] = ConsentTypeName(ads ? ads->ConsentStatus() : ConsentType::Unknown);
+    j["location"] = UserLocationName(ads ? ads->GetUserLocation() : UserLocation::Unknown);
+    j["banner"] = AdNetworkHandler::AdStateName(ads ? ads->BannerAdState() : AdState::None);
+    j["interstitial"] = AdNetworkHandler::AdStateName(ads ? ads->InterstitialAdState() : AdState::None);
+    j["reward"] = AdNetworkHandler::AdStateName(ads ? ads->RewardAdState() : AdState::None);
+    const char* onScreen = game.houseAdSdk ? Sdk::OnScreenName(game.houseAdSdk->WhatIsOnScreen()) : nullptr;
+    j["onScreen"] = onScreen ? Json(onScreen) : Json(nullptr);
+    return j;
+}
+
+bool AdsDriver::RewardButtonVisible(const GameScene& game) {
+    return game.rewardAdButton && game.rewardAdButton->IsVisible() &&
+           game.rewardAdButton->GameObject().ActiveInHierarchy();
+}
+
+bool AdsDriver::Fill(GameScene& game, const std::string& format, bool on, std::string& error) {
+    if (!game.houseAdSdk) {
+        error = "there is no advert SDK in this scene";
+        return false;
+    }
+    const Sdk::Format f = format == "banner"         ? Sdk::Format::Banner
+                          : format == "interstitial" ? Sdk::Format::Interstitial
+                                                     : Sdk::Format::Reward;
+    game.houseAdSdk->SetFill(f, on);
+    return true;
+}
+
+bool AdsDriver::Close(Driver& driver, GameScene& game, std::string& error) {
+    Sdk* sdk = game.houseAdSdk;
+    const Sdk::OnScreen what = sdk ? sdk->WhatIsOnScreen() : Sdk::OnScreen::None;
+    if (what != Sdk::OnScreen::Interstitial && what != Sdk::OnScreen::Reward) {
+        error = "no full-screen advert is on screen";
+        return false;
+    }
+    if (const float wait = sdk->SecondsUntilClosable(); wait > 0) {
+        error = "the advert's close button appears in " + std::to_string(static_cast<int>(std::ceil(wait))) +
+                " s";
+        return false;
+    }
+    if (!driver.Press(ButtonName::kAdClose, error)) return false;
+    // The SDK reports the close from its own thread; the game hears of it over the next frames.
+    driver.StepFrames(2);
+    return true;
+}
+
+bool AdsDriver::RemoveAds(GameScene& game, std::string& error) {
+    if (!game.mobileAdsManager) {
+        error = "there is no advert manager in this scene";
+        return false;
+    }
+    game.mobileAdsManager->RemoveAds();
+    return true;
+}
+
+}  // namespace ZedovIrod

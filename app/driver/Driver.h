@@ -1,0 +1,79 @@
+#pragma once
+// The automation driver: runs script commands against the live game scene on the headless backend.
+// Game time passes in fixed 1/60 s frames, only when a command needs it (a wait, a scramble still in
+// motion, the back key); pointer commands are real pointer events through the scene's event system.
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/driver/ScriptCommand.h"
+#include "app/scene/GameScene.h"
+#include "engine/Math.h"
+
+namespace Engine {
+class Button;
+class Scene;
+}  // namespace Engine
+
+namespace ZedovIrod {
+
+class Driver {
+public:
+    static constexpr int kPointerId = 1;  // the driver's finger
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+    // What the host provides: one frame of the clock, and a PNG of the current frame.
+    struct Host {
+        std::function<void()> stepFrame;
+        std::function<bool(const std::string& file, std::string& error)> screenshot;
+    };
+
+    enum class Outcome { Continue, Quit, Error };
+
+    Driver(Engine::Scene& scene, GameScene& game, Host host);
+
+    // Runs one command; state goes to out. On Error, error holds one line saying why.
+    Outcome Run(const ScriptCommand& command, std::ostream& out, std::string& error);
+    // Reads commands one per line until quit or the end of the input. Returns the exit status:
+    // 0 at the end or on quit, 2 after an unknown command or a bad argument (reported on err).
+    int RunScript(std::istream& in, std::ostream& out, std::ostream& err);
+    // Ends the scene as at application exit (the save file is written).
+    void Shutdown();
+
+    // Building blocks, shared with autoplay.
+    void StepFrames(int frames);
+    // Lets frames pass until the predicate holds or maxFrames have passed; true when it held.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames);
+    bool StartLevel(int number, std::string& error);
+    bool Spell(const std::string& word, std::string& error);
+    void Drag(const std::vector<Engine::Vector2>& points);
+    void Tap(Engine::Vector2 point);
+    void Hover(Engine::Vector2 point);  // the mouse, with no button down
+    bool Press(const std::string& buttonName, std::string& error);
+    Engine::Button* FindButton(const std::string& buttonName) const;
+    bool TapCell(int row, int col, std::string& error);
+    void Key(const std::string& name);
+    void Type(const std::string& word);
+    // The screens around the game: the top bar's back button, an entry of the pack or level list
+    // (both must be on screen and take taps), and a wheel scroll over the list shown.
+    bool Back(std::string& error);
+    bool TapCategory(int pack, int category, std::string& error);
+    bool TapLevel(int number, std::string& error);
+    bool Scroll(float steps, std::string& error);
+    // Lets a screen transition run to its end.
+    void SettleScreens();
+
+    GameScene& Game() { return game; }
+
+private:
+    void WaitForWheel();
+    bool TapListEntry(Engine::Object& entry, const std::string& what, std::string& error);
+
+    Engine::Scene& scene;
+    GameScene& game;
+    Host host;
+    bool shutDown = false;
+};
+
+}  // namespace ZedovIrod

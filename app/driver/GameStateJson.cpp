@@ -1,0 +1,136 @@
+#include "app/driver/GameStateJson.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/driver/AdsDriver.h"
+#include "app/driver/ScreensStateJson.h"
+#include "engine/Button.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "framework/PointerWording.h"
+#include "framework/PopupManager.h"
+#include "framework/ScreenManager.h"
+#include "framework/UtcClock.h"
+#include "game/DailyPuzzleManager.h"
+#include "game/GameController.h"
+#include "screens/DailyGiftManager.h"
+#include "wheel/LetterUI.h"
+#include "wheel/LetterWheel.h"
+#include "wheel/SelectedLetters.h"
+#include "wheel/WheelPath.h"
+
+namespace ZedovIrod {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+void AppendUtf8(std::string& out, char16_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {  // a lone surrogate half cannot be shown alone: it comes out as U+FFFD
+        if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+// One grid row as text: '#' where no word passes, '_' for a hidden letter, else the letter shown.
+std::string GridRow(const std::vector<char16_t>& row) {
+    std::string out;
+    for (char16_t c : row) {
+        if (c == LevelSaveData::kNoCell)
+            out.push_back('#');
+        else if (c == LevelSaveData::kHiddenLetter)
+            out.push_back('_');
+        else
+            AppendUtf8(out, c);
+    }
+    return out;
+}
+
+Json LevelJson(const GameScene& scene, const ActiveLevel& level) {
+    Json j = Json::object();
+    const LevelData& data = *level.levelData;
+    j["number"] = data.GameLevelNumber();
+    j["id"] = data.Id();
+    j["type"] = data.LevelType() == LevelData::Type::Grid ? "grid" : "list";
+    j["letters"] = data.Letters();
+    std::string wheel;
+    if (scene.letterWheel)
+        for (const LetterUI* letter : WheelPath::SlotOrder(*scene.letterWheel))
+            if (letter->letterText) wheel += letter->letterText->GetText();
+    j["wheel"] = wheel;
+    Json words = Json::array();
+    for (auto& w : data.Words()) words.push_back(w.Word());
+    j["words"] = words;
+
+    const LevelSaveData* record = level.levelSaveData.get();
+    j["foundWords"] = record ? Json(record->foundWords) : Json::array();
+    j["extraWords"] = record ? record->extraWords : 0;
+    j["foundExtraWords"] = record ? Json(record->foundExtraWords) : Json::array();
+    Json hints = Json::object();
+    Json grid = Json::array();
+    if (record) {
+        for (auto& [word, flags] : record->hintIndicesUsed) {
+            Json f = Json::array();
+            for (bool b : flags) f.push_back(b);
+            hints[word] = f;
+        }
+        for (auto& row : record->characterGrid) grid.push_back(GridRow(row));
+    }
+    j["hintIndicesUsed"] = hints;
+    j["characterGrid"] = grid;
+    return j;
+}
+
+}  // namespace
+
+std::string GameStateJson::Write(const GameScene& scene) {
+    Json j = Json::object();
+    j["screen"] = scene.screenManager ? scene.screenManager->CurrentScreenId() : std::string();
+    j["popups"] = scene.popupManager ? Json(scene.popupManager->ActivePopupIds()) : Json::array();
+    const GameController* gc = scene.gameController;
+    j["coins"] = gc ? gc->Coins() : 0;
+    j["gamePoints"] = gc ? gc->GamePoints() : 0;
+    j["lastCompletedLevelNumber"] = gc ? gc->LastCompletedLevelNumber() : 0;
+    j["selectingHint"] = gc ? gc->PlayerSelectingHint() : false;
+    std::string pill;
+    if (scene.selectedLetters && scene.selectedLetters->selectedLettersText)
+        pill = scene.selectedLetters->selectedLettersText->GetText();
+    j["selectedLetters"] = pill;
+    const bool mouse =
+        scene.pointerWording && scene.pointerWording->Current() == PointerWording::Pointer::Mouse;
+    j["pointer"] = mouse ? "mouse" : "touch";
+    std::string hovered;
+    for (const Engine::Button* b :
+         scene.canvas ? scene.canvas->GetScene().ActiveButtons() : std::vector<Engine::Button*>{})
+        if (b->IsHovered() && b->IsInteractableInHierarchy()) hovered = b->GameObject().Name();
+    j["hoveredButton"] = hovered;
+    const ActiveLevel* level = gc ? gc->CurrentActiveLevel() : nullptr;
+    j["level"] = level && level->levelData ? LevelJson(scene, *level) : Json(nullptr);
+    Json gift = Json::object();
+    const DailyGiftManager* giftManager = scene.dailyGiftManager;
+    gift["timestamp"] = giftManager ? giftManager->LastGiftTimestamp() : std::string();
+    gift["due"] = giftManager ? giftManager->CheckTimestamp() : false;
+    j["dailyGift"] = gift;
+    Json daily = Json::object();
+    const Tolvik::UtcDate today = Tolvik::UtcClock::Today();
+    const DailyPuzzleManager* puzzles = scene.dailyPuzzleManager;
+    daily["date"] = today.Format();
+    daily["streak"] = puzzles ? puzzles->Streak().StreakOn(today) : 0;
+    daily["best"] = puzzles ? puzzles->Streak().Best() : 0;
+    daily["completedToday"] = puzzles ? puzzles->Streak().CompletedOn(today) : false;
+    j["daily"] = daily;
+    ScreensStateJson::Append(scene, j);
+    j["ads"] = AdsDriver::State(scene);
+    j["rewardButton"] = AdsDriver::RewardButtonVisible(scene);
+    // Texts of levels and saves are trusted to be UTF-8; replace anything else rather than fail.
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace ZedovIrod

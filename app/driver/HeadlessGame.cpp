@@ -1,0 +1,106 @@
+#include "app/driver/HeadlessGame.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "app/scene/AdsSceneBuilder.h"
+#include "app/scene/GameSceneBuilder.h"
+#include "engine/Application.h"
+#include "engine/DataFolderLock.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/sdl/SoftwareCanvas.h"
+#include "game/GameController.h"
+
+namespace ZedovIrod {
+
+namespace {
+
+// Lets frames pass until the word list has been taken over, so that every run judges words alike. A
+// controller that could not start loads none.
+void WaitForWordList(Driver& driver, const GameController* gc) {
+    if (!gc || gc->StartFailed()) return;
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!gc->IsWordListLoaded() && std::chrono::steady_clock::now() < until) {
+        driver.StepFrames(1);
+        if (!gc->IsWordListLoaded()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(const Options& options) {
+    dataDir = options.dataDir;
+    if (dataDir.empty()) {
+        temporary.emplace();
+        dataDir = temporary->Path();
+        if (dataDir.empty()) throw std::runtime_error("no temporary data folder could be made");
+    }
+    lock = std::make_unique<Engine::DataFolderLock>(dataDir);
+    if (!lock->Held()) {
+        if (lock->AlreadyHeld()) throw DataFolderInUse(lock->Error());
+        throw std::runtime_error(lock->Error());
+    }
+    Engine::Application::SetPersistentDataPath(dataDir);
+    Engine::Prefs::Reload();
+    Engine::Resources::SetRoot(options.contentDir);
+    // Scripted runs meet adverts only when they ask for them with an advert settings file.
+    if (options.adsFile.empty())
+        AdsSceneBuilder::SwitchOff();
+    else
+        AdsSceneBuilder::LoadSettings(Engine::Resources::Root(), options.adsFile, options.noAds);
+
+    runner = std::make_unique<Engine::HeadlessRunner>();
+    runner->Platform().SetScreenSize(options.width, options.height);
+    if (options.softwareRenderer) {
+        try {
+            canvas = std::make_unique<Engine::SoftwareCanvas>(options.width, options.height);
+            Engine::Application::SetBackend(&runner->Platform(), &canvas->Fonts(), &runner->Audio());
+        } catch (const std::exception& e) {
+            Engine::Log::Warning(std::string("[wordgame] no software renderer, screenshots are off: ") +
+                                 e.what());
+        }
+    }
+
+    scene = std::make_unique<Engine::Scene>();
+    runner->SetScene(scene.get());
+    scene->OnScreenResized(options.width, options.height);
+    game = GameSceneBuilder(*scene).Build();
+
+    Driver::Host host;
+    host.stepFrame = [this] { runner->Step(1); };
+    if (canvas)
+        host.screenshot = [this](const std::string& file, std::string& why) {
+            Draw();
+            if (canvas->SavePng(file)) return true;
+            why = "cannot write '" + file + "'";
+            return false;
+        };
+    driver = std::make_unique<Driver>(*scene, game, host);
+    driver->StepFrames(1);  // every component starts
+    if (options.waitForWordList) WaitForWordList(*driver, game.gameController);
+}
+
+HeadlessGame::~HeadlessGame() {
+    if (driver) driver->Shutdown();
+    driver.reset();
+    runner->SetScene(nullptr);
+    scene.reset();
+    // Fonts of the canvas go with it: put the runner's back while it still exists.
+    Engine::Application::SetBackend(&runner->Platform(), &runner->Fonts(), &runner->Audio());
+    canvas.reset();
+    runner.reset();
+}
+
+bool HeadlessGame::Draw() {
+    if (!canvas) return false;
+    scene->RunLayout();
+    scene->Draw(canvas->Renderer());
+    return true;
+}
+
+}  // namespace ZedovIrod

@@ -1,0 +1,178 @@
+#include "app/scene/AdsSceneBuilder.h"
+
+#include <filesystem>
+
+#include "ads/MobileAdsManager.h"
+#include "ads/MobileAdsSettings.h"
+#include "ads/sdk/HouseAdSdk.h"
+#include "app/scene/ButtonNames.h"
+#include "app/scene/GameSceneBuilder.h"
+#include "engine/Log.h"
+#include "framework/Popup.h"
+#include "framework/Screen.h"
+#include "framework/SoundManager.h"
+#include "framework/game/PopupIds.h"
+#include "game/GameController.h"
+#include "screens/RewardAdButton.h"
+#include "screens/RewardAdGrantedPopup.h"
+
+namespace ZedovIrod {
+
+using Engine::Color;
+using Engine::Image;
+using Engine::Object;
+using Engine::Vector2;
+
+namespace {
+const char* const kFilm = "\xef\x80\x88";  // the icon font's film strip
+}
+
+AdsSceneBuilder::AdsSceneBuilder(GameSceneBuilder& sceneBuilder, GameScene& scene)
+    : builder(sceneBuilder), game(scene), kit(builder.Kit()), theme(builder.Kit().GetTheme()) {}
+
+void AdsSceneBuilder::LoadSettings(const std::string& contentDir, const std::string& file, bool noAds) {
+    const std::string path =
+        !file.empty() ? file : (std::filesystem::path(contentDir) / MobileAdsSettings::FileName).string();
+    std::string why;
+    auto settings = MobileAdsSettings::FromFile(path, why);
+    if (!settings) {
+        Engine::Log::Warning("[MobileAdsSettings] The ads settings '" + path + "' " + why +
+                             "; the game runs without adverts");
+        settings.emplace();
+        settings->adsEnabled = false;
+    }
+    if (noAds) settings->adsEnabled = false;
+    MobileAdsSettings::SetInstance(std::make_unique<MobileAdsSettings>(std::move(*settings)));
+}
+
+void AdsSceneBuilder::SwitchOff() {
+    auto settings = std::make_unique<MobileAdsSettings>();
+    settings->adsEnabled = false;
+    MobileAdsSettings::SetInstance(std::move(settings));
+}
+
+void AdsSceneBuilder::BuildRewardButton(Object* screen) {
+    if (auto* gameScreen = screen->GetComponent<Tolvik::Screen>()) gameScreen->adjustForBannerAd = true;
+    // A pill under the coin counter: "+25" and a film strip.
+    Object* pill = kit.Node(screen, ButtonName::kRewardAd, {1, 1}, {236, 92}, {-36, -168});
+    auto* face = kit.AddImage(pill, theme.coinGold, Image::Shape::Rounded, 46);
+    face->SetShadow({0, -6}, theme.panelShadow, 10);
+    auto* button = pill->AddComponent<Engine::Button>();
+    button->targetGraphic = face;
+    pill->AddComponent<Tolvik::ButtonSound>()->soundId = "btn-click";
+    Object* amount = kit.FillNode(pill, "amount", 18, 0, 96, 0);
+    kit.AddText(amount, "+" + std::to_string(kCoinsToReward), theme.boldFont, 50, theme.costText);
+    Object* icon = kit.Node(pill, "icon", {1, 0.5f}, {80, 80}, {-14, 0});
+    kit.AddText(icon, kFilm, theme.iconFont, 48, theme.costText);
+
+    game.rewardAdButton = pill->AddComponent<RewardAdButton>();
+    game.rewardAdButton->button = button;
+    game.rewardAdButton->coinsToReward = kCoinsToReward;
+    game.rewardAdButton->testMode = false;  // a development setting; never in the shipped scene
+}
+
+Tolvik::Popup* AdsSceneBuilder::BuildConsentPopup() {
+    auto card = builder.BuildPopupCard("consent_popup", {900, 1120}, "Your Privacy");
+    Object* message = kit.Node(card.panel, "message", {0.5f, 1}, {780, 420}, {0, -230});
+    auto* text =
+        kit.AddText(message,
+                    "Adverts keep this game free. May our advert partners use data about how you use "
+                    "the app to show you adverts that suit you? You can still play either way.",
+                    theme.regularFont, 44, theme.popupText, Engine::TextAnchor::UpperCenter);
+    text->SetWrap(true);
+    text->SetLineSpacing(1.1f);
+    auto* personalised =
+        builder.BuildPopupButton(card.panel, ButtonName::kConsentPersonalized, "YES, PERSONALISE");
+    personalised->GameObject().Rect().SetAnchoredPosition({0, 70 + theme.popupButtonHeight + 36});
+    auto* plain = builder.BuildPopupButton(card.panel, ButtonName::kConsentNonPersonalized, "NO, THANK YOU");
+    personalised->GameObject().Rect().SetSizeDelta({700, theme.popupButtonHeight});
+    plain->GameObject().Rect().SetSizeDelta({700, theme.popupButtonHeight});
+    if (Image* face = plain->GetComponent<Image>()) face->SetColor(theme.popupMutedText);
+
+    auto* popup = card.root->AddComponent<Tolvik::Popup>();
+    personalised->OnClick.Subscribe([popup] {
+        popup->Hide(false);
+        if (auto* ads = MobileAdsManager::Instance()) ads->SetConsentStatus(1);
+    });
+    plain->OnClick.Subscribe([popup] {
+        popup->Hide(false);
+        if (auto* ads = MobileAdsManager::Instance()) ads->SetConsentStatus(0);
+    });
+    builder.FinishPopup(popup, card);
+    popup->canAndroidBackClosePopup = false;  // a question that wants an answer
+    game.consentPopup = popup;
+    return popup;
+}
+
+RewardAdGrantedPopup* AdsSceneBuilder::BuildRewardPopup() {
+    auto card = builder.BuildPopupCard("reward_popup", {820, 820}, "Reward!");
+    Object* coin = kit.Coin(card.panel, "coin_marker", 190, {0.5f, 0.5f}, {-110, 30});
+    coin->Rect().SetPivot({0.5f, 0.5f});
+    Object* amount = kit.Node(card.panel, "coins_rewarded", {0.5f, 0.5f}, {300, 160}, {120, 30});
+    auto* amountText = kit.AddText(amount, "x 25", theme.boldFont, 96, theme.popupTitle);
+    Object* note = kit.Node(card.panel, "note", {0.5f, 0.5f}, {700, 70}, {0, -120});
+    kit.AddText(note, "Thanks for watching!", theme.regularFont, 42, theme.popupMutedText);
+    auto* claim = builder.BuildPopupButton(card.panel, ButtonName::kRewardClaim, "CLAIM");
+
+    auto* popup = card.root->AddComponent<RewardAdGrantedPopup>();
+    popup->coinsRewardedText = amountText;
+    popup->coinMarker = &coin->Rect();
+    claim->OnClick.Subscribe([popup] { popup->OnClaimButtonClicked(); });
+    builder.FinishPopup(popup, card);
+    game.rewardPopup = popup;
+    return popup;
+}
+
+void AdsSceneBuilder::BuildAdvertLayer() {
+    game.advertLayer = kit.FillNode(game.canvas, "advert_layer");
+    auto* sdk = game.advertLayer->AddComponent<AdSdk::HouseAdSdk>();
+    const MobileAdsSettings& settings = *MobileAdsSettings::Instance();
+    sdk->SetFill(AdSdk::HouseAdSdk::Format::Banner, settings.houseAds.fillBanner);
+    sdk->SetFill(AdSdk::HouseAdSdk::Format::Interstitial, settings.houseAds.fillInterstitial);
+    sdk->SetFill(AdSdk::HouseAdSdk::Format::Reward, settings.houseAds.fillReward);
+    sdk->settings.loadSeconds = settings.houseAds.loadSeconds;
+    sdk->settings.failMessage = settings.houseAds.failMessage;
+    sdk->settings.rewardAmount = kCoinsToReward;
+    sdk->look.titleFont = theme.boldFont;
+    sdk->look.textFont = theme.regularFont;
+    sdk->look.iconFont = theme.iconFont;
+    sdk->overlay = game.advertLayer;
+    // House adverts show the packs ahead of the player, one after another.
+    sdk->creativeFor = [](int n) {
+        AdSdk::HouseAdSdk::Creative creative;
+        const GameController* gc = GameController::Instance();
+        if (!gc || gc->PackInfos().empty()) return creative;
+        const auto& packs = gc->PackInfos();
+        // The packs the player has not reached yet, in turn; every pack once all are open.
+        size_t firstAhead = packs.size();
+        int levelsBefore = 0;
+        for (size_t p = 0; p < packs.size() && firstAhead == packs.size(); ++p) {
+            if (levelsBefore > gc->LastCompletedLevelNumber()) firstAhead = p;
+            for (auto& category : packs[p].categoryInfos)
+                levelsBefore += static_cast<int>(category.LevelDatas().size());
+        }
+        if (firstAhead == packs.size()) firstAhead = 0;
+        const PackInfo& pack = packs[firstAhead + static_cast<size_t>(n) % (packs.size() - firstAhead)];
+        creative.headline = pack.packName;
+        creative.body = "New words are waiting for you in the " + pack.packName + " pack. Keep playing!";
+        creative.picture = pack.background;
+        creative.colour = Color(pack.color.r * 0.55f, pack.color.g * 0.55f, pack.color.b * 0.7f, 1);
+        return creative;
+    };
+    game.houseAdSdk = sdk;
+}
+
+MobileAdsManager* AdsSceneBuilder::BuildAdsManager(Object* managers) {
+    auto* manager = game.managers->GetScene()
+                        .CreateObject("mobile_ads_manager", managers)
+                        ->AddComponent<MobileAdsManager>();
+    manager->retryLoadIfFailed = true;
+    manager->retryWaitTime = 3;
+    manager->showConsentPopup = true;
+    manager->consentPopupId = PopupId::kConsent;
+    manager->sdk = game.houseAdSdk;
+    game.mobileAdsManager = manager;
+    return manager;
+}
+
+}  // namespace ZedovIrod
