@@ -119,6 +119,14 @@ TEST(WordgameBinary, KeyboardAndBoardTaps) {
     EXPECT_EQ(Json::parse(r.out[1])["lastCompletedLevelNumber"], 3);
 }
 
+// Far more game time than a kill three seconds in lets pass: a day of idle frames alone takes under two
+// seconds now.
+std::string LongWait() {
+    std::string text;
+    for (int day = 0; day < 100; ++day) text += "wait 86400\n";
+    return text;
+}
+
 // The daily gift is paid and saved when it is picked: a kill during its opening animation loses neither
 // the coins nor the day.
 TEST(WordgameBinary, AKillRightAfterTheDailyGiftIsPickedKeepsIt) {
@@ -128,7 +136,7 @@ TEST(WordgameBinary, AKillRightAfterTheDailyGiftIsPickedKeepsIt) {
                              Quote(data.Path()) + " --today ";
     ASSERT_EQ(Wordgame(game + "20261224", "quit\n").status, 0);
     RunResult killed =
-        Wordgame(game + "20261225", "state\npress gift_box_1\nstate\nwait 86400\n", "timeout -s KILL 3 ");
+        Wordgame(game + "20261225", "state\npress gift_box_1\nstate\n" + LongWait(), "timeout -s KILL 3 ");
     ASSERT_EQ(killed.out.size(), 2u) << killed.err;
     EXPECT_EQ(killed.status, 128 + 9) << "killed, not ended";
     Json offered = Json::parse(killed.out[0]), picked = Json::parse(killed.out[1]);
