@@ -271,6 +271,9 @@ Driver::Outcome Driver::Run(const ScriptCommand& c, std::ostream& out, std::stri
             scene.RunLayout();
             out << GameStateJson::Write(game) << '\n' << std::flush;
             break;
+        case Kind::Layout:
+            out << LayoutJson::Write(scene, game, host.paper) << '\n' << std::flush;
+            break;
         case Kind::Back:
             if (!Back(why)) return fail(why);
             break;

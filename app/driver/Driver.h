@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/driver/LayoutJson.h"
 #include "app/driver/ScriptCommand.h"
 #include "app/scene/GameScene.h"
 #include "engine/Math.h"
@@ -27,6 +28,8 @@ public:
     struct Host {
         std::function<void()> stepFrame;
         std::function<bool(const std::string& file, std::string& error)> screenshot;
+        // The colours under screen rectangles with the texts left out (the layout's papers).
+        LayoutJson::PaperSampler paper;
     };
 
     enum class Outcome { Continue, Quit, Error };

@@ -1,5 +1,6 @@
 #include "app/driver/HeadlessGame.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -29,6 +30,46 @@ void WaitForWordList(Driver& driver, const GameController* gc) {
         driver.StepFrames(1);
         if (!gc->IsWordListLoaded()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+}
+
+// Draws everything but the texts, so that the pixels under a text are what it is written on.
+class TextlessRenderer : public Engine::IRenderer {
+public:
+    explicit TextlessRenderer(Engine::IRenderer& target) : inner(target) {}
+    void BeginFrame(Engine::Color clear) override { inner.BeginFrame(clear); }
+    void DrawGeometry(std::string_view texture, std::span<const Engine::DrawVertex> vertices,
+                      std::span<const int> indices) override {
+        inner.DrawGeometry(texture, vertices, indices);
+    }
+    void DrawText(const Engine::TextDraw&) override {}
+    void PushClip(Engine::Rect screenRect) override { inner.PushClip(screenRect); }
+    void PopClip() override { inner.PopClip(); }
+    void EndFrame() override { inner.EndFrame(); }
+
+private:
+    Engine::IRenderer& inner;
+};
+
+// The mean colour of a rectangle of the canvas, from at most kSamples x kSamples pixels of it.
+Engine::Color MeanColour(const Engine::SoftwareCanvas& canvas, Engine::Rect rect) {
+    constexpr int kSamples = 24;
+    const int x0 = std::clamp(static_cast<int>(rect.xMin()), 0, canvas.Width() - 1);
+    const int y0 = std::clamp(static_cast<int>(rect.yMin()), 0, canvas.Height() - 1);
+    const int x1 = std::clamp(static_cast<int>(rect.xMax()), x0 + 1, canvas.Width());
+    const int y1 = std::clamp(static_cast<int>(rect.yMax()), y0 + 1, canvas.Height());
+    const int stepX = std::max(1, (x1 - x0) / kSamples), stepY = std::max(1, (y1 - y0) / kSamples);
+    float r = 0, g = 0, b = 0;
+    int count = 0;
+    for (int y = y0; y < y1; y += stepY)
+        for (int x = x0; x < x1; x += stepX) {
+            const Engine::Color c = canvas.PixelAt(x, y);
+            r += c.r;
+            g += c.g;
+            b += c.b;
+            ++count;
+        }
+    const auto n = static_cast<float>(std::max(1, count));
+    return {r / n, g / n, b / n, 1};
 }
 
 }  // namespace
@@ -73,13 +114,22 @@ HeadlessGame::HeadlessGame(const Options& options) {
 
     Driver::Host host;
     host.stepFrame = [this] { runner->Step(1); };
-    if (canvas)
+    if (canvas) {
+        host.paper = [this](const std::vector<Engine::Rect>& rects) {
+            TextlessRenderer textless(canvas->Renderer());
+            scene->Draw(textless);
+            std::vector<Engine::Color> colours;
+            colours.reserve(rects.size());
+            for (const Engine::Rect& r : rects) colours.push_back(MeanColour(*canvas, r));
+            return colours;
+        };
         host.screenshot = [this](const std::string& file, std::string& why) {
             Draw();
             if (canvas->SavePng(file)) return true;
             why = "cannot write '" + file + "'";
             return false;
         };
+    }
     driver = std::make_unique<Driver>(*scene, game, host);
     driver->StepFrames(1);  // every component starts
     if (options.waitForWordList) WaitForWordList(*driver, game.gameController);

@@ -86,6 +86,8 @@ const std::vector<ScriptCommand::Spec>& ScriptCommand::Commands() {
         {"resume", Kind::Resume, 0, 0, "no arguments", "resume", "bring it back"},
         {"quit", Kind::Quit, 0, 0, "no arguments", "quit", "end the run (the save file is written)"},
         {"state", Kind::State, 0, 0, "no arguments", "state", "print the game as one line of JSON"},
+        {"layout", Kind::Layout, 0, 0, "no arguments", "layout",
+         "print every element on screen (rect, text, colours, layer) as one line of JSON"},
         {"back", Kind::Back, 0, 0, "no arguments", "back", "press the top bar's back button"},
         {"category", Kind::Category, 2, 2, "a pack and a category, both from 1: category P C", "category P C",
          "tap category C of pack P on the pack list"},
@@ -237,6 +239,7 @@ ScriptCommand::ParseResult ScriptCommand::Parse(const std::string& rawLine, int 
         case Kind::Resume:
         case Kind::Quit:
         case Kind::State:
+        case Kind::Layout:
             break;
     }
     result.command = std::move(cmd);

@@ -30,6 +30,7 @@ struct ScriptCommand {
         Resume,
         Quit,
         State,
+        Layout,
         Screenshot,
         Back,
         Category,

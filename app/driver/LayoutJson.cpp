@@ -1,0 +1,323 @@
+#include "app/driver/LayoutJson.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <unordered_map>
+
+#include "board/WordBoardCell.h"
+#include "engine/AlphaGroup.h"
+#include "engine/Application.h"
+#include "engine/Button.h"
+#include "engine/EventSystem.h"
+#include "engine/Image.h"
+#include "engine/Object.h"
+#include "engine/RectMask.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "framework/Popup.h"
+#include "framework/PopupManager.h"
+#include "framework/Screen.h"
+#include "framework/ScreenManager.h"
+#include "framework/ToggleSlider.h"
+
+namespace ZedovIrod {
+
+namespace {
+
+using Engine::Color;
+using Engine::Object;
+using Engine::Rect;
+using Engine::Vector2;
+using Json = nlohmann::ordered_json;
+
+// Below this, a shape or a text is not seen.
+constexpr float kInvisible = 0.02f;
+
+struct Element {
+    std::string name;
+    std::string kind;
+    Rect rect;
+    std::string text;
+    float fontPx = 0;
+    Color ink;  // straight colour with its alpha, laid over the paper once that is known
+    Rect paperRect;
+    Color paper;
+    size_t shapesUnder = 0;  // how many of the shapes drawn so far lie under it
+    bool interactive = false;
+    std::string layer;
+    const Object* object = nullptr;
+};
+
+// A shape drawn so far, for papers worked out without pixels.
+struct Shape {
+    Rect rect;
+    Color color;
+};
+
+Rect Bounds(const std::array<Vector2, 4>& points) {
+    float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+    for (Vector2 p : points) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+Rect ScreenRectOf(const Engine::RectTransform& rect) {
+    Vector2 world[4];
+    rect.GetWorldCorners(world);
+    std::array<Vector2, 4> screen;
+    for (size_t i = 0; i < 4; ++i) screen[i] = Engine::RectTransform::WorldToScreenPoint(world[i]);
+    return Bounds(screen);
+}
+
+// A local rectangle of an object in screen pixels.
+Rect ScreenRectOf(const Engine::RectTransform& rect, Rect local) {
+    const std::array<Vector2, 4> corners{
+        Vector2{local.xMin(), local.yMin()}, Vector2{local.xMax(), local.yMin()},
+        Vector2{local.xMax(), local.yMax()}, Vector2{local.xMin(), local.yMax()}};
+    std::array<Vector2, 4> screen;
+    for (size_t i = 0; i < 4; ++i)
+        screen[i] = Engine::RectTransform::WorldToScreenPoint(rect.LocalToWorld(corners[i]));
+    return Bounds(screen);
+}
+
+std::optional<Rect> Intersect(Rect a, Rect b) {
+    const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    if (x1 - x0 < 0.5f || y1 - y0 < 0.5f) return std::nullopt;
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+Color Over(Color top, Color under) {
+    const float a = std::clamp(top.a, 0.0f, 1.0f);
+    return {top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a), top.b * a + under.b * (1 - a), 1};
+}
+
+std::string Hex(Color c) {
+    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), "#%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
+    return text.data();
+}
+
+bool Enabled(const Engine::Component* c) {
+    return c && c->Enabled();
+}
+
+// A text's drawn runs in screen pixels, and the largest of their sizes.
+struct TextBox {
+    Rect rect;
+    float fontPx = 0;
+    Color color;
+};
+
+std::optional<TextBox> DrawnText(Engine::Text& text) {
+    if (text.GetText().empty()) return std::nullopt;
+    const auto& runs = text.Runs();
+    if (runs.empty()) return std::nullopt;
+    const Engine::RectTransform& rect = text.GameObject().Rect();
+    Rect local = runs[0].box;
+    const Engine::TextRun* largest = &runs[0];
+    for (const auto& run : runs) {
+        const float x0 = std::min(local.xMin(), run.box.xMin()), y0 = std::min(local.yMin(), run.box.yMin());
+        const float x1 = std::max(local.xMax(), run.box.xMax()), y1 = std::max(local.yMax(), run.box.yMax());
+        local = {x0, y0, x1 - x0, y1 - y0};
+        if (run.fontSize > largest->fontSize) largest = &run;
+    }
+    TextBox box;
+    box.rect = ScreenRectOf(rect, local);
+    // Local units to pixels: the label's own rectangle on screen against its local height.
+    const float localHeight = rect.GetRect().height;
+    const float scale = localHeight > 0 ? ScreenRectOf(rect).height / localHeight : 0;
+    box.fontPx = largest->fontSize * scale;
+    box.color = largest->color * text.Tint();
+    return box;
+}
+
+class Walker {
+public:
+    Walker(const GameScene& game, int width, int height)
+        : window{0, 0, static_cast<float>(width), static_cast<float>(height)} {
+        if (game.screenManager) {
+            currentScreen = game.screenManager->CurrentScreen();
+            layer = game.screenManager->CurrentScreenId();
+            for (Tolvik::Screen* screen : game.screenManager->screens)
+                if (screen) screens[&screen->GameObject()] = screen;
+        }
+        if (game.popupManager)
+            for (const auto& info : game.popupManager->popupInfos)
+                if (info.popup) popups[&info.popup->GameObject()] = info.popupId;
+        if (game.advertLayer) popups[game.advertLayer] = "adverts";
+    }
+
+    void Visit(Object& object, float alpha, Rect clip, const std::string& objectLayer) {
+        if (!object.ActiveSelf()) return;
+        std::string here = objectLayer;
+        if (auto screen = screens.find(&object); screen != screens.end()) {
+            if (screen->second != currentScreen) return;  // another screen, leaving or hidden
+            here = screen->second->Id();
+        }
+        if (auto popup = popups.find(&object); popup != popups.end()) here = popup->second;
+        for (const auto& c : object.Components()) {
+            if (!c->Enabled()) continue;
+            if (auto* group = dynamic_cast<Engine::AlphaGroup*>(c.get())) alpha *= group->Alpha();
+            if (auto* mask = dynamic_cast<Engine::RectMask*>(c.get())) {
+                auto inside = Intersect(clip, mask->ScreenRect());
+                if (!inside) return;
+                clip = *inside;
+            }
+        }
+        if (alpha <= 0.001f) return;
+        Add(object, alpha, clip, here);
+        for (Object* child : object.Children()) Visit(*child, alpha, clip, here);
+    }
+
+    std::vector<Element> elements;
+    std::vector<Shape> shapes;
+    Rect window;
+    std::string layer;  // the top screen's, for what lies over every screen (background, top bar)
+
+private:
+    void Add(Object& object, float alpha, Rect clip, const std::string& here) {
+        auto* button = object.GetComponent<Engine::Button>();
+        auto* toggle = object.GetComponent<Tolvik::ToggleSlider>();
+        auto* cell = object.GetComponent<WordBoardCell>();
+        auto* text = object.GetComponent<Engine::Text>();
+        auto* image = object.GetComponent<Engine::Image>();
+        const Rect rect = ScreenRectOf(object.Rect());
+        auto shown = Intersect(rect, clip);
+        if (!shown) return;
+
+        const size_t before = shapes.size();
+        if (Enabled(image)) {
+            const Color c = image->GetColor() * image->Tint();
+            if (c.a * alpha >= kInvisible) shapes.push_back({*shown, c.WithAlpha(c.a * alpha)});
+        }
+
+        Element e;
+        e.shapesUnder = shapes.size();  // a label lies on its own object's shape
+        e.name = object.Name();
+        e.object = &object;
+        e.layer = here;
+        e.rect = *shown;
+        e.paperRect = *shown;
+        if (Enabled(button) || Enabled(toggle)) {
+            e.kind = "button";
+            e.interactive = Enabled(button) ? button->IsInteractableInHierarchy()
+                                            : Engine::AlphaGroup::InteractableInHierarchy(object);
+            Label(object, alpha, e);
+            if (e.text.empty() && Enabled(image))
+                e.ink = (image->GetColor() * image->Tint()).WithAlpha(alpha);
+        } else if (Enabled(cell)) {
+            e.kind = "cell";
+            Label(object, alpha, e);
+        } else if (Enabled(text)) {
+            auto box = DrawnText(*text);
+            if (!box || box->color.a * alpha < kInvisible) return;
+            auto inside = Intersect(box->rect, clip);
+            if (!inside) return;
+            e.kind = "text";
+            e.rect = *inside;
+            e.paperRect = *inside;
+            e.text = text->GetText();
+            e.fontPx = box->fontPx;
+            e.ink = box->color.WithAlpha(box->color.a * alpha);
+        } else if (Enabled(image)) {
+            const Color c = image->GetColor() * image->Tint();
+            if (c.a * alpha < kInvisible && image->Sprite().empty()) return;
+            const bool fillsWindow = shown->width * shown->height >= 0.9f * window.width * window.height;
+            e.kind = !fillsWindow && object.GetComponentInChildren<Engine::Text>() ? "card" : "image";
+            e.shapesUnder = before;
+            e.ink = c.WithAlpha(c.a * alpha);
+        } else {
+            return;
+        }
+        elements.push_back(std::move(e));
+    }
+
+    // A button's or a cell's text: its first shown label.
+    static void Label(Object& object, float alpha, Element& e) {
+        for (Engine::Text* label : object.GetComponentsInChildren<Engine::Text>()) {
+            if (!label->Enabled() || !label->GameObject().ActiveInHierarchy()) continue;
+            auto box = DrawnText(*label);
+            if (!box) continue;
+            e.text = label->GetText();
+            e.fontPx = box->fontPx;
+            e.ink = box->color.WithAlpha(box->color.a * alpha);
+            e.paperRect = box->rect;
+            return;
+        }
+    }
+
+    std::unordered_map<const Object*, Tolvik::Screen*> screens;
+    std::unordered_map<const Object*, std::string> popups;
+    const Tolvik::Screen* currentScreen = nullptr;
+};
+
+// The colour under a rectangle from the shapes drawn before it (pictures count as their tint).
+Color PaperFromShapes(const std::vector<Shape>& shapes, size_t count, Rect rect) {
+    Color paper = Color::Black();
+    const Vector2 centre = rect.Center();
+    for (size_t i = 0; i < count && i < shapes.size(); ++i)
+        if (shapes[i].rect.Contains(centre)) paper = Over(shapes[i].color, paper);
+    return paper;
+}
+
+Json RectJson(Rect r) {
+    const long x0 = std::lround(r.xMin()), y0 = std::lround(r.yMin());
+    return Json::array({x0, y0, std::lround(r.xMax()) - x0, std::lround(r.yMax()) - y0});
+}
+
+}  // namespace
+
+std::string LayoutJson::Write(Engine::Scene& scene, const GameScene& game, const PaperSampler& paper) {
+    scene.RunLayout();
+    const int width = Engine::Application::ScreenWidth(), height = Engine::Application::ScreenHeight();
+    Walker walker(game, width, height);
+    for (Object* root : scene.Roots()) walker.Visit(*root, 1, walker.window, walker.layer);
+
+    // Interactive: it takes a tap at its middle now, nothing over it catching the tap first.
+    for (Element& e : walker.elements) {
+        if (!e.interactive) continue;
+        const Object* hit = scene.Events().RaycastTop(e.rect.Center());
+        e.interactive = hit && hit->IsChildOf(e.object);
+    }
+
+    std::vector<Rect> rects;
+    rects.reserve(walker.elements.size());
+    for (const Element& e : walker.elements) rects.push_back(e.paperRect);
+    std::vector<Color> papers = paper ? paper(rects) : std::vector<Color>{};
+    for (size_t i = 0; i < walker.elements.size(); ++i) {
+        Element& e = walker.elements[i];
+        e.paper = i < papers.size() ? papers[i] : PaperFromShapes(walker.shapes, e.shapesUnder, e.paperRect);
+    }
+
+    Json elements = Json::array();
+    for (const Element& e : walker.elements) {
+        Json item = Json::object();
+        item["name"] = e.name;
+        item["kind"] = e.kind;
+        item["rect"] = RectJson(e.rect);
+        item["text"] = e.text;
+        item["fontPx"] = std::round(e.fontPx * 10) / 10;
+        item["ink"] = Hex(Over(e.ink, e.paper));
+        item["paper"] = Hex(e.paper);
+        item["interactive"] = e.interactive;
+        item["layer"] = e.layer;
+        elements.push_back(std::move(item));
+    }
+    Json out = Json::object();
+    out["window"] = Json::array({width, height});
+    out["elements"] = std::move(elements);
+    return out.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace ZedovIrod
