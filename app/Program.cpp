@@ -156,9 +156,9 @@ int Program::RunWindow(const CommandLine& options, std::ostream& err) {
     const Theme noticeTheme;
     if (lock.Held()) {
         GameScene game = GameSceneBuilder(scene).Build();
-        auto* starter = game.managers->AddComponent<FirstLevelStarter>();
-        starter->gameController = game.gameController;
-        redrawHost = game.managers;
+        auto* starter = game.managers.root->AddComponent<FirstLevelStarter>();
+        starter->gameController = game.managers.gameController;
+        redrawHost = game.managers.root;
     } else {
         err << "wordgame: " << lock.Error() << '\n';
         redrawHost = AlreadyRunningNotice::Build(scene, noticeTheme);

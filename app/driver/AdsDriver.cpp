@@ -15,7 +15,7 @@ using AdState = AdNetworkHandler::AdState;
 using Sdk = AdSdk::HouseAdSdk;
 
 Json AdsDriver::State(const GameScene& game) {
-    const MobileAdsManager* ads = game.mobileAdsManager;
+    const MobileAdsManager* ads = game.ads.manager;
     Json j = Json::object();
     j["initialized"] = ads && ads->IsInitialized();
     j["removed"] = ads && ads->AdsRemoved();
@@ -24,30 +24,30 @@ Json AdsDriver::State(const GameScene& game) {
     j["banner"] = AdNetworkHandler::AdStateName(ads ? ads->BannerAdState() : AdState::None);
     j["interstitial"] = AdNetworkHandler::AdStateName(ads ? ads->InterstitialAdState() : AdState::None);
     j["reward"] = AdNetworkHandler::AdStateName(ads ? ads->RewardAdState() : AdState::None);
-    const char* onScreen = game.houseAdSdk ? Sdk::OnScreenName(game.houseAdSdk->WhatIsOnScreen()) : nullptr;
+    const char* onScreen = game.ads.sdk ? Sdk::OnScreenName(game.ads.sdk->WhatIsOnScreen()) : nullptr;
     j["onScreen"] = onScreen ? Json(onScreen) : Json(nullptr);
     return j;
 }
 
 bool AdsDriver::RewardButtonVisible(const GameScene& game) {
-    return game.rewardAdButton && game.rewardAdButton->IsVisible() &&
-           game.rewardAdButton->GameObject().ActiveInHierarchy();
+    return game.ads.rewardButton && game.ads.rewardButton->IsVisible() &&
+           game.ads.rewardButton->GameObject().ActiveInHierarchy();
 }
 
 bool AdsDriver::Fill(GameScene& game, const std::string& format, bool on, std::string& error) {
-    if (!game.houseAdSdk) {
+    if (!game.ads.sdk) {
         error = "there is no advert SDK in this scene";
         return false;
     }
     const Sdk::Format f = format == "banner"         ? Sdk::Format::Banner
                           : format == "interstitial" ? Sdk::Format::Interstitial
                                                      : Sdk::Format::Reward;
-    game.houseAdSdk->SetFill(f, on);
+    game.ads.sdk->SetFill(f, on);
     return true;
 }
 
 bool AdsDriver::Close(Driver& driver, GameScene& game, std::string& error) {
-    Sdk* sdk = game.houseAdSdk;
+    Sdk* sdk = game.ads.sdk;
     const Sdk::OnScreen what = sdk ? sdk->WhatIsOnScreen() : Sdk::OnScreen::None;
     if (what != Sdk::OnScreen::Interstitial && what != Sdk::OnScreen::Reward) {
         error = "no full-screen advert is on screen";
@@ -65,11 +65,11 @@ bool AdsDriver::Close(Driver& driver, GameScene& game, std::string& error) {
 }
 
 bool AdsDriver::RemoveAds(GameScene& game, std::string& error) {
-    if (!game.mobileAdsManager) {
+    if (!game.ads.manager) {
         error = "there is no advert manager in this scene";
         return false;
     }
-    game.mobileAdsManager->RemoveAds();
+    game.ads.manager->RemoveAds();
     return true;
 }
 

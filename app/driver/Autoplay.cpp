@@ -22,7 +22,7 @@ constexpr int kCompletionFrames = 180;  // the level-complete popup follows the 
 Autoplay::Result Autoplay::PlayLevel(int number) {
     Result result;
     GameScene& game = driver.Game();
-    GameController* gc = game.gameController;
+    GameController* gc = game.managers.gameController;
     const ActiveLevel* current = gc ? gc->CurrentActiveLevel() : nullptr;
     // Pressing "next" on the previous level may already have started this one.
     if (!current || !current->levelData || current->levelData->GameLevelNumber() != number) {
@@ -65,7 +65,7 @@ Autoplay::Result Autoplay::PlayLevel(int number) {
     for (const WordData& w : data.Words()) result.words += found(w.Word()) ? 1 : 0;
 
     if (result.error.empty()) {
-        auto* popups = game.popupManager;
+        auto* popups = game.managers.popupManager;
         bool shown = driver.StepUntil(
             [&] { return completed && (!popups || popups->IsPopupActive(PopupId::kLevelComplete)); },
             kCompletionFrames);
@@ -80,14 +80,14 @@ Autoplay::Result Autoplay::PlayLevel(int number) {
     Engine::Log::OnMessage().Unsubscribe(token);
 
     // Move on as a player does: the popup's next button, then wait until the popup has gone.
-    if (auto* popup = game.levelCompletePopup; popup && popup->IsShowing()) {
+    if (auto* popup = game.popups.levelCompletePopup; popup && popup->IsShowing()) {
         std::string ignored;
         if (!driver.Press(ButtonName::kNext, ignored)) popup->Hide(true);
         driver.StepUntil([popup] { return !popup->GameObject().ActiveSelf(); }, kCompletionFrames);
     }
     // The rate prompt follows every thirtieth level once the popup has gone: "later", as a player in a
     // hurry would.
-    if (auto* popups = game.popupManager) {
+    if (auto* popups = game.managers.popupManager) {
         driver.StepFrames(2);
         if (popups->IsPopupActive("rate_app")) {
             std::string ignored;

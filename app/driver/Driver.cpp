@@ -53,13 +53,13 @@ bool Driver::StepUntil(const std::function<bool()>& done, int maxFrames) {
 
 void Driver::WaitForWheel() {
     // A scramble in motion ignores the finger; let it settle (it lasts a fraction of a second).
-    LetterWheel* wheel = game.letterWheel;
+    LetterWheel* wheel = game.play.letterWheel;
     if (wheel) StepUntil([wheel] { return !wheel->IsAnimatingLetters(); }, 120);
     scene.RunLayout();
 }
 
 bool Driver::StartLevel(int number, std::string& error) {
-    GameController* gc = game.gameController;
+    GameController* gc = game.managers.gameController;
     if (!gc) {
         error = "there is no game controller";
         return false;
@@ -71,31 +71,32 @@ bool Driver::StartLevel(int number, std::string& error) {
                                       : "there is no level " + std::to_string(number);
         return false;
     }
-    if (game.screenManager && game.screenManager->GetScreenById("game")) game.screenManager->Show("game");
+    if (game.managers.screenManager && game.managers.screenManager->GetScreenById("game"))
+        game.managers.screenManager->Show("game");
     scene.RunLayout();
     return true;
 }
 
 bool Driver::Spell(const std::string& word, std::string& error) {
-    if (!game.letterWheel) {
+    if (!game.play.letterWheel) {
         error = "there is no letter wheel";
         return false;
     }
-    if (!game.gameController || !game.gameController->CurrentActiveLevel()) {
+    if (!game.managers.gameController || !game.managers.gameController->CurrentActiveLevel()) {
         error = "no level has been started";
         return false;
     }
     WaitForWheel();
-    if (game.letterWheel->CurrentState() != LetterWheel::State::Idle) {
+    if (game.play.letterWheel->CurrentState() != LetterWheel::State::Idle) {
         error = "the wheel is already taken by another pointer";
         return false;
     }
     std::vector<Vector2> path;
-    if (!WheelPath::Spell(*game.letterWheel, word, path, error)) return false;
+    if (!WheelPath::Spell(*game.play.letterWheel, word, path, error)) return false;
     auto& events = scene.Events();
     events.PointerDown(kPointerId, path.front());
     for (size_t i = 1; i < path.size(); ++i) events.PointerMove(kPointerId, path[i]);
-    std::string selected = game.letterWheel->GetSelectedWord();
+    std::string selected = game.play.letterWheel->GetSelectedWord();
     events.PointerUp(kPointerId, path.back());
     auto lower = [](std::string s) {
         for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -154,14 +155,15 @@ bool Driver::Press(const std::string& buttonName, std::string& error) {
 }
 
 bool Driver::TapCell(int row, int col, std::string& error) {
-    const ActiveLevel* level = game.gameController ? game.gameController->CurrentActiveLevel() : nullptr;
+    const ActiveLevel* level =
+        game.managers.gameController ? game.managers.gameController->CurrentActiveLevel() : nullptr;
     if (!level || !level->levelData) {
         error = "no level has been started";
         return false;
     }
     Engine::Component* board = level->levelData->LevelType() == LevelData::Type::Grid
-                                   ? static_cast<Engine::Component*>(game.wordBoardGrid)
-                                   : static_cast<Engine::Component*>(game.wordBoardList);
+                                   ? static_cast<Engine::Component*>(game.play.wordBoardGrid)
+                                   : static_cast<Engine::Component*>(game.play.wordBoardList);
     scene.RunLayout();
     if (board)
         for (WordBoardCell* cell : board->GameObject().GetComponentsInChildren<WordBoardCell>())
@@ -195,7 +197,7 @@ Driver::Outcome Driver::Run(const ScriptCommand& c, std::ostream& out, std::stri
             if (!StartLevel(static_cast<int>(c.numbers[0]), why)) return fail(why);
             break;
         case Kind::Daily:
-            if (!game.dailyPuzzleManager || !game.dailyPuzzleManager->StartTodaysPuzzle())
+            if (!game.daily.puzzleManager || !game.daily.puzzleManager->StartTodaysPuzzle())
                 return fail("there is no daily puzzle to start (see the log)");
             scene.RunLayout();
             break;
@@ -206,12 +208,13 @@ Driver::Outcome Driver::Run(const ScriptCommand& c, std::ostream& out, std::stri
             WaitForWheel();
             // The same checks as spell: every letter must be there to type.
             std::vector<const LetterUI*> letters;
-            if (!game.letterWheel) return fail("there is no letter wheel");
-            if (!game.gameController || !game.gameController->CurrentActiveLevel())
+            if (!game.play.letterWheel) return fail("there is no letter wheel");
+            if (!game.managers.gameController || !game.managers.gameController->CurrentActiveLevel())
                 return fail("no level has been started");
-            if (!WheelPath::PickLetters(*game.letterWheel, c.text, letters, why)) return fail(why);
+            if (!WheelPath::PickLetters(*game.play.letterWheel, c.text, letters, why)) return fail(why);
             std::string blocker;
-            if (!WheelPath::ReachesWheel(*game.letterWheel, WheelPath::ScreenPoint(*letters[0]), blocker))
+            if (!WheelPath::ReachesWheel(*game.play.letterWheel, WheelPath::ScreenPoint(*letters[0]),
+                                         blocker))
                 return fail("the wheel is covered by '" + blocker + "'");
             Type(c.text);
             break;

@@ -27,7 +27,8 @@ Engine::Vector2 ScreenCentre(const Engine::Object& object) {
 }
 
 bool OnScreen(const std::string& wanted, const GameScene& game, std::string& error) {
-    const std::string current = game.screenManager ? game.screenManager->CurrentScreenId() : std::string();
+    const std::string current =
+        game.managers.screenManager ? game.managers.screenManager->CurrentScreenId() : std::string();
     if (current == wanted) return true;
     error = "the " + wanted + " screen is not shown (the screen is '" + current + "')";
     return false;
@@ -41,7 +42,7 @@ void Driver::SettleScreens() {
 }
 
 bool Driver::Back(std::string& error) {
-    Engine::Button* button = game.backButton;
+    Engine::Button* button = game.canvas.backButton;
     if (!button || !button->IsInteractableInHierarchy()) {
         error = "the back button is not shown here";
         return false;
@@ -73,7 +74,7 @@ bool Driver::TapListEntry(Engine::Object& entry, const std::string& what, std::s
 
 bool Driver::TapCategory(int pack, int category, std::string& error) {
     if (!OnScreen("pack", game, error)) return false;
-    GameController* gc = game.gameController;
+    GameController* gc = game.managers.gameController;
     auto& packs = gc->PackInfos();
     if (pack < 1 || static_cast<size_t>(pack) > packs.size()) {
         error = "there is no pack " + std::to_string(pack);
@@ -85,7 +86,7 @@ bool Driver::TapCategory(int pack, int category, std::string& error) {
         return false;
     }
     const CategoryInfo* wanted = &packInfo.categoryInfos[static_cast<size_t>(category - 1)];
-    for (CategoryItemUI* item : game.packListContent->GetComponentsInChildren<CategoryItemUI>())
+    for (CategoryItemUI* item : game.lists.packListContent->GetComponentsInChildren<CategoryItemUI>())
         if (item->Category() == wanted)
             return TapListEntry(item->GameObject(),
                                 "category " + std::to_string(pack) + " " + std::to_string(category), error);
@@ -95,7 +96,7 @@ bool Driver::TapCategory(int pack, int category, std::string& error) {
 
 bool Driver::TapLevel(int number, std::string& error) {
     if (!OnScreen("level", game, error)) return false;
-    for (LevelItemUI* item : game.levelListContent->GetComponentsInChildren<LevelItemUI>())
+    for (LevelItemUI* item : game.lists.levelListContent->GetComponentsInChildren<LevelItemUI>())
         if (item->GameLevelNumber() == number)
             return TapListEntry(item->GameObject(), "level " + std::to_string(number), error);
     error = "level " + std::to_string(number) + " is not in this level list";
@@ -103,9 +104,10 @@ bool Driver::TapLevel(int number, std::string& error) {
 }
 
 bool Driver::Scroll(float steps, std::string& error) {
-    const std::string current = game.screenManager ? game.screenManager->CurrentScreenId() : std::string();
-    Engine::Object* content = current == "pack"    ? game.packListContent
-                              : current == "level" ? game.levelListContent
+    const std::string current =
+        game.managers.screenManager ? game.managers.screenManager->CurrentScreenId() : std::string();
+    Engine::Object* content = current == "pack"    ? game.lists.packListContent
+                              : current == "level" ? game.lists.levelListContent
                                                    : nullptr;
     if (!content || !content->Parent()) {
         error = "there is no list on the '" + current + "' screen";

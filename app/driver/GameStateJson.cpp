@@ -61,8 +61,8 @@ Json LevelJson(const GameScene& scene, const ActiveLevel& level) {
     j["type"] = data.LevelType() == LevelData::Type::Grid ? "grid" : "list";
     j["letters"] = data.Letters();
     std::string wheel;
-    if (scene.letterWheel)
-        for (const LetterUI* letter : WheelPath::SlotOrder(*scene.letterWheel))
+    if (scene.play.letterWheel)
+        for (const LetterUI* letter : WheelPath::SlotOrder(*scene.play.letterWheel))
             if (letter->letterText) wheel += letter->letterText->GetText();
     j["wheel"] = wheel;
     Json words = Json::array();
@@ -92,35 +92,37 @@ Json LevelJson(const GameScene& scene, const ActiveLevel& level) {
 
 std::string GameStateJson::Write(const GameScene& scene) {
     Json j = Json::object();
-    j["screen"] = scene.screenManager ? scene.screenManager->CurrentScreenId() : std::string();
-    j["popups"] = scene.popupManager ? Json(scene.popupManager->ActivePopupIds()) : Json::array();
-    const GameController* gc = scene.gameController;
+    j["screen"] =
+        scene.managers.screenManager ? scene.managers.screenManager->CurrentScreenId() : std::string();
+    j["popups"] =
+        scene.managers.popupManager ? Json(scene.managers.popupManager->ActivePopupIds()) : Json::array();
+    const GameController* gc = scene.managers.gameController;
     j["coins"] = gc ? gc->Coins() : 0;
     j["gamePoints"] = gc ? gc->GamePoints() : 0;
     j["lastCompletedLevelNumber"] = gc ? gc->LastCompletedLevelNumber() : 0;
     j["selectingHint"] = gc ? gc->PlayerSelectingHint() : false;
     std::string pill;
-    if (scene.selectedLetters && scene.selectedLetters->selectedLettersText)
-        pill = scene.selectedLetters->selectedLettersText->GetText();
+    if (scene.play.selectedLetters && scene.play.selectedLetters->selectedLettersText)
+        pill = scene.play.selectedLetters->selectedLettersText->GetText();
     j["selectedLetters"] = pill;
     const bool mouse =
-        scene.pointerWording && scene.pointerWording->Current() == PointerWording::Pointer::Mouse;
+        scene.play.pointerWording && scene.play.pointerWording->Current() == PointerWording::Pointer::Mouse;
     j["pointer"] = mouse ? "mouse" : "touch";
     std::string hovered;
     for (const Engine::Button* b :
-         scene.canvas ? scene.canvas->GetScene().ActiveButtons() : std::vector<Engine::Button*>{})
+         scene.canvas.root ? scene.canvas.root->GetScene().ActiveButtons() : std::vector<Engine::Button*>{})
         if (b->IsHovered() && b->IsInteractableInHierarchy()) hovered = b->GameObject().Name();
     j["hoveredButton"] = hovered;
     const ActiveLevel* level = gc ? gc->CurrentActiveLevel() : nullptr;
     j["level"] = level && level->levelData ? LevelJson(scene, *level) : Json(nullptr);
     Json gift = Json::object();
-    const DailyGiftManager* giftManager = scene.dailyGiftManager;
+    const DailyGiftManager* giftManager = scene.daily.giftManager;
     gift["timestamp"] = giftManager ? giftManager->LastGiftTimestamp() : std::string();
     gift["due"] = giftManager ? giftManager->CheckTimestamp() : false;
     j["dailyGift"] = gift;
     Json daily = Json::object();
     const Tolvik::UtcDate today = Tolvik::UtcClock::Today();
-    const DailyPuzzleManager* puzzles = scene.dailyPuzzleManager;
+    const DailyPuzzleManager* puzzles = scene.daily.puzzleManager;
     daily["date"] = today.Format();
     daily["streak"] = puzzles ? puzzles->Streak().StreakOn(today) : 0;
     daily["best"] = puzzles ? puzzles->Streak().Best() : 0;

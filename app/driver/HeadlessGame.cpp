@@ -132,7 +132,7 @@ HeadlessGame::HeadlessGame(const Options& options) {
     }
     driver = std::make_unique<Driver>(*scene, game, host);
     driver->StepFrames(1);  // every component starts
-    if (options.waitForWordList) WaitForWordList(*driver, game.gameController);
+    if (options.waitForWordList) WaitForWordList(*driver, game.managers.gameController);
 }
 
 HeadlessGame::~HeadlessGame() {

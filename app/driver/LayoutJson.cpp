@@ -146,16 +146,16 @@ class Walker {
 public:
     Walker(const GameScene& game, int width, int height)
         : window{0, 0, static_cast<float>(width), static_cast<float>(height)} {
-        if (game.screenManager) {
-            currentScreen = game.screenManager->CurrentScreen();
-            layer = game.screenManager->CurrentScreenId();
-            for (Tolvik::Screen* screen : game.screenManager->screens)
+        if (game.managers.screenManager) {
+            currentScreen = game.managers.screenManager->CurrentScreen();
+            layer = game.managers.screenManager->CurrentScreenId();
+            for (Tolvik::Screen* screen : game.managers.screenManager->screens)
                 if (screen) screens[&screen->GameObject()] = screen;
         }
-        if (game.popupManager)
-            for (const auto& info : game.popupManager->popupInfos)
+        if (game.managers.popupManager)
+            for (const auto& info : game.managers.popupManager->popupInfos)
                 if (info.popup) popups[&info.popup->GameObject()] = info.popupId;
-        if (game.advertLayer) popups[game.advertLayer] = "adverts";
+        if (game.ads.layer) popups[game.ads.layer] = "adverts";
     }
 
     void Visit(Object& object, float alpha, Rect clip, const std::string& objectLayer) {

@@ -51,8 +51,8 @@ const char* StateName(CategoryItemUI::State state) {
 
 Json Packs(const GameScene& scene) {
     Json packs = Json::array();
-    if (!scene.packListContent) return packs;
-    for (Engine::Object* child : scene.packListContent->Children()) {
+    if (!scene.lists.packListContent) return packs;
+    for (Engine::Object* child : scene.lists.packListContent->Children()) {
         auto* pack = child->GetComponent<PackItemUI>();
         if (!pack || !child->ActiveSelf()) continue;
         Json entry = Json::object();
@@ -76,8 +76,8 @@ Json Packs(const GameScene& scene) {
 
 Json Levels(const GameScene& scene) {
     Json levels = Json::array();
-    if (!scene.levelListContent) return levels;
-    for (Engine::Object* child : scene.levelListContent->Children()) {
+    if (!scene.lists.levelListContent) return levels;
+    for (Engine::Object* child : scene.lists.levelListContent->Children()) {
         auto* level = child->GetComponent<LevelItemUI>();
         if (!level || !child->ActiveSelf()) continue;
         Json item = Json::object();
@@ -93,9 +93,9 @@ Json Levels(const GameScene& scene) {
 }
 
 Json TopPopup(const GameScene& scene) {
-    if (!scene.popupManager || scene.popupManager->ActivePopups().empty()) return nullptr;
-    const Tolvik::Popup* popup = scene.popupManager->ActivePopups().back();
-    const std::vector<std::string> ids = scene.popupManager->ActivePopupIds();
+    if (!scene.managers.popupManager || scene.managers.popupManager->ActivePopups().empty()) return nullptr;
+    const Tolvik::Popup* popup = scene.managers.popupManager->ActivePopups().back();
+    const std::vector<std::string> ids = scene.managers.popupManager->ActivePopupIds();
     Json j = Json::object();
     j["id"] = ids.back();
     j["texts"] = VisibleTexts(popup->GameObject(), "icons");
@@ -123,32 +123,35 @@ std::vector<std::string> VisibleTexts(const Engine::Object& root, const std::str
 }
 
 void Append(const GameScene& scene, Json& state) {
-    const std::string screen = scene.screenManager ? scene.screenManager->CurrentScreenId() : std::string();
-    state["backStack"] = scene.screenManager ? Json(scene.screenManager->BackStack()) : Json::array();
+    const std::string screen =
+        scene.managers.screenManager ? scene.managers.screenManager->CurrentScreenId() : std::string();
+    state["backStack"] =
+        scene.managers.screenManager ? Json(scene.managers.screenManager->BackStack()) : Json::array();
     Json topBar = Json::object();
     bool back = false;
-    if (scene.backButton)
-        if (auto* group = scene.backButton->GameObject().GetComponent<Engine::AlphaGroup>())
+    if (scene.canvas.backButton)
+        if (auto* group = scene.canvas.backButton->GameObject().GetComponent<Engine::AlphaGroup>())
             back = group->Interactable();
     topBar["back"] = back;
-    topBar["pack"] = TopBarText(scene.topBarPackText);
-    topBar["category"] = TopBarText(scene.topBarCategoryText);
-    topBar["level"] = TopBarText(scene.levelTitle);
+    topBar["pack"] = TopBarText(scene.canvas.topBarPackText);
+    topBar["category"] = TopBarText(scene.canvas.topBarCategoryText);
+    topBar["level"] = TopBarText(scene.play.levelTitle);
     state["topBar"] = topBar;
-    const bool playShown = scene.playButton && scene.playButton->GameObject().ActiveSelf();
+    const bool playShown = scene.home.playButton && scene.home.playButton->GameObject().ActiveSelf();
     state["playButton"] =
-        playShown && scene.playButtonText ? Json(scene.playButtonText->GetText()) : Json(nullptr);
+        playShown && scene.home.playButtonText ? Json(scene.home.playButtonText->GetText()) : Json(nullptr);
     if (screen == "pack") state["packs"] = Packs(scene);
     if (screen == "level") state["levels"] = Levels(scene);
     state["popup"] = TopPopup(scene);
     Json sound = Json::object();
-    sound["music"] = scene.soundManager ? scene.soundManager->IsMusicOn() : false;
-    sound["effects"] = scene.soundManager ? scene.soundManager->IsSoundEffectsOn() : false;
+    sound["music"] = scene.managers.soundManager ? scene.managers.soundManager->IsMusicOn() : false;
+    sound["effects"] = scene.managers.soundManager ? scene.managers.soundManager->IsSoundEffectsOn() : false;
     state["sound"] = sound;
     const std::string& url = Engine::Application::LastOpenedURL();
     state["openedUrl"] = url.empty() ? Json(nullptr) : Json(url);
-    const bool noticeShown = scene.noticeText && scene.noticeText->GameObject().ActiveInHierarchy();
-    state["notice"] = noticeShown ? Json(scene.noticeText->GetText()) : Json(nullptr);
+    const bool noticeShown =
+        scene.canvas.noticeText && scene.canvas.noticeText->GameObject().ActiveInHierarchy();
+    state["notice"] = noticeShown ? Json(scene.canvas.noticeText->GetText()) : Json(nullptr);
 }
 
 }  // namespace ZedovIrod::ScreensStateJson

@@ -6,7 +6,6 @@
 #include "ads/MobileAdsSettings.h"
 #include "ads/sdk/HouseAdSdk.h"
 #include "app/scene/ButtonNames.h"
-#include "app/scene/GameSceneBuilder.h"
 #include "engine/Log.h"
 #include "framework/Popup.h"
 #include "framework/Screen.h"
@@ -27,8 +26,8 @@ namespace {
 const char* const kFilm = "\xef\x80\x88";  // the icon font's film strip
 }
 
-AdsSceneBuilder::AdsSceneBuilder(GameSceneBuilder& sceneBuilder, GameScene& scene)
-    : builder(sceneBuilder), game(scene), kit(builder.Kit()), theme(builder.Kit().GetTheme()) {}
+AdsSceneBuilder::AdsSceneBuilder(AreaKit& areaKit, GameScene& scene)
+    : areas(areaKit), kit(areaKit.Kit()), theme(areaKit.GetTheme()), game(scene) {}
 
 void AdsSceneBuilder::LoadSettings(const std::string& contentDir, const std::string& file, bool noAds) {
     const std::string path =
@@ -65,14 +64,14 @@ void AdsSceneBuilder::BuildRewardButton(Object* screen) {
     Object* icon = kit.Node(pill, "icon", {1, 0.5f}, {80, 80}, {-14, 0});
     kit.AddText(icon, kFilm, theme.iconFont, 48, theme.costText);
 
-    game.rewardAdButton = pill->AddComponent<RewardAdButton>();
-    game.rewardAdButton->button = button;
-    game.rewardAdButton->coinsToReward = kCoinsToReward;
-    game.rewardAdButton->testMode = false;  // a development setting; never in the shipped scene
+    game.ads.rewardButton = pill->AddComponent<RewardAdButton>();
+    game.ads.rewardButton->button = button;
+    game.ads.rewardButton->coinsToReward = kCoinsToReward;
+    game.ads.rewardButton->testMode = false;  // a development setting; never in the shipped scene
 }
 
 Tolvik::Popup* AdsSceneBuilder::BuildConsentPopup() {
-    auto card = builder.BuildPopupCard("consent_popup", {900, 1120}, "Your Privacy");
+    auto card = areas.BuildPopupCard("consent_popup", {900, 1120}, "Your Privacy");
     Object* message = kit.Node(card.panel, "message", {0.5f, 1}, {780, 420}, {0, -230});
     auto* text =
         kit.AddText(message,
@@ -82,9 +81,9 @@ Tolvik::Popup* AdsSceneBuilder::BuildConsentPopup() {
     text->SetWrap(true);
     text->SetLineSpacing(1.1f);
     auto* personalised =
-        builder.BuildPopupButton(card.panel, ButtonName::kConsentPersonalized, "YES, PERSONALISE");
+        areas.BuildPopupButton(card.panel, ButtonName::kConsentPersonalized, "YES, PERSONALISE");
     personalised->GameObject().Rect().SetAnchoredPosition({0, 70 + theme.popupButtonHeight + 36});
-    auto* plain = builder.BuildPopupButton(card.panel, ButtonName::kConsentNonPersonalized, "NO, THANK YOU");
+    auto* plain = areas.BuildPopupButton(card.panel, ButtonName::kConsentNonPersonalized, "NO, THANK YOU");
     personalised->GameObject().Rect().SetSizeDelta({700, theme.popupButtonHeight});
     plain->GameObject().Rect().SetSizeDelta({700, theme.popupButtonHeight});
     if (Image* face = plain->GetComponent<Image>()) face->SetColor(theme.popupMutedText);
@@ -98,34 +97,34 @@ Tolvik::Popup* AdsSceneBuilder::BuildConsentPopup() {
         popup->Hide(false);
         if (auto* ads = MobileAdsManager::Instance()) ads->SetConsentStatus(0);
     });
-    builder.FinishPopup(popup, card);
+    areas.FinishPopup(popup, card);
     popup->canAndroidBackClosePopup = false;  // a question that wants an answer
-    game.consentPopup = popup;
+    game.ads.consentPopup = popup;
     return popup;
 }
 
 RewardAdGrantedPopup* AdsSceneBuilder::BuildRewardPopup() {
-    auto card = builder.BuildPopupCard("reward_popup", {820, 820}, "Reward!");
+    auto card = areas.BuildPopupCard("reward_popup", {820, 820}, "Reward!");
     Object* coin = kit.Coin(card.panel, "coin_marker", 190, {0.5f, 0.5f}, {-110, 30});
     coin->Rect().SetPivot({0.5f, 0.5f});
     Object* amount = kit.Node(card.panel, "coins_rewarded", {0.5f, 0.5f}, {300, 160}, {120, 30});
     auto* amountText = kit.AddText(amount, "x 25", theme.boldFont, 96, theme.popupTitle);
     Object* note = kit.Node(card.panel, "note", {0.5f, 0.5f}, {700, 70}, {0, -120});
     kit.AddText(note, "Thanks for watching!", theme.regularFont, 42, theme.popupMutedText);
-    auto* claim = builder.BuildPopupButton(card.panel, ButtonName::kRewardClaim, "CLAIM");
+    auto* claim = areas.BuildPopupButton(card.panel, ButtonName::kRewardClaim, "CLAIM");
 
     auto* popup = card.root->AddComponent<RewardAdGrantedPopup>();
     popup->coinsRewardedText = amountText;
     popup->coinMarker = &coin->Rect();
     claim->OnClick.Subscribe([popup] { popup->OnClaimButtonClicked(); });
-    builder.FinishPopup(popup, card);
-    game.rewardPopup = popup;
+    areas.FinishPopup(popup, card);
+    game.ads.rewardPopup = popup;
     return popup;
 }
 
 void AdsSceneBuilder::BuildAdvertLayer() {
-    game.advertLayer = kit.FillNode(game.canvas, "advert_layer");
-    auto* sdk = game.advertLayer->AddComponent<AdSdk::HouseAdSdk>();
+    game.ads.layer = kit.FillNode(game.canvas.root, "advert_layer");
+    auto* sdk = game.ads.layer->AddComponent<AdSdk::HouseAdSdk>();
     const MobileAdsSettings& settings = *MobileAdsSettings::Instance();
     sdk->SetFill(AdSdk::HouseAdSdk::Format::Banner, settings.houseAds.fillBanner);
     sdk->SetFill(AdSdk::HouseAdSdk::Format::Interstitial, settings.houseAds.fillInterstitial);
@@ -136,7 +135,7 @@ void AdsSceneBuilder::BuildAdvertLayer() {
     sdk->look.titleFont = theme.boldFont;
     sdk->look.textFont = theme.regularFont;
     sdk->look.iconFont = theme.iconFont;
-    sdk->overlay = game.advertLayer;
+    sdk->overlay = game.ads.layer;
     // House adverts show the packs ahead of the player, one after another.
     sdk->creativeFor = [](int n) {
         AdSdk::HouseAdSdk::Creative creative;
@@ -159,19 +158,18 @@ void AdsSceneBuilder::BuildAdvertLayer() {
         creative.colour = Color(pack.color.r * 0.55f, pack.color.g * 0.55f, pack.color.b * 0.7f, 1);
         return creative;
     };
-    game.houseAdSdk = sdk;
+    game.ads.sdk = sdk;
 }
 
 MobileAdsManager* AdsSceneBuilder::BuildAdsManager(Object* managers) {
-    auto* manager = game.managers->GetScene()
-                        .CreateObject("mobile_ads_manager", managers)
-                        ->AddComponent<MobileAdsManager>();
+    auto* manager =
+        kit.GetScene().CreateObject("mobile_ads_manager", managers)->AddComponent<MobileAdsManager>();
     manager->retryLoadIfFailed = true;
     manager->retryWaitTime = 3;
     manager->showConsentPopup = true;
     manager->consentPopupId = PopupId::kConsent;
-    manager->sdk = game.houseAdSdk;
-    game.mobileAdsManager = manager;
+    manager->sdk = game.ads.sdk;
+    game.ads.manager = manager;
     return manager;
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 // Builds the adverts into the game scene: our advert SDK with its layer over everything, the consent
 // popup "consent", the reward popup "reward_ad_granted", the reward button under the coin counter, and
-// the advert manager with its scene settings. Called by GameSceneBuilder at the step each part belongs
-// to; the settings (ads.json, --ads, --no-ads) are read before the scene is built (LoadSettings).
+// the advert manager with its scene settings. GameSceneBuilder runs each step where its part belongs; the
+// settings (ads.json, --ads, --no-ads) are read before the scene is built (LoadSettings).
 #include <string>
 
+#include "app/scene/AreaKit.h"
 #include "app/scene/GameScene.h"
-#include "app/scene/UiKit.h"
 
 namespace ZedovIrod {
 
-class GameSceneBuilder;
 class MobileAdsManager;
 class RewardAdGrantedPopup;
 
@@ -18,7 +17,7 @@ class AdsSceneBuilder {
 public:
     static constexpr int kCoinsToReward = 25;
 
-    AdsSceneBuilder(GameSceneBuilder& builder, GameScene& game);
+    AdsSceneBuilder(AreaKit& areaKit, GameScene& scene);
 
     // Reads the advert settings: `file` when given, else ads.json in the content folder. A missing or
     // bad file logs one line and leaves adverts off; `noAds` turns the master switch off.
@@ -34,11 +33,13 @@ public:
     void BuildAdvertLayer();
     MobileAdsManager* BuildAdsManager(Engine::Object* managers);
 
+    const AdsArea& Result() const { return game.ads; }
+
 private:
-    GameSceneBuilder& builder;
-    GameScene& game;
+    AreaKit& areas;
     UiKit& kit;
     const Theme& theme;
+    GameScene& game;
 };
 
 }  // namespace ZedovIrod

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/scene/ButtonNames.h"
-#include "app/scene/GameSceneBuilder.h"
+#include "app/scene/HomeSceneBuilder.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -51,11 +51,11 @@ Engine::AnimationCurve PresentCurve() {
 
 }  // namespace
 
-DailySceneBuilder::DailySceneBuilder(GameSceneBuilder& sceneBuilder, GameScene& scene)
-    : builder(sceneBuilder), game(scene), kit(sceneBuilder.Kit()), theme(sceneBuilder.Kit().GetTheme()) {}
+DailySceneBuilder::DailySceneBuilder(AreaKit& areaKit, GameScene& scene)
+    : areas(areaKit), kit(areaKit.Kit()), theme(areaKit.GetTheme()), game(scene) {}
 
 DailyGiftPopup* DailySceneBuilder::BuildGiftPopup() {
-    GameSceneBuilder::PopupCard card = builder.BuildPopupCard("daily_gift_popup", {960, 1240}, "DAILY GIFT");
+    PopupCard card = areas.BuildPopupCard("daily_gift_popup", {960, 1240}, "DAILY GIFT");
     Object* subtitle = kit.Node(card.panel, "subtitle", {0.5f, 1}, {820, 70}, {0, -200});
     kit.AddText(subtitle, "Pick a box to open today's gift", theme.regularFont, 44, theme.popupMutedText)
         ->SetBestFit(true, 26);
@@ -129,28 +129,25 @@ DailyGiftPopup* DailySceneBuilder::BuildGiftPopup() {
     close->OnClick.Subscribe([popup] {
         if (!popup->IsOpening()) popup->Hide(true);
     });
-    builder.FinishPopup(popup, card);
+    areas.FinishPopup(popup, card);
+    game.daily.giftPopup = popup;
     return popup;
 }
 
-DailyGiftManager* DailySceneBuilder::BuildGiftManager(Object* managers) {
-    Object* object = kit.GetScene().CreateObject("daily_gift_manager", managers);
-    auto* manager = object->AddComponent<DailyGiftManager>();
-    manager->giftInfos = {
+void DailySceneBuilder::BuildManagers(Object* managers) {
+    Object* gifts = kit.GetScene().CreateObject("daily_gift_manager", managers);
+    game.daily.giftManager = gifts->AddComponent<DailyGiftManager>();
+    game.daily.giftManager->giftInfos = {
         {"coin", 25, "Gifts/coin.png"},
         {"coin1", 50, "Gifts/coin1.png"},
         {"coin2", 100, "Gifts/coin2.png"},
     };
-    GameController* controller = game.gameController;
-    manager->giveCoins = [controller](int amount) {
-        if (controller) controller->GiveCoins(amount, GameController::Multiplier::NotApplied);
-    };
-    manager->coinBalance = [controller] { return controller ? controller->Coins() : 0; };
-    return manager;
+    Object* puzzles = kit.GetScene().CreateObject("daily_puzzle_manager", managers);
+    game.daily.puzzleManager = puzzles->AddComponent<DailyPuzzleManager>();
 }
 
-Engine::Button* DailySceneBuilder::BuildDailyButton() {
-    Engine::Button* button = builder.AddHomeButton(ButtonName::kDaily, "DAILY PUZZLE", "\xef\x84\xb3", false);
+Engine::Button* DailySceneBuilder::BuildButton(HomeSceneBuilder& home) {
+    Engine::Button* button = home.AddHomeButton(ButtonName::kDaily, "DAILY PUZZLE", "\xef\x84\xb3", false);
     Object* object = &button->GameObject();
     // Two lines: the caption, and under it the day and the streak.
     Object* caption = object->Find("caption");
@@ -162,19 +159,25 @@ Engine::Button* DailySceneBuilder::BuildDailyButton() {
     auto* label = object->AddComponent<DailyButton>();
     label->titleText = titleText;
     label->detailText = detailText;
+    game.daily.button = button;
     return button;
 }
 
-DailyPuzzleManager* DailySceneBuilder::BuildPuzzleManager(Object* managers) {
-    Object* object = kit.GetScene().CreateObject("daily_puzzle_manager", managers);
-    auto* manager = object->AddComponent<DailyPuzzleManager>();
-    if (game.dailyButton) {
-        if (auto* label = game.dailyButton->GameObject().GetComponent<DailyButton>())
+void DailySceneBuilder::Wire(const ManagerParts& managers) {
+    GameController* controller = managers.gameController;
+    game.daily.giftManager->giveCoins = [controller](int amount) {
+        if (controller) controller->GiveCoins(amount, GameController::Multiplier::NotApplied);
+    };
+    game.daily.giftManager->coinBalance = [controller] { return controller ? controller->Coins() : 0; };
+
+    DailyPuzzleManager* manager = game.daily.puzzleManager;
+    if (game.daily.button) {
+        if (auto* label = game.daily.button->GameObject().GetComponent<DailyButton>())
             label->puzzles = manager;
-        game.dailyButton->OnClick.Subscribe([manager] { manager->StartTodaysPuzzle(); });
+        game.daily.button->OnClick.Subscribe([manager] { manager->StartTodaysPuzzle(); });
     }
     // The level-complete popup tells the day's streak and prize on its category line.
-    LevelCompletePopup* popup = game.levelCompletePopup;
+    LevelCompletePopup* popup = game.popups.levelCompletePopup;
     manager->OnDailyCompleted.Subscribe([popup](const DailyStreak::Outcome& outcome, int before, int after) {
         Engine::Text* line = popup ? popup->categoryText : nullptr;
         if (!line) return;
@@ -187,7 +190,6 @@ DailyPuzzleManager* DailySceneBuilder::BuildPuzzleManager(Object* managers) {
             if (auto* coins = CoinController::Instance())
                 coins->AnimateCoins(before, after, std::vector<Engine::RectTransform*>(5, &line->Rect()));
     });
-    return manager;
 }
 
 }  // namespace ZedovIrod

@@ -1,6 +1,6 @@
 #pragma once
-// Pointers into the built game scene: what the executable, the driver and the keyboard reach.
-// The scene owns everything; these are plain non-owning pointers.
+// Pointers into the built game scene, grouped by the area that built them: what the executable, the
+// driver and the tests reach. The scene owns everything; these are plain non-owning pointers.
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,57 +59,61 @@ class WordBoardCell;
 class WordBoardGrid;
 class WordBoardList;
 
-struct GameScene {
-    Engine::Object* canvas = nullptr;
-    Engine::Object* managers = nullptr;
-    Engine::Object* templates = nullptr;  // inactive: the originals the pools clone
-    Engine::Object* popupLayer = nullptr;
+// The canvas with its layers, the background under every screen, the top bar over them, the notice, and
+// the templates the pools clone (CanvasSceneBuilder).
+struct CanvasArea {
+    Engine::Object* root = nullptr;
+    Engine::Object* templates = nullptr;    // inactive: the originals the pools clone
     Engine::Object* coinLayer = nullptr;    // coins in flight: over the screens, under the popups
     Engine::Object* flyingLayer = nullptr;  // coins and letters in flight, above everything
     Engine::Object* topBar = nullptr;       // over every screen: the back button, pack and category
     Engine::Object* noticeLayer = nullptr;  // short notices, over the popups
-
-    // Managers.
-    Tolvik::SaveManager* saveManager = nullptr;
-    Tolvik::SoundManager* soundManager = nullptr;
-    Tolvik::PopupManager* popupManager = nullptr;
-    Tolvik::ScreenManager* screenManager = nullptr;
-    GameController* gameController = nullptr;
-    UIController* uiController = nullptr;
-    CoinController* coinController = nullptr;
-    DailyGiftManager* dailyGiftManager = nullptr;
-    MobileAdsManager* mobileAdsManager = nullptr;
-    AdSdk::HouseAdSdk* houseAdSdk = nullptr;  // our advert SDK, drawing on advertLayer
-    Engine::Object* advertLayer = nullptr;    // over everything, the popups included
-    RewardAdButton* rewardAdButton = nullptr;
-    DailyPuzzleManager* dailyPuzzleManager = nullptr;
-    Engine::Button* dailyButton = nullptr;
-
-    // The background under every screen, and the shared top bar.
     Engine::Image* background = nullptr;
     Engine::Button* backButton = nullptr;
     Engine::Text* topBarPackText = nullptr;
     Engine::Text* topBarCategoryText = nullptr;
     Engine::Text* noticeText = nullptr;
+    Engine::Object* coinTemplate = nullptr;
+};
 
-    // Home.
-    Tolvik::Screen* homeScreen = nullptr;
+// The managers every area is wired to (GameSceneBuilder::BuildManagers).
+struct ManagerParts {
+    Engine::Object* root = nullptr;
+    Tolvik::SaveManager* saveManager = nullptr;
+    Tolvik::SoundManager* soundManager = nullptr;
+    Tolvik::PopupManager* popupManager = nullptr;
+    Tolvik::ScreenManager* screenManager = nullptr;
+    UIController* uiController = nullptr;
+    GameController* gameController = nullptr;
+};
+
+// The home screen (HomeSceneBuilder).
+struct HomeArea {
+    Tolvik::Screen* screen = nullptr;
     Engine::Text* gamePointsText = nullptr;
-    Engine::Object* homeButtonColumn = nullptr;  // the home screen's buttons, top to bottom
+    Engine::Object* buttonColumn = nullptr;  // the home screen's buttons, top to bottom
     Engine::Button* playButton = nullptr;
     Engine::Text* playButtonText = nullptr;
     Engine::Button* levelsButton = nullptr;
     Engine::Button* settingsButton = nullptr;
+};
 
-    // The pack list and the level list.
+// The pack list and the level list, with the templates of their entries (ListsSceneBuilder).
+struct ListsArea {
     Tolvik::Screen* packScreen = nullptr;
     Engine::Object* packListContent = nullptr;
     Tolvik::Screen* levelScreen = nullptr;
     Engine::Object* levelListContent = nullptr;
+    PackItemUI* packItemTemplate = nullptr;
+    CategoryItemUI* categoryItemTemplate = nullptr;
+    LevelItemUI* levelItemTemplate = nullptr;
+};
 
-    // The game screen.
-    Tolvik::Screen* gameScreen = nullptr;
-    Engine::Button* gameSettingsButton = nullptr;
+// The game screen: the board, the wheel, the pill, the buttons beside them, and the components that
+// follow the play (PlaySceneBuilder).
+struct PlayArea {
+    Tolvik::Screen* screen = nullptr;
+    Engine::Button* settingsButton = nullptr;
     Engine::Text* levelTitle = nullptr;
     LevelCaption* levelCaption = nullptr;
     Engine::Object* boardArea = nullptr;
@@ -121,6 +125,7 @@ struct GameScene {
     ExtraWords* extraWords = nullptr;
     Engine::Text* coinsText = nullptr;
     Engine::Object* coinIcon = nullptr;
+    CoinController* coinController = nullptr;
     Engine::Button* hintButton = nullptr;
     Engine::Button* multiHintButton = nullptr;
     Engine::Button* targetHintButton = nullptr;
@@ -130,40 +135,66 @@ struct GameScene {
     Engine::Object* hintSelectOverlay = nullptr;
     HintPriceTags* hintPriceTags = nullptr;
     FirstRunCoach* firstRunCoach = nullptr;
-    GameScreenLayout* gameScreenLayout = nullptr;
+    GameScreenLayout* layout = nullptr;
+    KeyboardPlay* keyboardPlay = nullptr;
     KeyboardShortcuts* keyboardShortcuts = nullptr;
     AccessibilitySwitches* accessibilitySwitches = nullptr;
-    Tolvik::ToggleSlider* largerTextToggle = nullptr;
-    Tolvik::ToggleSlider* reducedMotionToggle = nullptr;
-    KeyboardPlay* keyboardPlay = nullptr;
     PointerWording* pointerWording = nullptr;  // "Tap" or "Click", after the pointer in use
-
-    // Templates.
     WordBoardCell* gridCellTemplate = nullptr;
     WordBoardCell* listCellTemplate = nullptr;
     LetterUI* letterTemplate = nullptr;
-    Engine::Object* coinTemplate = nullptr;
-    PackItemUI* packItemTemplate = nullptr;
-    CategoryItemUI* categoryItemTemplate = nullptr;
-    LevelItemUI* levelItemTemplate = nullptr;
+};
 
-    // Popups.
+// The popups of the game and of the screens around it, and the rate prompt (PopupsSceneBuilder).
+struct PopupsArea {
+    Engine::Object* layer = nullptr;
     LevelCompletePopup* levelCompletePopup = nullptr;
-    SettingsPopup* settingsPopup = nullptr;
-    Tolvik::Popup* ratePopup = nullptr;
-    RateAppPrompt* ratePrompt = nullptr;
     Tolvik::Popup* notEnoughCoinsPopup = nullptr;
-    Tolvik::Popup* quitPopup = nullptr;
     DictionaryPopup* dictionaryPopup = nullptr;
     ExtraWordsPopup* extraWordsPopup = nullptr;
-    DailyGiftPopup* dailyGiftPopup = nullptr;
-    Tolvik::Popup* consentPopup = nullptr;
-    RewardAdGrantedPopup* rewardPopup = nullptr;
+    SettingsPopup* settingsPopup = nullptr;
+    Tolvik::ToggleSlider* largerTextToggle = nullptr;
+    Tolvik::ToggleSlider* reducedMotionToggle = nullptr;
+    Tolvik::Popup* ratePopup = nullptr;
+    RateAppPrompt* ratePrompt = nullptr;
+    Tolvik::Popup* quitPopup = nullptr;
+};
 
-    // What the managers are given: every screen and popup an area builder made, and the home screen.
+// The daily gift and the daily puzzle (DailySceneBuilder).
+struct DailyArea {
+    Engine::Button* button = nullptr;  // "Daily puzzle" on the home screen
+    DailyGiftPopup* giftPopup = nullptr;
+    DailyGiftManager* giftManager = nullptr;
+    DailyPuzzleManager* puzzleManager = nullptr;
+};
+
+// The adverts (AdsSceneBuilder).
+struct AdsArea {
+    Engine::Object* layer = nullptr;   // over everything, the popups included
+    AdSdk::HouseAdSdk* sdk = nullptr;  // our advert SDK, drawing on the layer
+    MobileAdsManager* manager = nullptr;
+    RewardAdButton* rewardButton = nullptr;
+    RewardAdGrantedPopup* rewardPopup = nullptr;
+    Tolvik::Popup* consentPopup = nullptr;
+};
+
+// What the managers are given: every screen and popup an area builder made, and the home screen.
+struct SceneRegistry {
     std::vector<Tolvik::Screen*> screens;
     std::vector<std::pair<std::string, Tolvik::Popup*>> popups;
     std::string homeScreenId = "main";
+};
+
+struct GameScene {
+    CanvasArea canvas;
+    ManagerParts managers;
+    HomeArea home;
+    ListsArea lists;
+    PlayArea play;
+    PopupsArea popups;
+    DailyArea daily;
+    AdsArea ads;
+    SceneRegistry registry;
 };
 
 }  // namespace ZedovIrod

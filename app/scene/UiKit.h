@@ -12,6 +12,11 @@
 
 namespace ZedovIrod {
 
+// Anchored at a normalised point of the parent, but centred on its own middle.
+inline void Centre(Engine::Object* o) {
+    o->Rect().SetPivot({0.5f, 0.5f});
+}
+
 class UiKit {
 public:
     UiKit(Engine::Scene& target, const Theme& look) : scene(target), theme(look) {}

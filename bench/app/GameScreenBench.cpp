@@ -45,7 +45,7 @@ void BM_GameScreenFrameWhileDragging(benchmark::State& state) {
         return;
     }
     game.GetDriver().StepFrames(60);
-    LetterWheel& wheel = *game.Game().letterWheel;
+    LetterWheel& wheel = *game.Game().play.letterWheel;
     // A finger circling over every letter and back through the centre, one sample per frame.
     std::vector<Engine::Vector2> path;
     Engine::Vector2 centre = WheelPath::CentreScreenPoint(wheel);

@@ -46,8 +46,8 @@ struct ListGame {
         game = std::make_unique<HeadlessGame>(options);
         game->GetDriver().StepFrames(30);
     }
-    Tolvik::ScreenManager& Screens() { return *game->Game().screenManager; }
-    UIController& UI() { return *game->Game().uiController; }
+    Tolvik::ScreenManager& Screens() { return *game->Game().managers.screenManager; }
+    UIController& UI() { return *game->Game().managers.uiController; }
     void Settle() { game->GetDriver().SettleScreens(); }
     // The frame a screen change happens in: the change, one step, one draw.
     void Frame() {
@@ -89,7 +89,7 @@ void BM_OpenLevelListFrame(benchmark::State& state) {
     ListGame list;
     list.Screens().Show("pack");
     list.Settle();
-    PackInfo& pack = list.game->Game().gameController->PackInfos()[kPack];
+    PackInfo& pack = list.game->Game().managers.gameController->PackInfos()[kPack];
     state.counters["levels"] = static_cast<double>(pack.categoryInfos[kCategory].LevelDatas().size());
     double buildMs = 0;
     for (auto _ : state) {
@@ -120,9 +120,9 @@ void BM_LevelListScrollFrame(benchmark::State& state) {
     }
     list.Screens().Show("pack");
     list.Settle();
-    list.UI().OnCategorySelected(&list.game->Game().gameController->PackInfos()[kPack], kCategory);
+    list.UI().OnCategorySelected(&list.game->Game().managers.gameController->PackInfos()[kPack], kCategory);
     list.Settle();
-    Engine::Object* viewport = list.game->Game().levelListContent->Parent();
+    Engine::Object* viewport = list.game->Game().lists.levelListContent->Parent();
     const Engine::Vector2 over = Engine::HeadlessRunner::ScreenCenterOf(*viewport);
     int k = 0;
     for (auto _ : state) {

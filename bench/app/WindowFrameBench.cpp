@@ -82,7 +82,7 @@ struct WindowGame {
         driver->StepFrames(1);
         if (!driver->StartLevel(level, error)) return;
         driver->StepFrames(60);
-        LetterWheel& wheel = *game.letterWheel;
+        LetterWheel& wheel = *game.play.letterWheel;
         const Engine::Vector2 centre = WheelPath::CentreScreenPoint(wheel);
         Engine::Vector2 at = WheelPath::ScreenPoint(*wheel.LetterUIs()[0]);
         path.push_back(at);

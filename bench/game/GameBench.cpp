@@ -99,11 +99,11 @@ struct BenchScene {
         GameSceneBuilder builder(scene);
         builder.Assemble();
         parts = builder.Result();
-        Engine::Destroy(parts.dailyGiftManager);  // no gift popup over the wheel
+        Engine::Destroy(parts.daily.giftManager);  // no gift popup over the wheel
         builder.Activate();  // the controller's creation step: catalogue, save, word list thread
         startUp = Clock::now() - before;
-        game = parts.gameController;
-        wheel = parts.letterWheel;
+        game = parts.managers.gameController;
+        wheel = parts.play.letterWheel;
         runner.Step();
     }
     ~BenchScene() { scene.Shutdown(); }
@@ -179,7 +179,7 @@ void BM_SpelledWordToReveal(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         s.game->StartLevel(1);
-        s.parts.screenManager->Show("game", false, true);
+        s.parts.managers.screenManager->Show("game", false, true);
         s.runner.Step();
         const Engine::Vector2 last = s.Select("AT");
         state.ResumeTiming();
@@ -193,7 +193,7 @@ void BM_SpelledWordToReveal(benchmark::State& state) {
         s.Spell("NET");
         s.Spell("TEN");  // completes the level: the next start is fresh
         s.runner.RunFor(0.6f);
-        s.parts.levelCompletePopup->Hide(true);  // closed: back to the home screen
+        s.parts.popups.levelCompletePopup->Hide(true);  // closed: back to the home screen
         s.runner.RunFor(0.5f);
         state.ResumeTiming();
     }

@@ -148,9 +148,9 @@ TEST_F(AdsGame, TheGameScreenShowsTheBannerAndLeavesRoomForIt) {
     EXPECT_EQ(s["ads"]["banner"], "Shown");
     EXPECT_EQ(s["ads"]["onScreen"], "banner");
     // The screen's lower edge sits above the banner.
-    Tolvik::Screen* screen = game->Game().gameScreen;
+    Tolvik::Screen* screen = game->Game().play.screen;
     ASSERT_NE(screen, nullptr);
-    const float bannerPixels = game->Game().mobileAdsManager->GetBannerHeightInPixels();
+    const float bannerPixels = game->Game().ads.manager->GetBannerHeightInPixels();
     EXPECT_GT(bannerPixels, 0);
     Engine::RectTransform& r = screen->GameObject().Rect();
     const float bottom = r.AnchoredPosition().y - r.SizeDelta().y * r.Pivot().y;
@@ -191,11 +191,11 @@ TEST_F(AdsGame, TheRewardAdvertGrantsCoinsOnlyWhenWatchedToTheEnd) {
     EXPECT_EQ(State()["popups"], Json({"reward_ad_granted"}));
     Run("press reward_claim_button");
     int flying = 0;
-    for (Engine::Object* coin : game->Game().coinLayer->Children()) flying += coin->ActiveSelf();
+    for (Engine::Object* coin : game->Game().canvas.coinLayer->Children()) flying += coin->ActiveSelf();
     EXPECT_EQ(flying, 5) << "five coins, whatever the reward";
     Wait(2);
     EXPECT_EQ(State()["popups"], Json::array());
-    EXPECT_EQ(game->Game().coinsText->GetText(), std::to_string(coins + 25)) << "the coins have landed";
+    EXPECT_EQ(game->Game().play.coinsText->GetText(), std::to_string(coins + 25)) << "the coins have landed";
 }
 
 TEST_F(AdsGame, TheRewardButtonShowsAtOnceWhenCreatedAfterTheLoadAndRefusesWithoutAnAdvert) {
@@ -205,9 +205,9 @@ TEST_F(AdsGame, TheRewardButtonShowsAtOnceWhenCreatedAfterTheLoadAndRefusesWitho
     Run("start 1");
     Wait(1);
     ASSERT_EQ(State()["ads"]["reward"], "Loaded");
-    Engine::Scene& scene = game->Game().canvas->GetScene();
+    Engine::Scene& scene = game->Game().canvas.root->GetScene();
     auto* late =
-        scene.CreateObject("late_reward_button", game->Game().canvas)->AddComponent<RewardAdButton>();
+        scene.CreateObject("late_reward_button", game->Game().canvas.root)->AddComponent<RewardAdButton>();
     D().StepFrames(1);
     EXPECT_TRUE(late->IsVisible());
 
@@ -226,8 +226,8 @@ TEST_F(AdsGame, TheRewardButtonShowsAtOnceWhenCreatedAfterTheLoadAndRefusesWitho
 TEST_F(AdsGame, TestModeIsHonouredOnlyByDevelopmentBuilds) {
     Launch(AdsSettings(), true);
     Run("start 1");
-    Engine::Scene& scene = game->Game().canvas->GetScene();
-    Engine::Object* holder = scene.CreateObject("test_reward_button", game->Game().canvas);
+    Engine::Scene& scene = game->Game().canvas.root->GetScene();
+    Engine::Object* holder = scene.CreateObject("test_reward_button", game->Game().canvas.root);
     holder->SetActive(false);
     auto* button = holder->AddComponent<RewardAdButton>();
     button->testMode = true;

@@ -43,9 +43,9 @@ protected:
         HeadlessGameTest::SetUp();
         Start(1);
     }
-    CoinController& Coins() { return *game->Game().coinController; }
-    Engine::Object& Layer() { return *game->Game().coinLayer; }
-    const Engine::RectTransform& Icon() { return game->Game().coinIcon->Rect(); }
+    CoinController& Coins() { return *game->Game().play.coinController; }
+    Engine::Object& Layer() { return *game->Game().canvas.coinLayer; }
+    const Engine::RectTransform& Icon() { return game->Game().play.coinIcon->Rect(); }
     // Coins under the layer that are shown (the pool's free ones are hidden there too).
     std::vector<Engine::Object*> Flying() {
         std::vector<Engine::Object*> shown;
@@ -54,33 +54,35 @@ protected:
         return shown;
     }
     Engine::RectTransform& CellCoin(int row, int col) {
-        return game->Game().wordBoardGrid->WordBoardCells()[size_t(row)][size_t(col)]->coinObject->Rect();
+        return game->Game()
+            .play.wordBoardGrid->WordBoardCells()[size_t(row)][size_t(col)]
+            ->coinObject->Rect();
     }
-    std::string CounterText() { return game->Game().coinsText->GetText(); }
+    std::string CounterText() { return game->Game().play.coinsText->GetText(); }
 };
 
 TEST_F(CoinFlightTest, SceneWiresTheCoinsBetweenScreenAndPopups) {
     CoinController& coins = Coins();
     EXPECT_EQ(coins.animateTo, &Icon());
     EXPECT_EQ(coins.animationContainer, &Layer().Rect());
-    EXPECT_EQ(coins.coinTemplate, &game->Game().coinTemplate->Rect());
+    EXPECT_EQ(coins.coinTemplate, &game->Game().canvas.coinTemplate->Rect());
     ASSERT_NE(coins.CoinPool(), nullptr) << "the pool is made when the controller first runs";
     EXPECT_EQ(coins.CoinPool()->InstantiatedObjects().size(), 1u);
     EXPECT_TRUE(Flying().empty());
-    Engine::Object* canvas = game->Game().canvas;
+    Engine::Object* canvas = game->Game().canvas.root;
     EXPECT_EQ(Layer().Parent(), canvas);
-    EXPECT_GT(Layer().SiblingIndex(), game->Game().gameScreen->GameObject().SiblingIndex())
+    EXPECT_GT(Layer().SiblingIndex(), game->Game().play.screen->GameObject().SiblingIndex())
         << "coins fly over the board and the wheel";
-    EXPECT_LT(Layer().SiblingIndex(), game->Game().popupLayer->SiblingIndex()) << "and under the popups";
+    EXPECT_LT(Layer().SiblingIndex(), game->Game().popups.layer->SiblingIndex()) << "and under the popups";
 }
 
 TEST_F(CoinFlightTest, SpelledWordSendsItsCoinFromTheCellToTheCounter) {
     // CAT's coin sits on the T at row 0, column 2.
     const Engine::Vector2 cellCentre = WorldCentre(CellCoin(0, 2));
-    const int before = game->Game().gameController->Coins();
+    const int before = game->Game().managers.gameController->Coins();
     std::string error;
     ASSERT_TRUE(D().Spell("CAT", error)) << error;
-    const int after = game->Game().gameController->Coins();
+    const int after = game->Game().managers.gameController->Coins();
     ASSERT_GT(after, before);
 
     std::vector<Engine::Object*> flying = Flying();
@@ -186,12 +188,12 @@ TEST_F(CoinFlightTest, BalanceSetWhileCoinsFlyIsWhereTheCounterEnds) {
     std::string error;
     ASSERT_TRUE(D().Spell("CAT", error)) << error;
     ASSERT_FALSE(Flying().empty());
-    const int balance = game->Game().gameController->Coins();
+    const int balance = game->Game().managers.gameController->Coins();
     ASSERT_TRUE(D().Press("hint_button", error)) << error;
-    ASSERT_LT(game->Game().gameController->Coins(), balance) << "the hint is paid for";
+    ASSERT_LT(game->Game().managers.gameController->Coins(), balance) << "the hint is paid for";
     D().StepFrames(90);
     EXPECT_TRUE(Flying().empty());
-    EXPECT_EQ(CounterText(), std::to_string(game->Game().gameController->Coins()));
+    EXPECT_EQ(CounterText(), std::to_string(game->Game().managers.gameController->Coins()));
 
     // Straight on the controller: the coins still on their way move by what the balance moved.
     CoinController& coins = Coins();

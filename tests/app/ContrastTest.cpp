@@ -50,16 +50,16 @@ protected:
 TEST_F(ShippedPackContrast, LettersOnFoundTilesAndOnThePillReadInEveryPackColour) {
     GameScene& game = headless->Game();
     int first = 1;
-    const auto& packs = game.gameController->PackInfos();
+    const auto& packs = game.managers.gameController->PackInfos();
     ASSERT_FALSE(packs.empty());
     for (const PackInfo& pack : packs) {
         SCOPED_TRACE(pack.packName + " " + Describe(pack.color));
         std::string error;
         ASSERT_TRUE(headless->GetDriver().StartLevel(first, error)) << error;
         headless->GetDriver().StepFrames(1);
-        WordBoard* board = game.wordBoardGrid->AllCells().empty()
-                               ? static_cast<WordBoard*>(game.wordBoardList)
-                               : game.wordBoardGrid;
+        WordBoard* board = game.play.wordBoardGrid->AllCells().empty()
+                               ? static_cast<WordBoard*>(game.play.wordBoardList)
+                               : game.play.wordBoardGrid;
         for (WordBoardCell* cell : board->AllCells()) {
             EXPECT_EQ(cell->letterBackground->GetColor(), pack.color)
                 << "the found tile wears the pack colour";
@@ -67,7 +67,7 @@ TEST_F(ShippedPackContrast, LettersOnFoundTilesAndOnThePillReadInEveryPackColour
                 << "found letter " << Describe(cell->foundTextColor);
         }
 
-        SelectedLetters& pill = *game.selectedLetters;
+        SelectedLetters& pill = *game.play.selectedLetters;
         pill.SetSelectedLetters("AB", pack.color);
         Color text = pill.selectedLettersText->GetColor();
         EXPECT_GE(Contrast::Ratio(text, pill.backgroundImage->GetColor()), kLeast)

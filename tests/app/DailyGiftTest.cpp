@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 class DailyGiftTest : public DailyRunsTest {
 protected:
-    DailyGiftManager& Manager() { return *game->Game().dailyGiftManager; }
+    DailyGiftManager& Manager() { return *game->Game().daily.giftManager; }
 };
 
 TEST_F(DailyGiftTest, AFreshInstallWaitsForTheNextUtcDay) {
@@ -53,7 +53,7 @@ TEST_F(DailyGiftTest, PickingABoxPaysAtOnceWritesTheSaveAndTheCounterCatchesUp) 
     // Presented, opened and paused on: the counter still shows the old balance...
     Wait(3.0f);
     EXPECT_EQ(CounterText(), std::to_string(before));
-    auto* popup = game->Game().dailyGiftPopup;
+    auto* popup = game->Game().daily.giftPopup;
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->giftBoxes[1]->giftAmountText->GetText(), "x" + std::to_string(amount));
     // ...then five coins fly in, the popup closes and the counter ends on the new balance.

@@ -72,7 +72,7 @@ protected:
     }
     void Wait(float seconds) { game->GetDriver().StepFrames(static_cast<int>(seconds * 60)); }
     std::string SavePath() const { return data.Path() + "/save.json"; }
-    std::string CounterText() { return game->Game().coinsText->GetText(); }
+    std::string CounterText() { return game->Game().play.coinsText->GetText(); }
 
     FixtureContent content;
     TemporaryFolder data;

@@ -139,7 +139,7 @@ TEST_F(DriverTest, HintsChargeCoinsAndRevealLetters) {
 
 TEST_F(DriverTest, NotEnoughCoinsOpensItsPopupAndTheBackKeyClosesIt) {
     Start(3);
-    game->Game().gameController->SetCoins(5);
+    game->Game().managers.gameController->SetCoins(5);
     std::string error;
     ASSERT_TRUE(D().Press("hint_button", error)) << error;
     Json s = State();
@@ -151,7 +151,7 @@ TEST_F(DriverTest, NotEnoughCoinsOpensItsPopupAndTheBackKeyClosesIt) {
 
 TEST_F(DriverTest, KeyboardSpellsThroughTheWheel) {
     Start(3);
-    KeyboardPlay* keys = game->Game().keyboardPlay;
+    KeyboardPlay* keys = game->Game().play.keyboardPlay;
     ASSERT_NE(keys, nullptr);
     auto letter = [&](char c) { game->GetScene().Events().KeyDown({Engine::Key::Letter, c, false}); };
     letter('n');
@@ -159,7 +159,7 @@ TEST_F(DriverTest, KeyboardSpellsThroughTheWheel) {
     letter('x');  // not on the wheel: ignored
     EXPECT_EQ(State()["selectedLetters"], "NE");
     game->GetScene().Events().KeyDown({Engine::Key::Backspace, 0, false});
-    EXPECT_EQ(game->Game().letterWheel->GetSelectedWord(), "N");
+    EXPECT_EQ(game->Game().play.letterWheel->GetSelectedWord(), "N");
     letter('e');
     letter('t');
     game->GetScene().Events().KeyDown({Engine::Key::Enter, 0, false});
@@ -170,7 +170,7 @@ TEST_F(DriverTest, KeyboardSpellsThroughTheWheel) {
     letter('t');
     game->GetScene().Events().KeyDown({Engine::Key::Backspace, 0, false});
     EXPECT_FALSE(keys->IsSpelling());
-    EXPECT_EQ(game->Game().letterWheel->CurrentState(), LetterWheel::State::Idle);
+    EXPECT_EQ(game->Game().play.letterWheel->CurrentState(), LetterWheel::State::Idle);
     EXPECT_EQ(State()["level"]["foundWords"], Json({"NET"}));
 
     D().Type("ten");
@@ -182,11 +182,11 @@ TEST_F(DriverTest, ShuffleKeepsTheLettersAndSpellingWaitsForIt) {
     std::string before = State()["level"]["wheel"];
     std::string error;
     ASSERT_TRUE(D().Press("shuffle_button", error)) << error;
-    EXPECT_TRUE(game->Game().letterWheel->IsAnimatingLetters());
+    EXPECT_TRUE(game->Game().play.letterWheel->IsAnimatingLetters());
     Spell("CAT");  // waits for the letters to settle, then drags
     std::string after = State()["level"]["wheel"];
     // "wheel" is in slot order: slot 0 straight above the centre, then counter-clockwise.
-    auto& letters = game->Game().letterWheel->LetterUIs();
+    auto& letters = game->Game().play.letterWheel->LetterUIs();
     auto top = *std::max_element(letters.begin(), letters.end(), [](LetterUI* a, LetterUI* b) {
         return a->Rect().AnchoredPosition().y < b->Rect().AnchoredPosition().y;
     });

@@ -48,11 +48,11 @@ TEST_F(GameFeelTest, HintPricesAlwaysShowAndGreyWhenThePlayerCannotPay) {
     for (Case c : {Case{500, true, true, true}, Case{30, true, false, true}, Case{10, true, false, false},
                    Case{9, false, false, false}}) {
         SCOPED_TRACE(c.coins);
-        G().gameController->SetCoins(c.coins);
+        G().managers.gameController->SetCoins(c.coins);
         D().StepFrames(1);
-        for (auto [button, affordable, price] :
-             {std::tuple{G().hintButton, c.single, "10"}, std::tuple{G().multiHintButton, c.multi, "50"},
-              std::tuple{G().targetHintButton, c.target, "25"}}) {
+        for (auto [button, affordable, price] : {std::tuple{G().play.hintButton, c.single, "10"},
+                                                 std::tuple{G().play.multiHintButton, c.multi, "50"},
+                                                 std::tuple{G().play.targetHintButton, c.target, "25"}}) {
             Engine::Text* text = Price(button);
             EXPECT_EQ(text->GetText(), price) << "the price shows either way";
             EXPECT_EQ(text->GetColor(), affordable ? theme.costText : theme.costTextDisabled);
@@ -68,17 +68,17 @@ TEST_F(GameFeelTest, HintPricesAlwaysShowAndGreyWhenThePlayerCannotPay) {
 
 TEST_F(GameFeelTest, TheExtraWordsBadgeAppearsWhenTheFirstExtraWordLands) {
     Start(1);
-    Engine::Object* badge = G().extraWords->badge;
+    Engine::Object* badge = G().play.extraWords->badge;
     ASSERT_NE(badge, nullptr);
     EXPECT_FALSE(badge->ActiveSelf());
     Spell("TA");  // an extra word of the fixture's first level
     D().StepFrames(30);
     EXPECT_TRUE(badge->ActiveSelf());
-    EXPECT_EQ(G().extraWords->extraWordsText->GetText(), "1");
+    EXPECT_EQ(G().play.extraWords->extraWordsText->GetText(), "1");
 }
 
 TEST_F(GameFeelTest, TheCoachTeachesTheFirstLevelUntilTheFirstWordAndNeverReturns) {
-    FirstRunCoach& coach = *G().firstRunCoach;
+    FirstRunCoach& coach = *G().play.firstRunCoach;
     auto shown = [&] {
         return coach.caption->GameObject().ActiveSelf() && coach.hand->GameObject().ActiveSelf();
     };
@@ -106,7 +106,7 @@ TEST_F(GameFeelTest, TheCoachTeachesTheFirstLevelUntilTheFirstWordAndNeverReturn
     EXPECT_FALSE(shown());
     EXPECT_EQ(Engine::Prefs::GetInt(FirstRunCoach::kDoneKey), 1) << "remembered";
 
-    G().gameController->StartLevel(1);
+    G().managers.gameController->StartLevel(1);
     D().StepFrames(2);
     EXPECT_FALSE(coach.IsShowing()) << "never again";
 }
@@ -124,9 +124,9 @@ TEST_F(GameFeelTest, EscapePeelsOneLayerAtATimeAndAsksBeforeQuitting) {
     // Letters being typed go first.
     D().Key("c");
     D().Key("a");
-    ASSERT_TRUE(G().keyboardPlay->IsSpelling());
+    ASSERT_TRUE(G().play.keyboardPlay->IsSpelling());
     escape();
-    EXPECT_FALSE(G().keyboardPlay->IsSpelling());
+    EXPECT_FALSE(G().play.keyboardPlay->IsSpelling());
     EXPECT_EQ(State()["level"]["foundWords"], nlohmann::json::array()) << "nothing was submitted";
     EXPECT_EQ(screen(), "game");
 
@@ -147,7 +147,7 @@ TEST_F(GameFeelTest, EscapePeelsOneLayerAtATimeAndAsksBeforeQuitting) {
     EXPECT_EQ(screen(), "game");
     escape();
     EXPECT_NE(screen(), "game");
-    while (screen() != G().screenManager->HomeScreenId()) escape();
+    while (screen() != G().managers.screenManager->HomeScreenId()) escape();
 
     // On the home screen one stray key asks, it never quits.
     escape();
@@ -167,23 +167,23 @@ TEST_F(GameFeelTest, EscapeCallsOffAMouseDragWhoseUpThenSubmitsNothing) {
     D().StepFrames(30);
     std::vector<const LetterUI*> letters;
     std::string error;
-    ASSERT_TRUE(WheelPath::PickLetters(*G().letterWheel, "AT", letters, error)) << error;
+    ASSERT_TRUE(WheelPath::PickLetters(*G().play.letterWheel, "AT", letters, error)) << error;
     auto& events = game->GetScene().Events();
     const auto mouse = Engine::EventSystem::kMousePointer;
     events.PointerDown(mouse, WheelPath::ScreenPoint(*letters[0]));
-    for (Engine::Vector2 p :
-         WheelPath::Moves(WheelPath::ScreenPoint(*letters[0]), WheelPath::CentreScreenPoint(*G().letterWheel),
-                          WheelPath::ScreenPoint(*letters[1])))
+    for (Engine::Vector2 p : WheelPath::Moves(WheelPath::ScreenPoint(*letters[0]),
+                                              WheelPath::CentreScreenPoint(*G().play.letterWheel),
+                                              WheelPath::ScreenPoint(*letters[1])))
         events.PointerMove(mouse, p);
     D().StepFrames(1);
-    ASSERT_EQ(G().letterWheel->GetSelectedWord(), "AT");
+    ASSERT_EQ(G().play.letterWheel->GetSelectedWord(), "AT");
 
     D().Key("escape");
     D().StepFrames(30);
-    EXPECT_EQ(G().letterWheel->GetSelectedWord(), "");
+    EXPECT_EQ(G().play.letterWheel->GetSelectedWord(), "");
     EXPECT_EQ(State()["screen"], "game") << "one layer only";
-    events.PointerMove(mouse, WheelPath::CentreScreenPoint(*G().letterWheel));
-    events.PointerUp(mouse, WheelPath::CentreScreenPoint(*G().letterWheel));
+    events.PointerMove(mouse, WheelPath::CentreScreenPoint(*G().play.letterWheel));
+    events.PointerUp(mouse, WheelPath::CentreScreenPoint(*G().play.letterWheel));
     D().StepFrames(30);
     EXPECT_EQ(State()["level"]["foundWords"], nlohmann::json::array())
         << "the called-off drag submits nothing";
@@ -211,7 +211,7 @@ TEST_F(GameFeelTest, EnterAndSpacePressThePopupsDefaultButton) {
     EXPECT_EQ(State()["level"]["number"], 2);
 
     // Without a popup Enter and Space belong to the wheel.
-    EXPECT_EQ(G().keyboardShortcuts->DefaultButton(), nullptr);
+    EXPECT_EQ(G().play.keyboardShortcuts->DefaultButton(), nullptr);
 }
 
 TEST_F(GameFeelTest, MMutesAndHBuysAHintUnlessTheLetterIsOnTheWheel) {
@@ -221,19 +221,19 @@ TEST_F(GameFeelTest, MMutesAndHBuysAHintUnlessTheLetterIsOnTheWheel) {
     D().Key("h");
     D().StepFrames(2);
     EXPECT_LT(State()["coins"].get<int>(), coins) << "a hint was bought";
-    EXPECT_EQ(G().gameController->CurrentActiveLevel()->levelSaveData->foundWords.size(), 0u);
+    EXPECT_EQ(G().managers.gameController->CurrentActiveLevel()->levelSaveData->foundWords.size(), 0u);
     D().Key("m");
-    EXPECT_FALSE(G().soundManager->IsSoundEffectsOn());
-    EXPECT_FALSE(G().soundManager->IsMusicOn());
+    EXPECT_FALSE(G().managers.soundManager->IsSoundEffectsOn());
+    EXPECT_FALSE(G().managers.soundManager->IsMusicOn());
     D().Key("m");
-    EXPECT_TRUE(G().soundManager->IsSoundEffectsOn());
+    EXPECT_TRUE(G().managers.soundManager->IsSoundEffectsOn());
     // A letter on the wheel spells instead.
     D().Key("c");
-    EXPECT_TRUE(G().keyboardPlay->IsSpelling());
+    EXPECT_TRUE(G().play.keyboardPlay->IsSpelling());
 }
 
 TEST_F(GameFeelTest, TheSettingsCardListsEveryKeyBesideWhatItDoes) {
-    Engine::Object* legend = G().settingsPopup->GameObject().Find("panel")->Find("key_legend");
+    Engine::Object* legend = G().popups.settingsPopup->GameObject().Find("panel")->Find("key_legend");
     ASSERT_NE(legend, nullptr);
     auto lines = [&](const char* column) {
         std::vector<std::string> out;
@@ -267,8 +267,9 @@ TEST(PointerWordingTest, AMouseClicksWhereAFingerTaps) {
 TEST_F(GameFeelTest, AMouseGetsClickWordingAndHoverTouchAndKeysGetNeither) {
     Start(1);
     D().StepFrames(30);
-    auto* hintText = G().hintSelectOverlay->Find("hint_select_text")->GetComponent<Engine::Text>();
-    const Engine::Vector2 hintButton = Engine::HeadlessRunner::ScreenCenterOf(G().hintButton->GameObject());
+    auto* hintText = G().play.hintSelectOverlay->Find("hint_select_text")->GetComponent<Engine::Text>();
+    const Engine::Vector2 hintButton =
+        Engine::HeadlessRunner::ScreenCenterOf(G().play.hintButton->GameObject());
     EXPECT_EQ(State()["pointer"], "touch");
     EXPECT_EQ(hintText->GetText(), "Tap a tile on the board\nto reveal its letter");
 
@@ -276,7 +277,7 @@ TEST_F(GameFeelTest, AMouseGetsClickWordingAndHoverTouchAndKeysGetNeither) {
     D().StepFrames(1);
     EXPECT_EQ(State()["pointer"], "mouse");
     EXPECT_EQ(State()["hoveredButton"], "hint_button");
-    EXPECT_GT(G().hintButton->GameObject().Rect().LocalScale().x, 1) << "lifted under the mouse";
+    EXPECT_GT(G().play.hintButton->GameObject().Rect().LocalScale().x, 1) << "lifted under the mouse";
     Press("targethint_button");
     D().StepFrames(30);
     EXPECT_EQ(hintText->GetText(), "Click a tile on the board\nto reveal its letter");

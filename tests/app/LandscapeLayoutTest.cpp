@@ -60,19 +60,20 @@ protected:
         game->GetDriver().StepFrames(30);
     }
     GameScene& G() { return game->Game(); }
-    Engine::Object* Disc() { return G().letterWheel->GameObject().Find("wheel_disc"); }
+    Engine::Object* Disc() { return G().play.letterWheel->GameObject().Find("wheel_disc"); }
 
     // Everything the player needs on the game screen, inside the window and clear of each other.
     void ExpectTidy(float w, float h) {
-        const Box board = Screen(G().boardArea);
+        const Box board = Screen(G().play.boardArea);
         const Box wheel = Screen(Disc());
         EXPECT_TRUE(board.InsideWindow(w, h));
         EXPECT_TRUE(wheel.InsideWindow(w, h))
             << wheel.left << " " << wheel.bottom << " " << wheel.right << " " << wheel.top;
         EXPECT_FALSE(board.Overlaps(wheel)) << "the board and the wheel";
-        std::vector<Engine::Object*> parts{G().coinsText->GameObject().Parent()};
-        for (Engine::Button* b : {G().shuffleButton, G().dictionaryButton, G().extraWordsButton,
-                                  G().hintButton, G().multiHintButton, G().targetHintButton})
+        std::vector<Engine::Object*> parts{G().play.coinsText->GameObject().Parent()};
+        for (Engine::Button* b :
+             {G().play.shuffleButton, G().play.dictionaryButton, G().play.extraWordsButton,
+              G().play.hintButton, G().play.multiHintButton, G().play.targetHintButton})
             parts.push_back(&b->GameObject());
         for (Engine::Object* part : parts) {
             const Box box = Screen(part);
@@ -89,15 +90,15 @@ TEST_F(LandscapeLayoutTest, LandscapeWindowsPutTheBoardBesideTheWheel) {
     for (auto [w, h] : {std::pair{960, 600}, std::pair{1280, 720}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         Open(w, h);
-        EXPECT_TRUE(G().gameScreenLayout->Current().landscape);
-        const Box board = Screen(G().boardArea);
+        EXPECT_TRUE(G().play.layout->Current().landscape);
+        const Box board = Screen(G().play.boardArea);
         const Box wheel = Screen(Disc());
         EXPECT_LE(board.right, wheel.left) << "side by side";
         EXPECT_GT(board.top - board.bottom, static_cast<float>(h) * 0.6f) << "the board takes the height";
         ExpectTidy(static_cast<float>(w), static_cast<float>(h));
         std::string error;
         EXPECT_TRUE(game->GetDriver().Spell("CAT", error)) << error;  // the grown wheel still spells
-        EXPECT_EQ(G().gameController->CurrentActiveLevel()->levelSaveData->foundWords.size(), 1u);
+        EXPECT_EQ(G().managers.gameController->CurrentActiveLevel()->levelSaveData->foundWords.size(), 1u);
     }
 }
 
@@ -111,15 +112,15 @@ TEST_F(LandscapeLayoutTest, PortraitAndSmallWindowsKeepEverythingOnScreen) {
 
 TEST_F(LandscapeLayoutTest, AResizeSwitchesTheArrangementLive) {
     Open(540, 960);
-    EXPECT_FALSE(G().gameScreenLayout->Current().landscape);
+    EXPECT_FALSE(G().play.layout->Current().landscape);
     game->Runner().Resize(1280, 720);
     game->GetDriver().StepFrames(3);
-    EXPECT_TRUE(G().gameScreenLayout->Current().landscape);
+    EXPECT_TRUE(G().play.layout->Current().landscape);
     ExpectTidy(1280, 720);
     game->Runner().Resize(540, 960);
     game->GetDriver().StepFrames(3);
-    EXPECT_FALSE(G().gameScreenLayout->Current().landscape);
-    EXPECT_FLOAT_EQ(G().letterWheel->Rect().LocalScale().x, 1) << "back to the portrait size";
+    EXPECT_FALSE(G().play.layout->Current().landscape);
+    EXPECT_FLOAT_EQ(G().play.letterWheel->Rect().LocalScale().x, 1) << "back to the portrait size";
     ExpectTidy(540, 960);
 }
 

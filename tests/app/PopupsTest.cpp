@@ -40,8 +40,8 @@ std::string Clue(const std::string& hidden, int letters, const std::string& mask
 class PopupsTest : public Testing::HeadlessGameTest {
 protected:
     Json Popups() { return State()["popups"]; }
-    DictionaryPopup& Dictionary() { return *game->Game().dictionaryPopup; }
-    ExtraWordsPopup& ExtraWords() { return *game->Game().extraWordsPopup; }
+    DictionaryPopup& Dictionary() { return *game->Game().popups.dictionaryPopup; }
+    ExtraWordsPopup& ExtraWords() { return *game->Game().popups.extraWordsPopup; }
     std::vector<std::string> ShownWords() {
         std::vector<std::string> words;
         for (Engine::Text* t : ExtraWords().ShownEntries()) words.push_back(t->GetText());
@@ -92,8 +92,8 @@ TEST_F(PopupsTest, AFoundWordOfTheListBoardOpensItsOwnEntry) {
 
 TEST_F(PopupsTest, TheDictionaryShowsNothingForAWordNotFound) {
     Start(2);
-    const ActiveLevel& level = *game->Game().gameController->CurrentActiveLevel();
-    game->Game().popupManager->Show("dictionary", {level, &level.levelData->Words()[0]});
+    const ActiveLevel& level = *game->Game().managers.gameController->CurrentActiveLevel();
+    game->Game().managers.popupManager->Show("dictionary", {level, &level.levelData->Words()[0]});
     EXPECT_EQ(Dictionary().title->GetText(), "DEFINITION");
     EXPECT_EQ(Dictionary().description->GetText(), "\r\n");
 }
@@ -153,14 +153,15 @@ TEST_F(PopupsTest, EachWayOfClosingClosesThePopupAndDeactivatesIt) {
         c.close();
         D().StepFrames(30);
         EXPECT_EQ(Popups(), Json::array());
-        Tolvik::Popup* popup = game->Game().popupManager->GetPopupById(c.id);
+        Tolvik::Popup* popup = game->Game().managers.popupManager->GetPopupById(c.id);
         ASSERT_NE(popup, nullptr);
         EXPECT_FALSE(popup->GameObject().ActiveSelf());
         EXPECT_FALSE(popup->IsShowing());
     }
     // The game screen plays on: the wheel takes words again.
     Spell("CAT");
-    EXPECT_EQ(game->Game().gameController->CurrentActiveLevel()->levelSaveData->foundWords[0], "CAT");
+    EXPECT_EQ(game->Game().managers.gameController->CurrentActiveLevel()->levelSaveData->foundWords[0],
+              "CAT");
 }
 
 TEST_F(PopupsTest, ExtraWordsButtonListsTheFoundExtraWordsSorted) {
@@ -173,7 +174,7 @@ TEST_F(PopupsTest, ExtraWordsButtonListsTheFoundExtraWordsSorted) {
     D().StepFrames(30);
 
     Spell("TA");
-    auto& record = *game->Game().gameController->CurrentActiveLevel()->levelSaveData;
+    auto& record = *game->Game().managers.gameController->CurrentActiveLevel()->levelSaveData;
     // Words found before, in the order found.
     record.foundExtraWords.insert(record.foundExtraWords.begin(), {"TEA", "ACE"});
     record.foundExtraWords.push_back("CAB");
@@ -200,8 +201,8 @@ TEST_F(PopupsTest, InputTheyCannotUseIsLoggedAndShowsAnEmptyPopup) {
     std::vector<std::string> logged;
     auto token = Engine::Log::OnMessage().Subscribe(
         [&](const std::string& text, const std::string&, Engine::Log::Type) { logged.push_back(text); });
-    auto* popups = game->Game().popupManager;
-    const ActiveLevel level = *game->Game().gameController->CurrentActiveLevel();
+    auto* popups = game->Game().managers.popupManager;
+    const ActiveLevel level = *game->Game().managers.gameController->CurrentActiveLevel();
     const std::vector<std::pair<std::string, Tolvik::PopupData>> cases{
         {"dictionary", {}},
         {"dictionary", {std::string("CAT")}},

@@ -48,7 +48,7 @@ TEST(Render, BoardWheelAndPillAreDrawnWhereTheSceneHasThem) {
     game.GetDriver().StepFrames(30);  // reveal and scramble animations settle
 
     // Hold a finger on one letter: it is selected and the pill shows it.
-    LetterWheel& wheel = *game.Game().letterWheel;
+    LetterWheel& wheel = *game.Game().play.letterWheel;
     LetterUI* held = wheel.LetterUIs().at(0);
     Vector2 letterAt = WheelPath::ScreenPoint(*held);
     game.GetScene().Events().PointerDown(Driver::kPointerId, letterAt);
@@ -58,13 +58,13 @@ TEST(Render, BoardWheelAndPillAreDrawnWhereTheSceneHasThem) {
     auto pixel = [&](Vector2 p) { return canvas->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y)); };
 
     // Board: a blank tile where a word passes, the background where none does.
-    auto& cells = game.Game().wordBoardGrid->WordBoardCells();
+    auto& cells = game.Game().play.wordBoardGrid->WordBoardCells();
     ASSERT_EQ(cells.size(), 3u);
     ASSERT_NE(cells[0][0], nullptr);
     ASSERT_EQ(cells[1][0], nullptr);
     Vector2 tile = ScreenCentre(cells[0][0]->Rect());
     EXPECT_GT(Luminance(pixel(tile)), 0.8f) << "blank tile at " << tile.x << "," << tile.y;
-    Vector2 empty = ScreenCentre(game.Game().wordBoardGrid->CellPlacements()[1][0]->Rect());
+    Vector2 empty = ScreenCentre(game.Game().play.wordBoardGrid->CellPlacements()[1][0]->Rect());
     EXPECT_LT(Luminance(pixel(empty)), 0.5f) << "no cell at " << empty.x << "," << empty.y;
 
     // Wheel: the disc at its centre; the held letter's indicator in the pack colour.
@@ -75,7 +75,7 @@ TEST(Render, BoardWheelAndPillAreDrawnWhereTheSceneHasThem) {
     EXPECT_TRUE(IsPackGreen(pixel(rim))) << "selected letter at " << rim.x << "," << rim.y;
 
     // Pill: its background in the pack colour, just inside its left end.
-    auto& pill = game.Game().selectedLetters->container->Rect();
+    auto& pill = game.Game().play.selectedLetters->container->Rect();
     Vector2 corners[4];
     pill.GetWorldCorners(corners);
     Vector2 left = RectTransform::WorldToScreenPoint(

@@ -51,7 +51,7 @@ protected:
         Press("next_button");
         Wait(0.5f);
     }
-    std::string CounterText() { return game->Game().coinsText->GetText(); }
+    std::string CounterText() { return game->Game().play.coinsText->GetText(); }
 };
 
 TEST_F(ScreensTest, ANewPlayerGoesFromHomeThroughThePackAndLevelListsIntoALevelAndBack) {
@@ -111,7 +111,7 @@ TEST_F(ScreensTest, ProgressUnlocksAndCompletesInTheListsAndThePlayButtonFollows
     EXPECT_EQ(s["screen"], "main");
     EXPECT_EQ(s["playButton"], "PLAY LEVEL 3");
     EXPECT_GT(s["gamePoints"].get<int>(), 0);
-    EXPECT_EQ(game->Game().gamePointsText->GetText(), std::to_string(s["gamePoints"].get<int>()));
+    EXPECT_EQ(game->Game().home.gamePointsText->GetText(), std::to_string(s["gamePoints"].get<int>()));
     Press("levels_button");
     D().SettleScreens();
     s = State();
@@ -127,7 +127,7 @@ TEST_F(ScreensTest, ProgressUnlocksAndCompletesInTheListsAndThePlayButtonFollows
 
 TEST_F(ScreensTest, TheLevelCompletePopupShowsTheCategoryResultAndEndsOnExactTotals) {
     PlayFirstLevel();
-    auto* gc = game->Game().gameController;
+    auto* gc = game->Game().managers.gameController;
     const int pointsBefore = gc->GamePoints();
     SpellAll({"DO", "DOG", "GOD"});  // the last level of "First": its prize is paid
     Wait(0.6f);
@@ -152,7 +152,7 @@ TEST_F(ScreensTest, TheBackKeyDuringTheCountSnapsTheCounterAndLeadsToTheLevelLis
     PlayFirstLevel();
     SpellAll({"DO", "DOG", "GOD"});
     Wait(0.9f);  // the popup is up and counting; no prize coin has flown yet
-    auto* gc = game->Game().gameController;
+    auto* gc = game->Game().managers.gameController;
     ASSERT_NE(CounterText(), std::to_string(gc->Coins()));
     Run("key escape");
     EXPECT_EQ(CounterText(), std::to_string(gc->Coins()));
@@ -256,7 +256,7 @@ TEST_F(ScreensTest, WheelScrollMovesTheLevelListWithinItsContent) {
     D().SettleScreens();
     Run("category 1 1");
     Run("scroll -3");  // two entries fit on screen: nothing to scroll, and nothing moves past the top
-    EXPECT_EQ(game->Game().levelListContent->Rect().AnchoredPosition().y, 0);
+    EXPECT_EQ(game->Game().lists.levelListContent->Rect().AnchoredPosition().y, 0);
     Run("back");
     Run("back");
     EXPECT_NE(ScriptCommand::Parse("scroll x", 1).error.find("'scroll' wants"), std::string::npos);
@@ -267,7 +267,7 @@ TEST_F(ScreensTest, TheRatePromptWaitsForTheLevelCompletePopupAndRemembersTheAns
     Start(1);
     SpellAll({"AT", "CAT", "ACT"});
     Wait(1);
-    game->Game().ratePrompt->Open();  // as after every thirtieth level
+    game->Game().popups.ratePrompt->Open();  // as after every thirtieth level
     Wait(0.5f);
     EXPECT_EQ(State()["popups"], Json({"level_complete"}));  // never over the result
     Press("next_button");
@@ -276,7 +276,7 @@ TEST_F(ScreensTest, TheRatePromptWaitsForTheLevelCompletePopupAndRemembersTheAns
     Press("rate_later_button");
     EXPECT_EQ(Engine::Prefs::GetInt("hasRate", 0), 0);
     Wait(0.6f);
-    game->Game().ratePrompt->Open();
+    game->Game().popups.ratePrompt->Open();
     Wait(0.1f);
     Press("rate_button");
     EXPECT_EQ(Engine::Prefs::GetInt("hasRate", 0), 1);
@@ -322,13 +322,13 @@ TEST(ShippedPackList, OpensOnTheCategoryOfTheNextLevelWithinTheList) {
         std::string error;
         ASSERT_TRUE(headless.GetDriver().Press("levels_button", error)) << error;
         headless.GetDriver().SettleScreens();
-        Engine::Object* content = headless.Game().packListContent;
+        Engine::Object* content = headless.Game().lists.packListContent;
         const float y = content->Rect().AnchoredPosition().y;
         const float range = content->Rect().Size().y - content->Parent()->Rect().Size().y;
         EXPECT_GE(y, 0) << completed;
         EXPECT_LE(y, range) << completed;
         // The category holding the next level can be tapped where it is.
-        auto* gc = headless.Game().gameController;
+        auto* gc = headless.Game().managers.gameController;
         auto level = gc->FindLevel(std::min(completed + 1, 5400));
         ASSERT_TRUE(level) << completed;
         const std::string line = "category " + std::to_string(level->PackIndex() + 1) + " " +
@@ -337,7 +337,7 @@ TEST(ShippedPackList, OpensOnTheCategoryOfTheNextLevelWithinTheList) {
         std::ostringstream out;
         EXPECT_EQ(headless.GetDriver().Run(*parsed.command, out, error), Driver::Outcome::Continue)
             << completed << ": " << error;
-        EXPECT_EQ(headless.Game().screenManager->CurrentScreenId(), "level") << completed;
+        EXPECT_EQ(headless.Game().managers.screenManager->CurrentScreenId(), "level") << completed;
     }
 }
 

@@ -61,7 +61,7 @@ TEST_P(ShippedLayoutTest, EveryListLevelFitsTheBoardWithoutOverlap) {
     options.height = GetParam().second;
     HeadlessGame headless(options);
     GameScene& game = headless.Game();
-    std::vector<int> levels = ListLevelNumbers(*game.gameController);
+    std::vector<int> levels = ListLevelNumbers(*game.managers.gameController);
     ASSERT_GT(levels.size(), 100u) << "the shipped content has list levels";
 
     float smallest = 1e9f;
@@ -70,9 +70,9 @@ TEST_P(ShippedLayoutTest, EveryListLevelFitsTheBoardWithoutOverlap) {
         std::string error;
         ASSERT_TRUE(headless.GetDriver().StartLevel(number, error)) << error;
         headless.GetDriver().StepFrames(1);
-        const Box board = ScreenBox(game.wordBoardList->Rect());
+        const Box board = ScreenBox(game.play.wordBoardList->Rect());
         std::vector<Box> words;
-        for (const auto& [word, cells] : game.wordBoardList->WordBoardCells()) {
+        for (const auto& [word, cells] : game.play.wordBoardList->WordBoardCells()) {
             Box box = ScreenBox(cells.front()->Rect());
             const Box last = ScreenBox(cells.back()->Rect());
             box.right = last.right;

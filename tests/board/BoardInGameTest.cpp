@@ -57,12 +57,12 @@ protected:
         GameSceneBuilder builder(s.scene);
         builder.Assemble();
         s.parts = builder.Result();
-        s.grid = s.parts.wordBoardGrid;
-        s.list = s.parts.wordBoardList;
-        wheel = s.parts.letterWheel;
-        Engine::Destroy(s.parts.dailyGiftManager);  // no gift popup over the wheel
+        s.grid = s.parts.play.wordBoardGrid;
+        s.list = s.parts.play.wordBoardList;
+        wheel = s.parts.play.letterWheel;
+        Engine::Destroy(s.parts.daily.giftManager);  // no gift popup over the wheel
 
-        game = s.parts.gameController;
+        game = s.parts.managers.gameController;
         game->settingsAsset.clear();
         game->coinsToStart = 40;
         PackInfo pack;
@@ -75,7 +75,7 @@ protected:
         game->packInfos.push_back(pack);
         builder.Activate();
         s.runner.Step();
-        s.parts.screenManager->Show("game", false, true);
+        s.parts.managers.screenManager->Show("game", false, true);
     }
     ~BoardInGameTest() override {
         s.scene.Shutdown();

@@ -152,29 +152,29 @@ struct GameTestScene {
         GameSceneBuilder builder(*scene);
         builder.Assemble();
         parts = builder.Result();
-        canvas = parts.canvas;
-        game = parts.gameController;
-        grid = parts.wordBoardGrid;
-        list = parts.wordBoardList;
-        wheel = parts.letterWheel;
-        pill = parts.selectedLetters;
-        extraWords = parts.extraWords;
-        coinController = parts.coinController;
-        ui = parts.uiController;
-        saveManager = parts.saveManager;
-        sounds = parts.soundManager;
-        popups = parts.popupManager;
-        screens = parts.screenManager;
-        ratePrompt = parts.ratePrompt;
+        canvas = parts.canvas.root;
+        game = parts.managers.gameController;
+        grid = parts.play.wordBoardGrid;
+        list = parts.play.wordBoardList;
+        wheel = parts.play.letterWheel;
+        pill = parts.play.selectedLetters;
+        extraWords = parts.play.extraWords;
+        coinController = parts.play.coinController;
+        ui = parts.managers.uiController;
+        saveManager = parts.managers.saveManager;
+        sounds = parts.managers.soundManager;
+        popups = parts.managers.popupManager;
+        screens = parts.managers.screenManager;
+        ratePrompt = parts.popups.ratePrompt;
         RecordGamePopups();
         // The daily gift has tests of its own: here it neither opens nor writes its block to the save file.
-        Engine::Destroy(parts.dailyGiftManager);
+        Engine::Destroy(parts.daily.giftManager);
         // Only the game's own sounds, played the same way.
         sounds->soundInfos.clear();
         for (const char* id : kSounds) sounds->soundInfos.push_back({id, id});
         // Some tests spell while a targeted hint waits for its cell, which the overlay over the wheel
         // keeps a player from doing: here it lets the pointer through.
-        for (auto* graphic : parts.hintSelectOverlay->GetComponentsInChildren<Engine::Graphic>(true))
+        for (auto* graphic : parts.play.hintSelectOverlay->GetComponentsInChildren<Engine::Graphic>(true))
             graphic->SetRaycastTarget(false);
         if (configure) {
             // Settings given here win over the asset's.

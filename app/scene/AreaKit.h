@@ -1,0 +1,50 @@
+#pragma once
+// The pieces several areas of the scene make the same way: a full-size screen registered for the screen
+// manager, and a popup's card, button and animation, registered for the popup manager by its area.
+#include <string>
+
+#include "app/scene/GameScene.h"
+#include "app/scene/UiKit.h"
+
+namespace Tolvik {
+class Popup;
+class Screen;
+}  // namespace Tolvik
+
+namespace ZedovIrod {
+
+// The parts every popup shares: a dimmed backdrop taking the pointer, and a rounded card with a title at
+// its top. The popup's root starts inactive once FinishPopup has set up its animation.
+struct PopupCard {
+    Engine::Object* root = nullptr;
+    Engine::Object* panel = nullptr;
+    Engine::Text* title = nullptr;
+};
+
+class AreaKit {
+public:
+    AreaKit(UiKit& uiKit, GameScene& scene) : kit(uiKit), theme(uiKit.GetTheme()), game(scene) {}
+
+    UiKit& Kit() { return kit; }
+    const Theme& GetTheme() const { return theme; }
+
+    // A full-size screen under the canvas with its transitions, added to the screens the manager gets.
+    Tolvik::Screen* BuildScreen(const std::string& name, const std::string& id, bool swipe);
+    // A popup card on the popup layer.
+    PopupCard BuildPopupCard(const std::string& name, Engine::Vector2 size, const std::string& title);
+    // A wide button at the bottom of the card.
+    Engine::Button* BuildPopupButton(Engine::Object* panel, const std::string& name,
+                                     const std::string& caption);
+    void FinishPopup(Tolvik::Popup* popup, const PopupCard& card);
+    // A plain popup: a dimmed backdrop, a rounded panel with a title, a message and one wide button.
+    Tolvik::Popup* BuildMessagePopup(const std::string& name, const std::string& title,
+                                     const std::string& message, const std::string& buttonName,
+                                     const std::string& buttonCaption, const std::string& action);
+
+private:
+    UiKit& kit;
+    const Theme& theme;
+    GameScene& game;
+};
+
+}  // namespace ZedovIrod

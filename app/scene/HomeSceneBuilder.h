@@ -1,0 +1,31 @@
+#pragma once
+// Builds the home screen "main": the title, the player's game points, the column of buttons (play,
+// levels and whatever other features add) and the settings button.
+#include <string>
+
+#include "app/scene/AreaKit.h"
+#include "app/scene/GameScene.h"
+
+namespace ZedovIrod {
+
+class HomeSceneBuilder {
+public:
+    HomeSceneBuilder(AreaKit& areaKit, GameScene& scene);
+
+    const HomeArea& Build();
+    // A button of the home screen's column, added below the ones there: a wide pill with a caption
+    // (primary: filled in the theme's button colour, else white with an icon). Other features add their
+    // home buttons through it, after Build and before the managers are wired.
+    Engine::Button* AddHomeButton(const std::string& name, const std::string& caption,
+                                  const std::string& icon, bool primary);
+    // The UI controller fills the game points and the play button; the buttons open what they name.
+    void Wire(const ManagerParts& managers);
+
+private:
+    AreaKit& areas;
+    UiKit& kit;
+    const Theme& theme;
+    GameScene& game;
+};
+
+}  // namespace ZedovIrod
