@@ -41,6 +41,8 @@ std::string DefaultDataPath() {
 
 void Application::SetBackend(IPlatform* platform, IFontService* fonts, IAudioService* audio) {
     auto& s = S();
+    // A new platform is a new session: a quit asked of the one before does not end it.
+    if (platform && platform != s.platform) s.quitRequested = false;
     s.platform = platform ? platform : &s.defaultPlatform;
     s.fonts = fonts ? fonts : &s.defaultFonts;
     s.audio = audio ? audio : &s.defaultAudio;

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "engine/Application.h"
@@ -79,6 +80,16 @@ void SetIcon(SDL_Window* window, SdlFonts& fonts) {
     SDL_FreeSurface(icon);
 }
 
+// Where the processor draws, SDL's software renderer draws into the window's pixels. On X11 SDL would
+// by default show those pixels through an OpenGL texture of the whole window (itself drawn by the
+// processor when there is no graphics card), uploading and swapping all of it whatever part changed;
+// the X server's own shared-memory images send only the changed rectangles. Other video drivers keep
+// SDL's choice (some have no such images), and so does a setting in the environment.
+void UseWindowsOwnPixels() {
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (video && std::string_view(video) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 std::runtime_error SdlFailure(const char* what) {
     return std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
@@ -113,6 +124,7 @@ SdlApp::SdlApp(const SdlAppSettings& settings) : window(std::make_unique<Window>
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    UseWindowsOwnPixels();
 
     // Portrait by default; shrunk to fit a smaller display, keeping its shape.
     int width = std::max(settings.width, 1), height = std::max(settings.height, 1);
@@ -311,25 +323,34 @@ void SdlApp::Run(Scene& scene) {
         scene.Step(dt);
         if (Application::QuitRequested() || w.platform->QuitRequested()) break;
 
-        presented = scene.NeedsRedraw() || forceRedraw || w.drawing->PicturesArrived();
-        if (presented) {
-            if (forceRedraw) w.drawing->PresentWhole();  // the window may have lost its picture
-            forceRedraw = false;
-            scene.Draw(*w.drawing);
-            idleFrames = 0;
-            OnFrameDrawn.Raise();
-            if (!w.iconSet) {  // drawn after the first frame is shown: it waits for a font
-                SetIcon(w.window, *w.fonts);
-                w.iconSet = true;
-                w.audio->Open();  // likewise: the first picture does not wait for the sound device
-            }
-        } else {
-            ++idleFrames;
-        }
+        presented = DrawIfChanged(scene);
+        idleFrames = presented ? 0 : idleFrames + 1;
     }
     SetPaused(scene, false);
     scene.Shutdown();
     current = nullptr;
+}
+
+bool SdlApp::DrawIfChanged(Scene& scene) {
+    Window& w = *window;
+    if (!scene.NeedsRedraw() && !forceRedraw && !w.drawing->PicturesArrived()) return false;
+    if (forceRedraw) w.drawing->PresentWhole();  // the window may have lost its picture
+    forceRedraw = false;
+    scene.Draw(*w.drawing);
+    OnFrameDrawn.Raise();
+    if (!w.iconSet) {  // drawn after the first frame is shown: it waits for a font
+        SetIcon(w.window, *w.fonts);
+        w.iconSet = true;
+        w.audio->Open();  // likewise: the first picture does not wait for the sound device
+    }
+    return true;
+}
+
+bool SdlApp::RunOnce(Scene& scene, float dt) {
+    HandleEvents(scene, 0, false);
+    if (quit || paused) return false;
+    scene.Step(dt);
+    return DrawIfChanged(scene);
 }
 
 bool SdlApp::SaveScreenshot(const std::string& path) {

@@ -43,6 +43,10 @@ public:
     // Fits the scene to the window and makes it the running one, as Run does first; for drawing frames
     // by hand (scene.Draw(Renderer()) draws and presents one), as the benchmarks do.
     void Attach(Scene& scene);
+    // One turn of the loop for a caller that paces the window itself (tools, benchmarks): the events
+    // queued (a resize, an uncovered window), a step of dt, and a frame drawn and shown where anything
+    // changed. True when a frame was shown. Attach first.
+    bool RunOnce(Scene& scene, float dt);
     // Draws the running scene and writes the frame as a PNG; false when there is no scene or the file
     // cannot be written.
     bool SaveScreenshot(const std::string& path);
@@ -65,6 +69,8 @@ private:
     struct Window;
     void HandleEvents(Scene& scene, int timeoutMs, bool untilTimeout);
     void Resized(Scene& scene);
+    // Draws and shows a frame where anything changed since the last; true when it did.
+    bool DrawIfChanged(Scene& scene);
     void SetPaused(Scene& scene, bool paused);
     std::string ScreenshotPath() const;
 

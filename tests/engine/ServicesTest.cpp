@@ -224,6 +224,18 @@ TEST(ApplicationTest, DefaultsAnswerWithoutABackend) {
     EXPECT_EQ(Application::ScreenWidth(), 1080) << "the runner puts the defaults back";
 }
 
+TEST(ApplicationTest, AQuitEndsTheSessionAskedOfNotTheNextOne) {
+    {
+        HeadlessRunner first;
+        Application::Quit();
+        EXPECT_TRUE(Application::QuitRequested());
+        Application::SetBackend(&first.Platform(), nullptr, nullptr);
+        EXPECT_TRUE(Application::QuitRequested()) << "the same platform again is the same session";
+    }
+    HeadlessRunner second;
+    EXPECT_FALSE(Application::QuitRequested()) << "a window opened after one that quit keeps running";
+}
+
 }  // namespace
 }  // namespace Engine
 
