@@ -7,9 +7,17 @@
 //   fps          frames a second, drawing as fast as possible (no vsync)
 //   draw_ms      the game's own drawing, before the present
 //   present_ms   the present (the copy of the frame to the window)
+//
+// BM_BareWindowFrame is the floor to hold a frame against: a bare SDL window of the same size, on the
+// renderer SDL picks by itself, clearing and presenting the whole window each frame. The transition
+// cases time every frame (step, draw, present) of a level start, the level-complete popup, a list
+// entered with the back button and a level start that brings another backdrop, and report the
+// 50th and 99th percentile and the longest frame over every repetition of the transition
+// (p50_ms, p99_ms, max_ms) and how many frames took longer than a 60 Hz period (over_16ms).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +36,7 @@
 #include "engine/Time.h"
 #include "engine/sdl/SdlApp.h"
 #include "game/GameController.h"
+#include "screens/LevelCompletePopup.h"
 #include "tests/app/FixtureContent.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
@@ -54,6 +63,15 @@ struct WindowGame {
     std::unique_ptr<Driver> driver;
     std::vector<Engine::Vector2> path;
     std::string error;
+    // While set, each frame the driver asks for is also drawn and presented, and its time kept here:
+    // from the end of the frame before (or from Record), so that what the driver does between frames
+    // (a button pressed, a level started) counts in the frame it leads to, as an input would.
+    std::vector<double>* frameTimes = nullptr;
+    std::chrono::steady_clock::time_point lastFrameEnd;
+    void Record(std::vector<double>* to) {
+        frameTimes = to;
+        lastFrameEnd = std::chrono::steady_clock::now();
+    }
 
     WindowGame(int width, int height, bool vsync, int level) {
         Engine::Log::SetEchoMinimum(Engine::Log::Type::Warning);
@@ -77,7 +95,7 @@ struct WindowGame {
         game = GameSceneBuilder(*scene).Build();
         app->Attach(*scene);
         Driver::Host host;
-        host.stepFrame = [this] { scene->Step(1.f / 60); };
+        host.stepFrame = [this] { Frame(); };
         driver = std::make_unique<Driver>(*scene, game, host);
         driver->StepFrames(1);
         if (!driver->StartLevel(level, error)) return;
@@ -97,6 +115,13 @@ struct WindowGame {
         driver.reset();
         scene.reset();
         app.reset();
+    }
+    void Frame() {
+        if (!frameTimes) return scene->Step(1.f / 60);
+        app->RunOnce(*scene, 1.f / 60);  // as the window's loop does: drawn where anything changed
+        const auto end = std::chrono::steady_clock::now();
+        frameTimes->push_back(std::chrono::duration<double, std::milli>(end - lastFrameEnd).count());
+        lastFrameEnd = end;
     }
     std::string Label() const {
         return std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?") + ", " +
@@ -144,6 +169,141 @@ BENCHMARK(BM_WindowFrameWhileDragging)
     ->Args({1080, 1920, 2500})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
+    ->UseRealTime();
+
+// The floor: a bare window of the same size on SDL's own choice of renderer, cleared and presented
+// whole every frame.
+void BM_BareWindowFrame(benchmark::State& state) {
+    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                          static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                          SDL_WINDOW_SHOWN);
+    const bool software = state.range(2) != 0;
+    SDL_Renderer* renderer =
+        window ? SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : 0) : nullptr;
+    if (!renderer) {
+        state.SkipWithError(SDL_GetError());
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + ", " + info.name);
+    Uint8 shade = 0;
+    for (auto _ : state) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        SDL_SetRenderDrawColor(renderer, 40, 60, ++shade, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_BareWindowFrame)
+    ->ArgNames({"w", "h", "software"})
+    ->ArgsProduct({{540, 1080}, {960, 1920}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
+
+// Percentiles of the frame times of every repetition of a transition.
+void ReportFrames(benchmark::State& state, std::vector<double> ms) {
+    if (ms.empty()) return;
+    std::sort(ms.begin(), ms.end());
+    auto at = [&](double q) {
+        return ms[std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size())))];
+    };
+    state.counters["p50_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = ms.back();
+    state.counters["over_16ms"] =
+        static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double v) { return v > 1000.0 / 60; }));
+    state.counters["frames"] = static_cast<double>(ms.size());
+}
+
+enum class Transition { LevelStart, NewBackdrop, LevelComplete, EnterList };
+
+// One transition a repetition, from the frame that starts it to the frame it has settled in.
+void BM_WindowTransition(benchmark::State& state) {
+    const auto kind = static_cast<Transition>(state.range(2));
+    WindowGame w(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false, 1);
+    if (!w.error.empty()) {
+        state.SkipWithError(w.error.c_str());
+        return;
+    }
+    state.SetLabel(w.Label());
+    Driver& driver = *w.driver;
+    GameController& gc = *w.game.gameController;
+    std::vector<double> frames;
+    std::string error;
+    int level = 1;
+    // Levels a category apart bring another backdrop; the next level keeps the one shown.
+    const int stride = kind == Transition::NewBackdrop ? 97 : 1;
+    for (auto _ : state) {
+        level += stride;
+        if (!gc.FindLevel(level)) level = 1 + stride;
+        switch (kind) {
+            case Transition::LevelStart:
+            case Transition::NewBackdrop:
+                w.Record(&frames);
+                if (!driver.StartLevel(level, error)) break;
+                driver.StepFrames(90);
+                break;
+            case Transition::LevelComplete: {
+                if (!driver.StartLevel(level, error)) break;
+                driver.StepFrames(60);
+                const auto& words = gc.CurrentActiveLevel()->levelData->Words();
+                auto& found = gc.CurrentActiveLevel()->levelSaveData->foundWords;
+                for (size_t i = 0; i < words.size(); ++i) {
+                    if (std::find(found.begin(), found.end(), words[i].Word()) != found.end()) continue;
+                    // The last word to find is timed with what follows it: the popup arriving.
+                    bool last = true;
+                    for (size_t j = i + 1; j < words.size(); ++j)
+                        if (std::find(found.begin(), found.end(), words[j].Word()) == found.end())
+                            last = false;
+                    if (last) w.Record(&frames);
+                    if (!driver.Spell(words[i].Word(), error)) break;
+                }
+                driver.StepFrames(120);
+                break;
+            }
+            case Transition::EnterList:
+                if (!driver.StartLevel(level, error)) break;
+                driver.StepFrames(60);
+                w.Record(&frames);
+                if (driver.Back(error)) driver.StepFrames(30);
+                break;
+        }
+        w.Record(nullptr);
+        if (!error.empty()) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        state.PauseTiming();
+        if (auto* popup = w.game.levelCompletePopup; popup && popup->IsShowing()) {
+            popup->Hide(true);
+            driver.StepFrames(60);
+        }
+        state.ResumeTiming();
+    }
+    ReportFrames(state, std::move(frames));
+}
+BENCHMARK(BM_WindowTransition)
+    ->ArgNames({"w", "h", "kind"})
+    ->ArgsProduct({{540}, {960}, {0, 1, 2, 3}})
+    ->ArgsProduct({{1080}, {1920}, {0, 1, 2, 3}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6)
     ->UseRealTime();
 
 // The window's own loop with vsync, a finger moving every frame: frames shown a second (the display's

@@ -1,0 +1,215 @@
+// Checks what an X display really shows of the game's window against what the game drew, on a tour
+// of the screens and popups, after a resize and after the window was covered and uncovered. The window
+// is sent only the part of each frame that changed, so a part that changed and was not sent, or an
+// uncovered part not drawn again, shows up here as pixels that differ.
+//
+//   window_check OUTDIR [WIDTH HEIGHT]      (on an X display: xvfb-run -a -s "-screen 0 2400x4000x24")
+//
+// Writes OUTDIR/NN-step.png, the X server's picture of the window after each step, prints a line per
+// step with the pixels that differ, and exits 1 when any do.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/TemporaryFolder.h"
+#include "app/driver/Driver.h"
+#include "app/scene/GameScene.h"
+#include "app/scene/GameSceneBuilder.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/sdl/SdlApp.h"
+
+// Last: Xlib's macros (None, Status, ...), which SDL_syswm.h brings too, would clash with names in the
+// headers above.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+using namespace ZedovIrod;
+
+namespace {
+
+struct X11Window {
+    Display* display = nullptr;
+    ::Window window = 0;
+};
+
+X11Window Native(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
+    return {info.info.x11.display, info.info.x11.window};
+}
+
+// The window as the X server holds it, as 32-bit RGB.
+SDL_Surface* Shown(const X11Window& x, int width, int height) {
+    XSync(x.display, False);
+    XImage* image = XGetImage(x.display, x.window, 0, 0, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!image) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+    for (int y = 0; y < height; ++y)
+        for (int xx = 0; xx < width; ++xx)
+            static_cast<Uint32*>(out->pixels)[y * out->pitch / 4 + xx] =
+                static_cast<Uint32>(XGetPixel(image, xx, y)) & 0xFFFFFFu;
+    XDestroyImage(image);
+    return out;
+}
+
+// The frame the game drew (the window's own pixels, which hold the whole last frame).
+SDL_Surface* Drawn(SDL_Renderer* renderer, int width, int height) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, out->pixels, out->pitch) != 0) {
+        SDL_FreeSurface(out);
+        return nullptr;
+    }
+    return out;
+}
+
+long Differing(SDL_Surface* a, SDL_Surface* b) {
+    long count = 0;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) {
+            const Uint32 pa = static_cast<Uint32*>(a->pixels)[y * a->pitch / 4 + x] & 0xFFFFFFu;
+            const Uint32 pb = static_cast<Uint32*>(b->pixels)[y * b->pitch / 4 + x] & 0xFFFFFFu;
+            if (pa != pb) ++count;
+        }
+    return count;
+}
+
+// Covers part of the window with a window of its own, then takes it away: the X server keeps no copy
+// of what was under it, so the game must draw that part again.
+void CoverAndUncover(const X11Window& x, int width, int height) {
+    const int screen = DefaultScreen(x.display);
+    ::Window cover =
+        XCreateSimpleWindow(x.display, RootWindow(x.display, screen), 0, 0, static_cast<unsigned>(width / 2),
+                            static_cast<unsigned>(height / 2), 0, 0, WhitePixel(x.display, screen));
+    XSetWindowAttributes attributes;
+    attributes.override_redirect = True;
+    XChangeWindowAttributes(x.display, cover, CWOverrideRedirect, &attributes);
+    int left = 0, top = 0;
+    ::Window child = 0;
+    XTranslateCoordinates(x.display, x.window, RootWindow(x.display, screen), 0, 0, &left, &top, &child);
+    XMoveWindow(x.display, cover, left + width / 4, top + height / 4);
+    XMapRaised(x.display, cover);
+    XSync(x.display, False);
+    SDL_Delay(50);
+    XDestroyWindow(x.display, cover);
+    XSync(x.display, False);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: window_check OUTDIR [WIDTH HEIGHT]\n");
+        return 2;
+    }
+    const std::filesystem::path out = argv[1];
+    std::filesystem::create_directories(out);
+    int width = argc >= 4 ? std::atoi(argv[2]) : 540, height = argc >= 4 ? std::atoi(argv[3]) : 960;
+
+    Engine::Log::SetEchoMinimum(Engine::Log::Type::Warning);
+    Engine::Random::SetSeed(1);
+    TemporaryFolder data{"window-check"};
+    Engine::Application::SetPersistentDataPath(data.Path());
+    Engine::Prefs::Reload();
+    Engine::Resources::SetRoot(WORDGAME_SHIPPED_CONTENT);
+    Engine::SdlAppSettings settings;
+    settings.width = width;
+    settings.height = height;
+    settings.fitToDisplay = false;
+    auto app = std::make_unique<Engine::SdlApp>(settings);
+    SDL_Window* sdlWindow = SDL_GetWindowFromID(1);
+    const X11Window x = sdlWindow ? Native(sdlWindow) : X11Window{};
+    if (!x.display) {
+        std::fprintf(stderr, "window_check: not an X11 window\n");
+        return 2;
+    }
+    std::printf("renderer: %s\n", app->RendererDescription().c_str());
+    auto scene = std::make_unique<Engine::Scene>();
+    GameScene game = GameSceneBuilder(*scene).Build();
+    app->Attach(*scene);
+    Driver::Host host;
+    host.stepFrame = [&] { app->RunOnce(*scene, Driver::kFrameSeconds); };
+    Driver driver(*scene, game, host);
+    driver.StepFrames(60);
+
+    SDL_Renderer* renderer = SDL_GetRenderer(sdlWindow);
+    int step = 0;
+    bool allSame = true;
+    auto check = [&](const std::string& name) {
+        driver.StepFrames(30);
+        SDL_GetWindowSize(sdlWindow, &width, &height);
+        SDL_Surface* shown = Shown(x, width, height);
+        SDL_Surface* drawn = Drawn(renderer, width, height);
+        const long differing = shown && drawn ? Differing(shown, drawn) : -1;
+        char file[64];
+        std::snprintf(file, sizeof file, "%02d-%s.png", ++step, name.c_str());
+        if (shown) IMG_SavePNG(shown, (out / file).c_str());
+        std::printf("%-28s %dx%d  %ld pixels differ\n", name.c_str(), width, height, differing);
+        allSame = allSame && differing == 0;
+        if (shown) SDL_FreeSurface(shown);
+        if (drawn) SDL_FreeSurface(drawn);
+    };
+    auto run = [&](const std::string& lines) {
+        std::istringstream in(lines);
+        std::string line, error;
+        std::ostringstream ignored;
+        while (std::getline(in, line)) {
+            const auto parsed = ScriptCommand::Parse(line, 1);
+            if (!parsed.Ok() || !parsed.command) {
+                std::printf("  (%s: %s)\n", line.c_str(), parsed.error.c_str());
+                continue;
+            }
+            if (driver.Run(*parsed.command, ignored, error) == Driver::Outcome::Error)
+                std::printf("  (%s: %s)\n", line.c_str(), error.c_str());
+        }
+    };
+
+    check("home");
+    run("press settings_button\n");
+    check("settings");
+    run("press settings_close_button\n");
+    run("press levels_button\n");
+    check("pack-list");
+    run("category 1 1\n");
+    check("level-list");
+    run("start 1\n");
+    check("level-1-coach");
+    run("spell eat\n");
+    check("word-found");
+    run("press dictionary_button\n");
+    check("dictionary");
+    run("press dictionary_close_button\nspell ate\nspell tea\nwait 1.5\n");
+    check("level-complete");
+    run("press next_button\nwait 1\n");
+    check("level-2");
+    SDL_SetWindowSize(sdlWindow, width * 3 / 4, height * 3 / 4);
+    check("resized-smaller");
+    SDL_SetWindowSize(sdlWindow, width * 4 / 3 * 2, height * 4 / 3 * 2);
+    check("resized-twice-as-large");
+    CoverAndUncover(x, width, height);
+    check("uncovered");
+    run("back\n");
+    check("back-to-list");
+    CoverAndUncover(x, width, height);
+    check("list-uncovered");
+
+    driver.Shutdown();
+    scene.reset();
+    app.reset();
+    std::printf(allSame ? "the window showed every frame as drawn\n" : "SOME FRAMES DIFFER\n");
+    return allSame ? 0 : 1;
+}
