@@ -243,7 +243,7 @@ void BM_WindowTransition(benchmark::State& state) {
     }
     state.SetLabel(w.Label());
     Driver& driver = *w.driver;
-    GameController& gc = *w.game.gameController;
+    GameController& gc = *w.game.managers.gameController;
     std::vector<double> frames;
     std::string error;
     int level = 1;
@@ -290,7 +290,7 @@ void BM_WindowTransition(benchmark::State& state) {
             return;
         }
         state.PauseTiming();
-        if (auto* popup = w.game.levelCompletePopup; popup && popup->IsShowing()) {
+        if (auto* popup = w.game.popups.levelCompletePopup; popup && popup->IsShowing()) {
             popup->Hide(true);
             driver.StepFrames(60);
         }
