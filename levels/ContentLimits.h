@@ -16,7 +16,7 @@ namespace ZedovIrod::ContentLimits {
 constexpr int kMaxBoardSide = 100;       // "rowCount", "colCount"; word "rowIndex", "colIndex" below it
 constexpr size_t kMaxWords = 500;        // elements of "words"
 constexpr size_t kMaxWordBytes = 64;     // a deciphered "word", and the deciphered "letters"
-constexpr size_t kMaxTextBytes = 10000;  // "speech", "explain", "example"
+constexpr size_t kMaxTextBytes = 10000;  // "speech", "explain", "clue", "example"
 constexpr size_t kMaxCoinIndices = 64;   // elements of a word's "coinIndices"
 constexpr size_t kMaxLevelFileBytes = 1u << 20;
 

@@ -18,6 +18,7 @@ WordData::WordData(const Engine::JsonNode& node, bool gridLevel, std::string_vie
     word = std::move(*decoded);
     speech = ReadText(node, "speech");
     explain = ReadText(node, "explain");
+    clue = ReadText(node, "clue");
     example = ReadText(node, "example");
     awardCoins = node["awardCoins"].AsBool();
     if (!gridLevel) return;

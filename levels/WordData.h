@@ -32,7 +32,10 @@ public:
     }
 
     std::string speech;   // part of speech; kept with the word
-    std::string explain;  // shown in the dictionary
+    std::string explain;  // shown in the dictionary once the word is found
+    // The hint shown while the word is unfound: names neither the word, its base word nor another
+    // answer of the level. Empty in older content: the explanation stands in, the word masked.
+    std::string clue;
     std::string example;  // kept with the word
 
 private:

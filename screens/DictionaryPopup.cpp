@@ -36,8 +36,8 @@ std::string DictionaryPopup::FormatClue(const WordData& word) {
     const size_t letters = LevelPreviewText::Characters(word.Word()).size();
     std::string hidden;
     for (size_t i = 0; i < letters; ++i) hidden += i == 0 ? "?" : " ?";
-    // The explanation is the clue; the word itself never shows, not even inside it.
-    std::string clue = word.explain;
+    // The level's own clue, else the explanation; the word itself never shows, not even inside it.
+    std::string clue = word.clue.empty() ? word.explain : word.clue;
     const std::string lowerWord = LevelData::ToLower(word.Word());
     if (!lowerWord.empty())
         for (size_t at = LevelData::ToLower(clue).find(lowerWord); at != std::string::npos;

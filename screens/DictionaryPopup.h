@@ -32,7 +32,7 @@ public:
 
     // One word's entry: the word bold and large, its explanation below.
     static std::string FormatEntry(const WordData& word);
-    // A word not found yet: "? ? ? (3 letters)" over its explanation, with the word masked in it.
+    // A word not found yet: "? ? ? (3 letters)" over its clue (else its explanation), the word masked.
     static std::string FormatClue(const WordData& word);
     // The whole text shown for the input (before the closing line break); empty for input it cannot use.
     static std::string DescriptionFor(const Tolvik::PopupData& inData);

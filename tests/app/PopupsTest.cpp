@@ -19,6 +19,7 @@
 #include "engine/Text.h"
 #include "framework/PopupManager.h"
 #include "game/GameController.h"
+#include "levels/WordData.h"
 #include "screens/DictionaryPopup.h"
 #include "screens/ExtraWordsPopup.h"
 
@@ -77,6 +78,22 @@ TEST_F(PopupsTest, DictionaryButtonExplainsFoundWordsAndGivesCluesForTheOthers) 
     }
     EXPECT_TRUE(boldWord);
     EXPECT_TRUE(explanation);
+}
+
+// A level's own clue replaces the explanation while the word is unfound (older content has none,
+// and its explanation stands in); the found entry keeps the full explanation, and the word stays
+// masked even where a clue would still hold it.
+TEST(DictionaryClueTest, AnUnfoundWordShowsItsCluesOwnTextAndTheFoundOneItsExplanation) {
+    WordData ate("ATE");
+    ate.explain = "past tense of eat: take in solid food";
+    ate.clue = "past tense \xc2\xb7 take in solid food";
+    EXPECT_EQ(
+        DictionaryPopup::FormatClue(ate),
+        "\r\n\r\n<b><size=76>? ? ?</size></b> (3 letters)\r\n\r\npast tense \xc2\xb7 take in solid food");
+    EXPECT_EQ(DictionaryPopup::FormatEntry(ate),
+              "\r\n\r\n<b><size=76>ATE</size></b>\r\n\r\npast tense of eat: take in solid food");
+    ate.clue = "what you did when you ate";
+    EXPECT_NE(DictionaryPopup::FormatClue(ate).find("when you ???"), std::string::npos);
 }
 
 TEST_F(PopupsTest, AFoundWordOfTheListBoardOpensItsOwnEntry) {
