@@ -157,16 +157,26 @@ TEST(OffensiveFilter, KeepsMarkedWordsFromTargetsAndBlockedWordsFromBoth) {
         bool target, extra;
     };
     const Case cases[] = {
-        {"cat", true, true},         {"badger", false, false},  // on the blocklist
-        {"badgers", false, false},                              // and its inflections
-        {"badgered", false, false},  {"badgering", false, false},
-        {"bad", true, true},          // a shorter word is not blocked with it
-        {"rabble", false, true},      // a sense glossed as a disparaging term
-        {"boy", false, true},         // one sense of many marked as an ethnic slur is enough
-        {"obscenity", true, true},    // the word for the domain is not itself marked
-        {"suit", false, true},        // a sense with the usage mark of disparagement
-        {"blackamoor", false, true},  // a usage mark on one word of a sense marks that word only,
-        {"black", true, true},        // not the others it shares the sense with
+        {"cat", true, true},
+        {"badger", false, false},   // on the blocklist
+        {"badgers", false, false},  // and its inflections
+        {"badgered", false, false},
+        {"badgering", false, false},
+        {"bad", true, true},           // a shorter word is not blocked with it
+        {"rabble", false, true},       // a sense glossed as a disparaging term
+        {"boy", false, true},          // one sense of many marked as an ethnic slur is enough
+        {"obscenity", true, true},     // the word for the domain is not itself marked
+        {"suit", false, true},         // a sense with the usage mark of disparagement
+        {"blackamoor", false, false},  // a usage mark on one word of a sense marks that word only,
+        {"black", true, true},         // not the others it shares the sense with
+        // Slurs the dictionary marks in every sense are no words of the game, yet words that merely
+        // contain or resemble a listed one are: the list blocks whole words and their inflections.
+        {"kike", false, false},
+        {"spicy", true, true},
+        {"spices", true, true},
+        {"titter", true, true},
+        {"cocky", true, true},
+        {"queen", false, true},  // one sense of many is marked: never a target, still a word
     };
     for (const auto& c : cases) {
         EXPECT_EQ(filter.MayBeTarget(c.word), c.target) << c.word;

@@ -19,6 +19,7 @@
 #include "tools/levelgen/DailySet.h"
 #include "tools/levelgen/GiftPictures.h"
 #include "tools/levelgen/OffensiveFilter.h"
+#include "tools/levelgen/ReasonList.h"
 #include "tools/levelgen/WordNet.h"
 
 namespace LevelGen {
@@ -101,7 +102,8 @@ int Build(const Arguments& a, std::ostream& out) {
     OffensiveFilter filter = OffensiveFilter::Load(a.Get("blocklist", LEVELGEN_DEFAULT_BLOCKLIST), &wordNet);
     DefinitionOverrides overrides =
         DefinitionOverrides::Load(a.Get("definitions", LEVELGEN_DEFAULT_DEFINITIONS));
-    Vocabulary vocabulary = Vocabulary::Build(words, wordNet, filter, threads, &overrides);
+    ReasonList neverAnswers = ReasonList::Load(a.Get("never-answers", LEVELGEN_DEFAULT_NEVER_ANSWERS));
+    Vocabulary vocabulary = Vocabulary::Build(words, wordNet, filter, threads, &overrides, &neverAnswers);
     double readWords = seconds();
     // The daily set's picture depends on the seed alone: drawn beside the levels, it is ready when
     // the daily set is written.
@@ -207,6 +209,7 @@ int Layout(const Arguments& a, std::ostream& out, std::ostream& err) {
 std::string Cli::Usage() {
     return "usage: levelgen build --out DIR [--seed N] [--levels N] [--threads N] [--key KEY]\n"
            "                      [--wordlists DIR] [--wordnet DIR] [--blocklist FILE] [--definitions FILE]\n"
+           "                      [--never-answers FILE]\n"
            "       levelgen validate DIR [--key KEY]\n"
            "       levelgen stats DIR [--key KEY] [--plot FILE.png]\n"
            "       levelgen layout FILE [--seed N] [--max-size N]\n"
@@ -225,7 +228,7 @@ int Cli::Run(const std::vector<std::string>& args, std::ostream& out, std::ostre
         if (command == "build")
             return Build(Arguments::Parse(args, 1,
                                           {"out", "seed", "levels", "threads", "key", "wordlists", "wordnet",
-                                           "blocklist", "definitions"}),
+                                           "blocklist", "definitions", "never-answers"}),
                          out);
         if (command == "validate") return Validate(Arguments::Parse(args, 1, {"key"}), out);
         if (command == "stats") return Stats(Arguments::Parse(args, 1, {"key", "plot"}), out);

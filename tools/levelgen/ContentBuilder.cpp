@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "tools/levelgen/Background.h"
+#include "tools/levelgen/ClueText.h"
 #include "tools/levelgen/LevelPlanner.h"
 #include "tools/levelgen/ParallelFor.h"
 
@@ -96,6 +97,7 @@ LevelContent ContentBuilder::Finish(const PlannedLevel& plan) const {
         level.words.push_back(std::move(w));
     }
     LevelFile::SortWords(level.words);
+    ClueText::Fill(level.words);
 
     if (level.list) {
         // Coins on a few short words: every letter of such a word pays.

@@ -16,6 +16,7 @@
 #include <tuple>
 
 #include "tools/levelgen/Background.h"
+#include "tools/levelgen/ClueText.h"
 #include "tools/levelgen/ContentReader.h"
 #include "tools/levelgen/LevelFile.h"
 #include "tools/levelgen/SeedHash.h"
@@ -132,6 +133,7 @@ std::vector<LevelContent> DailySet::Make(const Catalogue& catalogue, int days) c
                 level.words.push_back(std::move(w));
             }
             LevelFile::SortWords(level.words);
+            ClueText::Fill(level.words);
             // Three coin cells, each listed by one word passing it.
             std::vector<std::pair<size_t, int>> cells;
             std::set<std::pair<int, int>> seen;

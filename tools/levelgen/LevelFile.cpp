@@ -32,6 +32,7 @@ std::string LevelFile::Write(const LevelContent& level, std::string_view key) {
         o["word"] = XXTEA::EncryptToBase64String(w.placement.word, key);
         o["speech"] = w.definition.speech;
         o["explain"] = w.definition.explain;
+        if (!w.clue.empty()) o["clue"] = w.clue;
         o["example"] = w.definition.example;
         o["awardCoins"] = w.awardCoins;
         if (!level.list) {

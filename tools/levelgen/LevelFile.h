@@ -13,6 +13,7 @@ namespace LevelGen {
 struct LevelWord {
     Placement placement;  // word text (upper case) and, on grid levels, its cells
     Definition definition;
+    std::string clue;              // shown while the word is unfound; see ClueText
     bool awardCoins = false;       // list levels: every letter of the word carries a coin
     std::vector<int> coinIndices;  // grid levels: letter positions whose cells carry a coin
 };

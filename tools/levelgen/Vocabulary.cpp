@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <thread>
 
+#include "tools/levelgen/ClueText.h"
+#include "tools/levelgen/Inflection.h"
+
 namespace LevelGen {
 
 namespace {
@@ -14,6 +17,22 @@ bool ReadsAsClue(const Definition& d) {
     if (colon != std::string_view::npos && text.find(" of ") < colon) text.remove_prefix(colon + 2);
     return text.find(' ') != std::string_view::npos;
 }
+
+// A regular past of a verb whose irregular past is as common or more ("payed" beside paid, "hided" beside
+// hid): a player would call it wrong, so it is never a target.
+bool IsRareRegularPast(const std::string& word, const Definition& d, const WordNet& wordNet,
+                       const WordList& words) {
+    ClueText::Parts parts = ClueText::Split(d.explain);
+    if (d.speech != "verb" || parts.lemma.empty() ||
+        !Inflection::IsRegularForm(word, parts.lemma, "past tense"))
+        return false;
+    for (const std::string& form : wordNet.IrregularForms(WordNet::Pos::Verb, parts.lemma)) {
+        if (form == word || form.ends_with("ing") || form.ends_with("s")) continue;
+        int tier = words.Tier(form);
+        if (tier != 0 && tier <= words.Tier(word)) return true;
+    }
+    return false;
+}
 }  // namespace
 
 std::string Vocabulary::Signature(std::string_view word) {
@@ -23,7 +42,8 @@ std::string Vocabulary::Signature(std::string_view word) {
 }
 
 Vocabulary Vocabulary::Build(const WordList& words, const WordNet& wordNet, const OffensiveFilter& filter,
-                             int threads, const DefinitionOverrides* overrides) {
+                             int threads, const DefinitionOverrides* overrides,
+                             const ReasonList* neverAnswers) {
     std::vector<std::string> common = words.Words(WordList::TargetTier);
     std::vector<std::string> valid = words.Words(WordList::ExtraTier);
     std::vector<std::optional<TargetWord>> found(common.size());
@@ -37,11 +57,17 @@ Vocabulary Vocabulary::Build(const WordList& words, const WordNet& wordNet, cons
         pool.emplace_back([&, t] {
             for (size_t i = size_t(t); i < common.size(); i += size_t(threads)) {
                 const std::string& w = common[i];
-                if (!filter.MayBeTarget(w)) continue;
+                if (!filter.MayBeTarget(w) || (neverAnswers && neverAnswers->Contains(w))) continue;
                 auto definition = overrides ? overrides->Find(w) : std::nullopt;
+                const bool overridden = definition.has_value();
                 if (!definition) definition = wordNet.Define(w);
-                if (definition && ReadsAsClue(*definition))
-                    found[i] = TargetWord{w, words.Tier(w), std::move(*definition)};
+                if (!definition || !ReadsAsClue(*definition)) continue;
+                // An explanation that speaks of killing or sex leaves the word out of the targets;
+                // so does an example (the word is then explained without one).
+                if (ClueText::SpeaksOfHarm(definition->explain)) continue;
+                if (ClueText::SpeaksOfHarm(definition->example)) definition->example.clear();
+                if (!overridden && IsRareRegularPast(w, *definition, wordNet, words)) continue;
+                found[i] = TargetWord{w, words.Tier(w), std::move(*definition)};
             }
             for (size_t i = size_t(t); i < valid.size(); i += size_t(threads))
                 allowed[i] = filter.MayBeExtra(valid[i]);

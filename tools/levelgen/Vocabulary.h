@@ -8,6 +8,7 @@
 
 #include "tools/levelgen/DefinitionOverrides.h"
 #include "tools/levelgen/OffensiveFilter.h"
+#include "tools/levelgen/ReasonList.h"
 #include "tools/levelgen/WordList.h"
 #include "tools/levelgen/WordNet.h"
 
@@ -25,8 +26,11 @@ public:
     // more than one word.
     // Extra words: plain words up to the extra tier that are not blocked, and every target. The
     // hand-kept overrides, when given, replace the dictionary's explanation of the words they list.
+    // Never a target: a word of the never-an-answer list, one whose explanation speaks of killing or
+    // sex, and a regular past of a verb whose irregular past is more common (payed).
     static Vocabulary Build(const WordList& words, const WordNet& wordNet, const OffensiveFilter& filter,
-                            int threads = 1, const DefinitionOverrides* overrides = nullptr);
+                            int threads = 1, const DefinitionOverrides* overrides = nullptr,
+                            const ReasonList* neverAnswers = nullptr);
     Vocabulary(std::vector<TargetWord> targets, std::vector<std::string> extraWords);
 
     const TargetWord* Target(std::string_view word) const;

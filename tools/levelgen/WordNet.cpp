@@ -8,6 +8,9 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "tools/levelgen/ClueText.h"
+#include "tools/levelgen/Inflection.h"
+
 namespace LevelGen {
 
 namespace {
@@ -58,26 +61,19 @@ bool EndsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
-struct Rule {
+struct Ending {
     const char* ending;
-    const char* replacement;
     const char* inflection;
 };
 
-// The detachment rules: an ending is taken off (and maybe replaced) to reach a lemma.
-const std::vector<Rule>& Rules(WordNet::Pos pos) {
-    static const std::vector<Rule> noun = {
-        {"s", "", "plural"},      {"ses", "s", "plural"},   {"xes", "x", "plural"},   {"zes", "z", "plural"},
-        {"ches", "ch", "plural"}, {"shes", "sh", "plural"}, {"men", "man", "plural"}, {"ies", "y", "plural"}};
-    static const std::vector<Rule> verb = {
-        {"s", "", "present tense"},         {"ies", "y", "present tense"},    {"es", "e", "present tense"},
-        {"es", "", "present tense"},        {"ed", "e", "past tense"},        {"ed", "", "past tense"},
-        {"ing", "e", "present participle"}, {"ing", "", "present participle"}};
-    static const std::vector<Rule> adjective = {{"er", "", "comparative"},
-                                                {"est", "", "superlative"},
-                                                {"er", "e", "comparative"},
-                                                {"est", "e", "superlative"}};
-    static const std::vector<Rule> none;
+// The regular endings of each part of speech; which lemma an ending leads to is settled by the
+// spelling rules (Inflection), so that "taped" reaches tape and "tapped" tap.
+const std::vector<Ending>& Endings(WordNet::Pos pos) {
+    static const std::vector<Ending> noun = {{"s", "plural"}, {"es", "plural"}, {"men", "plural"}};
+    static const std::vector<Ending> verb = {
+        {"s", "present tense"}, {"es", "present tense"}, {"ed", "past tense"}, {"ing", "present participle"}};
+    static const std::vector<Ending> adjective = {{"er", "comparative"}, {"est", "superlative"}};
+    static const std::vector<Ending> none;
     switch (pos) {
         case WordNet::Pos::Noun:
             return noun;
@@ -88,6 +84,19 @@ const std::vector<Rule>& Rules(WordNet::Pos pos) {
         default:
             return none;
     }
+}
+
+// The lemmas a form with the ending taken off may come from: the stem itself, with an e back, with
+// a doubled letter undone, with i (or a y before -ing) back to y or ie, and -men back to -man.
+std::vector<std::string> StemCandidates(std::string_view stem, std::string_view ending) {
+    std::string s(stem);
+    std::vector<std::string> out{s, s + "e"};
+    if (s.size() >= 2 && s[s.size() - 1] == s[s.size() - 2]) out.push_back(s.substr(0, s.size() - 1));
+    if (!s.empty() && s.back() == 'i') out.push_back(s.substr(0, s.size() - 1) + "y");
+    if (ending == "ing" && !s.empty() && s.back() == 'y') out.push_back(s.substr(0, s.size() - 1) + "ie");
+    if (!s.empty() && s.back() == 'k') out.push_back(s.substr(0, s.size() - 1));  // panicked
+    if (ending == "men") out = {s + "man"};
+    return out;
 }
 
 // What an irregular form from an exception list is, judged by the form itself: the few irregular
@@ -210,7 +219,10 @@ WordNet WordNet::Load(const std::string& folder) {
             auto f = Fields(line);
             if (f.size() < 2) return;
             auto& bases = d.exceptions[std::string(f[0])];
-            for (size_t i = 1; i < f.size(); ++i) bases.emplace_back(f[i]);
+            for (size_t i = 1; i < f.size(); ++i) {
+                bases.emplace_back(f[i]);
+                d.irregular[std::string(f[i])].emplace_back(f[0]);
+            }
         });
     }
     std::string counts = ReadWholeFile(root / "cntlist.rev");
@@ -238,6 +250,12 @@ WordNet WordNet::Load(const std::string& folder) {
     }
     std::sort(net.narrowDomains.begin(), net.narrowDomains.end());
     return net;
+}
+
+std::vector<std::string> WordNet::IrregularForms(Pos p, std::string_view lemma) const {
+    const auto& irregular = pos[static_cast<int>(p)].irregular;
+    auto it = irregular.find(std::string(lemma));
+    return it == irregular.end() ? std::vector<std::string>{} : it->second;
 }
 
 bool WordNet::HasLemma(Pos p, const std::string& lemma) const {
@@ -293,33 +311,40 @@ std::vector<WordNet::BaseForm> WordNet::BaseForms(std::string_view word) const {
         if (exc != pos[i].exceptions.end())
             for (const auto& base : exc->second)
                 if (base != w && HasLemma(p, base)) add(p, base, ExceptionInflection(p, w));
-        for (const Rule& rule : Rules(p)) {
-            if (!EndsWith(w, rule.ending)) continue;
-            std::string base =
-                w.substr(0, w.size() - std::char_traits<char>::length(rule.ending)) + rule.replacement;
-            // A two-letter lemma by a regular ending is a letter or a symbol ("hes", "ups"), not a word.
-            if (base.size() >= 3 && base != w && HasLemma(p, base)) add(p, base, rule.inflection);
+        for (const Ending& e : Endings(p)) {
+            std::string_view ending = e.ending;
+            if (!EndsWith(w, ending) || w.size() <= ending.size()) continue;
+            // A noun ending in -er or -est is that noun, never the comparative of a shorter word
+            // (owner, archer, forest).
+            if (p == Pos::Adjective && HasLemma(Pos::Noun, w)) continue;
+            for (std::string& base :
+                 StemCandidates(std::string_view(w).substr(0, w.size() - ending.size()), ending))
+                // A two-letter lemma by a regular ending is a letter or a symbol ("hes", "ups"), not a word.
+                if (base.size() >= 3 && base != w && HasLemma(p, base) &&
+                    Inflection::IsRegularForm(w, base, e.inflection))
+                    add(p, std::move(base), e.inflection);
         }
     }
     return out;
 }
 
 std::optional<Definition> WordNet::Define(std::string_view word) const {
-    // For each lemma the word can stand for, its best sense: a plain one before a rare or narrow
-    // usage, a gloss of more than one word before a one-word gloss, then the most often tagged, then
-    // WordNet's own order. Among the lemmas, a plain sense still comes first; then the part of speech
+    // For each lemma the word can stand for, its best sense: one that speaks of no harm, a plain one
+    // before a rare or narrow usage, a gloss of more than one word before a one-word gloss, then the
+    // most often tagged, then one that does not explain the word by itself, then
+    // WordNet's own order. Among the lemmas, such a sense still comes first; then the part of speech
     // the word is most often used in (the tag counts of all its senses); a tie goes to the word as
     // a lemma, then to the part of speech with more senses.
     struct Choice {
-        std::tuple<bool, bool, int, size_t> senseRank;
+        std::tuple<bool, bool, bool, int, bool, size_t> senseRank;
         int weight = 0;
         size_t senses = 0;
         size_t order = 0;
         const BaseForm* form = nullptr;
         Synset synset;
         auto Rank() const {
-            return std::make_tuple(std::get<0>(senseRank), std::get<1>(senseRank), -weight,
-                                   !form->inflection.empty(), -static_cast<long>(senses), order);
+            return std::make_tuple(std::get<0>(senseRank), std::get<1>(senseRank), std::get<2>(senseRank),
+                                   -weight, !form->inflection.empty(), -static_cast<long>(senses), order);
         }
     };
     std::optional<Choice> best;
@@ -340,7 +365,15 @@ std::optional<Definition> WordNet::Define(std::string_view word) const {
             std::string_view text = GlossText(s.gloss);
             if (!common || text.empty()) continue;
             bool oneWord = text.find(' ') == std::string_view::npos;
-            std::tuple<bool, bool, int, size_t> rank{IsNarrowSynset(s, form.lemma), oneWord, -count, k};
+            // A sense that speaks of killing or sex, or explains the word by itself ("a charred
+            // substance" for char), is a poor clue: passed over while another exists.
+            bool harm = ClueText::SpeaksOfHarm(s.gloss);
+            // Only the defining clause counts: a list of kinds after it ("...: domestic cats") is no
+            // circle.
+            std::string_view defining = text.substr(0, std::min(text.find(':'), text.find(';')));
+            bool circular = ClueText::Names(defining, form.lemma) || ClueText::Names(defining, word);
+            std::tuple<bool, bool, bool, int, bool, size_t> rank{
+                harm, IsNarrowSynset(s, form.lemma), oneWord, -count, circular, k};
             if (!pick || rank < pick->senseRank) pick = Choice{rank, 0, 0, order, &form, std::move(s)};
         }
         if (!pick) continue;
@@ -392,6 +425,32 @@ bool WordNet::IsOffensive(std::string_view word) const {
         for (uint32_t offset : pos[static_cast<int>(form.pos)].index.at(form.lemma))
             if (IsOffensiveSynset(ReadSynset(form.pos, offset), form.lemma)) return true;
     return false;
+}
+
+}  // namespace LevelGen
+
+namespace LevelGen {
+
+bool WordNet::IsSlur(std::string_view word) const {
+    // A word whose senses are all marked offensive, or its most used one (half of them when none is
+    // tagged): a slur, whatever
+    // rarer innocent sense a synset lends it ("queen" stays a word, the slurs do not).
+    int senses = 0, marked = 0, topCount = 0;
+    bool topMarked = false;
+    for (const BaseForm& form : BaseForms(word)) {
+        const auto& offsets = pos[static_cast<int>(form.pos)].index.at(form.lemma);
+        for (size_t k = 0; k < offsets.size(); ++k) {
+            bool offensive = IsOffensiveSynset(ReadSynset(form.pos, offsets[k]), form.lemma);
+            int count = TagCount(form.pos, form.lemma, static_cast<int>(k + 1));
+            ++senses;
+            marked += offensive;
+            if (count > topCount) {
+                topCount = count;
+                topMarked = offensive;
+            }
+        }
+    }
+    return senses > 0 && (marked == senses || topMarked || (topCount == 0 && marked * 2 >= senses));
 }
 
 }  // namespace LevelGen

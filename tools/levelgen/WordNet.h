@@ -40,9 +40,16 @@ public:
     // True when any sense of the word, or of a lemma it is an inflection of, carries a usage mark of
     // disparagement, ethnic slur or obscenity, or a gloss that calls the term offensive or vulgar.
     bool IsOffensive(std::string_view word) const;
+    // True when every sense of the word is marked so, or its most used one (half of them when none
+    // is tagged): a slur, never a word
+    // of the game, where a word with one marked sense among common innocent ones stays valid.
+    bool IsSlur(std::string_view word) const;
     // The word itself where it is a lemma, then the lemmas the exception lists and the detachment
     // rules lead to, for every part of speech.
     std::vector<BaseForm> BaseForms(std::string_view word) const;
+
+    // The forms the exception lists give a lemma ("paid" for the verb pay); empty for a regular one.
+    std::vector<std::string> IrregularForms(Pos pos, std::string_view lemma) const;
 
     static const char* SpeechName(Pos pos);
 
@@ -56,6 +63,7 @@ private:
     struct PosData {
         std::unordered_map<std::string, std::vector<uint32_t>> index;  // lemma -> synset offsets
         std::unordered_map<std::string, std::vector<std::string>> exceptions;
+        std::unordered_map<std::string, std::vector<std::string>> irregular;  // lemma -> its listed forms
         std::string data;  // the whole data file; offsets are byte offsets into it
     };
 
