@@ -7,8 +7,10 @@ namespace ZedovIrod {
 
 class ContentFolder {
 public:
-    // The folders tried in order when no folder is named: the build's content folder next to the
-    // executable, the one the build was configured with, then the installed share/wordgame/content.
+    // The folders tried in order when no folder is named, all relative to the executable so that a
+    // build folder, an installed prefix and an unpacked package each find their own content: the
+    // build's content beside app/ (build/app/wordgame -> build/content), the installed
+    // share/wordgame/content beside bin/ or games/, then a content folder next to the executable.
     static std::vector<std::string> Candidates(const std::string& executablePath);
     // The named folder when given, else the first candidate that holds game.json; empty when none does.
     // A named folder must hold game.json; otherwise error says why.

@@ -5,7 +5,7 @@ cmake_minimum_required(VERSION 3.25)
 # A file's layer is its top folder (for tools/, the tool's folder); sub-folders belong to their layer.
 # Tests and benchmarks sit above everything and are not checked.
 set(LAYERS
-  engine=0
+  engine=0 tools/icongen=0
   framework=1
   levels=2
   rules=3 tools/levelgen=3

@@ -8,10 +8,6 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
-#ifndef WORDGAME_SOUNDS_DIR
-#define WORDGAME_SOUNDS_DIR ""
-#endif
-
 namespace Engine {
 
 namespace {
@@ -37,9 +33,10 @@ std::vector<std::string> SdlAudio::DefaultSoundFolders() {
         base = path;
         SDL_free(path);
     }
-    if (!base.empty()) out.push_back(base + "sounds");
-    if (*WORDGAME_SOUNDS_DIR) out.emplace_back(WORDGAME_SOUNDS_DIR);
-    if (!base.empty()) out.push_back(base + "../share/wordgame/sounds");
+    if (base.empty()) return out;
+    out.push_back(base + "../sounds");
+    out.push_back(base + "../share/wordgame/sounds");
+    out.push_back(base + "sounds");
     return out;
 }
 

@@ -38,7 +38,8 @@ public:
     // Holds every voice (the window is minimised, the app is paused) and lets them go on.
     void PauseAll(bool paused);
 
-    // Next to the executable, the build's sounds folder, then the installed one.
+    // From the executable's own folder: the build's sounds (build/app/.. -> build/sounds), the installed
+    // share/wordgame/sounds beside bin/ or games/, then a sounds folder next to the executable.
     static std::vector<std::string> DefaultSoundFolders();
 
     static constexpr int kVoices = 32;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -34,6 +35,17 @@ uint32_t NextCodePoint(std::string_view text, size_t& i) {
     return cp;
 }
 
+// The installed game's own fonts folder (share/wordgame/fonts beside bin/ or games/): copies or links
+// put there by the install; empty when the program's folder is unknown.
+std::string InstalledFontFolder() {
+    std::string folder;
+    if (char* base = SDL_GetBasePath()) {
+        folder = std::string(base) + "../share/wordgame/fonts/";
+        SDL_free(base);
+    }
+    return folder;
+}
+
 // A file's bytes in one read (nothing when it cannot be read).
 std::vector<char> ReadWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -53,7 +65,18 @@ SdlFonts::SdlFonts()
       boldFaces{ComfortaaBold, DejaVuBold, DejaVu},
       icons{Icons, DejaVu} {
     reading = std::async(std::launch::async, [this] {
-        for (FaceFile& file : faces) file.bytes = ReadWhole(file.path);
+        const std::string installed = InstalledFontFolder();
+        for (FaceFile& file : faces) {
+            if (!installed.empty()) {
+                const std::string own = installed + std::filesystem::path(file.path).filename().string();
+                file.bytes = ReadWhole(own);
+                if (!file.bytes.empty()) {
+                    file.path = own;
+                    continue;
+                }
+            }
+            file.bytes = ReadWhole(file.path);
+        }
     });
 }
 

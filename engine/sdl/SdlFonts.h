@@ -1,6 +1,7 @@
 #pragma once
 // Fonts through SDL_ttf. The font ids "regular", "bold" and "icons" map to font files from the
-// system's font packages, each with a fallback; a font is opened once per pixel size (and outline
+// system's font packages (read from the installed game's share/wordgame/fonts first, where the install
+// links or copies them), each with a fallback; a font is opened once per pixel size (and outline
 // width) and kept. Text whose characters the chosen face lacks is set in the fallback face.
 #include <SDL_ttf.h>
 

@@ -38,14 +38,58 @@ TEST(ContentFolder, ANamedFolderMustHoldTheSettings) {
     EXPECT_TRUE(error.empty());
 }
 
-TEST(ContentFolder, FindsTheBuildsContentNextToTheExecutable) {
-    TemporaryFolder build;
-    fs::path root(build.Path());
-    fs::create_directories(root / "app");
-    fs::create_directories(root / "content");
-    std::ofstream(root / "app" / "wordgame") << "";
-    std::ofstream(root / "content" / "game.json") << "{}";
+// The content is found from the executable's own place: the build folder, an installed prefix with the
+// program in games/ or bin/, a link to the program elsewhere; nothing compiled in is tried, so a program
+// with no content around it finds none even on a machine where the game is installed or built.
+TEST(ContentFolder, IsFoundFromTheExecutablesOwnPlace) {
+    struct Case {
+        const char* name;
+        const char* program;  // beneath the root
+        const char* content;  // beneath the root; empty: none
+        const char* found;    // beneath the root; empty: nothing found
+    };
+    const Case cases[] = {
+        {"build folder", "app/wordgame", "content", "content"},
+        {"installed in games/", "usr/games/wordgame", "usr/share/wordgame/content",
+         "usr/share/wordgame/content"},
+        {"installed in bin/", "opt/wg/bin/wordgame", "opt/wg/share/wordgame/content",
+         "opt/wg/share/wordgame/content"},
+        {"content beside the program", "portable/wordgame", "portable/content", "portable/content"},
+        {"no content", "usr/games/wordgame", "", ""},
+        {"content two levels up is not taken", "a/b/wordgame", "content", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryFolder folder;
+        const fs::path root(folder.Path());
+        fs::create_directories((root / c.program).parent_path());
+        std::ofstream(root / c.program) << "";
+        if (*c.content) {
+            fs::create_directories(root / c.content);
+            std::ofstream(root / c.content / "game.json") << "{}";
+        }
+        std::string error;
+        const std::string found = ContentFolder::Find("", (root / c.program).string(), error);
+        if (*c.found) {
+            EXPECT_EQ(fs::weakly_canonical(found), fs::weakly_canonical(root / c.found)) << error;
+        } else {
+            EXPECT_EQ(found, "");
+            EXPECT_NE(error.find("--content"), std::string::npos) << error;
+        }
+    }
+}
+
+TEST(ContentFolder, ALinkToTheProgramFindsTheContentOfTheProgramItNames) {
+    TemporaryFolder folder;
+    const fs::path root(folder.Path());
+    fs::create_directories(root / "usr/games");
+    fs::create_directories(root / "usr/share/wordgame/content");
+    fs::create_directories(root / "home/bin");
+    std::ofstream(root / "usr/games/wordgame") << "";
+    std::ofstream(root / "usr/share/wordgame/content/game.json") << "{}";
+    fs::create_symlink(root / "usr/games/wordgame", root / "home/bin/wordgame");
     std::string error;
-    auto found = ContentFolder::Find("", (root / "app" / "wordgame").string(), error);
-    EXPECT_EQ(fs::weakly_canonical(found), fs::weakly_canonical(root / "content")) << error;
+    const std::string found = ContentFolder::Find("", (root / "home/bin/wordgame").string(), error);
+    EXPECT_EQ(fs::weakly_canonical(found), fs::weakly_canonical(root / "usr/share/wordgame/content"))
+        << error;
 }
