@@ -13,6 +13,7 @@ PACKAGES=(
   clang-format clang-tidy
   clang libclang-rt-14-dev
   libcurl4-openssl-dev libcpp-httplib-dev
+  lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -8,6 +8,7 @@ bash scripts/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"
 ctest --preset default -j "$(nproc)"
+bash scripts/package_check.sh
 bash scripts/lint.sh
 # The sanitizer builds, the fuzzers' seeds and a short fuzzing (WORDGAME_SANITIZE=0 leaves them out).
 if [ "${WORDGAME_SANITIZE:-1}" != 0 ]; then bash scripts/sanitize.sh; fi
