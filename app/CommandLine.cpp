@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "app/driver/ScriptCommand.h"
 #include "framework/UtcClock.h"
 
 namespace ZedovIrod {
@@ -44,7 +43,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 }  // namespace
 
-std::string CommandLine::Usage() {
+std::string CommandLine::Usage(const std::string& commandHelp) {
     return "usage: wordgame [--headless] [--content DIR] [--data-dir DIR] [--seed N] [--script FILE]\n"
            "                [--autoplay FIRST-LAST] [--size WxH] [--screenshot FILE] [--today yyyyMMdd]\n"
            "                [--no-ads] [--ads FILE] [--verbose]\n"
@@ -62,7 +61,7 @@ std::string CommandLine::Usage() {
            "  --verbose          (headless) show the log's information lines on standard error too\n"
            "\n"
            "headless commands, one per line (blank lines and lines starting with # are skipped):\n" +
-           ScriptCommand::Help() + "an unknown command or a bad argument stops the run with status 2\n";
+           commandHelp + "an unknown command or a bad argument stops the run with status 2\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {

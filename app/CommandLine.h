@@ -31,7 +31,8 @@ struct CommandLine {
 
     // Parses argv; on a bad option returns nothing and writes a one-line reason to error.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
-    static std::string Usage();
+    // The options, then the headless commands (`commandHelp`: one line each, from the driver's table).
+    static std::string Usage(const std::string& commandHelp);
 };
 
 }  // namespace ZedovIrod

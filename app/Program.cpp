@@ -13,6 +13,7 @@
 #include "app/driver/Autoplay.h"
 #include "app/driver/Driver.h"
 #include "app/driver/HeadlessGame.h"
+#include "app/driver/ScriptCommand.h"
 #include "app/scene/AdsSceneBuilder.h"
 #include "app/scene/GameSceneBuilder.h"
 #include "engine/Application.h"
@@ -73,7 +74,7 @@ int Program::Main(const std::vector<std::string>& args, const std::string& execu
         return kBadInput;
     }
     if (options->help) {
-        out << CommandLine::Usage();
+        out << CommandLine::Usage(ScriptCommand::Help());
         return kOk;
     }
     std::string content = ContentFolder::Find(options->contentDir, executablePath, error);

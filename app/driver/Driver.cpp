@@ -5,8 +5,7 @@
 #include <istream>
 #include <ostream>
 
-#include "app/driver/AdsDriver.h"
-#include "app/driver/GameStateJson.h"
+#include "app/driver/DriverCommands.h"
 #include "app/scene/ButtonNames.h"
 #include "board/WordBoardCell.h"
 #include "board/WordBoardGrid.h"
@@ -29,7 +28,6 @@
 namespace ZedovIrod {
 
 using Engine::Vector2;
-using Kind = ScriptCommand::Kind;
 
 Driver::Driver(Engine::Scene& gameScene, GameScene& views, Host services)
     : scene(gameScene), game(views), host(std::move(services)) {}
@@ -187,126 +185,14 @@ void Driver::Type(const std::string& word) {
 }
 
 Driver::Outcome Driver::Run(const ScriptCommand& c, std::ostream& out, std::string& error) {
-    auto fail = [&](const std::string& why) {
+    std::string why;
+    const Outcome outcome = c.command ? c.command->run(*this, c, out, why) : Outcome::Error;
+    if (outcome == Outcome::Error) {
+        if (!c.command) why = "not a command of the table";
         error = "line " + std::to_string(c.line) + ": " + c.name + ": " + why;
         return Outcome::Error;
-    };
-    std::string why;
-    switch (c.kind) {
-        case Kind::Start:
-            if (!StartLevel(static_cast<int>(c.numbers[0]), why)) return fail(why);
-            break;
-        case Kind::Daily:
-            if (!game.daily.puzzleManager || !game.daily.puzzleManager->StartTodaysPuzzle())
-                return fail("there is no daily puzzle to start (see the log)");
-            scene.RunLayout();
-            break;
-        case Kind::Spell:
-            if (!Spell(c.text, why)) return fail(why);
-            break;
-        case Kind::Type: {
-            WaitForWheel();
-            // The same checks as spell: every letter must be there to type.
-            std::vector<const LetterUI*> letters;
-            if (!game.play.letterWheel) return fail("there is no letter wheel");
-            if (!game.managers.gameController || !game.managers.gameController->CurrentActiveLevel())
-                return fail("no level has been started");
-            if (!WheelPath::PickLetters(*game.play.letterWheel, c.text, letters, why)) return fail(why);
-            std::string blocker;
-            if (!WheelPath::ReachesWheel(*game.play.letterWheel, WheelPath::ScreenPoint(*letters[0]),
-                                         blocker))
-                return fail("the wheel is covered by '" + blocker + "'");
-            Type(c.text);
-            break;
-        }
-        case Kind::Drag: {
-            std::vector<Vector2> points;
-            for (size_t i = 0; i + 1 < c.numbers.size(); i += 2)
-                points.push_back({c.numbers[i], c.numbers[i + 1]});
-            Drag(points);
-            break;
-        }
-        case Kind::Tap:
-            Tap({c.numbers[0], c.numbers[1]});
-            break;
-        case Kind::Hover:
-            Hover({c.numbers[0], c.numbers[1]});
-            break;
-        case Kind::Press:
-            if (!Press(c.text, why)) return fail(why);
-            break;
-        case Kind::Key: {
-            Key(c.text);
-            // The back key is looked at by the screen manager in its frame.
-            if (Engine::KeyFromName(c.text).key == Engine::Key::Escape) StepFrames(1);
-            break;
-        }
-        case Kind::Cell:
-            if (!TapCell(static_cast<int>(c.numbers[0]), static_cast<int>(c.numbers[1]), why))
-                return fail(why);
-            break;
-        case Kind::Hint:
-            if (!Press(ButtonName::kHint, why)) return fail(why);
-            break;
-        case Kind::MultiHint:
-            if (!Press(ButtonName::kMultiHint, why)) return fail(why);
-            break;
-        case Kind::TargetHint:
-            if (!Press(ButtonName::kTargetHint, why)) return fail(why);
-            break;
-        case Kind::Shuffle:
-            if (!Press(ButtonName::kShuffle, why)) return fail(why);
-            break;
-        case Kind::Wait:
-            StepFrames(static_cast<int>(std::lround(c.numbers[0] / kFrameSeconds)));
-            // Seconds of play are long for the disk: the save writer catches up, as it would in them.
-            if (Tolvik::SaveManager::Exists()) Tolvik::SaveManager::Instance()->FlushWrites();
-            break;
-        case Kind::Pause:
-            scene.Pause(true);
-            break;
-        case Kind::Resume:
-            scene.Pause(false);
-            break;
-        case Kind::Quit:
-            return Outcome::Quit;
-        case Kind::State:
-            scene.RunLayout();
-            out << GameStateJson::Write(game) << '\n' << std::flush;
-            break;
-        case Kind::Layout:
-            out << LayoutJson::Write(scene, game, host.paper) << '\n' << std::flush;
-            break;
-        case Kind::Back:
-            if (!Back(why)) return fail(why);
-            break;
-        case Kind::Category:
-            if (!TapCategory(static_cast<int>(c.numbers[0]), static_cast<int>(c.numbers[1]), why))
-                return fail(why);
-            break;
-        case Kind::Level:
-            if (!TapLevel(static_cast<int>(c.numbers[0]), why)) return fail(why);
-            break;
-        case Kind::Scroll:
-            if (!Scroll(c.numbers[0], why)) return fail(why);
-            break;
-        case Kind::Screenshot:
-            scene.RunLayout();
-            if (!host.screenshot)
-                return fail("screenshots need the software renderer, which is not available");
-            if (!host.screenshot(c.text, why)) return fail(why);
-            break;
-        case Kind::AdFill:
-            if (!AdsDriver::Fill(game, c.text, c.on, why)) return fail(why);
-            break;
-        case Kind::AdClose:
-            if (!AdsDriver::Close(*this, game, why)) return fail(why);
-            break;
-        case Kind::RemoveAds:
-            if (!AdsDriver::RemoveAds(game, why)) return fail(why);
-            break;
     }
-    if (Engine::Application::QuitRequested()) return Outcome::Quit;
+    if (outcome == Outcome::Quit || Engine::Application::QuitRequested()) return Outcome::Quit;
     return Outcome::Continue;
 }
 

@@ -19,6 +19,8 @@ class Scene;
 
 namespace ZedovIrod {
 
+struct DriverCommand;
+
 class Driver {
 public:
     static constexpr int kPointerId = 1;  // the driver's finger
@@ -36,7 +38,10 @@ public:
 
     Driver(Engine::Scene& scene, GameScene& game, Host host);
 
-    // Runs one command; state goes to out. On Error, error holds one line saying why.
+    // The commands a script may give, each with how it is read and how it runs (DriverCommands.cpp).
+    static const std::vector<DriverCommand>& Commands();
+    // Runs one command by its row of the table; state goes to out. On Error, error holds one line
+    // saying why.
     Outcome Run(const ScriptCommand& command, std::ostream& out, std::string& error);
     // Reads commands one per line until quit or the end of the input. Returns the exit status:
     // 0 at the end or on quit, 2 after an unknown command or a bad argument (reported on err).

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/driver/DriverCommands.h"
 #include "app/driver/ScriptCommand.h"
 
 using ZedovIrod::ScriptCommand;
-using Kind = ScriptCommand::Kind;
 
 TEST(ScriptCommand, SkipsBlankAndCommentLines) {
     for (const char* line : {"", "   ", "\t", "# a comment", "   # indented comment", "\r"}) {
@@ -16,37 +20,37 @@ TEST(ScriptCommand, SkipsBlankAndCommentLines) {
 TEST(ScriptCommand, ReadsEachCommandWithItsArguments) {
     struct Case {
         const char* line;
-        Kind kind;
+        const char* command;  // the row of the table it is read by
         std::vector<float> numbers;
         std::string text;
     };
     const Case cases[] = {
-        {"start 12", Kind::Start, {12}, ""},
-        {"spell Cat", Kind::Spell, {}, "Cat"},
-        {"type dog", Kind::Type, {}, "dog"},
-        {"drag 1 2 3.5 4 5 6", Kind::Drag, {1, 2, 3.5f, 4, 5, 6}, ""},
-        {"tap 10 20", Kind::Tap, {10, 20}, ""},
-        {"hover 10 20", Kind::Hover, {10, 20}, ""},
-        {"press shuffle_button", Kind::Press, {}, "shuffle_button"},
-        {"key Backspace", Kind::Key, {}, "Backspace"},
-        {"key q", Kind::Key, {}, "q"},
-        {"cell 2 0", Kind::Cell, {2, 0}, ""},
-        {"hint", Kind::Hint, {}, ""},
-        {"multihint", Kind::MultiHint, {}, ""},
-        {"targethint", Kind::TargetHint, {}, ""},
-        {"shuffle", Kind::Shuffle, {}, ""},
-        {"wait 0.5", Kind::Wait, {0.5f}, ""},
-        {"pause", Kind::Pause, {}, ""},
-        {"resume", Kind::Resume, {}, ""},
-        {"quit", Kind::Quit, {}, ""},
-        {"  state  ", Kind::State, {}, ""},
-        {"screenshot out dir/shot 1.png", Kind::Screenshot, {}, "out dir/shot 1.png"},
+        {"start 12", "start", {12}, ""},
+        {"spell Cat", "spell", {}, "Cat"},
+        {"type dog", "type", {}, "dog"},
+        {"drag 1 2 3.5 4 5 6", "drag", {1, 2, 3.5f, 4, 5, 6}, ""},
+        {"tap 10 20", "tap", {10, 20}, ""},
+        {"hover 10 20", "hover", {10, 20}, ""},
+        {"press shuffle_button", "press", {}, "shuffle_button"},
+        {"key Backspace", "key", {}, "Backspace"},
+        {"key q", "key", {}, "q"},
+        {"cell 2 0", "cell", {2, 0}, ""},
+        {"hint", "hint", {}, ""},
+        {"multihint", "multihint", {}, ""},
+        {"targethint", "targethint", {}, ""},
+        {"shuffle", "shuffle", {}, ""},
+        {"wait 0.5", "wait", {0.5f}, ""},
+        {"pause", "pause", {}, ""},
+        {"resume", "resume", {}, ""},
+        {"quit", "quit", {}, ""},
+        {"  state  ", "state", {}, ""},
+        {"screenshot out dir/shot 1.png", "screenshot", {}, "out dir/shot 1.png"},
     };
     for (auto& c : cases) {
         auto r = ScriptCommand::Parse(c.line, 7);
         ASSERT_TRUE(r.Ok()) << c.line << ": " << r.error;
         ASSERT_TRUE(r.command) << c.line;
-        EXPECT_EQ(r.command->kind, c.kind) << c.line;
+        EXPECT_STREQ(r.command->command->name, c.command) << c.line;
         EXPECT_EQ(r.command->numbers, c.numbers) << c.line;
         EXPECT_EQ(r.command->text, c.text) << c.line;
         EXPECT_EQ(r.command->line, 7);
@@ -118,4 +122,29 @@ TEST(ScriptCommand, RefusesUnknownCommandsAndBadArgumentsNamingTheLine) {
         EXPECT_EQ(r.error.rfind("line 3: ", 0), 0u) << r.error;
         EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
     }
+}
+
+TEST(ScriptCommand, TheHelpAndTheReadmeListEveryRowOfTheTableInOrder) {
+    const std::string help = ScriptCommand::Help();
+    size_t at = 0;
+    for (const ZedovIrod::DriverCommand& row : ZedovIrod::Driver::Commands()) {
+        const size_t found = help.find(std::string("  ") + row.usage + " ", at);
+        ASSERT_NE(found, std::string::npos) << row.name << " is missing from the help, or out of order";
+        EXPECT_NE(row.run, nullptr) << row.name;
+        at = found;
+    }
+
+    // The README's list is the help's, as it prints it.
+    std::ifstream in(std::string(WORDGAME_SOURCE_DIR) + "/README.md");
+    std::stringstream readme;
+    readme << in.rdbuf();
+    const std::string text = readme.str();
+    const size_t marker = text.find("<!-- The list is the driver's command table");
+    ASSERT_NE(marker, std::string::npos) << "README.md has no list of the driver's commands";
+    const size_t begin = text.find("```text\n", marker);
+    ASSERT_NE(begin, std::string::npos);
+    const size_t end = text.find("```\n", begin + 8);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(text.substr(begin + 8, end - begin - 8), help)
+        << "paste the command list of ./build/app/wordgame --help into README.md";
 }
