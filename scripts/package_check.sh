@@ -50,21 +50,32 @@ play() {
     "$GAME" --headless --no-ads --data-dir "$PLAY/data" --seed 1)
 }
 last_state() { grep '^{' | tail -n 1; }
-field() { python3 -c 'import json, sys; print(eval(sys.argv[1], {}, {"s": json.loads(sys.stdin.read())}))' "$1"; }
+# A number or a list of words from the state's one line of JSON (the first member of that name).
+number() { grep -o "\"$1\":[0-9]*" | head -n 1 | cut -d: -f2; }
+words() { grep -o '"words":\[[^]]*\]' | head -n 1 | sed 's/^"words":\[//; s/\]$//' | tr -d '"' | tr ',' ' '; }
 
 state="$(printf 'start 1\nstate\nquit\n' | play | last_state)"
 [ -n "$state" ] || fail "the unpacked program printed no state"
-words="$(field '" ".join(s["level"]["words"])' <<<"$state")"
+words="$(words <<<"$state")"
 [ -n "$words" ] || fail "level 1 has no words: $state"
 script="start 1"$'\n'
 for w in $words; do script+="spell $w"$'\n'; done
 script+=$'wait 2\nstate\nscreenshot '"$PLAY/shot.png"$'\nquit\n'
 state="$(printf '%s' "$script" | play | last_state)"
-done_level="$(field 's["lastCompletedLevelNumber"]' <<<"$state")"
+done_level="$(number lastCompletedLevelNumber <<<"$state")"
 [ "$done_level" = 1 ] || fail "level 1 was not completed by spelling $words: $state"
 [ -n "$(ls -A "$PLAY/data")" ] || fail "the game left no save in its data folder"
 [ -s "$PLAY/shot.png" ] || fail "the unpacked program took no screenshot"
 echo "package_check: the unpacked program played level 1 ($words)"
+
+# Any prefix: installed elsewhere by the build's own rules, the program finds that install's files and
+# its menu entry names it there.
+OTHER="$WORK/other"
+DESTDIR="$OTHER" cmake --install build --prefix /opt/wordgame >/dev/null
+grep -qx "Exec=/opt/wordgame/games/wordgame" "$OTHER/opt/wordgame/share/applications/$APP_ID.desktop" ||
+  fail "the desktop entry installed under /opt/wordgame does not start the program installed there"
+state="$(printf 'start 1\nstate\nquit\n' | (cd "$PLAY" && "$OTHER/opt/wordgame/games/wordgame" --headless) | last_state)"
+[ "$(number number <<<"$state")" = 1 ] || fail "the program installed under /opt/wordgame did not start level 1"
 
 # The validators: the desktop entry, the metainfo (whose screenshots are the README's pictures) and the
 # package; lintian's warnings are shown, its errors fail.
