@@ -239,49 +239,49 @@ AdNetworkHandler* MobileAdsManager::Handler(const std::string& networkId) const 
 }
 
 void MobileAdsManager::SubscribeBanner(AdNetworkHandler& h) {
-    h.OnBannerAdLoading.Subscribe([this] { OnBannerAdLoading.Raise(); });
-    h.OnBannerAdLoaded.Subscribe([this] { OnBannerAdLoaded.Raise(); });
-    h.OnBannerAdFailedToLoad.Subscribe([this](const std::string&) {
+    handlerSubscriptions += h.OnBannerAdLoading.Subscribe([this] { OnBannerAdLoading.Raise(); });
+    handlerSubscriptions += h.OnBannerAdLoaded.Subscribe([this] { OnBannerAdLoaded.Raise(); });
+    handlerSubscriptions += h.OnBannerAdFailedToLoad.Subscribe([this](const std::string&) {
         RetryLoad(Format::Banner);
         OnBannerAdFailedToLoad.Raise();
     });
-    h.OnBannerAdShown.Subscribe([this] { OnBannerAdShown.Raise(); });
-    h.OnBannerAdHidden.Subscribe([this] { OnBannerAdHidden.Raise(); });
+    handlerSubscriptions += h.OnBannerAdShown.Subscribe([this] { OnBannerAdShown.Raise(); });
+    handlerSubscriptions += h.OnBannerAdHidden.Subscribe([this] { OnBannerAdHidden.Raise(); });
 }
 
 void MobileAdsManager::SubscribeInterstitial(AdNetworkHandler& h) {
-    h.OnInterstitialAdLoading.Subscribe([this] { OnInterstitialAdLoading.Raise(); });
-    h.OnInterstitialAdLoaded.Subscribe([this] { OnInterstitialAdLoaded.Raise(); });
-    h.OnInterstitialAdFailedToLoad.Subscribe([this](const std::string&) {
+    handlerSubscriptions += h.OnInterstitialAdLoading.Subscribe([this] { OnInterstitialAdLoading.Raise(); });
+    handlerSubscriptions += h.OnInterstitialAdLoaded.Subscribe([this] { OnInterstitialAdLoaded.Raise(); });
+    handlerSubscriptions += h.OnInterstitialAdFailedToLoad.Subscribe([this](const std::string&) {
         RetryLoad(Format::Interstitial);
         OnInterstitialAdFailedToLoad.Raise();
     });
-    h.OnInterstitialAdShowing.Subscribe([this] { OnInterstitialAdShowing.Raise(); });
-    h.OnInterstitialAdShown.Subscribe([this] { OnInterstitialAdShown.Raise(); });
-    h.OnInterstitialAdClosed.Subscribe([this] {
+    handlerSubscriptions += h.OnInterstitialAdShowing.Subscribe([this] { OnInterstitialAdShowing.Raise(); });
+    handlerSubscriptions += h.OnInterstitialAdShown.Subscribe([this] { OnInterstitialAdShown.Raise(); });
+    handlerSubscriptions += h.OnInterstitialAdClosed.Subscribe([this] {
         Answer(onInterstitialAdClosedCallback);
         OnInterstitialAdClosed.Raise();
     });
-    h.OnInterstitialAdFailedToShow.Subscribe([this](const std::string&) {
+    handlerSubscriptions += h.OnInterstitialAdFailedToShow.Subscribe([this](const std::string&) {
         Answer(onInterstitialAdClosedCallback);  // the caller is finished with it all the same
         OnInterstitialAdFailedToShow.Raise();
     });
 }
 
 void MobileAdsManager::SubscribeReward(AdNetworkHandler& h) {
-    h.OnRewardAdLoading.Subscribe([this] { OnRewardAdLoading.Raise(); });
-    h.OnRewardAdLoaded.Subscribe([this] { OnRewardAdLoaded.Raise(); });
-    h.OnRewardAdFailedToLoad.Subscribe([this](const std::string&) {
+    handlerSubscriptions += h.OnRewardAdLoading.Subscribe([this] { OnRewardAdLoading.Raise(); });
+    handlerSubscriptions += h.OnRewardAdLoaded.Subscribe([this] { OnRewardAdLoaded.Raise(); });
+    handlerSubscriptions += h.OnRewardAdFailedToLoad.Subscribe([this](const std::string&) {
         RetryLoad(Format::Reward);
         OnRewardAdFailedToLoad.Raise();
     });
-    h.OnRewardAdShowing.Subscribe([this] { OnRewardAdShowing.Raise(); });
-    h.OnRewardAdShown.Subscribe([this] { OnRewardAdShown.Raise(); });
-    h.OnRewardAdClosed.Subscribe([this] {
+    handlerSubscriptions += h.OnRewardAdShowing.Subscribe([this] { OnRewardAdShowing.Raise(); });
+    handlerSubscriptions += h.OnRewardAdShown.Subscribe([this] { OnRewardAdShown.Raise(); });
+    handlerSubscriptions += h.OnRewardAdClosed.Subscribe([this] {
         Answer(onRewardAdClosedCallback);
         OnRewardAdClosed.Raise();
     });
-    h.OnRewardAdGranted.Subscribe([this](const std::string& rewardId, double amount) {
+    handlerSubscriptions += h.OnRewardAdGranted.Subscribe([this](const std::string& rewardId, double amount) {
         if (onRewardGrantedCallback) {
             // One grant per advert shown.
             RewardAdGrantedEvent callback = std::move(onRewardGrantedCallback);
@@ -290,7 +290,7 @@ void MobileAdsManager::SubscribeReward(AdNetworkHandler& h) {
         }
         OnRewardAdGranted.Raise(rewardId, amount);
     });
-    h.OnRewardAdFailedToShow.Subscribe([this](const std::string&) {
+    handlerSubscriptions += h.OnRewardAdFailedToShow.Subscribe([this](const std::string&) {
         onRewardGrantedCallback = nullptr;
         Answer(onRewardAdClosedCallback);
         OnRewardAdFailedToShow.Raise();

@@ -138,6 +138,7 @@ private:
     bool isAdsInitialized = false;
     UserLocation userLocation = UserLocation::Unknown;
     std::map<std::string, std::unique_ptr<AdNetworkHandler>> networkHandlers;
+    Engine::Subscriptions handlerSubscriptions;  // to the handlers' events, re-raised as ours
     AdEvent onInterstitialAdClosedCallback;
     AdEvent onRewardAdClosedCallback;
     RewardAdGrantedEvent onRewardGrantedCallback;

@@ -26,7 +26,7 @@ Engine::Object* AlreadyRunningNotice::Build(Engine::Scene& scene, const Theme& t
     auto* button = buttonObject->AddComponent<Engine::Button>();
     button->targetGraphic = buttonFace;
     kit.Label(buttonObject, "caption", "OK", theme.boldFont, 60, Engine::Color::White());
-    button->OnClick.Subscribe([] { Engine::Application::Quit(); });
+    button->GameObject().Keep(button->OnClick.Subscribe([] { Engine::Application::Quit(); }));
     return canvas;
 }
 

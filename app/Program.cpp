@@ -167,7 +167,7 @@ int Program::RunWindow(const CommandLine& options, std::ostream& err) {
 
     bool firstFrame = true, saved = false, saveFailed = false;
     double settleAt = 0;
-    app->OnFrameDrawn.Subscribe([&] {
+    const Engine::Subscription frameDrawn = app->OnFrameDrawn.Subscribe([&] {
         if (firstFrame) {
             firstFrame = false;
             auto ms =

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/RectTransform.h"
 
 namespace Engine {
@@ -104,6 +105,14 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
+    // Holds a subscription for as long as this object lives: the scene's wiring keeps a button's click
+    // on the object whose component the handler calls, so that the handler never outlives it. A clone
+    // keeps none.
+    void Keep(Subscription subscription) {
+        if (!kept) kept = std::make_unique<Subscriptions>();
+        *kept += std::move(subscription);
+    }
+
 private:
     friend class Scene;
     friend class Component;
@@ -134,7 +143,8 @@ private:
     Object* parent = nullptr;
     std::vector<std::unique_ptr<Object>> children;
     std::vector<std::unique_ptr<Component>> components;
-    RectTransform* rect = nullptr;  // always the first component
+    RectTransform* rect = nullptr;        // always the first component
+    std::unique_ptr<Subscriptions> kept;  // ended before the components go
 };
 
 // Old-to-new pointers of one Instantiate call; pointers outside the cloned subtree map to themselves.

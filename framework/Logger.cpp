@@ -43,14 +43,14 @@ void Logger::Awake() {
 }
 
 Logger::~Logger() {
-    if (logToken) Engine::Log::OnMessage().Unsubscribe(logToken);
+    logMessages->Reset();
     if (instance == this) instance = nullptr;
 }
 
 void Logger::Initialize() {
     if (initialized) return;
     initialized = true;
-    logToken = Engine::Log::OnMessage().Subscribe(
+    *logMessages = Engine::Log::OnMessage().Subscribe(
         [this](const std::string& condition, const std::string& stackTrace, Engine::Log::Type type) {
             EngineLogCallback(condition, stackTrace, type);
         });

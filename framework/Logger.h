@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Text.h"
+#include "framework/RuntimeState.h"
 
 namespace Tolvik {
 
@@ -43,7 +44,7 @@ private:
                            Engine::Log::Type logType);
 
     static inline Logger* instance = nullptr;
-    Engine::SubscriptionToken logToken = 0;
+    RuntimeState<Engine::Subscription> logMessages;
     bool initialized = false;
 };
 

@@ -64,12 +64,12 @@ void PointerWording::Add(Engine::Text* text) {
 }
 
 void PointerWording::Awake() {
-    subscription = GameObject().GetScene().Events().OnPointerActivity.Subscribe(
+    *pointerActivity = GameObject().GetScene().Events().OnPointerActivity.Subscribe(
         [this](int pointerId) { Seen(pointerId); });
 }
 
 void PointerWording::OnDestroy() {
-    GameObject().GetScene().Events().OnPointerActivity.Unsubscribe(subscription);
+    pointerActivity->Reset();
 }
 
 void PointerWording::Seen(int pointerId) {

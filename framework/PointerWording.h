@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "framework/RuntimeState.h"
 
 namespace Engine {
 class Text;
@@ -38,7 +39,7 @@ private:
     void Apply(Engine::Text* text, const std::string& touchWording) const;
     std::vector<std::pair<Engine::Text*, std::string>> texts;
     Pointer current = Pointer::Touch;
-    Engine::SubscriptionToken subscription = 0;
+    Tolvik::RuntimeState<Engine::Subscription> pointerActivity;
 };
 
 }  // namespace ZedovIrod

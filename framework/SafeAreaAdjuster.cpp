@@ -10,20 +10,16 @@ namespace Tolvik {
 void SafeAreaAdjuster::Start() {
     AdjustScreen();
     IBannerAds* ads = BannerAds::Current();
-    if (ads && !ads->IsInitialized() && !adInitToken)
-        adInitToken = ads->OnInitialized().Subscribe([this] { OnAdManagerInitialized(); });
+    if (ads && !ads->IsInitialized() && !adInit->Active())
+        *adInit = ads->OnInitialized().Subscribe([this] { OnAdManagerInitialized(); });
 }
 
 void SafeAreaAdjuster::OnDestroy() {
-    if (IBannerAds* ads = BannerAds::Current(); ads && adInitToken)
-        ads->OnInitialized().Unsubscribe(adInitToken);
-    adInitToken = 0;
+    adInit->Reset();
 }
 
 void SafeAreaAdjuster::OnAdManagerInitialized() {
-    if (IBannerAds* ads = BannerAds::Current(); ads && adInitToken)
-        ads->OnInitialized().Unsubscribe(adInitToken);
-    adInitToken = 0;
+    adInit->Reset();
     AdjustScreen();
 }
 

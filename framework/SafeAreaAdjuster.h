@@ -1,6 +1,7 @@
 #pragma once
 // Keeps its rectangle inside the device's safe area, leaving room for the banner advert when asked.
 #include "engine/Event.h"
+#include "framework/RuntimeState.h"
 #include "framework/UIComponent.h"
 
 namespace Tolvik {
@@ -19,7 +20,7 @@ protected:
 
 private:
     void OnAdManagerInitialized();
-    Engine::SubscriptionToken adInitToken = 0;
+    RuntimeState<Engine::Subscription> adInit;
 };
 
 }  // namespace Tolvik

@@ -11,30 +11,23 @@ void Screen::Show(bool back, bool immediate) {
     if (!ads) return;
     if (ads->IsInitialized())
         SetBannerVisibility();
-    else if (!bannerInitToken)
-        bannerInitToken = ads->OnInitialized().Subscribe([this] { OnAdManagerInitialized(); });
+    else if (!bannerInit->Active())
+        *bannerInit = ads->OnInitialized().Subscribe([this] { OnAdManagerInitialized(); });
 }
 
 void Screen::Hide(bool back, bool immediate) {
     Transition(hideTransition, back, immediate, false);
     IBannerAds* ads = BannerAds::Current();
-    if (ads && !ads->IsInitialized() && bannerInitToken) {
-        ads->OnInitialized().Unsubscribe(bannerInitToken);
-        bannerInitToken = 0;
-    }
+    if (ads && !ads->IsInitialized()) bannerInit->Reset();
 }
 
 void Screen::OnDestroy() {
     SafeAreaAdjuster::OnDestroy();
-    if (IBannerAds* ads = BannerAds::Current(); ads && bannerInitToken)
-        ads->OnInitialized().Unsubscribe(bannerInitToken);
-    bannerInitToken = 0;
+    bannerInit->Reset();
 }
 
 void Screen::OnAdManagerInitialized() {
-    if (IBannerAds* ads = BannerAds::Current(); ads && bannerInitToken)
-        ads->OnInitialized().Unsubscribe(bannerInitToken);
-    bannerInitToken = 0;
+    bannerInit->Reset();
     SetBannerVisibility();
 }
 

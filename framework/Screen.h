@@ -6,6 +6,7 @@
 
 #include "engine/AnimationCurve.h"
 #include "engine/Event.h"
+#include "framework/RuntimeState.h"
 #include "framework/SafeAreaAdjuster.h"
 #include "framework/UIAnimation.h"
 
@@ -46,7 +47,7 @@ private:
     void SetVisibility(bool visible);
     void SetBannerVisibility();
     void OnAdManagerInitialized();
-    Engine::SubscriptionToken bannerInitToken = 0;
+    RuntimeState<Engine::Subscription> bannerInit;
 };
 
 }  // namespace Tolvik

@@ -22,12 +22,11 @@ constexpr const char* kLevelScreenId = "level";
 
 void ScreenManager::Awake() {
     SingletonComponent::Awake();
-    backKeyToken = GameObject().GetScene().Events().OnBackKey.Subscribe([this] { OnBackKey(); });
+    *backKey = GameObject().GetScene().Events().OnBackKey.Subscribe([this] { OnBackKey(); });
 }
 
 void ScreenManager::OnDestroy() {
-    if (backKeyToken) GameObject().GetScene().Events().OnBackKey.Unsubscribe(backKeyToken);
-    backKeyToken = 0;
+    backKey->Reset();
 }
 
 void ScreenManager::RemapReferences(const Engine::CloneMap& map) {
@@ -136,20 +135,18 @@ void ScreenManager::OnBackKey() {
 
 void ScreenBackButton::Start() {
     if (auto* button = GetComponent<Engine::Button>())
-        clickToken = button->OnClick.Subscribe([this] { OnButtonClicked(); });
+        *subscriptions += button->OnClick.Subscribe([this] { OnButtonClicked(); });
     Engine::AlphaGroup* group = GetComponent<Engine::AlphaGroup>();
     if (!group) group = GameObject().AddComponent<Engine::AlphaGroup>();
     group->SetAlpha(0);
     SetTakesTaps(false);
     if (ScreenManager* manager = ScreenManager::Instance())
-        switchToken = manager->OnSwitchingScreens.Subscribe(
+        *subscriptions += manager->OnSwitchingScreens.Subscribe(
             [this](const std::string& from, const std::string& to) { OnSwitchingScreens(from, to); });
 }
 
 void ScreenBackButton::OnDestroy() {
-    if (auto* button = GetComponent<Engine::Button>()) button->OnClick.Unsubscribe(clickToken);
-    if (ScreenManager* manager = ScreenManager::QuietInstance(); manager && switchToken)
-        manager->OnSwitchingScreens.Unsubscribe(switchToken);
+    subscriptions->Clear();
 }
 
 void ScreenBackButton::SetTakesTaps(bool takes) {

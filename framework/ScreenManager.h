@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "framework/RuntimeState.h"
 #include "framework/Screen.h"
 #include "framework/SingletonComponent.h"
 
@@ -57,7 +58,7 @@ private:
 
     std::vector<std::string> backStack;
     Screen* currentScreen = nullptr;
-    Engine::SubscriptionToken backKeyToken = 0;
+    RuntimeState<Engine::Subscription> backKey;
 };
 
 // Fades in when the user leaves the home screen, out when they return, and goes back when clicked. Faded
@@ -75,7 +76,7 @@ protected:
 
 private:
     void SetTakesTaps(bool takes);
-    Engine::SubscriptionToken clickToken = 0, switchToken = 0;
+    RuntimeState<Engine::Subscriptions> subscriptions;
 };
 
 }  // namespace Tolvik

@@ -143,7 +143,8 @@ void SoundManager::PlayAtStart(SoundType type) {
 }
 
 void ButtonSound::Awake() {
-    if (auto* button = GetComponent<Engine::Button>()) button->OnClick.Subscribe([this] { PlaySound(); });
+    if (auto* button = GetComponent<Engine::Button>())
+        *click = button->OnClick.Subscribe([this] { PlaySound(); });
 }
 
 void ButtonSound::PlaySound() {

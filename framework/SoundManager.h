@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/AudioSource.h"
+#include "engine/Event.h"
 #include "framework/ISaveable.h"
+#include "framework/RuntimeState.h"
 #include "framework/SingletonComponent.h"
 
 namespace Tolvik {
@@ -79,6 +81,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    RuntimeState<Engine::Subscription> click;
 };
 
 }  // namespace Tolvik

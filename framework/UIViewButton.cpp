@@ -15,17 +15,13 @@ constexpr float kBounceDownDuration = 0.25f;
 void UIViewButton::Start() {
     auto* button = GetComponent<Engine::Button>();
     if (!button) return;
-    downToken = button->OnPointerDownEvent.Subscribe([this] { PointerDown(); });
-    upToken = button->OnPointerUpEvent.Subscribe([this] { PointerUp(); });
-    if (ScaleWhenPointerClick) clickToken = button->OnClick.Subscribe([this] { PointerClick(); });
+    *subscriptions += button->OnPointerDownEvent.Subscribe([this] { PointerDown(); });
+    *subscriptions += button->OnPointerUpEvent.Subscribe([this] { PointerUp(); });
+    if (ScaleWhenPointerClick) *subscriptions += button->OnClick.Subscribe([this] { PointerClick(); });
 }
 
 void UIViewButton::OnDestroy() {
-    if (auto* button = GetComponent<Engine::Button>()) {
-        button->OnPointerDownEvent.Unsubscribe(downToken);
-        button->OnPointerUpEvent.Unsubscribe(upToken);
-        button->OnClick.Unsubscribe(clickToken);
-    }
+    subscriptions->Clear();
     Engine::Tween::Kill(bounce);
 }
 

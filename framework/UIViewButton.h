@@ -1,10 +1,12 @@
 #pragma once
 // Press feedback for the button on its object: a pressed-state image shown while held (after 0.3 s
 // unless told otherwise), and a scale bounce on click.
+#include "engine/Event.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Tween.h"
+#include "framework/RuntimeState.h"
 
 namespace Tolvik {
 
@@ -34,7 +36,7 @@ private:
     bool pointerDown = false;
     Engine::RoutineHandle delayedShow;
     Engine::Tween::Id bounce = 0;
-    uint64_t downToken = 0, upToken = 0, clickToken = 0;
+    RuntimeState<Engine::Subscriptions> subscriptions;
 };
 
 }  // namespace Tolvik

@@ -47,13 +47,12 @@ void DailyPuzzleManager::Awake() {
 
 void DailyPuzzleManager::Start() {
     if (auto* game = GameController::Instance())
-        completedToken = game->OnLevelCompleted.Subscribe(
+        *levelCompleted = game->OnLevelCompleted.Subscribe(
             [this](const LevelCompleteData& data) { OnLevelCompleted(data); });
 }
 
 void DailyPuzzleManager::OnDestroy() {
-    if (completedToken && GameController::Exists())
-        GameController::Instance()->OnLevelCompleted.Unsubscribe(completedToken);
+    levelCompleted->Reset();
     Tolvik::SaveManager::Unregister(this);
 }
 

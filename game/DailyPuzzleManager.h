@@ -11,6 +11,7 @@
 
 #include "engine/Event.h"
 #include "framework/ISaveable.h"
+#include "framework/RuntimeState.h"
 #include "framework/UtcClock.h"
 #include "framework/game/SingletonComponent.h"
 #include "levels/PackInfo.h"
@@ -65,7 +66,7 @@ private:
     PackInfo pack;  // the daily set's pack and category, outside the catalogue
     std::shared_ptr<LevelData> puzzle;
     Tolvik::UtcDate puzzleDay;
-    Engine::SubscriptionToken completedToken = 0;
+    Tolvik::RuntimeState<Engine::Subscription> levelCompleted;
 };
 
 }  // namespace ZedovIrod

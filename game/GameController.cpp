@@ -115,9 +115,9 @@ void GameController::SubscribeToViews() {
          {static_cast<WordBoard*>(wordBoardGrid), static_cast<WordBoard*>(wordBoardList)}) {
         if (!board) continue;
         board->Initialize();
-        board->OnWordBoardCellClicked.Subscribe(
+        runtime->viewSubscriptions += board->OnWordBoardCellClicked.Subscribe(
             [this](int row, int col) { OnWordGridCellClicked(row, col); });
-        board->OnCoinsCollected.Subscribe(
+        runtime->viewSubscriptions += board->OnCoinsCollected.Subscribe(
             [this](const std::vector<Engine::RectTransform*>& rects) { OnBoardCoinsCollected(rects); });
     }
     if (!letterWheel) {
@@ -125,8 +125,9 @@ void GameController::SubscribeToViews() {
         return;
     }
     letterWheel->Initialize();
-    letterWheel->OnWordSelected.Subscribe([this](const std::string& w) { OnWordSelected(w); });
-    letterWheel->OnSelectedLettersUpdated.Subscribe(
+    runtime->viewSubscriptions +=
+        letterWheel->OnWordSelected.Subscribe([this](const std::string& w) { OnWordSelected(w); });
+    runtime->viewSubscriptions += letterWheel->OnSelectedLettersUpdated.Subscribe(
         [this](const std::string& l) { OnSelectedLettersUpdated(l); });
 }
 

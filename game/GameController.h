@@ -82,7 +82,7 @@ public:
     // Sets every view at once, before the controller wakes.
     void SetViews(const Views& views);
 
-    // Events the screens follow (see GameSubscriptions below).
+    // Events the screens follow, each follower through an Engine::Subscriptions of its own.
     // The balance to show at once: raised at start and whenever coins are spent.
     Engine::Event<int> OnCoinsChanged;
     // Coins on board cells were paid: one coin flies from each rectangle while the counter counts from
@@ -223,41 +223,10 @@ private:
         LevelReadAhead readAhead;  // the level after the one started
         std::shared_ptr<LoadExtraWordsWorker> loadExtraWordsWorker;
         std::thread loadExtraWordsThread;
-        // Lives as long as the controller: subscriptions of others check it before unsubscribing.
-        std::shared_ptr<const int> lifetime = std::make_shared<const int>(0);
-        bool startFailed = false;  // the creation step failed: this controller never saves
+        Engine::Subscriptions viewSubscriptions;  // to the board's and the wheel's events
+        bool startFailed = false;                 // the creation step failed: this controller never saves
     };
     Tolvik::RuntimeState<Runtime> runtime;
-
-    friend class GameSubscriptions;
-};
-
-// Subscriptions of one follower to a game controller's events. They end when the follower drops them
-// (or goes), and quietly when the controller has gone first.
-class GameSubscriptions {
-public:
-    GameSubscriptions() = default;
-    GameSubscriptions(const GameSubscriptions&) {}  // a copy follows nothing
-    GameSubscriptions& operator=(const GameSubscriptions&) = delete;
-    ~GameSubscriptions() { Clear(); }
-
-    template <class... Args, class Handler>
-    void Add(GameController& game, Engine::Event<Args...>& event, Handler handler) {
-        following = game.runtime->lifetime;  // one controller at a time: Follow clears first
-        const Engine::SubscriptionToken token = event.Subscribe(std::move(handler));
-        unsubscribe.push_back([&event, token] { event.Unsubscribe(token); });
-    }
-    bool Empty() const { return unsubscribe.empty(); }
-    void Clear() {
-        if (!following.expired())
-            for (auto& undo : unsubscribe) undo();
-        unsubscribe.clear();
-        following.reset();
-    }
-
-private:
-    std::weak_ptr<const int> following;
-    std::vector<std::function<void()>> unsubscribe;
 };
 
 }  // namespace ZedovIrod

@@ -36,14 +36,13 @@ void AccessibilitySwitches::Start() {
         reducedMotionToggle->OnValueChanged = [this](bool on) { SetReducedMotion(on); };
     }
     if (gameController)
-        levelToken =
+        *levelStarted =
             gameController->OnLevelStarted.Subscribe([this](const ActiveLevel&) { ApplyTextSizes(); });
     ApplyTextSizes();
 }
 
 void AccessibilitySwitches::OnDestroy() {
-    if (gameController && levelToken) gameController->OnLevelStarted.Unsubscribe(levelToken);
-    levelToken = 0;
+    levelStarted->Reset();
 }
 
 float AccessibilitySwitches::Factor() const {

@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "framework/RuntimeState.h"
 
 namespace Engine {
 class Text;
@@ -51,7 +52,7 @@ private:
 
     bool largerText = false;
     float pillBase = 0, cellBase = 0;  // the look's own sizes, relative to the cell template's side
-    Engine::SubscriptionToken levelToken = 0;
+    Tolvik::RuntimeState<Engine::Subscription> levelStarted;
 };
 
 }  // namespace ZedovIrod

@@ -21,12 +21,11 @@ void ClickableListItem::Start() {
         Engine::Log::Error(std::string(kLogTag) + " The object " + GameObject().Name() + " has no button");
         return;
     }
-    clickToken = button->OnClick.Subscribe([this] { OnButtonClicked(); });
+    *click = button->OnClick.Subscribe([this] { OnButtonClicked(); });
 }
 
 void ClickableListItem::OnDestroy() {
-    if (uiButton && clickToken) uiButton->OnClick.Unsubscribe(clickToken);
-    clickToken = 0;
+    click->Reset();
 }
 
 void ClickableListItem::OnButtonClicked() {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Event.h"
+#include "framework/RuntimeState.h"
 #include "framework/game/UIComponent.h"
 
 namespace Engine {
@@ -33,7 +35,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    uint64_t clickToken = 0;
+    Tolvik::RuntimeState<Engine::Subscription> click;
 };
 
 }  // namespace ZedovIrod

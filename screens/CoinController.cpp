@@ -64,9 +64,8 @@ void CoinController::Start() {
 
 void CoinController::Follow(GameController& game) {
     runtime->gameSubscriptions.Clear();
-    runtime->gameSubscriptions.Add(game, game.OnCoinsChanged, [this](int coins) { SetCoinsText(coins); });
-    runtime->gameSubscriptions.Add(
-        game, game.OnCoinsCollected,
+    runtime->gameSubscriptions += game.OnCoinsChanged.Subscribe([this](int coins) { SetCoinsText(coins); });
+    runtime->gameSubscriptions += game.OnCoinsCollected.Subscribe(
         [this](int from, int to, const std::vector<Engine::RectTransform*>& rects) {
             AnimateCoins(from, to, rects);
         });

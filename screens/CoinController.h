@@ -78,7 +78,7 @@ private:
         std::vector<Landing> landings;
         int nextLandingId = 0;
         bool warnedUnconfigured = false;
-        GameSubscriptions gameSubscriptions;
+        Engine::Subscriptions gameSubscriptions;
     };
     Tolvik::RuntimeState<Runtime> runtime;
     int shownCoins = 0;

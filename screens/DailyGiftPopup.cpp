@@ -24,10 +24,11 @@ void DailyGiftPopup::RemapReferences(const Engine::CloneMap& map) {
 }
 
 void DailyGiftPopup::Initialize() {
+    giftClicks->Clear();
     for (size_t i = 0; i < giftBoxes.size(); ++i) {
         GiftBox* box = giftBoxes[i];
         if (box && box->button)
-            box->button->OnClick.Subscribe([this, i] { OnGiftSelected(static_cast<int>(i)); });
+            *giftClicks += box->button->OnClick.Subscribe([this, i] { OnGiftSelected(static_cast<int>(i)); });
     }
 }
 

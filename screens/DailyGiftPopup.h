@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/AnimationCurve.h"
+#include "engine/Event.h"
 #include "engine/Routine.h"
 #include "framework/Popup.h"
+#include "framework/RuntimeState.h"
 #include "screens/DailyGiftManager.h"
 
 namespace ZedovIrod {
@@ -37,6 +39,7 @@ private:
     void SetBoxesInteractable(bool value);
 
     bool opening = false;
+    Tolvik::RuntimeState<Engine::Subscriptions> giftClicks;
 };
 
 }  // namespace ZedovIrod

@@ -32,7 +32,7 @@ void KeyboardShortcuts::RemapReferences(const Engine::CloneMap& map) {
 }
 
 void KeyboardShortcuts::Awake() {
-    keyToken = GameObject().GetScene().Events().OnKeyDown.Subscribe([this](const Engine::KeyEvent& key) {
+    *keys = GameObject().GetScene().Events().OnKeyDown.Subscribe([this](const Engine::KeyEvent& key) {
         if (IsActiveAndEnabled()) OnKeyDown(key);
     });
 }
@@ -44,8 +44,7 @@ void KeyboardShortcuts::Start() {
 }
 
 void KeyboardShortcuts::OnDestroy() {
-    if (keyToken) GameObject().GetScene().Events().OnKeyDown.Unsubscribe(keyToken);
-    keyToken = 0;
+    keys->Reset();
     if (screenManager) {
         screenManager->beforeBackKey = nullptr;
         screenManager->backKeyAtHome = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Input.h"
+#include "framework/RuntimeState.h"
 
 namespace Engine {
 class Button;
@@ -69,7 +70,7 @@ protected:
 private:
     bool OnWheel(char letter) const;
     bool InPlay() const;
-    Engine::SubscriptionToken keyToken = 0;
+    Tolvik::RuntimeState<Engine::Subscription> keys;
 };
 
 }  // namespace ZedovIrod

@@ -21,17 +21,17 @@ std::unique_ptr<Engine::Component> RateAppPrompt::Clone() const {
 }
 
 void RateAppPrompt::Awake() {
-    if (gameSubscriptions.Empty())
+    if (gameSubscriptions->Empty())
         if (auto* game = GameController::QuietInstance()) Follow(*game);
 }
 
 void RateAppPrompt::OnDestroy() {
-    gameSubscriptions.Clear();
+    gameSubscriptions->Clear();
 }
 
 void RateAppPrompt::Follow(GameController& game) {
-    gameSubscriptions.Clear();
-    gameSubscriptions.Add(game, game.OnLevelCompleted, [this](const LevelCompleteData& completed) {
+    gameSubscriptions->Clear();
+    *gameSubscriptions += game.OnLevelCompleted.Subscribe([this](const LevelCompleteData& completed) {
         // Only numbered levels count: a level outside the catalogue (the daily puzzle) has number 0.
         if (Engine::Prefs::GetInt(kHasRateKey, 0) == 0 && completed.level.levelData &&
             completed.level.levelData->GameLevelNumber() > 0 &&

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "framework/RuntimeState.h"
 #include "game/GameController.h"
 
 namespace ZedovIrod {
@@ -47,7 +48,7 @@ protected:
 
 private:
     void Close();
-    GameSubscriptions gameSubscriptions;
+    Tolvik::RuntimeState<Engine::Subscriptions> gameSubscriptions;
     bool pending = false;
 };
 

@@ -21,10 +21,10 @@ bool RewardAdButton::TestModeAllowed() {
 
 void RewardAdButton::Start() {
     if (!button) button = GetComponent<Engine::Button>();
-    if (button) button->OnClick.Subscribe([this] { OnClick(); });
+    if (button) subscriptions += button->OnClick.Subscribe([this] { OnClick(); });
     SetVisible(false);
     if (auto* ads = MobileAdsManager::Instance()) {
-        loadedToken = ads->OnRewardAdLoaded.Subscribe([this] { OnRewardAdLoaded(); });
+        subscriptions += ads->OnRewardAdLoaded.Subscribe([this] { OnRewardAdLoaded(); });
         // A reward advert may have loaded before this button existed.
         if (ads->RewardAdState() == AdNetworkHandler::AdState::Loaded) SetVisible(true);
     }
@@ -32,9 +32,7 @@ void RewardAdButton::Start() {
 }
 
 void RewardAdButton::OnDestroy() {
-    if (loadedToken && MobileAdsManager::Exists())
-        MobileAdsManager::Instance()->OnRewardAdLoaded.Unsubscribe(loadedToken);
-    loadedToken = 0;
+    subscriptions.Clear();
 }
 
 void RewardAdButton::SetVisible(bool value) {

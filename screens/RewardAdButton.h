@@ -44,7 +44,7 @@ private:
     bool InTestMode() const { return testMode && TestModeAllowed(); }
 
     bool visible = true;
-    Engine::SubscriptionToken loadedToken = 0;
+    Engine::Subscriptions subscriptions;
 };
 
 }  // namespace ZedovIrod

@@ -84,13 +84,13 @@ void UIController::Awake() {
 
 void UIController::Follow(GameController& game) {
     runtime->gameSubscriptions.Clear();
-    runtime->gameSubscriptions.Add(game, game.OnLevelStarted,
-                                   [this](const ActiveLevel&) { OnNewLevelStarted(); });
-    runtime->gameSubscriptions.Add(game, game.OnPlayerSelectingHintChanged,
-                                   [this](bool) { UpdatePlayerSelectingHint(); });
-    runtime->gameSubscriptions.Add(game, game.OnWentHome, [this] { UpdateUI(); });
-    runtime->gameSubscriptions.Add(game, game.OnLeftCompletedLevel,
-                                   [this] { ShowLevelListOfCurrentLevel(); });
+    runtime->gameSubscriptions +=
+        game.OnLevelStarted.Subscribe([this](const ActiveLevel&) { OnNewLevelStarted(); });
+    runtime->gameSubscriptions +=
+        game.OnPlayerSelectingHintChanged.Subscribe([this](bool) { UpdatePlayerSelectingHint(); });
+    runtime->gameSubscriptions += game.OnWentHome.Subscribe([this] { UpdateUI(); });
+    runtime->gameSubscriptions +=
+        game.OnLeftCompletedLevel.Subscribe([this] { ShowLevelListOfCurrentLevel(); });
 }
 
 void UIController::Start() {
@@ -119,9 +119,9 @@ void UIController::Start() {
     if (auto* screens = Screens()) {
         SetTopBarShown(topBarLevelText ? &topBarLevelText->GameObject() : nullptr,
                        screens->CurrentScreenId() == kGameScreenId, false);
-        runtime->showingToken =
+        runtime->screenSubscriptions +=
             screens->OnShowingScreen.Subscribe([this](const std::string& id) { OnScreenShowing(id); });
-        runtime->switchingToken = screens->OnSwitchingScreens.Subscribe(
+        runtime->screenSubscriptions += screens->OnSwitchingScreens.Subscribe(
             [this](const std::string& from, const std::string& to) { OnSwitchingScreens(from, to); });
         if (IsHome(screens->CurrentScreenId())) OnScreenShowing(screens->CurrentScreenId());
     }
@@ -130,11 +130,7 @@ void UIController::Start() {
 
 void UIController::OnDestroy() {
     runtime->gameSubscriptions.Clear();
-    if (auto* screens = Tolvik::ScreenManager::QuietInstance()) {
-        if (runtime->showingToken) screens->OnShowingScreen.Unsubscribe(runtime->showingToken);
-        if (runtime->switchingToken) screens->OnSwitchingScreens.Unsubscribe(runtime->switchingToken);
-    }
-    runtime->showingToken = runtime->switchingToken = 0;
+    runtime->screenSubscriptions.Clear();
 }
 
 void UIController::UpdateTexts() {

@@ -137,9 +137,9 @@ private:
         CategoryInfo* selectedCategoryInfo = nullptr;
         Engine::Image* backgroundCopy = nullptr;
         std::string shownBackground;  // the picture last asked for (on top, or fading in)
-        GameSubscriptions gameSubscriptions;
+        Engine::Subscriptions gameSubscriptions;
         std::string lastNotice;
-        uint64_t showingToken = 0, switchingToken = 0;
+        Engine::Subscriptions screenSubscriptions;
     };
     Tolvik::RuntimeState<Runtime> runtime;
 };

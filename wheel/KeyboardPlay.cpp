@@ -13,14 +13,13 @@ using Engine::Key;
 using Engine::Vector2;
 
 void KeyboardPlay::Awake() {
-    keyToken = GameObject().GetScene().Events().OnKeyDown.Subscribe([this](const Engine::KeyEvent& key) {
+    *keys = GameObject().GetScene().Events().OnKeyDown.Subscribe([this](const Engine::KeyEvent& key) {
         if (IsActiveAndEnabled()) OnKeyDown(key);
     });
 }
 
 void KeyboardPlay::OnDestroy() {
-    if (keyToken) GameObject().GetScene().Events().OnKeyDown.Unsubscribe(keyToken);
-    keyToken = 0;
+    keys->Reset();
 }
 
 void KeyboardPlay::OnDisable() {

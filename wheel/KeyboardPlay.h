@@ -8,6 +8,7 @@
 #include "engine/Event.h"
 #include "engine/Input.h"
 #include "engine/Math.h"
+#include "framework/RuntimeState.h"
 
 namespace ZedovIrod {
 
@@ -44,7 +45,7 @@ private:
 
     bool spelling = false;  // our pointer is down on the wheel
     Engine::Vector2 finger;
-    Engine::SubscriptionToken keyToken = 0;
+    Tolvik::RuntimeState<Engine::Subscription> keys;
 };
 
 }  // namespace ZedovIrod

@@ -116,7 +116,7 @@ void HouseAdCards::BuildCard() {
     closeButton->targetGraphic = face;
     AddText(Fill(close, "icon"), sdk.look.iconFont, 48, kInk)->SetText(sdk.look.closeIcon);
     HouseAdSdk* owner = &sdk;
-    closeButton->OnClick.Subscribe([owner] { owner->CloseAdOnScreen(); });
+    closeClick = closeButton->OnClick.Subscribe([owner] { owner->CloseAdOnScreen(); });
 }
 
 void HouseAdCards::ShowCreative(int creative, Image* panel, Image* picture, Text* headline, Text* body) {

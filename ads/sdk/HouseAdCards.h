@@ -46,6 +46,7 @@ private:
     Engine::Text* countdown = nullptr;
     Engine::Object* countdownDisc = nullptr;
     Engine::Button* closeButton = nullptr;
+    Engine::Subscription closeClick;
     Engine::Text* rewardLine = nullptr;
     int cardSlot = 0;
     std::string countdownShown, rewardLineShown;

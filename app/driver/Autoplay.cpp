@@ -38,7 +38,7 @@ Autoplay::Result Autoplay::PlayLevel(int number) {
     bool completed = false;
     const std::string completeLine =
         std::string(GameController::kLogTag) + " Level " + std::to_string(number) + " complete";
-    auto token = Engine::Log::OnMessage().Subscribe(
+    Engine::Subscription completion = Engine::Log::OnMessage().Subscribe(
         [&](const std::string& message, const std::string&, Engine::Log::Type) {
             if (message == completeLine) completed = true;
         });
@@ -77,7 +77,7 @@ Autoplay::Result Autoplay::PlayLevel(int number) {
             result.ok = true;
         }
     }
-    Engine::Log::OnMessage().Unsubscribe(token);
+    completion.Reset();
 
     // Move on as a player does: the popup's next button, then wait until the popup has gone.
     if (auto* popup = game.popups.levelCompletePopup; popup && popup->IsShowing()) {

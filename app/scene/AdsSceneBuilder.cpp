@@ -89,14 +89,14 @@ Tolvik::Popup* AdsSceneBuilder::BuildConsentPopup() {
     if (Image* face = plain->GetComponent<Image>()) face->SetColor(theme.popupMutedText);
 
     auto* popup = card.root->AddComponent<Tolvik::Popup>();
-    personalised->OnClick.Subscribe([popup] {
+    popup->GameObject().Keep(personalised->OnClick.Subscribe([popup] {
         popup->Hide(false);
         if (auto* ads = MobileAdsManager::Instance()) ads->SetConsentStatus(1);
-    });
-    plain->OnClick.Subscribe([popup] {
+    }));
+    popup->GameObject().Keep(plain->OnClick.Subscribe([popup] {
         popup->Hide(false);
         if (auto* ads = MobileAdsManager::Instance()) ads->SetConsentStatus(0);
-    });
+    }));
     areas.FinishPopup(popup, card);
     popup->canAndroidBackClosePopup = false;  // a question that wants an answer
     game.ads.consentPopup = popup;
@@ -116,7 +116,7 @@ RewardAdGrantedPopup* AdsSceneBuilder::BuildRewardPopup() {
     auto* popup = card.root->AddComponent<RewardAdGrantedPopup>();
     popup->coinsRewardedText = amountText;
     popup->coinMarker = &coin->Rect();
-    claim->OnClick.Subscribe([popup] { popup->OnClaimButtonClicked(); });
+    popup->GameObject().Keep(claim->OnClick.Subscribe([popup] { popup->OnClaimButtonClicked(); }));
     areas.FinishPopup(popup, card);
     game.ads.rewardPopup = popup;
     return popup;

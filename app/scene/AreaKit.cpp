@@ -84,7 +84,7 @@ Tolvik::Popup* AreaKit::BuildMessagePopup(const std::string& name, const std::st
     auto* button = BuildPopupButton(card.panel, buttonName, buttonCaption);
 
     auto* popup = card.root->AddComponent<Tolvik::Popup>();
-    button->OnClick.Subscribe([popup, action] { popup->HideWithAction(action); });
+    popup->GameObject().Keep(button->OnClick.Subscribe([popup, action] { popup->HideWithAction(action); }));
     FinishPopup(popup, card);
     return popup;
 }

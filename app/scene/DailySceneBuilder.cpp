@@ -126,9 +126,9 @@ DailyGiftPopup* DailySceneBuilder::BuildGiftPopup() {
     Engine::Button* close =
         kit.IconButton(card.panel, ButtonName::kDailyGiftClose, "\xef\x80\x8d", 110, {1, 1}, {-40, -40});
     close->GameObject().AddComponent<Tolvik::ButtonSound>()->soundId = SoundId::kButtonClick;
-    close->OnClick.Subscribe([popup] {
+    popup->GameObject().Keep(close->OnClick.Subscribe([popup] {
         if (!popup->IsOpening()) popup->Hide(true);
-    });
+    }));
     areas.FinishPopup(popup, card);
     game.daily.giftPopup = popup;
     return popup;
@@ -174,22 +174,24 @@ void DailySceneBuilder::Wire(const ManagerParts& managers) {
     if (game.daily.button) {
         if (auto* label = game.daily.button->GameObject().GetComponent<DailyButton>())
             label->puzzles = manager;
-        game.daily.button->OnClick.Subscribe([manager] { manager->StartTodaysPuzzle(); });
+        manager->GameObject().Keep(
+            game.daily.button->OnClick.Subscribe([manager] { manager->StartTodaysPuzzle(); }));
     }
     // The level-complete popup tells the day's streak and prize on its category line.
     LevelCompletePopup* popup = game.popups.levelCompletePopup;
-    manager->OnDailyCompleted.Subscribe([popup](const DailyStreak::Outcome& outcome, int before, int after) {
-        Engine::Text* line = popup ? popup->categoryText : nullptr;
-        if (!line) return;
-        line->GameObject().SetActive(true);
-        line->SetText(outcome.counted ? "Day " + std::to_string(outcome.streak) + " of your streak: +" +
-                                            std::to_string(outcome.prize) + " coins"
-                                      : "Solved again: come back tomorrow!");
-        // The prize flies from the line into the counter.
-        if (outcome.counted)
-            if (auto* coins = CoinController::Instance())
-                coins->AnimateCoins(before, after, std::vector<Engine::RectTransform*>(5, &line->Rect()));
-    });
+    manager->GameObject().Keep(manager->OnDailyCompleted.Subscribe(
+        [popup](const DailyStreak::Outcome& outcome, int before, int after) {
+            Engine::Text* line = popup ? popup->categoryText : nullptr;
+            if (!line) return;
+            line->GameObject().SetActive(true);
+            line->SetText(outcome.counted ? "Day " + std::to_string(outcome.streak) + " of your streak: +" +
+                                                std::to_string(outcome.prize) + " coins"
+                                          : "Solved again: come back tomorrow!");
+            // The prize flies from the line into the counter.
+            if (outcome.counted)
+                if (auto* coins = CoinController::Instance())
+                    coins->AnimateCoins(before, after, std::vector<Engine::RectTransform*>(5, &line->Rect()));
+        }));
 }
 
 }  // namespace ZedovIrod

@@ -97,9 +97,11 @@ void HomeSceneBuilder::Wire(const ManagerParts& managers) {
     // The scene owns these components for its whole life; the handlers keep plain pointers to them.
     Tolvik::ScreenManager* screens = managers.screenManager;
     Tolvik::PopupManager* popups = managers.popupManager;
-    game.home.playButton->OnClick.Subscribe([ui] { ui->OnMainScreenPlayClicked(); });
-    game.home.levelsButton->OnClick.Subscribe([screens] { screens->Show(UIController::kPackScreenId); });
-    game.home.settingsButton->OnClick.Subscribe([popups] { popups->Show("settings"); });
+    ui->GameObject().Keep(game.home.playButton->OnClick.Subscribe([ui] { ui->OnMainScreenPlayClicked(); }));
+    screens->GameObject().Keep(
+        game.home.levelsButton->OnClick.Subscribe([screens] { screens->Show(UIController::kPackScreenId); }));
+    popups->GameObject().Keep(
+        game.home.settingsButton->OnClick.Subscribe([popups] { popups->Show("settings"); }));
 }
 
 }  // namespace ZedovIrod

@@ -322,16 +322,18 @@ void PlaySceneBuilder::BindControls(const ManagerParts& managers) {
     // The scene owns these components for its whole life; the handlers keep plain pointers to them.
     GameController* gc = managers.gameController;
     LetterWheel* wheel = game.play.letterWheel;
-    game.play.shuffleButton->OnClick.Subscribe([wheel] { wheel->Scramble(); });
-    game.play.dictionaryButton->OnClick.Subscribe([gc] { gc->OnDictionaryClicked(); });
-    game.play.extraWordsButton->OnClick.Subscribe([gc] { gc->ShowExtraWords(); });
-    game.play.hintButton->OnClick.Subscribe([gc] { gc->ShowHint(); });
-    game.play.multiHintButton->OnClick.Subscribe([gc] { gc->ShowMultiHint(); });
-    game.play.targetHintButton->OnClick.Subscribe([gc] { gc->TogglePlayerSelectingHint(); });
+    wheel->GameObject().Keep(game.play.shuffleButton->OnClick.Subscribe([wheel] { wheel->Scramble(); }));
+    gc->GameObject().Keep(game.play.dictionaryButton->OnClick.Subscribe([gc] { gc->OnDictionaryClicked(); }));
+    gc->GameObject().Keep(game.play.extraWordsButton->OnClick.Subscribe([gc] { gc->ShowExtraWords(); }));
+    gc->GameObject().Keep(game.play.hintButton->OnClick.Subscribe([gc] { gc->ShowHint(); }));
+    gc->GameObject().Keep(game.play.multiHintButton->OnClick.Subscribe([gc] { gc->ShowMultiHint(); }));
+    gc->GameObject().Keep(
+        game.play.targetHintButton->OnClick.Subscribe([gc] { gc->TogglePlayerSelectingHint(); }));
     if (auto* cancel = game.play.hintSelectOverlay->GetComponent<Engine::Button>())
-        cancel->OnClick.Subscribe([gc] { gc->EndPlayerSelectingHint(); });
+        gc->GameObject().Keep(cancel->OnClick.Subscribe([gc] { gc->EndPlayerSelectingHint(); }));
     Tolvik::PopupManager* popups = managers.popupManager;
-    game.play.settingsButton->OnClick.Subscribe([popups] { popups->Show("settings"); });
+    popups->GameObject().Keep(
+        game.play.settingsButton->OnClick.Subscribe([popups] { popups->Show("settings"); }));
 }
 
 void PlaySceneBuilder::Wire(const ManagerParts& managers) {

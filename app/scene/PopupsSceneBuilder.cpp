@@ -58,7 +58,7 @@ void CloseOnBackdropTap(Tolvik::Popup* popup, const PopupCard& card) {
     auto* button = backdrop->AddComponent<Engine::Button>();
     button->pressedScale = 1;  // the shade stays put under the finger
     button->WithoutHoverLook();
-    button->OnClick.Subscribe([popup] { popup->Hide(true); });
+    popup->GameObject().Keep(button->OnClick.Subscribe([popup] { popup->Hide(true); }));
 }
 
 }  // namespace
@@ -211,8 +211,8 @@ LevelCompletePopup* PopupsSceneBuilder::BuildLevelCompletePopup() {
     popup->categoryProgressSlider = slider;
     popup->categoryProgressBar = bar;
     popup->categoryCoinPrizeIcon = &prize->Rect();
-    next->OnClick.Subscribe([popup] { popup->OnPlayNextClicked(); });
-    back->OnClick.Subscribe([popup] { popup->OnBackClicked(); });
+    popup->GameObject().Keep(next->OnClick.Subscribe([popup] { popup->OnPlayNextClicked(); }));
+    popup->GameObject().Keep(back->OnClick.Subscribe([popup] { popup->OnBackClicked(); }));
     areas.FinishPopup(popup, card);
     return popup;
 }
@@ -256,13 +256,13 @@ SettingsPopup* PopupsSceneBuilder::BuildSettingsPopup() {
     auto* popup = card.root->AddComponent<SettingsPopup>();
     popup->musicToggle = music;
     popup->soundToggle = sound;
-    privacyButton->OnClick.Subscribe([popup] { popup->OnPrivacyPolicyClicked(); });
-    close->OnClick.Subscribe([popup] { popup->Hide(false); });
+    popup->GameObject().Keep(privacyButton->OnClick.Subscribe([popup] { popup->OnPrivacyPolicyClicked(); }));
+    popup->GameObject().Keep(close->OnClick.Subscribe([popup] { popup->Hide(false); }));
     Object* backdrop = card.root->Find("backdrop");
     auto* beside = backdrop->AddComponent<Engine::Button>();
     beside->pressedScale = 1;
     beside->WithoutHoverLook();
-    beside->OnClick.Subscribe([popup] { popup->Hide(true); });
+    popup->GameObject().Keep(beside->OnClick.Subscribe([popup] { popup->Hide(true); }));
     areas.FinishPopup(popup, card);
     return popup;
 }
@@ -308,7 +308,7 @@ DictionaryPopup* PopupsSceneBuilder::BuildDictionaryPopup() {
     popup->title = card.title;
     popup->description = description;
     popup->textScrollView = scroll;
-    button->OnClick.Subscribe([popup] { popup->Hide(false); });
+    popup->GameObject().Keep(button->OnClick.Subscribe([popup] { popup->Hide(false); }));
     CloseOnBackdropTap(popup, card);
     areas.FinishPopup(popup, card);
     return popup;
@@ -357,7 +357,7 @@ ExtraWordsPopup* PopupsSceneBuilder::BuildExtraWordsPopup() {
     popup->noWordsContainer = none;
     popup->extraWordsListContainer = list;
     popup->extraWordsTextTemplate = entry;
-    button->OnClick.Subscribe([popup] { popup->Hide(false); });
+    popup->GameObject().Keep(button->OnClick.Subscribe([popup] { popup->Hide(false); }));
     CloseOnBackdropTap(popup, card);
     areas.FinishPopup(popup, card);
     return popup;
@@ -376,7 +376,8 @@ Tolvik::Popup* PopupsSceneBuilder::BuildQuitPopup() {
     button->targetGraphic = face;
     quit->AddComponent<Tolvik::ButtonSound>()->soundId = SoundId::kButtonClick;
     kit.Label(quit, "caption", "QUIT", theme.boldFont, 52, theme.popupTitle);
-    button->OnClick.Subscribe([popup] { popup->HideWithAction(KeyboardShortcuts::kQuitAction); });
+    popup->GameObject().Keep(
+        button->OnClick.Subscribe([popup] { popup->HideWithAction(KeyboardShortcuts::kQuitAction); }));
     return popup;
 }
 
@@ -391,9 +392,11 @@ RateAppPrompt* PopupsSceneBuilder::BuildRatePrompt(Object* managers) {
 void PopupsSceneBuilder::Wire(const ManagerParts& /*managers*/) {
     RateAppPrompt* prompt = game.popups.ratePrompt;
     if (auto* rate = game.popups.ratePopup->GameObject().Find("panel/rate_button"))
-        rate->GetComponent<Engine::Button>()->OnClick.Subscribe([prompt] { prompt->OnRateClicked(); });
+        prompt->GameObject().Keep(
+            rate->GetComponent<Engine::Button>()->OnClick.Subscribe([prompt] { prompt->OnRateClicked(); }));
     if (auto* later = game.popups.ratePopup->GameObject().Find("panel/rate_later_button"))
-        later->GetComponent<Engine::Button>()->OnClick.Subscribe([prompt] { prompt->OnLaterClicked(); });
+        prompt->GameObject().Keep(
+            later->GetComponent<Engine::Button>()->OnClick.Subscribe([prompt] { prompt->OnLaterClicked(); }));
 }
 
 }  // namespace ZedovIrod

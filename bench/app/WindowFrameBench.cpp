@@ -322,7 +322,7 @@ void BM_WindowLoopPacedFrameRate(benchmark::State& state) {
         size_t k = 0;
         double started = 0;
         events.PointerDown(Driver::kPointerId, w.path[0]);
-        w.app->OnFrameDrawn.Subscribe([&] {
+        const Engine::Subscription frameDrawn = w.app->OnFrameDrawn.Subscribe([&] {
             if (frames++ == 0) started = Engine::Time::UnscaledNow();
             k = k + 1 == w.path.size() ? 1 : k + 1;
             events.PointerMove(Driver::kPointerId, w.path[k]);

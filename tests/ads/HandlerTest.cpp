@@ -185,8 +185,9 @@ TEST_F(AdMob, ABannerAskedForBeforeItLoadsShowsOnceLoaded) {
 TEST_F(AdMob, ABannerFailingWhileShownReportsHiddenThenFailed) {
     Create(true, false, false);
     std::vector<std::string> events;
-    handler->OnBannerAdHidden.Subscribe([&] { events.push_back("hidden"); });
-    handler->OnBannerAdFailedToLoad.Subscribe(
+    const Engine::Subscription bannerAdHidden =
+        handler->OnBannerAdHidden.Subscribe([&] { events.push_back("hidden"); });
+    const Engine::Subscription bannerAdFailedToLoad = handler->OnBannerAdFailedToLoad.Subscribe(
         [&](const std::string& m) { events.push_back("failed: " + m); });
     handler->Initialize();
     RunFor(0.6f);
@@ -244,8 +245,10 @@ TEST_F(AdMob, ClosingAnInterstitialLoadsTheNextAtOnce) {
 TEST_F(AdMob, AnAdvertThatFailsToShowGoesBackToNoneAndLoadsAgain) {
     Create(false, true, true);
     std::vector<std::string> failures;
-    handler->OnInterstitialAdFailedToShow.Subscribe([&](const std::string& m) { failures.push_back(m); });
-    handler->OnRewardAdFailedToShow.Subscribe([&](const std::string& m) { failures.push_back(m); });
+    const Engine::Subscription interstitialAdFailedToShow =
+        handler->OnInterstitialAdFailedToShow.Subscribe([&](const std::string& m) { failures.push_back(m); });
+    const Engine::Subscription rewardAdFailedToShow =
+        handler->OnRewardAdFailedToShow.Subscribe([&](const std::string& m) { failures.push_back(m); });
     handler->Initialize();
     RunFor(0.6f);
     // The network has nothing left to serve: the loaded adverts have expired.
@@ -267,12 +270,13 @@ TEST_F(AdMob, AnAdvertThatFailsToShowGoesBackToNoneAndLoadsAgain) {
 TEST_F(AdMob, RewardIsGrantedWhenTheCountdownEndsNotWhenClosedEarly) {
     Create(false, false, true);
     int granted = 0, closed = 0;
-    handler->OnRewardAdGranted.Subscribe([&](const std::string& id, double amount) {
-        EXPECT_EQ(id, "coins");
-        EXPECT_EQ(amount, 25);
-        ++granted;
-    });
-    handler->OnRewardAdClosed.Subscribe([&] { ++closed; });
+    const Engine::Subscription rewardAdGranted =
+        handler->OnRewardAdGranted.Subscribe([&](const std::string& id, double amount) {
+            EXPECT_EQ(id, "coins");
+            EXPECT_EQ(amount, 25);
+            ++granted;
+        });
+    const Engine::Subscription rewardAdClosed = handler->OnRewardAdClosed.Subscribe([&] { ++closed; });
     handler->Initialize();
     RunFor(0.6f);
     ASSERT_TRUE(handler->ShowRewardAd());

@@ -32,7 +32,8 @@ TEST_F(Manager, SdkCallbacksComeFromItsThreadAndReachTheGameOnTheMainThread) {
     Build();
     const auto mainThread = std::this_thread::get_id();
     std::vector<std::thread::id> loadedOn;
-    manager->OnRewardAdLoaded.Subscribe([&] { loadedOn.push_back(std::this_thread::get_id()); });
+    const Engine::Subscription rewardAdLoaded =
+        manager->OnRewardAdLoaded.Subscribe([&] { loadedOn.push_back(std::this_thread::get_id()); });
     // Our own listener on the SDK object sees the thread the SDK calls back on.
     Frames();
     auto& video = sdk->RewardVideo();
@@ -53,8 +54,10 @@ TEST_F(Manager, FailedLoadsAreRetriedAfterTheWaitForAsLongAsTheyFail) {
     Build();
     sdk->SetFill(Format::Interstitial, false);
     std::vector<double> failedAt, loadingAt;
-    manager->OnInterstitialAdFailedToLoad.Subscribe([&] { failedAt.push_back(Engine::Time::Now()); });
-    manager->OnInterstitialAdLoading.Subscribe([&] { loadingAt.push_back(Engine::Time::Now()); });
+    const Engine::Subscription interstitialAdFailedToLoad =
+        manager->OnInterstitialAdFailedToLoad.Subscribe([&] { failedAt.push_back(Engine::Time::Now()); });
+    const Engine::Subscription interstitialAdLoading =
+        manager->OnInterstitialAdLoading.Subscribe([&] { loadingAt.push_back(Engine::Time::Now()); });
     RunFor(0.5f + 3 * 3.5f + 0.1f);
     ASSERT_EQ(failedAt.size(), 4u);
     ASSERT_EQ(loadingAt.size(), 4u);
@@ -119,7 +122,7 @@ TEST_F(Manager, AnAdvertThatFailsToShowAnswersItsCallerAndLaterAdvertsStillShow)
 TEST_F(Manager, RemovingAdvertsDropsBannerAndInterstitialAndIsSavedAtOnce) {
     BuildAndStart();
     int removed = 0;
-    manager->OnAdsRemoved.Subscribe([&] { ++removed; });
+    const Engine::Subscription adsRemoved = manager->OnAdsRemoved.Subscribe([&] { ++removed; });
     manager->RemoveAds();
     manager->RemoveAds();
     EXPECT_EQ(removed, 1);

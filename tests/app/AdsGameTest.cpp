@@ -45,12 +45,12 @@ class AdsGame : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Random::SetSeed(5);
-        logToken = Engine::Log::OnMessage().Subscribe(
+        logMessages = Engine::Log::OnMessage().Subscribe(
             [this](const std::string& text, const std::string&, Engine::Log::Type) { log += text + "\n"; });
     }
     void TearDown() override {
         game.reset();
-        Engine::Log::OnMessage().Unsubscribe(logToken);
+        logMessages.Reset();
     }
     void Launch(const Json& settings, bool noAds = false) {
         game.reset();
@@ -104,7 +104,7 @@ protected:
     TemporaryFolder folder{"wordgame-ads-"};
     std::unique_ptr<HeadlessGame> game;
     std::string log;
-    Engine::SubscriptionToken logToken = 0;
+    Engine::Subscription logMessages;
 };
 
 TEST_F(AdsGame, ANewPlayerIsAskedForConsentAndNothingIsRequestedUntilThen) {

@@ -43,7 +43,7 @@ class BrokenInputGame {
 public:
     BrokenInputGame(const std::string& contentDir, const std::string& saveText) {
         Engine::Random::SetSeed(5);
-        logToken = Engine::Log::OnMessage().Subscribe(
+        logMessages = Engine::Log::OnMessage().Subscribe(
             [this](const std::string& text, const std::string&, Engine::Log::Type type) {
                 if (type != Engine::Log::Type::Info) log += text + "\n";
             });
@@ -56,7 +56,7 @@ public:
     }
     ~BrokenInputGame() {
         game.reset();
-        Engine::Log::OnMessage().Unsubscribe(logToken);
+        logMessages.Reset();
     }
     BrokenInputGame(const BrokenInputGame&) = delete;
     BrokenInputGame& operator=(const BrokenInputGame&) = delete;
@@ -101,7 +101,7 @@ public:
     std::string log, errors;
 
 private:
-    Engine::SubscriptionToken logToken = 0;
+    Engine::Subscription logMessages;
 };
 
 // Level 1's record as a game writes it once the level has been started.

@@ -35,7 +35,7 @@ class DailyRunsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Random::SetSeed(11);
-        logToken = Engine::Log::OnMessage().Subscribe(
+        logMessages = Engine::Log::OnMessage().Subscribe(
             [this](const std::string& text, const std::string&, Engine::Log::Type type) {
                 if (type != Engine::Log::Type::Info) warnings += text + "\n";
             });
@@ -43,7 +43,7 @@ protected:
     void TearDown() override {
         game.reset();
         Tolvik::UtcClock::SetToday(std::nullopt);
-        Engine::Log::OnMessage().Unsubscribe(logToken);
+        logMessages.Reset();
     }
 
     // Ends the running game (its save is written) and starts a new one on that day.
@@ -78,7 +78,7 @@ protected:
     TemporaryFolder data;
     std::unique_ptr<HeadlessGame> game;
     std::string warnings;
-    Engine::SubscriptionToken logToken = 0;
+    Engine::Subscription logMessages;
 };
 
 }  // namespace ZedovIrod::Testing

@@ -216,7 +216,7 @@ TEST_F(PopupsTest, ExtraWordsButtonListsTheFoundExtraWordsSorted) {
 TEST_F(PopupsTest, InputTheyCannotUseIsLoggedAndShowsAnEmptyPopup) {
     Start(1);
     std::vector<std::string> logged;
-    auto token = Engine::Log::OnMessage().Subscribe(
+    Engine::Subscription logMessages = Engine::Log::OnMessage().Subscribe(
         [&](const std::string& text, const std::string&, Engine::Log::Type) { logged.push_back(text); });
     auto* popups = game->Game().managers.popupManager;
     const ActiveLevel level = *game->Game().managers.gameController->CurrentActiveLevel();
@@ -244,7 +244,7 @@ TEST_F(PopupsTest, InputTheyCannotUseIsLoggedAndShowsAnEmptyPopup) {
         popups->CloseActivePopup();
         D().StepFrames(30);
     }
-    Engine::Log::OnMessage().Unsubscribe(token);
+    logMessages.Reset();
 }
 
 }  // namespace

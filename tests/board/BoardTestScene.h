@@ -68,6 +68,7 @@ struct BoardScene {
     WordBoardList* list = nullptr;
     PackInfo pack;
     std::vector<std::pair<int, int>> clicks;
+    Engine::Subscriptions subscriptions;
 
     static constexpr float kCellSize = 160;
 
@@ -90,8 +91,12 @@ struct BoardScene {
         if (initialize) {
             grid->Initialize();
             list->Initialize();
-            grid->OnWordBoardCellClicked.Subscribe([this](int r, int c) { clicks.push_back({r, c}); });
-            list->OnWordBoardCellClicked.Subscribe([this](int r, int c) { clicks.push_back({r, c}); });
+            subscriptions += grid->OnWordBoardCellClicked.Subscribe([this](int r, int c) {
+                clicks.push_back({r, c});
+            });
+            subscriptions += list->OnWordBoardCellClicked.Subscribe([this](int r, int c) {
+                clicks.push_back({r, c});
+            });
         }
     }
 
@@ -143,9 +148,10 @@ struct BoardScene {
         object->SetActive(true);
         // The boards here are set up by the tests themselves; only their coins go to the controller.
         for (WordBoard* board : {static_cast<WordBoard*>(grid), static_cast<WordBoard*>(list)})
-            board->OnCoinsCollected.Subscribe([game](const std::vector<Engine::RectTransform*>& rects) {
-                game->OnBoardCoinsCollected(rects);
-            });
+            game->GameObject().Keep(
+                board->OnCoinsCollected.Subscribe([game](const std::vector<Engine::RectTransform*>& rects) {
+                    game->OnBoardCoinsCollected(rects);
+                }));
         return game;
     }
     CoinController* AddCoinController() {

@@ -274,7 +274,7 @@ TEST_F(EventSystemTest, AlphaGroupsLetPointersThroughAndDisableButtons) {
     Object* front = Square("front", {500, 500}, 200, overlay);
     auto* button = front->AddComponent<Button>();
     int clicks = 0;
-    button->OnClick.Subscribe([&] { ++clicks; });
+    const Engine::Subscription click = button->OnClick.Subscribe([&] { ++clicks; });
     auto* group = overlay->AddComponent<AlphaGroup>();
 
     runner.Tap(Screen({500, 500}));
@@ -384,7 +384,7 @@ TEST_F(EventSystemTest, PointerActivityNamesThePointerBeforeItsHandlersRun) {
     Object* front = Square("front", {500, 500}, 200);
     front->AddComponent<Probe>(&log);
     std::vector<int> seen;
-    scene.Events().OnPointerActivity.Subscribe([&](int id) {
+    const Engine::Subscription pointerActivity = scene.Events().OnPointerActivity.Subscribe([&](int id) {
         seen.push_back(id);
         log.push_back("activity");
     });
@@ -405,11 +405,12 @@ TEST_F(EventSystemTest, MaskClipsHits) {
 TEST_F(EventSystemTest, EscapeRaisesTheBackKeyAndExceptionsInHandlersAreContained) {
     int back = 0;
     std::vector<char> letters;
-    scene.Events().OnBackKey.Subscribe([&] { ++back; });
-    scene.Events().OnKeyDown.Subscribe([&](const KeyEvent& k) {
+    const Engine::Subscription backKey = scene.Events().OnBackKey.Subscribe([&] { ++back; });
+    const Engine::Subscription keyDown = scene.Events().OnKeyDown.Subscribe([&](const KeyEvent& k) {
         if (k.key == Key::Letter) letters.push_back(k.letter);
     });
-    scene.Events().OnKeyDown.Subscribe([](const KeyEvent&) { throw std::runtime_error("bad handler"); });
+    const Engine::Subscription throwing =
+        scene.Events().OnKeyDown.Subscribe([](const KeyEvent&) { throw std::runtime_error("bad handler"); });
     Log::SetEchoMinimum(Log::Type::Error);
     runner.PressKey(Key::Escape);
     runner.TypeLetter('Q');

@@ -129,12 +129,13 @@ TEST_F(LifecycleTest, InstantiateClonesDeeplyAndRemapsReferences) {
     tmpl->Rect().SetSizeDelta({30, 40});
 
     std::vector<std::string> warnings;
-    auto token = Log::OnMessage().Subscribe([&](const std::string& m, const std::string&, Log::Type t) {
-        if (t == Log::Type::Warning) warnings.push_back(m);
-    });
+    Engine::Subscription logMessages =
+        Log::OnMessage().Subscribe([&](const std::string& m, const std::string&, Log::Type t) {
+            if (t == Log::Type::Warning) warnings.push_back(m);
+        });
     Object* parent = scene.CreateObject("parent");
     Object* clone = Instantiate(*tmpl, parent);
-    Log::OnMessage().Unsubscribe(token);
+    logMessages.Reset();
 
     EXPECT_FALSE(clone->ActiveSelf()) << "the clone keeps the original's active flag";
     EXPECT_EQ(Take(), Journal{}) << "an inactive clone is not awoken";
@@ -165,15 +166,16 @@ protected:
 
 TEST_F(LifecycleTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     std::vector<std::string> exceptions;
-    auto token = Log::OnMessage().Subscribe([&](const std::string& m, const std::string&, Log::Type t) {
-        if (t == Log::Type::Exception) exceptions.push_back(m);
-    });
+    Engine::Subscription logMessages =
+        Log::OnMessage().Subscribe([&](const std::string& m, const std::string&, Log::Type t) {
+            if (t == Log::Type::Exception) exceptions.push_back(m);
+        });
     Object* a = scene.CreateObject("a");
     auto* thrower = a->AddComponent<Thrower>();
     scene.CreateObject("b")->AddComponent<Recorder>(&journal);
     Take();
     runner.Step(2);
-    Log::OnMessage().Unsubscribe(token);
+    logMessages.Reset();
     EXPECT_EQ(thrower->updates, 2);
     EXPECT_EQ(Take(), (Journal{"b:Start", "b:Update", "b:Update"}));
     ASSERT_EQ(exceptions.size(), 2u);

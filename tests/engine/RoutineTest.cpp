@@ -173,16 +173,17 @@ Routine CatchesNested(std::string& caught) {
 
 TEST_F(RoutineTest, AThrowingRoutineIsLoggedAndStoppedAndOthersGoOn) {
     std::vector<std::string> exceptions;
-    auto token = Log::OnMessage().Subscribe([&](const std::string& m, const std::string&, Log::Type t) {
-        if (t == Log::Type::Exception) exceptions.push_back(m);
-    });
+    Engine::Subscription logMessages =
+        Log::OnMessage().Subscribe([&](const std::string& m, const std::string&, Log::Type t) {
+            if (t == Log::Type::Exception) exceptions.push_back(m);
+        });
     int before = 0, ticks = 0;
     RoutineHandle bad = host->StartRoutine(Throws(before));
     host->StartRoutine(Ticker(ticks));
     std::string caught;
     host->StartRoutine(CatchesNested(caught));
     runner.Step(3);
-    Log::OnMessage().Unsubscribe(token);
+    logMessages.Reset();
     EXPECT_FALSE(bad.IsRunning());
     EXPECT_EQ(ticks, 4);
     ASSERT_EQ(exceptions.size(), 1u);

@@ -78,11 +78,12 @@ TEST_F(PrefsTest, ABrokenFileIsKeptAsideAndLogged) {
     { std::ofstream(folder.path + "/prefs.json") << "{not json"; }
     Prefs::Reload();
     std::vector<std::string> errors;
-    auto token = Log::OnMessage().Subscribe([&](const std::string& m, const std::string&, Log::Type t) {
-        if (t == Log::Type::Error) errors.push_back(m);
-    });
+    Engine::Subscription logMessages =
+        Log::OnMessage().Subscribe([&](const std::string& m, const std::string&, Log::Type t) {
+            if (t == Log::Type::Error) errors.push_back(m);
+        });
     EXPECT_EQ(Prefs::GetInt("hasRate", 5), 5);
-    Log::OnMessage().Unsubscribe(token);
+    logMessages.Reset();
     ASSERT_EQ(errors.size(), 1u);
     std::vector<std::string> aside;
     for (auto& e : fs::directory_iterator(folder.path))
@@ -116,15 +117,16 @@ TEST(ResourcesTest, LoadsByPathWithOptionalExtensionsAndRefusesEscapes) {
 
 TEST(LogTest, RaisesEveryMessageAndDoesNotRecurse) {
     std::vector<std::pair<std::string, Log::Type>> seen;
-    auto token = Log::OnMessage().Subscribe([&](const std::string& m, const std::string&, Log::Type t) {
-        seen.push_back({m, t});
-        Log::Info("logged from a subscriber");  // echoed only
-    });
+    Engine::Subscription logMessages =
+        Log::OnMessage().Subscribe([&](const std::string& m, const std::string&, Log::Type t) {
+            seen.push_back({m, t});
+            Log::Info("logged from a subscriber");  // echoed only
+        });
     Log::SetEcho(false);
     Log::Warning("w");
     Log::Exception("x", "trace");
     Log::SetEcho(true);
-    Log::OnMessage().Unsubscribe(token);
+    logMessages.Reset();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], (std::pair<std::string, Log::Type>{"w", Log::Type::Warning}));
     EXPECT_EQ(seen[1].second, Log::Type::Exception);

@@ -69,7 +69,7 @@ TEST_F(ScrollViewTest, ADragOverAButtonScrollsWithoutClicking) {
     item->Rect().Place({0.5f, 1}, {300, 100}, {0, -150});
     item->AddComponent<Image>();
     int clicks = 0;
-    item->AddComponent<Button>()->OnClick.Subscribe([&] { ++clicks; });
+    const Engine::Subscription click = item->AddComponent<Button>()->OnClick.Subscribe([&] { ++clicks; });
     Vector2 centre = HeadlessRunner::ScreenCenterOf(*item);
     runner.PointerDown(centre);
     EXPECT_LT(item->Rect().LocalScale().x, 1) << "pressed";
@@ -110,7 +110,8 @@ TEST(SliderTest, ValueDrivesTheFillAndThePointerDrivesTheValue) {
     auto* slider = bar->AddComponent<Slider>();
     slider->fillRect = fill;
     std::vector<float> changes;
-    slider->OnValueChanged.Subscribe([&](float v) { changes.push_back(v); });
+    const Engine::Subscription valueChanged =
+        slider->OnValueChanged.Subscribe([&](float v) { changes.push_back(v); });
 
     slider->SetValue(0.25f);
     EXPECT_FLOAT_EQ(fill->Rect().Size().x, 100);

@@ -302,7 +302,7 @@ protected:
             }
             manager->screens.push_back(s);
         }
-        manager->OnSwitchingScreens.Subscribe(
+        switchingScreens = manager->OnSwitchingScreens.Subscribe(
             [this](const std::string& from, const std::string& to) { switches.push_back(from + ">" + to); });
         holder->SetActive(true);
         Frames();  // Start
@@ -313,6 +313,7 @@ protected:
 
     Tolvik::ScreenManager* manager;
     std::vector<std::string> switches;
+    Engine::Subscription switchingScreens;
 };
 
 TEST_F(Screens, StartShowsHomeAtOnceWithEveryOtherScreenHidden) {
@@ -416,7 +417,8 @@ TEST_F(Screens, FadeTransitionsFadeTheScreens) {
         s->showTransition.animationType = s->hideTransition.animationType =
             Tolvik::Screen::TransitionInfo::Type::Fade;
     int hooks = 0;
-    ScreenOf("pack")->showTransition.onTransition.Subscribe([&] { ++hooks; });
+    const Engine::Subscription transition =
+        ScreenOf("pack")->showTransition.onTransition.Subscribe([&] { ++hooks; });
     manager->Show("pack");
     EXPECT_EQ(hooks, 1);
     EXPECT_EQ(Alpha("pack"), 0);
@@ -485,7 +487,8 @@ TEST_F(Screens, TheFadedOutBackButtonLetsTapsThroughToWhatIsUnderIt) {
     under->Rect().Place({0.5f, 0.5f}, {200, 200});
     under->AddComponent<Engine::Image>();
     int underTaps = 0;
-    under->AddComponent<Engine::Button>()->OnClick.Subscribe([&] { ++underTaps; });
+    const Engine::Subscription click =
+        under->AddComponent<Engine::Button>()->OnClick.Subscribe([&] { ++underTaps; });
     Engine::Object* o = Make("back");
     o->Rect().Place({0.5f, 0.5f}, {200, 200});
     o->AddComponent<Engine::Image>();

@@ -18,13 +18,13 @@ class LogRecord {
 public:
     LogRecord() {
         Engine::Log::SetEcho(false);
-        token = Engine::Log::OnMessage().Subscribe(
+        logMessages = Engine::Log::OnMessage().Subscribe(
             [this](const std::string& text, const std::string&, Engine::Log::Type type) {
                 lines.emplace_back(type, text);
             });
     }
     ~LogRecord() {
-        Engine::Log::OnMessage().Unsubscribe(token);
+        logMessages.Reset();
         Engine::Log::SetEcho(true);
     }
     LogRecord(const LogRecord&) = delete;
@@ -47,7 +47,7 @@ public:
     std::vector<std::pair<Engine::Log::Type, std::string>> lines;
 
 private:
-    Engine::SubscriptionToken token = 0;
+    Engine::Subscription logMessages;
 };
 
 class SceneTest : public ::testing::Test {

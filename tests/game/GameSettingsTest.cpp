@@ -40,12 +40,12 @@ TEST(GameSettings, ReadsPacksAndCategories) {
 
 TEST(GameSettings, BadValuesAreLoggedAndSkipped) {
     std::vector<std::string> log;
-    auto token = Engine::Log::OnMessage().Subscribe(
+    Engine::Subscription logMessages = Engine::Log::OnMessage().Subscribe(
         [&](const std::string& text, const std::string&, Engine::Log::Type) { log.push_back(text); });
     GameController game;
     EXPECT_TRUE(game.ApplySettings(
         R"({"coinsToStart": "many", "numLevelsTillAd": 0, "packInfos": [{"packName": "P", "color": "blue"}]})"));
-    Engine::Log::OnMessage().Unsubscribe(token);
+    logMessages.Reset();
     EXPECT_EQ(game.coinsToStart, 500);
     EXPECT_EQ(game.numLevelsTillAd, 1);
     EXPECT_EQ(game.packInfos.at(0).color, Engine::Color::White());

@@ -138,7 +138,7 @@ struct GameTestScene {
     RateAppPrompt* ratePrompt = nullptr;
     std::map<std::string, RecordingPopup*> popup;
     std::vector<std::string> log;
-    Engine::SubscriptionToken logToken = 0;
+    Engine::Subscription logMessages;
 
     // The scene; the game controller reads its settings from game.json, unless configure is given, which
     // may change the controller's settings before it wakes. The game screen is the current screen.
@@ -147,7 +147,7 @@ struct GameTestScene {
                            bool firstFrame = true) {
         Engine::Resources::SetRoot(content);
         Engine::Random::SetSeed(7);
-        logToken = Engine::Log::OnMessage().Subscribe(
+        logMessages = Engine::Log::OnMessage().Subscribe(
             [this](const std::string& text, const std::string&, Engine::Log::Type) { log.push_back(text); });
         GameSceneBuilder builder(*scene);
         builder.Assemble();
@@ -222,7 +222,7 @@ struct GameTestScene {
     }
 
     ~GameTestScene() {
-        Engine::Log::OnMessage().Unsubscribe(logToken);
+        logMessages.Reset();
         scene->Shutdown();
     }
 

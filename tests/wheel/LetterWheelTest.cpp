@@ -123,7 +123,7 @@ TEST(LetterWheel, DraggingSpellsAndMovingBackTakesLettersOff) {
     WheelScene s;
     s.Setup("ABC");
     std::vector<std::string> log;
-    auto token = Engine::Log::OnMessage().Subscribe(
+    Engine::Subscription logMessages = Engine::Log::OnMessage().Subscribe(
         [&](const std::string& text, const std::string&, Engine::Log::Type) { log.push_back(text); });
 
     LetterUI *a = s.Letter("A"), *b = s.Letter("B"), *c = s.Letter("C");
@@ -152,7 +152,7 @@ TEST(LetterWheel, DraggingSpellsAndMovingBackTakesLettersOff) {
     EXPECT_EQ(a->letterText->GetColor(), s.wheel->normalTextColor);
     EXPECT_FALSE(c->selectedIndicator->Enabled());
     EXPECT_TRUE(s.line->LinePoints().empty());
-    Engine::Log::OnMessage().Unsubscribe(token);
+    logMessages.Reset();
 }
 
 TEST(LetterWheel, TouchingTheLastOrAnEarlierLetterChangesNothing) {

@@ -104,6 +104,7 @@ struct WheelScene {
     ActiveLevel level;
     std::vector<std::string> updates;
     std::vector<std::string> submitted;
+    Engine::Subscriptions subscriptions;
 
     WheelScene() {
         canvas = scene.CreateCanvas();
@@ -112,8 +113,10 @@ struct WheelScene {
         wheel = parts.wheel;
         line = parts.line;
         letterTemplate = parts.letterTemplate;
-        wheel->OnSelectedLettersUpdated.Subscribe([this](const std::string& w) { updates.push_back(w); });
-        wheel->OnWordSelected.Subscribe([this](const std::string& w) { submitted.push_back(w); });
+        subscriptions +=
+            wheel->OnSelectedLettersUpdated.Subscribe([this](const std::string& w) { updates.push_back(w); });
+        subscriptions +=
+            wheel->OnWordSelected.Subscribe([this](const std::string& w) { submitted.push_back(w); });
     }
 
     void Setup(const std::string& letters) {

@@ -100,12 +100,12 @@ TEST_F(SdlAppTest, RunsFramesDeliversInputSavesScreenshotsAndShutsDownOnQuit) {
     pad->AddComponent<Image>()->SetColor(Color{1, 0, 0, 1});
     pad->AddComponent<Pad>()->seen = &seen;
     User* user = canvas->AddComponent<User>();
-    scene.Events().OnBackKey.Subscribe([&] { ++seen.backKeys; });
+    const Engine::Subscription backKey = scene.Events().OnBackKey.Subscribe([&] { ++seen.backKeys; });
 
     const auto shot = std::filesystem::temp_directory_path() / "sdl-app-test.png";
     int drawn = 0;
     bool saved = false;
-    app->OnFrameDrawn.Subscribe([&] { ++drawn; });
+    const Engine::Subscription frameDrawn = app->OnFrameDrawn.Subscribe([&] { ++drawn; });
     user->screenshot = [&] { saved = app->SaveScreenshot(shot.string()); };
     app->Run(scene);
 

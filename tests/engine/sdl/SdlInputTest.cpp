@@ -176,8 +176,9 @@ TEST_F(SdlInputTest, LosingFocusLiftsHeldPointers) {
 TEST_F(SdlInputTest, KeysBecomeEngineKeysAndEscapeIsTheBackKey) {
     int backs = 0;
     std::vector<KeyEvent> keys;
-    scene.Events().OnBackKey.Subscribe([&] { ++backs; });
-    scene.Events().OnKeyDown.Subscribe([&](const KeyEvent& k) { keys.push_back(k); });
+    const Engine::Subscription backKey = scene.Events().OnBackKey.Subscribe([&] { ++backs; });
+    const Engine::Subscription keyDown =
+        scene.Events().OnKeyDown.Subscribe([&](const KeyEvent& k) { keys.push_back(k); });
     struct Case {
         SDL_Keycode sym;
         Uint16 mod;
