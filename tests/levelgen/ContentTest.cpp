@@ -212,6 +212,17 @@ TEST(LevelgenValidate, PassesTheFixtureAndNamesEveryBrokenFile) {
         {"settings not an object", "game.json", "{", "[{", "not a JSON object"},
         {"no word list", "game.json", "\"wordFile\": \"words\"", "\"wordFile\": \"lexicon\"",
          "word list \"lexicon\" not found"},
+        // What a player reads: a slur among the words, a base word that does not spell the answer,
+        // a clue that names an answer, an explanation that speaks of killing.
+        {"slur in the word list", "words.txt", "star\n", "star\nspic\n",
+         "the slur \"spic\" is a word of the game"},
+        {"wrong base word", Stage1,
+         "past tense of eat:", "past tense of tea:", "ATE is not the past tense of tea"},
+        {"clue names an answer", Stage1, "\"explain\":\"take in solid food\"",
+         "\"explain\":\"take in solid food\",\"clue\":\"what you do with tea\"",
+         "the clue of EAT names an answer"},
+        {"harmful sense", Stage1, "take in solid food\",\"example", "kill for food\",\"example",
+         "the explanation of EAT speaks of killing or sex"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

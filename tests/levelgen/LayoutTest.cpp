@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -232,12 +233,29 @@ TEST(LevelPlanner, TheScheduleTeachesThenGrowsWithARhythm) {
     struct Stretch {
         int from, to, letters;
     };
-    const Stretch stretches[] = {{4, 19, 4}, {20, 149, 5}, {150, 599, 6}, {600, total, 7}};
+    const Stretch stretches[] = {{4, 19, 4}, {20, 149, 5}, {150, 599, 6}, {600, 999, 7}};
     for (const auto& st : stretches) {
         int usual = 0;
         for (int n = st.from; n <= st.to; ++n) usual += LevelPlanner::Spec(n, total).letters == st.letters;
         EXPECT_GE(double(usual) / (st.to - st.from + 1), 0.7) << st.letters << " letters";
     }
+    // The late game mixes letter counts, none of them most of the time, and its eight-letter levels
+    // ask for fewer words than its seven-letter ones; later on, more levels have eight letters.
+    std::map<int, int> lateLetters;
+    std::map<int, std::pair<double, int>> wordsByLetters;
+    int eightsEarlier = 0, eightsLater = 0;
+    for (int n = 1000; n <= total; ++n) {
+        LevelSpec s = LevelPlanner::Spec(n, total);
+        ++lateLetters[s.letters];
+        wordsByLetters[s.letters].first += double(s.wantedWords);
+        ++wordsByLetters[s.letters].second;
+        if (s.letters == 8) ++(n < 3000 ? eightsEarlier : eightsLater);
+    }
+    for (int letters = 5; letters <= 8; ++letters) EXPECT_GT(lateLetters[letters], 0) << letters;
+    for (auto [letters, n] : lateLetters) EXPECT_LT(n, (total - 999) / 2) << letters << " letters";
+    EXPECT_LT(wordsByLetters[8].first / wordsByLetters[8].second,
+              wordsByLetters[7].first / wordsByLetters[7].second);
+    EXPECT_GT(double(eightsLater) / (total - 2999), double(eightsEarlier) / 2000);
     int eights = 0, longest = 0, run = 0;
     double opening = 0, late = 0;
     for (int n = 1; n <= total; ++n) {
@@ -246,7 +264,7 @@ TEST(LevelPlanner, TheScheduleTeachesThenGrowsWithARhythm) {
         EXPECT_LE(s.wantedWords, 14u);
         if (s.letters == 8) {
             ++eights;
-            EXPECT_GT(n, total / 3) << "eight letters only late";
+            EXPECT_GE(n, 600) << "eight letters only late";
         }
         if (n > 1) {
             LevelSpec p = LevelPlanner::Spec(n - 1, total);

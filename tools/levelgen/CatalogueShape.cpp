@@ -59,35 +59,42 @@ std::string PackShape::BackgroundPath() const {
 }
 
 std::vector<PackShape> CatalogueShape::Make(int totalLevels) {
-    const int categoryCount = static_cast<int>(std::size(Themes)) * 10;
+    // Each named stage of a pack comes in three parts ("Daisy", "Daisy II", "Daisy III"), so that
+    // no category is longer than MostLevels and a category prize is never far away.
+    static constexpr const char* Parts[] = {"", " II", " III"};
+    const int categoryCount =
+        static_cast<int>(std::size(Themes) * std::size(Themes[0].categories) * std::size(Parts));
     totalLevels = std::max(totalLevels, 1);
-    // A small catalogue fills the first categories only, none shorter than about MinLevels.
-    constexpr int MinLevels = 20;
-    const int used = std::clamp(totalLevels / MinLevels, 1, categoryCount);
-    // Weights grow along the game: the first category is short, the last ones are long.
-    std::vector<double> weight(used);
+    // A small catalogue fills the first categories only, about MeanLevels each; the sizes grow
+    // along the game from two thirds of the mean to four thirds (20 to 40 for the whole game).
+    constexpr int MeanLevels = (FirstLevels + MostLevels) / 2;
+    const int used = std::clamp((totalLevels + MeanLevels - 1) / MeanLevels, 1, categoryCount);
+    std::vector<double> weight(size_t(used), 1.0);
     double sum = 0;
-    for (int j = 0; j < used; ++j) sum += weight[j] = 1.0 + 0.06 * j;
-    std::vector<int> counts(categoryCount, 0);
+    for (int j = 0; j < used; ++j) sum += weight[size_t(j)] = 1.0 + (used > 1 ? double(j) / (used - 1) : 0.0);
+    std::vector<int> counts(size_t(categoryCount), 0);
     int given = 0;
     double running = 0;
     for (int j = 0; j < used; ++j) {
-        running += weight[j];
-        int upTo = std::min(totalLevels, static_cast<int>(std::ceil(running / sum * totalLevels - 1e-9)));
-        counts[j] = std::max(0, upTo - given);
-        given += counts[j];
+        running += weight[size_t(j)];
+        int upTo = std::min(totalLevels, static_cast<int>(std::lround(running / sum * totalLevels)));
+        counts[size_t(j)] = std::clamp(upTo - given, 0, MostLevels);
+        given += counts[size_t(j)];
     }
-    counts[used - 1] += totalLevels - given;
+    // Rounding, or a catalogue longer than every category at its most: the last one takes the rest.
+    counts[size_t(used - 1)] += totalLevels - given;
 
     std::vector<PackShape> packs;
     int j = 0;
     for (const PackTheme& theme : Themes) {
         PackShape pack{theme.name, theme.color, theme.scene, {}};
-        for (const char* name : theme.categories) {
-            int prize = 20 + 5 * (j / 3);  // prizes grow with the game, in steps of 5
-            if (counts[j] > 0) pack.categories.push_back({name, prize, counts[j]});
-            ++j;
-        }
+        for (const char* name : theme.categories)
+            for (const char* part : Parts) {
+                int prize = 20 + 5 * (j / 9);  // prizes grow with the game, in steps of 5
+                if (counts[size_t(j)] > 0)
+                    pack.categories.push_back({std::string(name) + part, prize, counts[size_t(j)]});
+                ++j;
+            }
         if (!pack.categories.empty()) packs.push_back(std::move(pack));
     }
     return packs;

@@ -12,6 +12,7 @@
 
 #include "levels/LevelKey.h"
 #include "levels/XXTEA.h"
+#include "tools/levelgen/ContentAudit.h"
 #include "tools/levelgen/ContentBuilder.h"
 #include "tools/levelgen/ContentStats.h"
 #include "tools/levelgen/ContentValidator.h"
@@ -132,13 +133,36 @@ int Build(const Arguments& a, std::ostream& out) {
     return 0;
 }
 
+// The dictionary, word lists and hand-kept lists the content is judged by.
+struct LoadedRules {
+    WordNet wordNet;
+    WordList words;
+    OffensiveFilter filter;
+    ReasonList neverAnswers;
+    ContentRules Rules() const { return {&wordNet, &filter, &words, &neverAnswers}; }
+};
+
+std::unique_ptr<LoadedRules> LoadRules(const Arguments& a) {
+    WordNet net = WordNet::Load(a.Get("wordnet", LEVELGEN_DEFAULT_WORDNET));
+    WordList words = WordList::Load(a.Get("wordlists", LEVELGEN_DEFAULT_WORDLISTS));
+    ReasonList never = ReasonList::Load(a.Get("never-answers", LEVELGEN_DEFAULT_NEVER_ANSWERS));
+    auto rules = std::make_unique<LoadedRules>(LoadedRules{
+        std::move(net), std::move(words), OffensiveFilter(ReasonList{}, nullptr), std::move(never)});
+    rules->filter = OffensiveFilter::Load(a.Get("blocklist", LEVELGEN_DEFAULT_BLOCKLIST), &rules->wordNet);
+    return rules;
+}
+
 int Validate(const Arguments& a, std::ostream& out) {
-    auto report =
-        ContentValidator::Validate(a.One("content folder"), a.Get("key", std::string(ZedovIrod::LevelKey())));
+    const std::string key = a.Get("key", std::string(ZedovIrod::LevelKey()));
+    // What a player reads (slurs, base words, clues, senses, rare answers) is checked beside what the
+    // game's readers need.
+    auto rules = LoadRules(a);
+    auto audit = ContentAudit::Run(a.One("content folder"), key, rules->Rules());
+    auto report = ContentValidator::Validate(a.One("content folder"), key, &audit);
     for (const auto& f : report.faults) out << f << "\n";
     out << report.passed << " passed, " << report.failed << " failed\n";
     ContentValidator::Report daily;
-    DailySet::Validate(a.One("content folder"), a.Get("key", std::string(ZedovIrod::LevelKey())), daily);
+    DailySet::Validate(a.One("content folder"), key, daily);
     for (const auto& f : daily.faults) out << f << "\n";
     if (daily.passed + daily.failed > 0 || !daily.faults.empty())
         out << "daily puzzles: " << daily.passed << " passed, " << daily.failed << " failed\n";
@@ -146,10 +170,13 @@ int Validate(const Arguments& a, std::ostream& out) {
 }
 
 int Stats(const Arguments& a, std::ostream& out) {
-    out << ContentStats::Compute(a.One("content folder"), a.Get("key", std::string(ZedovIrod::LevelKey())),
-                                 a.Get("plot", ""))
-               .dump(2)
-        << "\n";
+    auto stats = ContentStats::Compute(a.One("content folder"),
+                                       a.Get("key", std::string(ZedovIrod::LevelKey())), a.Get("plot", ""));
+    auto rules = LoadRules(a);
+    stats["content"] = ContentAudit::Run(a.One("content folder"),
+                                         a.Get("key", std::string(ZedovIrod::LevelKey())), rules->Rules())
+                           .figures;
+    out << stats.dump(2) << "\n";
     return 0;
 }
 
@@ -210,8 +237,9 @@ std::string Cli::Usage() {
     return "usage: levelgen build --out DIR [--seed N] [--levels N] [--threads N] [--key KEY]\n"
            "                      [--wordlists DIR] [--wordnet DIR] [--blocklist FILE] [--definitions FILE]\n"
            "                      [--never-answers FILE]\n"
-           "       levelgen validate DIR [--key KEY]\n"
-           "       levelgen stats DIR [--key KEY] [--plot FILE.png]\n"
+           "       levelgen validate DIR [--key KEY] [--wordlists DIR] [--wordnet DIR] [--blocklist FILE]\n"
+           "                         [--never-answers FILE]\n"
+           "       levelgen stats DIR [--key KEY] [--plot FILE.png] (and the options of validate)\n"
            "       levelgen layout FILE [--seed N] [--max-size N]\n"
            "       levelgen encrypt TEXT [--key KEY]\n"
            "       levelgen decrypt DATA [--key KEY]\n";
@@ -230,8 +258,14 @@ int Cli::Run(const std::vector<std::string>& args, std::ostream& out, std::ostre
                                           {"out", "seed", "levels", "threads", "key", "wordlists", "wordnet",
                                            "blocklist", "definitions", "never-answers"}),
                          out);
-        if (command == "validate") return Validate(Arguments::Parse(args, 1, {"key"}), out);
-        if (command == "stats") return Stats(Arguments::Parse(args, 1, {"key", "plot"}), out);
+        const std::vector<std::string> ruleOptions = {"key", "wordlists", "wordnet", "blocklist",
+                                                      "never-answers"};
+        if (command == "validate") return Validate(Arguments::Parse(args, 1, ruleOptions), out);
+        if (command == "stats") {
+            auto options = ruleOptions;
+            options.push_back("plot");
+            return Stats(Arguments::Parse(args, 1, options), out);
+        }
         if (command == "layout") return Layout(Arguments::Parse(args, 1, {"seed", "max-size"}), out, err);
         if (command == "encrypt" || command == "decrypt") {
             auto a = Arguments::Parse(args, 1, {"key"});

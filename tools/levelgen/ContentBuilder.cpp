@@ -72,7 +72,22 @@ LevelContent ContentBuilder::Finish(const PlannedLevel& plan) const {
     std::vector<std::string> chosen;
     Crossword grid;
     if (!plan.list) {
-        grid = layout.Layout(plan.candidates, plan.wantedWords, LevelSeed(seed ^ 0x5bd1e995u, plan.number));
+        // The layout keeps what crosses best; should that leave more than a third of the answers
+        // rare, the rarest spare candidates go, one at a time, and the grid is laid out again.
+        std::vector<std::string> candidates = plan.candidates;
+        auto isRare = [&](const std::string& w) {
+            const TargetWord* t = vocabulary.Target(w);
+            return t && t->tier > LevelPlanner::CommonTier;
+        };
+        for (;;) {
+            grid = layout.Layout(candidates, plan.wantedWords, LevelSeed(seed ^ 0x5bd1e995u, plan.number));
+            size_t rare = 0;
+            for (const auto& p : grid.words) rare += isRare(p.word);
+            if (rare * 3 <= grid.words.size()) break;
+            auto last = std::find_if(candidates.rbegin(), candidates.rend() - 1, isRare);
+            if (last == candidates.rend() - 1) break;
+            candidates.erase(std::next(last).base());
+        }
         if (grid.words.size() >= 3 || grid.words.size() >= plan.wantedWords) {
             level.rows = grid.rows;
             level.cols = grid.cols;

@@ -52,12 +52,18 @@ std::vector<std::string> ContentValidator::LevelFaults(const ContentLevel& level
     return faults;
 }
 
-ContentValidator::Report ContentValidator::Validate(const std::string& folder, std::string_view key) {
+ContentValidator::Report ContentValidator::Validate(const std::string& folder, std::string_view key,
+                                                    const ContentAudit::Result* audit) {
     Report report;
     ContentReader content(folder, key);
     report.faults = content.Faults();
+    if (audit) report.faults.insert(report.faults.end(), audit->faults.begin(), audit->faults.end());
     for (const auto& level : content.Levels()) {
         auto faults = LevelFaults(level, content);
+        if (audit && audit->levelFaults.count(level.path)) {
+            const auto& more = audit->levelFaults.at(level.path);
+            faults.insert(faults.end(), more.begin(), more.end());
+        }
         std::string path = (std::filesystem::path(folder) / level.path).string();
         for (const auto& f : faults) report.faults.push_back(path + ": " + f);
         ++(faults.empty() ? report.passed : report.failed);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/levelgen/ContentAudit.h"
 #include "tools/levelgen/ContentReader.h"
 
 namespace LevelGen {
@@ -17,7 +18,9 @@ public:
         bool Ok() const { return failed == 0 && faults.empty(); }
     };
 
-    static Report Validate(const std::string& folder, std::string_view key);
+    // With an audit, its faults join the report: each level's with that level's, the folder's first.
+    static Report Validate(const std::string& folder, std::string_view key,
+                           const ContentAudit::Result* audit = nullptr);
     // The faults of one level that was read; empty when it is sound.
     static std::vector<std::string> LevelFaults(const ContentLevel& level, const ContentReader& content);
 };

@@ -33,12 +33,30 @@ double WordTrend(int n, int total) {
     return 10.0 + 2.0 * std::min(1.0, double(n - 2500) / double(std::max(1, total - 2500)));
 }
 
+// The late game, from LateFrom on, changes from level to level: a cycle of twelve mixes seven
+// letters with eight-letter levels of fewer words, six-letter ones and a five-letter breather, and
+// the word count swings around the trend. Later on, more of the cycle has eight letters.
+constexpr int LateFrom = 1000, LateCycle = 12;
+constexpr int LateLetters[LateCycle] = {7, 6, 7, 8, 5, 7, 6, 8, 7, 6, 7, 8};
+constexpr int LateWords[LateCycle] = {0, -1, 1, -2, -3, 2, 0, -2, 0, -1, 3, -2};
+constexpr int MoreEightFrom = 3000, MostEightFrom = 4500;
+
 }  // namespace
 
 LevelSpec LevelPlanner::Spec(int n, int total) {
     LevelSpec spec;
     spec.maxTier = n < 300 ? 10 : n < 1500 ? 20 : 35;  // rarer words as the game goes on
     if (n < FourLettersFrom) return spec;              // three letters, three words: the lesson
+    if (n >= LateFrom) {
+        const int beat = (n - LateFrom) % LateCycle;
+        int letters = LateLetters[beat];
+        if ((beat == 9 && n >= MoreEightFrom) || (beat == 6 && n >= MostEightFrom)) letters = 8;
+        int words = int(std::lround(WordTrend(n, std::max(total, n)))) + LateWords[beat];
+        if (letters == 8 && LateLetters[beat] != 8) words -= 2;
+        spec.letters = letters;
+        spec.wantedWords = std::clamp<size_t>(size_t(std::max(words, 3)), 3, MostWords[letters]);
+        return spec;
+    }
     int letters = n < FiveLettersFrom ? 4 : n < SixLettersFrom ? 5 : n < SevenLettersFrom ? 6 : 7;
     const int cycle = (n - FourLettersFrom) / CycleLength, beat = (n - FourLettersFrom) % CycleLength;
     int words = int(std::lround(WordTrend(n, std::max(total, n)))) + WordBeat[beat];
@@ -132,7 +150,7 @@ void LevelPlanner::Record(const std::vector<uint32_t>& pool, int number) {
     for (uint32_t w : pool) lastUses[w] = {number, lastUses[w][0]};
 }
 
-bool LevelPlanner::TryPick(int number, int letters, size_t wanted, size_t keep, int maxTier,
+bool LevelPlanner::TryPick(int number, int letters, size_t wanted, size_t keep, int maxTier, size_t rareCap,
                            PlannedLevel& out) {
     if (letters < 3 || letters > 8) return false;
     const auto& targets = vocabulary.Targets();
@@ -148,13 +166,22 @@ bool LevelPlanner::TryPick(int number, int letters, size_t wanted, size_t keep, 
         if (entry.spells.size() + 1 < wanted) continue;  // spells too few words, whatever the rules allow
         std::fill(shared.begin(), shared.end(), 0);
         chosen.clear();
+        const bool rareBase = targets[entry.word].tier > CommonTier;
+        if (rareBase && rareCap == 0) continue;
         if (!Allowed(entry.word, number, shared)) continue;
         chosen.push_back(entry.word);
+        size_t rare = rareBase;
         for (uint32_t w : entry.spells) {
             if (chosen.size() >= keep) break;
-            if (targets[w].tier <= maxTier && Allowed(w, number, shared)) chosen.push_back(w);
+            const bool isRare = targets[w].tier > CommonTier;
+            if (targets[w].tier > maxTier || (isRare && rare >= rareCap)) continue;
+            if (!Allowed(w, number, shared)) continue;
+            chosen.push_back(w);
+            rare += isRare;
         }
         if (chosen.size() < wanted) continue;
+        allSlots += wanted;
+        for (size_t k = 0; k < wanted; ++k) rareSlots += targets[chosen[k]].tier > CommonTier;
         nextFree[letters][i] = uint32_t(i + 1);
         Record(chosen, number);
         out.base = targets[entry.word].word;
@@ -177,22 +204,35 @@ std::vector<PlannedLevel> LevelPlanner::Plan(const std::vector<bool>& isList) {
         if (level.list) spec.wantedWords = std::min(spec.wantedWords, MostListWords);
         // A list shows exactly its candidates; a grid may leave out words that do not cross.
         auto keep = [&](size_t wanted) { return level.list ? wanted : wanted + GridSpare; };
+        // Rare words are a spice: none in the first levels, and later a quarter of a level at most
+        // while the catalogue's share stays under RareShare; when a stretch runs short, a third.
+        const bool spice = n > NoRareUpTo && double(rareSlots) < RareShare * double(allSlots);
+        size_t rareCap = spice ? spec.wantedWords / 4 : 0;
         auto pick = [&](int letters, size_t wanted, int tier) {
-            return TryPick(n, letters, wanted, keep(wanted), tier, level);
+            return TryPick(n, letters, wanted, keep(wanted), tier, rareCap, level);
         };
         // Relax step by step when a stretch runs short: rarer words, then a neighbouring letter
         // count, then fewer words (never fewer than three).
         bool found = pick(spec.letters, spec.wantedWords, spec.maxTier) ||
-                     pick(spec.letters, spec.wantedWords, WordList::TargetTier) ||
-                     pick(spec.letters + 1, spec.wantedWords, WordList::TargetTier) ||
-                     pick(spec.letters - 1, spec.wantedWords, WordList::TargetTier);
-        for (size_t w = spec.wantedWords; !found && w-- > 3;)
-            for (int l = spec.letters; !found && l <= 8; ++l) found = pick(l, w, WordList::TargetTier);
-        // Only a catalogue longer than the vocabulary's longer letter sets allow gets here: it goes on
-        // with shorter letter sets rather than ending.
-        for (int l = spec.letters - 1; !found && l >= 3; --l)
-            for (size_t w = std::min(spec.wantedWords, MostWords[l]) + 1; !found && w-- > 3;)
-                found = pick(l, w, WordList::TargetTier);
+                     pick(spec.letters, spec.wantedWords, WordList::TargetTier);
+        rareCap = std::max(rareCap, spec.wantedWords / 3);
+        found = found || pick(spec.letters, spec.wantedWords, WordList::TargetTier) ||
+                pick(spec.letters + 1, spec.wantedWords, WordList::TargetTier) ||
+                pick(spec.letters - 1, spec.wantedWords, WordList::TargetTier);
+        auto relax = [&] {
+            for (size_t w = spec.wantedWords; !found && w-- > 3;)
+                for (int l = spec.letters; !found && l <= 8; ++l) found = pick(l, w, WordList::TargetTier);
+            // Only a catalogue longer than the vocabulary's longer letter sets allow gets here: it goes
+            // on with shorter letter sets rather than ending.
+            for (int l = spec.letters - 1; !found && l >= 3; --l)
+                for (size_t w = std::min(spec.wantedWords, MostWords[l]) + 1; !found && w-- > 3;)
+                    found = pick(l, w, WordList::TargetTier);
+        };
+        relax();
+        if (!found) {
+            rareCap = keep(spec.wantedWords);  // a catalogue that long takes rare words as they come
+            relax();
+        }
         if (!found) break;  // the vocabulary is spent: the catalogue ends here
         plans.push_back(std::move(level));
     }

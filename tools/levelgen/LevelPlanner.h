@@ -37,6 +37,9 @@ public:
     static constexpr int SharedInWindow = 1;    // ... at most this many answers with, each
     static constexpr size_t MostListWords = 8;  // longer lists read better as grids
     static constexpr size_t GridSpare = 9;      // candidates beyond the wanted count a grid may use
+    static constexpr int CommonTier = 20;       // words of larger tiers are rare
+    static constexpr int NoRareUpTo = 500;      // levels without rare words
+    static constexpr double RareShare = 0.07;   // the catalogue's rare share the planner keeps under
 
     // Candidate lists of the base words are worked out here, over the given threads.
     LevelPlanner(const Vocabulary& vocabulary, uint64_t seed, int threads = 1);
@@ -50,7 +53,8 @@ private:
         uint32_t word;                 // index into the vocabulary's targets
         std::vector<uint32_t> spells;  // every other target the letters spell, by preference
     };
-    bool TryPick(int number, int letters, size_t wanted, size_t keep, int maxTier, PlannedLevel& out);
+    bool TryPick(int number, int letters, size_t wanted, size_t keep, int maxTier, size_t rareCap,
+                 PlannedLevel& out);
     bool Allowed(uint32_t word, int number, std::vector<int>& shared) const;
     size_t NextFree(int letters, size_t i);
     void Record(const std::vector<uint32_t>& pool, int number);
@@ -62,6 +66,7 @@ private:
     std::vector<uint32_t> nextFree[9];
     // The two latest levels whose candidates held each word, 0 for none.
     std::vector<std::array<int, 2>> lastUses;
+    size_t rareSlots = 0, allSlots = 0;  // wanted answers planned so far, and the rare ones
 };
 
 }  // namespace LevelGen
