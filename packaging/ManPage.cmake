@@ -1,9 +1,10 @@
 # Writes the manual page from its template, with the options and the headless commands read from the
 # program's own --help, so that the page lists exactly what the program takes.
 # The installed paths (@WORDGAME_DATADIR@) are left for the install to fill.
-#   cmake -DPROGRAM=<wordgame> -DTEMPLATE=<wordgame.6.in> -DOUTPUT=<wordgame.6> -DVERSION=<x.y.z> -P ManPage.cmake
+#   cmake -DPROGRAM=<wordgame> -DTEMPLATE=<wordgame.6.in> -DOUTPUT=<wordgame.6> -DVERSION=<x.y.z>
+#         -DDATE=<yyyy-mm-dd> -P ManPage.cmake
 cmake_minimum_required(VERSION 3.25)
-foreach(var PROGRAM TEMPLATE OUTPUT VERSION)
+foreach(var PROGRAM TEMPLATE OUTPUT VERSION DATE)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "ManPage.cmake needs -D${var}=...")
   endif()
@@ -70,7 +71,6 @@ string(REGEX REPLACE "\n$" "" MAN_OPTIONS "${options}")
 string(REGEX REPLACE "\n$" "" MAN_COMMANDS "${commands}")
 set(PROJECT_VERSION "${VERSION}")
 set(WORDGAME_DATADIR "@WORDGAME_DATADIR@")
-# The date of the last change to the program's sources would be better; the build date keeps it simple
-# but is fixed by SOURCE_DATE_EPOCH for reproducible packages.
-string(TIMESTAMP MAN_DATE "%Y-%m-%d" UTC)
+# The version's date, not the build's, so that every build of one version writes the same page.
+set(MAN_DATE "${DATE}")
 configure_file(${TEMPLATE} ${OUTPUT} @ONLY)

@@ -27,6 +27,15 @@ if [ "$VERSION" != "$PROJECT_VERSION" ]; then
   echo "package.sh: packaging/debian/changelog is at $VERSION but the project at $PROJECT_VERSION" >&2
   exit 1
 fi
+RELEASE_DATE="$(sed -n 's/^set(WORDGAME_RELEASE_DATE "\(.*\)")/\1/p' packaging/CMakeLists.txt)"
+CHANGELOG_DATE="$(date -u -d "$(dpkg-parsechangelog -l packaging/debian/changelog -S Date)" +%F)"
+if [ "$CHANGELOG_DATE" != "$RELEASE_DATE" ]; then
+  echo "package.sh: packaging/debian/changelog is dated $CHANGELOG_DATE but the release $RELEASE_DATE" >&2
+  exit 1
+fi
+# Every file and the archive dated by the changelog, so that one version always makes the same bytes.
+SOURCE_DATE_EPOCH="$(dpkg-parsechangelog -l packaging/debian/changelog -S Timestamp)"
+export SOURCE_DATE_EPOCH
 ARCH="$(dpkg --print-architecture)"
 DEB="$OUT/${PACKAGE}_${VERSION}_${ARCH}.deb"
 
