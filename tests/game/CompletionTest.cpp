@@ -38,9 +38,12 @@ void WriteLongCatalogue(const ContentFolder& content, int count) {
 
 }  // namespace
 
-TEST(Completion, FirstCompletionPaysPointsCategoryPrizeAndExtraWords) {
-    DataFolder data(TestName());
-    GameTestScene s;
+using Completion = SceneTest;
+using NextLevel = SceneTest;
+using BrokenLevel = SceneTest;
+
+TEST_F(Completion, FirstCompletionPaysPointsCategoryPrizeAndExtraWords) {
+    GameTestScene& s = Scene();
     s.WaitForWordList();
     s.game->StartLevel(2);  // the last level of "Grid Basics" (prize 20); letters A T O E
     for (const char* extra : {"ATE", "EAT", "TEA"}) s.Spell(extra);
@@ -74,9 +77,8 @@ TEST(Completion, FirstCompletionPaysPointsCategoryPrizeAndExtraWords) {
     EXPECT_EQ(s.coinController->coinsText->GetText(), "100");
 }
 
-TEST(Completion, AReplayPaysNothing) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(Completion, AReplayPaysNothing) {
+    GameTestScene& s = Scene();
     s.game->StartLevel(2);
     s.Spell("AT");
     s.Spell("TO");
@@ -100,9 +102,8 @@ TEST(Completion, AReplayPaysNothing) {
     EXPECT_EQ(s.game->LastCompletedLevelNumber(), 2);
 }
 
-TEST(Completion, CompletingAnEarlierLevelKeepsTheFurthestOne) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(Completion, CompletingAnEarlierLevelKeepsTheFurthestOne) {
+    GameTestScene& s = Scene();
     s.game->StartLevel(13);
     s.Spell("GO");
     s.Spell("ON");
@@ -114,9 +115,8 @@ TEST(Completion, CompletingAnEarlierLevelKeepsTheFurthestOne) {
     EXPECT_EQ(s.game->GamePoints(), 12);  // level 12 counts as completed already
 }
 
-TEST(NextLevel, PlayNextStartsTheFollowingLevelAcrossCategoryEnds) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(NextLevel, PlayNextStartsTheFollowingLevelAcrossCategoryEnds) {
+    GameTestScene& s = Scene();
     s.game->StartLevel(2);
     s.Spell("AT");
     s.Spell("TO");
@@ -126,9 +126,8 @@ TEST(NextLevel, PlayNextStartsTheFollowingLevelAcrossCategoryEnds) {
     EXPECT_EQ(s.game->NumLevelsTillAdShows(), 1);
 }
 
-TEST(NextLevel, BackKeepsTheBoardAndDismissingGoesBack) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(NextLevel, BackKeepsTheBoardAndDismissingGoesBack) {
+    GameTestScene& s = Scene();
     s.screens->Show("game");
     s.runner.RunFor(0.5f);
     s.game->StartLevel(2);
@@ -151,9 +150,8 @@ TEST(NextLevel, BackKeepsTheBoardAndDismissingGoesBack) {
     EXPECT_EQ(s.Level().levelData->Id(), "3");
 }
 
-TEST(NextLevel, AfterTheLastLevelOfTheCatalogueGoesHome) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(NextLevel, AfterTheLastLevelOfTheCatalogueGoesHome) {
+    GameTestScene& s = Scene();
     s.screens->Show("game");
     s.runner.RunFor(0.5f);
     s.game->StartLevel(13);
@@ -168,7 +166,7 @@ TEST(NextLevel, AfterTheLastLevelOfTheCatalogueGoesHome) {
     EXPECT_EQ(s.game->NumLevelsTillAdShows(), 0);  // going home is not a move to a next level
 }
 
-TEST(NextLevel, AdvertsComeAtAFixedPaceAfterLevelThirty) {
+TEST_F(NextLevel, AdvertsComeAtAFixedPaceAfterLevelThirty) {
     // Adverts on, with no network for interstitials: every request says so in the log.
     struct AdsOn {
         AdsOn() {
@@ -179,10 +177,9 @@ TEST(NextLevel, AdvertsComeAtAFixedPaceAfterLevelThirty) {
         }
         ~AdsOn() { MobileAdsSettings::SetInstance(nullptr); }
     } adsOn;
-    DataFolder data(TestName());
-    ContentFolder content(TestName(), false);
+    ContentFolder& content = Content(false);
     WriteLongCatalogue(content, 40);
-    GameTestScene s(content.Path());
+    GameTestScene& s = Scene(content.Path());
     auto adsRequested = [&] {
         int n = 0;
         for (const auto& line : s.log)
@@ -204,11 +201,10 @@ TEST(NextLevel, AdvertsComeAtAFixedPaceAfterLevelThirty) {
     EXPECT_EQ(s.game->NumLevelsTillAdShows(), 8);
 }
 
-TEST(NextLevel, TheRatePromptFollowsEveryThirtiethLevelUntilAnswered) {
-    DataFolder data(TestName());
-    ContentFolder content(TestName(), false);
+TEST_F(NextLevel, TheRatePromptFollowsEveryThirtiethLevelUntilAnswered) {
+    ContentFolder& content = Content(false);
     WriteLongCatalogue(content, 31);
-    GameTestScene s(content.Path());
+    GameTestScene& s = Scene(content.Path());
     s.game->StartLevel(29);
     s.Spell("AT");
     s.runner.RunFor(0.6f);
@@ -226,9 +222,8 @@ TEST(NextLevel, TheRatePromptFollowsEveryThirtiethLevelUntilAnswered) {
     EXPECT_FALSE(s.ratePrompt->IsOpen());
 }
 
-TEST(BrokenLevel, StartingItLogsAndKeepsTheCurrentLevel) {
-    DataFolder data(TestName());
-    ContentFolder content(TestName());
+TEST_F(BrokenLevel, StartingItLogsAndKeepsTheCurrentLevel) {
+    ContentFolder& content = Content();
     const std::string lists = "LevelFiles_List/Starter/Word Lists/";
     content.Write(lists + "stage2.json", "{\"id\": \"4\", \"letters\": \"%%%\"}");      // not Base64
     std::filesystem::remove(content.path / (lists + "stage3.json"));                    // missing
@@ -237,7 +232,7 @@ TEST(BrokenLevel, StartingItLogsAndKeepsTheCurrentLevel) {
     content.Write(lists + "stage6.json", ListLevelText("8", "AT", {{"AT"}, {"AT"}}));   // a word twice
     content.Write(lists + "stage7.json",
                   GridLevelText("9", "TEN", 2, 2, {{"TEN", false, 0, 0}}));  // off the grid
-    GameTestScene s(content.Path());
+    GameTestScene& s = Scene(content.Path());
     s.game->StartLevel(3);
     for (int broken : {4, 5, 6, 7, 8, 9}) {
         s.game->StartLevel(broken);

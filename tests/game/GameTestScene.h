@@ -11,9 +11,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/scene/GameScene.h"
@@ -309,5 +311,32 @@ inline std::string TestName() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     return std::string(info->test_suite_name()) + "_" + info->name();
 }
+
+}  // namespace ZedovIrod::Testing
+
+namespace ZedovIrod::Testing {
+
+// A test of the game scene: a data folder of its own, named after the test, and the scene over it,
+// built by the first call of Scene() with the scene's arguments, so that a test may write a save file
+// or a content folder (Content()) first. The scene ends before the folders go.
+class SceneTest : public ::testing::Test {
+protected:
+    template <class... Args>
+    GameTestScene& Scene(Args&&... args) {
+        if (!gameScene) gameScene.emplace(std::forward<Args>(args)...);
+        return *gameScene;
+    }
+    // A content folder of the test's own (see ContentFolder), named after the test.
+    ContentFolder& Content(bool copyFixture = true) {
+        if (!contentFolder) contentFolder.emplace(TestName(), copyFixture);
+        return *contentFolder;
+    }
+
+    DataFolder data{TestName()};
+
+private:
+    std::optional<ContentFolder> contentFolder;
+    std::optional<GameTestScene> gameScene;
+};
 
 }  // namespace ZedovIrod::Testing

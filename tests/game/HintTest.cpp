@@ -10,9 +10,13 @@ using Strings = std::vector<std::string>;
 using Flags = std::vector<bool>;
 }  // namespace
 
-TEST(SingleHint, RevealsTheLowestHiddenPositionFirstWordFirst) {
-    DataFolder data(TestName());
-    GameTestScene s;
+using SingleHint = SceneTest;
+using MultiHint = SceneTest;
+using TargetedHint = SceneTest;
+using Dictionary = SceneTest;
+
+TEST_F(SingleHint, RevealsTheLowestHiddenPositionFirstWordFirst) {
+    GameTestScene& s = Scene();
     s.game->StartLevel(3);  // list level: AT, TEN
     s.game->ShowHint();     // a tie at position 0: AT comes first
     EXPECT_EQ(*s.Record().HintIndices("AT"), (Flags{true, false}));
@@ -26,9 +30,8 @@ TEST(SingleHint, RevealsTheLowestHiddenPositionFirstWordFirst) {
     EXPECT_EQ(s.list->GetWordGridCells(s.Word("TEN"))[0]->CurrentState(), WordBoardCell::State::Hint);
 }
 
-TEST(SingleHint, OnAGridSkipsLettersShownByCrossingWords) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(SingleHint, OnAGridSkipsLettersShownByCrossingWords) {
+    GameTestScene& s = Scene();
     s.game->StartLevel(1);
     s.Spell("AT");
     s.Spell("NET");  // TEN now shows its T and its N, its flags are all false
@@ -39,9 +42,8 @@ TEST(SingleHint, OnAGridSkipsLettersShownByCrossingWords) {
     EXPECT_EQ(s.game->LastCompletedLevelNumber(), 1);
 }
 
-TEST(SingleHint, TooFewCoinsShowsThePopupAndTakesNothing) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(SingleHint, TooFewCoinsShowsThePopupAndTakesNothing) {
+    GameTestScene& s = Scene();
     s.game->StartLevel(3);
     s.game->SetCoins(9);
     s.game->ShowHint();
@@ -53,9 +55,8 @@ TEST(SingleHint, TooFewCoinsShowsThePopupAndTakesNothing) {
     EXPECT_TRUE(s.GameSounds().empty());
 }
 
-TEST(SingleHint, NothingToRevealCostsNothing) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(SingleHint, NothingToRevealCostsNothing) {
+    GameTestScene& s = Scene();
     s.game->StartLevel(3);
     s.Spell("AT");
     s.Spell("TEN");  // the board is complete; the popup is on its way
@@ -72,9 +73,8 @@ TEST(SingleHint, NothingToRevealCostsNothing) {
     EXPECT_EQ(s.popup["not_enough_coins"]->shown.size(), 1u);
 }
 
-TEST(SingleHint, WithoutALevelDoesNothing) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(SingleHint, WithoutALevelDoesNothing) {
+    GameTestScene& s = Scene();
     s.game->ShowHint();
     s.game->ShowMultiHint();
     s.game->TogglePlayerSelectingHint();
@@ -82,9 +82,8 @@ TEST(SingleHint, WithoutALevelDoesNothing) {
     EXPECT_FALSE(s.game->PlayerSelectingHint());
 }
 
-TEST(MultiHint, OnAGridRevealsEveryHiddenCellItCanAndCompletesTheLevel) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(MultiHint, OnAGridRevealsEveryHiddenCellItCanAndCompletesTheLevel) {
+    GameTestScene& s = Scene();
     s.game->StartLevel(2);  // AT and TO share a cell: three cells in all
     s.game->ShowMultiHint();
     EXPECT_EQ(s.game->Coins(), 100 - 50 + 20);  // the full price, then the category's prize
@@ -93,9 +92,8 @@ TEST(MultiHint, OnAGridRevealsEveryHiddenCellItCanAndCompletesTheLevel) {
               (std::vector<std::vector<char16_t>>{{u'A', u'T'}, {0, u'O'}}));
 }
 
-TEST(MultiHint, OnAListTheLastHiddenLetterFindsTheWord) {
-    DataFolder data(TestName());
-    GameTestScene s(FixtureContent(), [](GameController& g) { g.numToShowForMultiHint = 4; });
+TEST_F(MultiHint, OnAListTheLastHiddenLetterFindsTheWord) {
+    GameTestScene& s = Scene(FixtureContent(), [](GameController& g) { g.numToShowForMultiHint = 4; });
     s.game->StartLevel(12);  // EAT, TEA: six letters
     s.game->ShowMultiHint();
     int shown = 0;
@@ -111,9 +109,8 @@ TEST(MultiHint, OnAListTheLastHiddenLetterFindsTheWord) {
     EXPECT_EQ(s.game->Coins(), 100 - 2 * 50 + 10);  // level 12 ends its category
 }
 
-TEST(TargetedHint, RevealsTheTappedCellAndEndsTheMode) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(TargetedHint, RevealsTheTappedCellAndEndsTheMode) {
+    GameTestScene& s = Scene();
     s.game->StartLevel(1);
     s.game->SetCoins(30);
     s.game->TogglePlayerSelectingHint();
@@ -135,9 +132,8 @@ TEST(TargetedHint, RevealsTheTappedCellAndEndsTheMode) {
     EXPECT_EQ(s.GameSounds().back(), "hint-used");
 }
 
-TEST(TargetedHint, TheModeNeedsThePriceAndTheButtonTogglesIt) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(TargetedHint, TheModeNeedsThePriceAndTheButtonTogglesIt) {
+    GameTestScene& s = Scene();
     s.game->StartLevel(1);
     s.game->SetCoins(24);
     s.game->TogglePlayerSelectingHint();
@@ -154,9 +150,8 @@ TEST(TargetedHint, TheModeNeedsThePriceAndTheButtonTogglesIt) {
     EXPECT_TRUE(s.game->PlayerSelectingHint());
 }
 
-TEST(TargetedHint, NeverChargesBelowZero) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(TargetedHint, NeverChargesBelowZero) {
+    GameTestScene& s = Scene();
     s.game->StartLevel(1);
     s.game->SetCoins(30);
     s.game->TogglePlayerSelectingHint();
@@ -168,9 +163,8 @@ TEST(TargetedHint, NeverChargesBelowZero) {
     EXPECT_EQ(s.GridCell(1, 1)->CurrentState(), WordBoardCell::State::Blank);
 }
 
-TEST(TargetedHint, OnAListTapsAWordsLetter) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(TargetedHint, OnAListTapsAWordsLetter) {
+    GameTestScene& s = Scene();
     s.game->StartLevel(3);  // AT, TEN
     s.game->TogglePlayerSelectingHint();
     s.Tap(s.list->GetWordGridCells(s.Word("TEN"))[2]);
@@ -178,9 +172,8 @@ TEST(TargetedHint, OnAListTapsAWordsLetter) {
     EXPECT_EQ(s.game->Coins(), 100 - 25 + 1);  // and the letter's coin
 }
 
-TEST(Dictionary, ATapOnAFoundListWordOpensItsEntry) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(Dictionary, ATapOnAFoundListWordOpensItsEntry) {
+    GameTestScene& s = Scene();
     s.game->StartLevel(3);
     s.Spell("TEN");
     auto& shown = s.popup["dictionary"]->shown;
@@ -201,18 +194,20 @@ TEST(Dictionary, ATapOnAFoundListWordOpensItsEntry) {
     EXPECT_EQ(shown[1].size(), 1u);
 }
 
-TEST(Dictionary, AGridTapNeverOpensIt) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(Dictionary, AGridTapNeverOpensIt) {
+    GameTestScene& s = Scene();
     s.game->StartLevel(1);
     s.Spell("AT");
     s.TapGrid(0, 0);
     EXPECT_TRUE(s.popup["dictionary"]->shown.empty());
 }
 
-TEST(ExtraWordsPopup, GetsTheRecordsOwnList) {
-    DataFolder data(TestName());
-    GameTestScene s;
+// The suite is named after the popup, whose class the fixture's name must not hide.
+namespace popup_tests {
+using ExtraWordsPopup = SceneTest;
+
+TEST_F(ExtraWordsPopup, GetsTheRecordsOwnList) {
+    GameTestScene& s = Scene();
     s.WaitForWordList();
     s.game->StartLevel(3);
     s.game->ShowExtraWords();
@@ -227,3 +222,5 @@ TEST(ExtraWordsPopup, GetsTheRecordsOwnList) {
     EXPECT_EQ(list, &s.Record().foundExtraWords);
     EXPECT_EQ(*list, (Strings{"NET", "EAT"}));
 }
+
+}  // namespace popup_tests

@@ -40,9 +40,11 @@ void PlayLevel12(GameTestScene& s) {
 
 }  // namespace
 
-TEST(SaveFile, AGridRecordIsWrittenExactly) {
-    DataFolder data(TestName());
-    GameTestScene s;
+using SaveFile = SceneTest;
+using Locking = SceneTest;
+
+TEST_F(SaveFile, AGridRecordIsWrittenExactly) {
+    GameTestScene& s = Scene();
     s.game->StartLevel(2);
     s.Spell("AT");
     s.Pause();
@@ -54,12 +56,11 @@ TEST(SaveFile, AGridRecordIsWrittenExactly) {
             R"(}],"coins":100,"game_points":0,"num_levels_till_ad_shown":0,"last_completed_level_number":0}})");
 }
 
-TEST(SaveFile, AListSessionIsWrittenExactly) {
-    DataFolder data(TestName());
+TEST_F(SaveFile, AListSessionIsWrittenExactly) {
     WriteSave(data,
               R"({"save":{"version":2,"levels":[],"coins":490,"game_points":26,"num_levels_till_ad_shown":4,)"
               R"("last_completed_level_number":11}})");
-    GameTestScene s;
+    GameTestScene& s = Scene();
     PlayLevel12(s);
     s.sounds->SetSoundTypeOnOff(Tolvik::SoundManager::SoundType::SoundEffect, false);
     s.Pause();
@@ -69,8 +70,7 @@ TEST(SaveFile, AListSessionIsWrittenExactly) {
                   kBlockOfLevel12 + "}");
 }
 
-TEST(SaveFile, ARestartRestoresEveryRecord) {
-    DataFolder data(TestName());
+TEST_F(SaveFile, ARestartRestoresEveryRecord) {
     WriteSave(data,
               R"({"save":{"version":2,"levels":[],"coins":490,"game_points":26,"num_levels_till_ad_shown":4,)"
               R"("last_completed_level_number":11}})");
@@ -82,7 +82,7 @@ TEST(SaveFile, ARestartRestoresEveryRecord) {
         s.game->TogglePlayerSelectingHint();
         s.TapGrid(1, 1);  // TEN's E (no coin: level 1 counts as completed already)
     }                     // the scene ends: the save manager writes the file
-    GameTestScene s;
+    GameTestScene& s = Scene();
     EXPECT_EQ(s.game->Coins(), 480 - 25);
     EXPECT_EQ(s.game->GamePoints(), 26);
     EXPECT_EQ(s.game->NumLevelsTillAdShows(), 4);
@@ -113,21 +113,19 @@ TEST(SaveFile, ARestartRestoresEveryRecord) {
     EXPECT_EQ(SavedBlock(s.SaveFileText()), first);  // a restored record saves as it was
 }
 
-TEST(SaveFile, AVersionTwoBlockIsTakenAsItIs) {
-    DataFolder data(TestName());
+TEST_F(SaveFile, AVersionTwoBlockIsTakenAsItIs) {
     WriteSave(data,
               R"({"save":{"version":2,"levels":[{"id":"12","data":{"found_words":[],"hint_indices":[)"
               R"({"key":"EAT","value":[false,false,false]},{"key":"TEA","value":[false,false,false]}]}}],)"
               R"("coins":7,"last_completed_level_number":5}})");
-    GameTestScene s;
+    GameTestScene& s = Scene();
     EXPECT_EQ(s.game->Coins(), 7);
     EXPECT_EQ(s.game->LastCompletedLevelNumber(), 5);
     EXPECT_EQ(s.game->GamePoints(), 0);
     EXPECT_NE(s.game->GetLevelSaveData("12"), nullptr);  // kept, though it holds no progress
 }
 
-TEST(SaveFile, AnEarlierFormatBlockIsConverted) {
-    DataFolder data(TestName());
+TEST_F(SaveFile, AnEarlierFormatBlockIsConverted) {
     WriteSave(
         data,
         R"({"save":{"levels":[)"
@@ -140,7 +138,7 @@ TEST(SaveFile, AnEarlierFormatBlockIsConverted) {
         R"({"id":"12","data":{"found_words":[],"hint_indices":[{"key":"EAT","value":[false,false,false]},)"
         R"({"key":"TEA","value":[false,false,false]}]}}],)"
         R"("coins":300,"game_points":40,"num_levels_till_ad_shown":2,"last_completed_level_number":2}})");
-    GameTestScene s;
+    GameTestScene& s = Scene();
     EXPECT_EQ(s.game->LastCompletedLevelNumber(), 9);  // the last completed level in catalogue order
     EXPECT_EQ(s.game->Coins(), 300);
     ASSERT_EQ(s.game->LevelSaveDatas().Size(), 1u);  // records without progress are dropped
@@ -154,12 +152,11 @@ TEST(SaveFile, AnEarlierFormatBlockIsConverted) {
     EXPECT_EQ((*block)["last_completed_level_number"].AsInt(), 9);
 }
 
-TEST(SaveFile, TheLegacyFileWinsAndIsDeleted) {
-    DataFolder data(TestName());
+TEST_F(SaveFile, TheLegacyFileWinsAndIsDeleted) {
     WriteFile(data.path / "legacy.json",
               R"({"version":2,"levels":[],"coins":777,"last_completed_level_number":3})");
     WriteSave(data, R"({"legacy":{"version":2,"levels":[],"coins":5}})");
-    GameTestScene s(FixtureContent(), [](GameController& g) { g.saveFileName = "legacy"; });
+    GameTestScene& s = Scene(FixtureContent(), [](GameController& g) { g.saveFileName = "legacy"; });
     EXPECT_EQ(s.game->Coins(), 777);
     EXPECT_EQ(s.game->LastCompletedLevelNumber(), 3);
     EXPECT_FALSE(std::filesystem::exists(data.path / "legacy.json"));
@@ -169,33 +166,30 @@ TEST(SaveFile, TheLegacyFileWinsAndIsDeleted) {
     EXPECT_EQ((*block)["coins"].AsInt(), 777);
 }
 
-TEST(SaveFile, TheSharedSaveFileIsNeverTakenForALegacyFile) {
-    DataFolder data(TestName());
+TEST_F(SaveFile, TheSharedSaveFileIsNeverTakenForALegacyFile) {
     // With the default save id the legacy path names the shared file itself.
     WriteSave(data, R"({"save":{"version":2,"levels":[],"coins":321}})");
-    GameTestScene s;
+    GameTestScene& s = Scene();
     EXPECT_EQ(s.game->SaveFilePath(), s.saveManager->SaveFilePath());
     EXPECT_EQ(s.game->Coins(), 321);
     EXPECT_TRUE(std::filesystem::exists(data.path / "save.json"));
 }
 
-TEST(SaveFile, ALegacyNameOutsideTheDataFolderIsNotRead) {
-    DataFolder data(TestName());
+TEST_F(SaveFile, ALegacyNameOutsideTheDataFolderIsNotRead) {
     const auto outside = data.path.parent_path() / (TestName() + "_outside.json");
     WriteFile(outside, R"({"version":2,"levels":[],"coins":999})");
     WriteSave(data, R"({"../)" + TestName() + R"(_outside":{"version":2,"levels":[],"coins":8}})");
-    GameTestScene s(FixtureContent(),
-                    [](GameController& g) { g.saveFileName = "../" + TestName() + "_outside"; });
+    GameTestScene& s =
+        Scene(FixtureContent(), [](GameController& g) { g.saveFileName = "../" + TestName() + "_outside"; });
     EXPECT_EQ(s.game->Coins(), 8);
     EXPECT_TRUE(std::filesystem::exists(outside));
     std::filesystem::remove(outside);
 }
 
-TEST(SaveFile, AnUnreadableLegacyFileIsKeptAsideAndTheBlockIsUsed) {
-    DataFolder data(TestName());
+TEST_F(SaveFile, AnUnreadableLegacyFileIsKeptAsideAndTheBlockIsUsed) {
     WriteFile(data.path / "legacy.json", "{not json");
     WriteSave(data, R"({"legacy":{"version":2,"levels":[],"coins":55}})");
-    GameTestScene s(FixtureContent(), [](GameController& g) { g.saveFileName = "legacy"; });
+    GameTestScene& s = Scene(FixtureContent(), [](GameController& g) { g.saveFileName = "legacy"; });
     EXPECT_EQ(s.game->Coins(), 55);
     EXPECT_FALSE(std::filesystem::exists(data.path / "legacy.json"));
     bool keptAside = false;
@@ -206,17 +200,15 @@ TEST(SaveFile, AnUnreadableLegacyFileIsKeptAsideAndTheBlockIsUsed) {
     EXPECT_TRUE(s.Logged("[GameController] The legacy save file"));
 }
 
-TEST(SaveFile, AnUnreadableSaveFileStartsANewGame) {
-    DataFolder data(TestName());
+TEST_F(SaveFile, AnUnreadableSaveFileStartsANewGame) {
     WriteSave(data, "{\"save\": {\"coins\": 12");
-    GameTestScene s;
+    GameTestScene& s = Scene();
     EXPECT_EQ(s.game->Coins(), 100);
     s.Pause();
     EXPECT_TRUE(Engine::JsonNode::Parse(s.SaveFileText()));
 }
 
-TEST(SaveFile, RecordsOfTheWrongShapeAreDropped) {
-    DataFolder data(TestName());
+TEST_F(SaveFile, RecordsOfTheWrongShapeAreDropped) {
     WriteSave(
         data,
         R"({"save":{"version":2,"levels":[)"
@@ -229,7 +221,7 @@ TEST(SaveFile, RecordsOfTheWrongShapeAreDropped) {
         R"({"key":"TEA","value":[false,false,false]}]}},)"
         R"({"id":"13","data":{"found_words":["GO"],"hint_indices":[{"key":"GO","value":[false,false]},)"
         R"({"key":"ON","value":[false,false]}],"character_grid":[[71,79],[0,32]]}}],"coins":60}})");
-    GameTestScene s;
+    GameTestScene& s = Scene();
     EXPECT_EQ(s.game->Coins(), 60);
     EXPECT_TRUE(s.Logged("[GameController] The saved progress of level 1 is dropped"));
     EXPECT_TRUE(s.Logged("[GameController] The saved progress of level 3 is dropped"));
@@ -249,10 +241,9 @@ TEST(SaveFile, RecordsOfTheWrongShapeAreDropped) {
     EXPECT_EQ(s.game->LastCompletedLevelNumber(), 13);
 }
 
-TEST(Locking, FollowsTheFurthestCompletedLevel) {
-    DataFolder data(TestName());
+TEST_F(Locking, FollowsTheFurthestCompletedLevel) {
     WriteSave(data, R"({"save":{"version":2,"levels":[],"coins":1,"last_completed_level_number":2}})");
-    GameTestScene s;
+    GameTestScene& s = Scene();
     auto& packs = s.game->PackInfos();
     auto level = [&](int n) { return s.game->FindLevel(n); };
     EXPECT_FALSE(s.game->IsLevelLocked(*level(3)));
@@ -274,10 +265,9 @@ TEST(Locking, FollowsTheFurthestCompletedLevel) {
     EXPECT_EQ(s.ui->playButtonText->GetText(), "PLAY LEVEL 3");
 }
 
-TEST(Locking, APackEndingInAnEmptyCategoryIsNeverCompleted) {
-    DataFolder data(TestName());
+TEST_F(Locking, APackEndingInAnEmptyCategoryIsNeverCompleted) {
     WriteSave(data, R"({"save":{"version":2,"levels":[],"coins":1,"last_completed_level_number":1}})");
-    GameTestScene s(FixtureContent(), [](GameController& g) {
+    GameTestScene& s = Scene(FixtureContent(), [](GameController& g) {
         g.packInfos.resize(1);
         g.packInfos[0].categoryInfos.resize(2);  // Grid Basics, then the empty category
     });

@@ -8,9 +8,13 @@ namespace {
 using Strings = std::vector<std::string>;
 }
 
-TEST(GameStartUp, NewPlayerGetsTheStartingCoinsAndTheCatalogue) {
-    DataFolder data(TestName());
-    GameTestScene s;
+using GameStartUp = SceneTest;
+using WordCheck = SceneTest;
+using CharacterGrid = SceneTest;
+using Coins = SceneTest;
+
+TEST_F(GameStartUp, NewPlayerGetsTheStartingCoinsAndTheCatalogue) {
+    GameTestScene& s = Scene();
     EXPECT_EQ(s.game->Coins(), 100);  // coinsToStart of game.json
     EXPECT_EQ(s.coinController->coinsText->GetText(), "100");
     EXPECT_EQ(s.game->LastCompletedLevelNumber(), 0);
@@ -25,9 +29,8 @@ TEST(GameStartUp, NewPlayerGetsTheStartingCoinsAndTheCatalogue) {
     EXPECT_EQ(s.game->WordListSize(), 17u);  // 18 lines, "ten" twice
 }
 
-TEST(GameStartUp, StartsLevelsByNumberAcrossEmptyCategories) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(GameStartUp, StartsLevelsByNumberAcrossEmptyCategories) {
+    GameTestScene& s = Scene();
     s.game->StartLevel(1);
     ASSERT_NE(s.game->CurrentActiveLevel(), nullptr);
     EXPECT_EQ(s.Level().levelData->Id(), "1");
@@ -56,9 +59,8 @@ TEST(GameStartUp, StartsLevelsByNumberAcrossEmptyCategories) {
     EXPECT_EQ(s.Level().levelData->Id(), "2");
 }
 
-TEST(GameStartUp, ResumingALevelKeepsItsRecordAndStartingAnotherKeepsThePrevious) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(GameStartUp, ResumingALevelKeepsItsRecordAndStartingAnotherKeepsThePrevious) {
+    GameTestScene& s = Scene();
     s.game->StartLevel(3);
     s.Spell("AT");
     auto record = s.game->GetLevelSaveData("3");
@@ -70,9 +72,8 @@ TEST(GameStartUp, ResumingALevelKeepsItsRecordAndStartingAnotherKeepsThePrevious
     EXPECT_NE(s.game->GetLevelSaveData("12"), nullptr);
 }
 
-TEST(WordCheck, JudgesInItsFixedOrder) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(WordCheck, JudgesInItsFixedOrder) {
+    GameTestScene& s = Scene();
     s.WaitForWordList();
     s.game->StartLevel(3);  // list level: AT, TEN; letters T E N A
     struct Step {
@@ -102,9 +103,8 @@ TEST(WordCheck, JudgesInItsFixedOrder) {
     EXPECT_EQ(s.pill->selectedLettersText->GetText(), "EAT");
 }
 
-TEST(WordCheck, ExtraWordsCountOnlyOnceTheListHasLoaded) {
-    DataFolder data(TestName());
-    GameTestScene s(FixtureContent(), {}, /*firstFrame=*/false);
+TEST_F(WordCheck, ExtraWordsCountOnlyOnceTheListHasLoaded) {
+    GameTestScene& s = Scene(FixtureContent(), /*configure=*/nullptr, /*firstFrame=*/false);
     s.game->StartLevel(3);
     ASSERT_FALSE(s.game->IsWordListLoaded());
     s.game->OnWordSelected("NET");
@@ -117,9 +117,8 @@ TEST(WordCheck, ExtraWordsCountOnlyOnceTheListHasLoaded) {
     EXPECT_EQ(s.Record().extraWords, 1);
 }
 
-TEST(WordCheck, AFoundWordShakesOnTheBoardAndAFoundExtraWordShakesTheCounter) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(WordCheck, AFoundWordShakesOnTheBoardAndAFoundExtraWordShakesTheCounter) {
+    GameTestScene& s = Scene();
     s.WaitForWordList();
     s.game->StartLevel(1);
     s.Spell("AT");
@@ -142,9 +141,8 @@ TEST(WordCheck, AFoundWordShakesOnTheBoardAndAFoundExtraWordShakesTheCounter) {
     EXPECT_EQ(s.Record().extraWords, 1);
 }
 
-TEST(WordCheck, ASelectionInAnotherCaseIsNotRecordedTwice) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(WordCheck, ASelectionInAnotherCaseIsNotRecordedTwice) {
+    GameTestScene& s = Scene();
     s.game->StartLevel(3);
     s.game->OnWordSelected("at");
     s.ClearSounds();
@@ -153,9 +151,8 @@ TEST(WordCheck, ASelectionInAnotherCaseIsNotRecordedTwice) {
     EXPECT_EQ(s.GameSounds(), Strings{"word-already-found"});
 }
 
-TEST(WordCheck, TheWheelSelectionIsShownInThePackColour) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(WordCheck, TheWheelSelectionIsShownInThePackColour) {
+    GameTestScene& s = Scene();
     s.game->StartLevel(13);  // the Finale pack
     const Engine::Vector2 g = s.ScreenOf(s.Letter('G')), o = s.ScreenOf(s.Letter('O'));
     s.runner.PointerDown(g);
@@ -168,9 +165,8 @@ TEST(WordCheck, TheWheelSelectionIsShownInThePackColour) {
     s.runner.Step();
 }
 
-TEST(CharacterGrid, AWordCompletedThroughACrossingWordIsFoundToo) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(CharacterGrid, AWordCompletedThroughACrossingWordIsFoundToo) {
+    GameTestScene& s = Scene();
     s.game->StartLevel(1);  // AT across, TEN down from AT's T, NET across from TEN's N
     s.game->SetCoins(200);
     // Reveal TEN's E and N with targeted hints; the N is NET's first letter too, and NET sorts first.
@@ -195,9 +191,8 @@ TEST(CharacterGrid, AWordCompletedThroughACrossingWordIsFoundToo) {
             << "row " << r;
 }
 
-TEST(CharacterGrid, CellsWithoutAWordKeepTheirZero) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(CharacterGrid, CellsWithoutAWordKeepTheirZero) {
+    GameTestScene& s = Scene();
     s.game->StartLevel(1);
     s.Spell("AT");
     s.Spell("NET");
@@ -207,9 +202,8 @@ TEST(CharacterGrid, CellsWithoutAWordKeepTheirZero) {
         EXPECT_EQ(s.Record().Cell(r, c), LevelSaveData::kNoCell) << r << "," << c;
 }
 
-TEST(Coins, CoinCellsPayOnceTimesTheMultiplier) {
-    DataFolder data(TestName());
-    GameTestScene s(FixtureContent(), [](GameController& g) { g.coinsMultiplier = 2; });
+TEST_F(Coins, CoinCellsPayOnceTimesTheMultiplier) {
+    GameTestScene& s = Scene(FixtureContent(), [](GameController& g) { g.coinsMultiplier = 2; });
     s.game->StartLevel(1);  // coins on TEN's E and NET's T
     const int start = s.game->Coins();
     s.Spell("NET");
@@ -226,9 +220,8 @@ TEST(Coins, CoinCellsPayOnceTimesTheMultiplier) {
     EXPECT_EQ(s.game->Coins(), start + 2 - 25 + 2 + 5);
 }
 
-TEST(GameStartUp, ThePlayButtonStartsTheNextLevelToPlay) {
-    DataFolder data(TestName());
-    GameTestScene s;
+TEST_F(GameStartUp, ThePlayButtonStartsTheNextLevelToPlay) {
+    GameTestScene& s = Scene();
     EXPECT_EQ(s.ui->playButtonText->GetText(), "PLAY LEVEL 1");
     s.ui->OnMainScreenPlayClicked();
     s.runner.RunFor(0.5f);
@@ -236,9 +229,8 @@ TEST(GameStartUp, ThePlayButtonStartsTheNextLevelToPlay) {
     EXPECT_EQ(s.screens->CurrentScreenId(), "game");
 }
 
-TEST(GameStartUp, EndingTheSceneWhileTheListLoadsWaitsForTheLoader) {
-    DataFolder data(TestName());
-    ContentFolder content(TestName());
+TEST_F(GameStartUp, EndingTheSceneWhileTheListLoadsWaitsForTheLoader) {
+    ContentFolder& content = Content();
     std::string words;
     for (int i = 0; i < 200000; ++i) words += "word" + std::to_string(i) + "\n";
     content.Write("words.txt", words);
@@ -246,7 +238,7 @@ TEST(GameStartUp, EndingTheSceneWhileTheListLoadsWaitsForTheLoader) {
         GameTestScene s(content.Path());
         s.game->StartLevel(3);
     }  // each scene ends at once; the loader thread is joined, not left behind
-    GameTestScene s(content.Path());
+    GameTestScene& s = Scene(content.Path());
     s.WaitForWordList();
     EXPECT_EQ(s.game->WordListSize(), 200000u + 1);  // and the empty text after the last line feed
 }
