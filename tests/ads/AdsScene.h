@@ -5,12 +5,12 @@
 #include <memory>
 #include <thread>
 
-#include "TempFolder.h"
-#include "TestScene.h"
 #include "ads/MobileAdsManager.h"
 #include "ads/MobileAdsSettings.h"
 #include "ads/sdk/HouseAdSdk.h"
 #include "framework/SaveManager.h"
+#include "tests/framework/TestScene.h"
+#include "tests/support/TempFolder.h"
 
 namespace AdsTests {
 
@@ -76,7 +76,7 @@ protected:
 
     Engine::Scene* target = &scene;
     Engine::Object* targetCanvas = canvas;
-    FrameworkTests::TempFolder folder;
+    ZedovIrod::Testing::DataFolder folder;
     MobileAdsSettings settings;
     std::function<void()> configure = [] {};
     Tolvik::SaveManager* saves = nullptr;

@@ -17,39 +17,14 @@
 #include "engine/DataFolderLock.h"
 #include "engine/FileIo.h"
 #include "engine/Json.h"
+#include "tests/support/TempFolder.h"
 
 namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "fileio-test-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::string File(const std::string& name) const { return path + "/" + name; }
-    void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(File(name), std::ios::binary) << text;
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(File(name), std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::set<std::string> Names() const {
-        std::set<std::string> names;
-        for (auto& e : fs::directory_iterator(path)) names.insert(e.path().filename().string());
-        return names;
-    }
-    std::string path;
-};
+using Folder = ZedovIrod::Testing::TempFolder;
 
 using Status = FileIo::ReadResult::Status;
 
@@ -87,7 +62,7 @@ TEST(FileIo, AnAtomicWriteReplacesTheWholeFileAndLeavesNothingBehind) {
     std::string error;
     ASSERT_TRUE(FileIo::WriteAtomically(folder.File("save.json"), "{}", error)) << error;
     EXPECT_EQ(folder.Read("save.json"), "{}");
-    EXPECT_EQ(folder.Names(), std::set<std::string>{"save.json"});
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"save.json"});
     struct stat info {};
     ASSERT_EQ(::stat(folder.File("save.json").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0644u);
@@ -96,7 +71,7 @@ TEST(FileIo, AnAtomicWriteReplacesTheWholeFileAndLeavesNothingBehind) {
     fs::create_directories(folder.File("other.json/inside"));
     EXPECT_FALSE(FileIo::WriteAtomically(folder.File("other.json"), "{}", error));
     EXPECT_NE(error.find("other.json"), std::string::npos) << error;
-    EXPECT_EQ(folder.Names(), (std::set<std::string>{"other.json", "save.json"}));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"other.json", "save.json"}));
     EXPECT_FALSE(FileIo::WriteAtomically(folder.File("no/such/folder.json"), "{}", error));
 }
 
@@ -131,7 +106,7 @@ TEST(FileIo, ConcurrentWritersNeverTearTheFile) {
     }
     for (pid_t pid : children) ::waitpid(pid, nullptr, 0);
     EXPECT_EQ(torn, 0) << "of " << reads << " reads";
-    EXPECT_EQ(folder.Names(), std::set<std::string>{"save.json"});
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"save.json"});
 }
 
 TEST(FileIo, MovingAsideNeverReplacesAnotherFile) {

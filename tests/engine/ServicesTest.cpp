@@ -19,24 +19,14 @@
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "tests/support/TempFolder.h"
 
 namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "engine-test-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::string path;
-};
+using ZedovIrod::Testing::TempFolder;
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path);
@@ -47,7 +37,7 @@ class PrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previous = Application::PersistentDataPath();
-        Application::SetPersistentDataPath(folder.path);
+        Application::SetPersistentDataPath(folder.Path());
     }
     void TearDown() override { Application::SetPersistentDataPath(previous); }
     TempFolder folder;
@@ -75,7 +65,7 @@ TEST_F(PrefsTest, ValuesSurviveAReloadAndTheFileIsReplacedWhole) {
 }
 
 TEST_F(PrefsTest, ABrokenFileIsKeptAsideAndLogged) {
-    { std::ofstream(folder.path + "/prefs.json") << "{not json"; }
+    { std::ofstream(folder.Path() + "/prefs.json") << "{not json"; }
     Prefs::Reload();
     std::vector<std::string> errors;
     Engine::Subscription logMessages =
@@ -97,12 +87,12 @@ TEST_F(PrefsTest, ABrokenFileIsKeptAsideAndLogged) {
 
 TEST(ResourcesTest, LoadsByPathWithOptionalExtensionsAndRefusesEscapes) {
     TempFolder folder;
-    fs::create_directories(folder.path + "/content/Levels/Pack");
-    std::ofstream(folder.path + "/content/Levels/Pack/stage1.json") << "{\"a\":1}";
-    std::ofstream(folder.path + "/content/words.txt") << "cat\ndog\n";
-    std::ofstream(folder.path + "/secret") << "hidden";
+    fs::create_directories(folder.Path() + "/content/Levels/Pack");
+    std::ofstream(folder.Path() + "/content/Levels/Pack/stage1.json") << "{\"a\":1}";
+    std::ofstream(folder.Path() + "/content/words.txt") << "cat\ndog\n";
+    std::ofstream(folder.Path() + "/secret") << "hidden";
     std::string old = Resources::Root();
-    Resources::SetRoot(folder.path + "/content/");
+    Resources::SetRoot(folder.Path() + "/content/");
     EXPECT_EQ(Resources::LoadText("Levels/Pack/stage1"), "{\"a\":1}");
     EXPECT_EQ(Resources::LoadText("words"), "cat\ndog\n");
     EXPECT_EQ(Resources::LoadText("words.txt"), "cat\ndog\n");

@@ -1,6 +1,5 @@
 #include <any>
 
-#include "TempFolder.h"
 #include "TestScene.h"
 #include "engine/AlphaGroup.h"
 #include "engine/Button.h"
@@ -9,13 +8,14 @@
 #include "framework/SaveManager.h"
 #include "framework/ScreenManager.h"
 #include "framework/SoundManager.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using Engine::Log;
 using FrameworkTests::SceneTest;
-using FrameworkTests::TempFolder;
 using Tolvik::PopupData;
+using ZedovIrod::Testing::DataFolder;
 
 class RecordingPopup : public Tolvik::Popup {
 public:
@@ -186,7 +186,7 @@ protected:
             if (child->Name() == name) ++n;
         return n;
     }
-    TempFolder folder;
+    DataFolder folder;
 };
 
 TEST_F(Sounds, FirstRunHasBothSwitchesOnAndStartsTheLoopingMusic) {

@@ -2,22 +2,22 @@
 
 #include <functional>
 
-#include "TempFolder.h"
 #include "TestScene.h"
 #include "engine/FileIo.h"
 #include "framework/SaveManager.h"
 #include "framework/SoundManager.h"
 #include "framework/Utilities.h"
 #include "framework/game/Utilities.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using Engine::Log;
 using FrameworkTests::SceneTest;
-using FrameworkTests::TempFolder;
 using Tolvik::SaveList;
 using Tolvik::SaveMap;
 using Tolvik::SaveValue;
+using ZedovIrod::Testing::DataFolder;
 
 std::string Json(const SaveValue& v, bool escapes = false) {
     return Tolvik::Utilities::ConvertToJsonString(v, escapes);
@@ -116,7 +116,7 @@ protected:
         c->Register();
         return c;
     }
-    TempFolder folder;
+    DataFolder folder;
     Tolvik::SaveManager* manager = nullptr;
 };
 

@@ -48,6 +48,7 @@
 #include "screens/DailyGiftManager.h"
 #include "screens/RateAppPrompt.h"
 #include "screens/UIController.h"
+#include "tests/support/TempFolder.h"
 #include "wheel/ExtraWords.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
@@ -60,36 +61,14 @@ inline std::string FixtureContent() {
     return std::string(WORDGAME_TEST_FIXTURES) + "/game/content";
 }
 
-inline std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 // A content folder of a test's own: a copy of the fixture one, or an empty one, to add files to.
-class ContentFolder {
+class ContentFolder : public TempFolder {
 public:
-    explicit ContentFolder(const std::string& name, bool copyFixture = true) {
-        path = std::filesystem::temp_directory_path() /
-               ("game_content_" + std::to_string(::getpid()) + "_" + name);
-        std::filesystem::remove_all(path);
+    explicit ContentFolder(const std::string& name, bool copyFixture = true)
+        : TempFolder("game-content-" + name) {
         if (copyFixture)
             std::filesystem::copy(FixtureContent(), path, std::filesystem::copy_options::recursive);
-        else
-            std::filesystem::create_directories(path);
     }
-    ~ContentFolder() { std::filesystem::remove_all(path); }
-    void Write(const std::string& relative, const std::string& text) const {
-        WriteFile(path / relative, text);
-    }
-    std::string Path() const { return path.string(); }
-    std::filesystem::path path;
 };
 
 // A popup that keeps the input of every showing.
@@ -98,21 +77,6 @@ public:
     std::vector<Tolvik::PopupData> shown;
     void OnShowing(const Tolvik::PopupData& inData) override { shown.push_back(inData); }
     std::unique_ptr<Engine::Component> Clone() const override { return Engine::CloneAs(*this); }
-};
-
-// A fresh data folder (and preferences) per test; the content folder is set as the resource root.
-class DataFolder {
-public:
-    explicit DataFolder(const std::string& name) {
-        path =
-            std::filesystem::temp_directory_path() / ("game_test_" + std::to_string(::getpid()) + "_" + name);
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-        Engine::Application::SetPersistentDataPath(path.string());
-        Engine::Prefs::Reload();
-    }
-    ~DataFolder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
 };
 
 // The game's scene as the game builds it, with recording popups in place of the ones the game controller
