@@ -68,6 +68,17 @@ TEST(DailySet, FourYearsOfHarderGridPuzzlesThatPassValidation) {
     std::string report;
     EXPECT_EQ(Levelgen({"validate", content.dir.string()}, &report), 0) << report;
 
+    // The puzzles follow the week, Monday the easiest and Sunday the hardest, and a day shares at
+    // most two answers with the day before.
+    std::string statsText;
+    ASSERT_EQ(Levelgen({"stats", content.dir.string()}, &statsText), 0);
+    auto daily = nlohmann::json::parse(statsText)["content"]["daily"];
+    auto week = daily["meanWordsMondayToSunday"].get<std::vector<double>>();
+    ASSERT_EQ(week.size(), 7u);
+    EXPECT_TRUE(std::is_sorted(week.begin(), week.end())) << daily.dump();
+    EXPECT_LT(week.front() + 3, week.back()) << daily.dump();
+    EXPECT_LE(daily["mostAnswersSharedWithTheDayBefore"].get<int>(), 2);
+
     // A puzzle equal to a catalogue level and one gone missing are caught.
     fs::path firstStage;
     for (auto& e : fs::recursive_directory_iterator(content.dir / "LevelFiles_List"))

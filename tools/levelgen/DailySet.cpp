@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -94,7 +95,7 @@ std::vector<LevelContent> DailySet::Make(const Catalogue& catalogue, int days) c
     // Each thread takes the next base until enough are found; every base taken is finished, so the
     // bases tried are always a prefix of the pool, and the first `days` usable ones lie inside it.
     auto work = [&] {
-        while (found.load() < days) {
+        while (found.load() < days * Spare) {
             const size_t i = next++;
             if (i >= pool.size()) return;
             const Base& base = pool[i];
@@ -108,7 +109,9 @@ std::vector<LevelContent> DailySet::Make(const Catalogue& catalogue, int days) c
                 if (t->word != base.word) candidates.push_back(t->word);
             if (candidates.size() < FewestWords) continue;
             const uint64_t levelSeed = HashText(base.signature, seed + 1);
-            const size_t wanted = FewestWords + size_t(levelSeed % (MostWords - FewestWords + 1));
+            // Word counts in turn over the bases, so that every day of the week finds puzzles of its
+            // difficulty.
+            const size_t wanted = FewestWords + i % (MostWords - FewestWords + 1);
             Crossword grid = layout.Layout(candidates, std::min(wanted, candidates.size()), levelSeed);
             if (grid.words.size() < FewestWords || grid.words.size() > MostWords) continue;
             if (taken.count(base.signature)) {
@@ -156,14 +159,49 @@ std::vector<LevelContent> DailySet::Make(const Catalogue& catalogue, int days) c
     work();
     for (auto& th : pool_threads) th.join();
 
-    // The same days whatever the thread count: the first usable bases in pool order.
+    // The same days whatever the thread count: the usable bases in pool order, each day taking the
+    // first one of its weekday's difficulty that shares at most MostShared answers with the day
+    // before (the nearest difficulty when none is left).
+    std::vector<LevelContent> ready;
+    for (size_t i = 0; i < pool.size(); ++i)
+        if (usable[i]) ready.push_back(std::move(made[i]));
+    std::vector<char> given(ready.size(), 0);
     std::vector<LevelContent> puzzles;
-    for (size_t i = 0; i < pool.size() && int(puzzles.size()) < days; ++i) {
-        if (!usable[i]) continue;
-        puzzles.push_back(std::move(made[i]));
+    auto shared = [](const LevelContent& a, const LevelContent& b) {
+        size_t n = 0;
+        for (const auto& x : a.words)
+            for (const auto& y : b.words) n += x.placement.word == y.placement.word;
+        return n;
+    };
+    for (int day = 1; day <= days && puzzles.size() < ready.size(); ++day) {
+        const int target = WeekdayDifficulty(day);
+        size_t best = ready.size();
+        int bestGap = 1 << 20;
+        for (size_t i = 0; i < ready.size() && bestGap > 0; ++i) {
+            if (given[i]) continue;
+            const int gap = std::abs(Difficulty(ready[i]) - target) +
+                            (!puzzles.empty() && shared(puzzles.back(), ready[i]) > MostShared ? 100 : 0);
+            if (gap < bestGap) {
+                bestGap = gap;
+                best = i;
+            }
+        }
+        if (best == ready.size()) break;
+        given[best] = 1;
+        puzzles.push_back(std::move(ready[best]));
     }
     for (size_t k = 0; k < puzzles.size(); ++k) puzzles[k].number = int(k) + 1;
     return puzzles;
+}
+
+int DailySet::Difficulty(const LevelContent& puzzle) {
+    return int(puzzle.words.size() + puzzle.letters.size()) - int(FewestWords) - FewestLetters;
+}
+
+int DailySet::WeekdayDifficulty(int day) {
+    // Day 1 (1 January 2026) is a Thursday; Monday is the easiest day, Sunday the hardest.
+    static constexpr int ByWeekday[7] = {0, 1, 2, 2, 3, 4, 5};  // Monday first
+    return ByWeekday[(day - 1 + FirstWeekday) % 7];
 }
 
 std::vector<uint8_t> DailySet::Picture() const {
@@ -252,6 +290,7 @@ void DailySet::Validate(const std::string& folder, std::string_view key, Content
             catalogue.insert(LevelKey(level.data->Letters(), words));
         }
     std::set<std::string> daily;
+    std::set<std::string> dayBefore;
     for (int k = 1; k <= days; ++k) {
         ContentLevel level;
         level.path = dailyFolder + "/day" + std::to_string(k);
@@ -282,6 +321,16 @@ void DailySet::Validate(const std::string& folder, std::string_view key, Content
             const std::string levelKey = LevelKey(data.Letters(), list);
             if (catalogue.count(levelKey)) faults.push_back("equal to a catalogue level");
             if (!daily.insert(levelKey).second) faults.push_back("equal to an earlier daily puzzle");
+            std::set<std::string> today(list.begin(), list.end());
+            size_t shared = 0;
+            for (const auto& w : today) shared += dayBefore.count(w);
+            if (shared > MostShared)
+                faults.push_back("shares " + std::to_string(shared) + " answers with the day before");
+            dayBefore = std::move(today);
+            const int difficulty = letters + int(words) - FewestLetters - int(FewestWords);
+            if (std::abs(difficulty - WeekdayDifficulty(k)) > 1)
+                faults.push_back("too " + std::string(difficulty > WeekdayDifficulty(k) ? "hard" : "easy") +
+                                 " for its day of the week");
         }
         for (const auto& f : faults) report.faults.push_back((root / level.path).string() + ": " + f);
         ++(faults.empty() ? report.passed : report.failed);

@@ -5,7 +5,8 @@
 // of day D is file
 // ((D - first_day) mod N) + 1. Every puzzle has 6 or 7 letters and 8 to 12 words, and uses a letter set
 // no catalogue level uses; only a catalogue so long that it spends those sets lends its own, and the
-// puzzle then differs from the level in its words.
+// puzzle then differs from the level in its words. The puzzles follow the week: the fewest letters
+// and words on Monday, the most on Sunday; a day shares at most two answers with the day before.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,14 @@ public:
     static constexpr size_t FewestWords = 8, MostWords = 12;
     static constexpr uint32_t Color = 0x2F6FB5;  // white letters stand out on it (5.3:1)
     static constexpr const char* BackgroundFile = "background.png";
+    static constexpr size_t MostShared = 2;  // answers a day may share with the day before
+    static constexpr int Spare = 4;          // puzzles made for each day, to choose from
+    static constexpr int FirstWeekday = 3;   // of day 1, from Monday (0): 1 January 2026 is a Thursday
+
+    // Letters and words beyond the fewest: 0 for the easiest puzzle, 5 for the hardest.
+    static int Difficulty(const LevelContent& puzzle);
+    // The difficulty the puzzle of a day (from 1) has: 0 on Monday up to 5 on Sunday.
+    static int WeekdayDifficulty(int day);
 
     DailySet(const Vocabulary& vocabulary, uint64_t seed, int threads);
 
