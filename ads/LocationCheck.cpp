@@ -102,7 +102,7 @@ LocationCheck::Result LocationCheck::Get(const std::string& url, std::chrono::mi
 }
 
 LocationCheck::LocationCheck(std::string url, std::chrono::milliseconds timeout) {
-    worker = std::thread([this, url = std::move(url), timeout] {
+    worker = std::jthread([this, url = std::move(url), timeout] {
         Result r = Get(url, timeout);
         std::lock_guard guard(lock);
         result = std::move(r);
@@ -110,9 +110,7 @@ LocationCheck::LocationCheck(std::string url, std::chrono::milliseconds timeout)
     });
 }
 
-LocationCheck::~LocationCheck() {
-    if (worker.joinable()) worker.join();
-}
+LocationCheck::~LocationCheck() = default;
 
 bool LocationCheck::Done() const {
     std::lock_guard guard(lock);

@@ -34,7 +34,7 @@ private:
     mutable std::mutex lock;
     bool done = false;
     Result result;
-    std::thread worker;
+    std::jthread worker;  // last: joined before the fields it writes go
 };
 
 }  // namespace ZedovIrod

@@ -4,7 +4,7 @@
 // the run-time state in one such member, a component's copy constructor can be the default one and
 // still never forget a setting.
 //
-//   struct Runtime { std::thread loader; int found = 0; };
+//   struct Runtime { std::jthread loader; int found = 0; };
 //   Tolvik::RuntimeState<Runtime> runtime;  // runtime->found
 #include <utility>
 

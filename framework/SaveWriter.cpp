@@ -14,7 +14,6 @@ SaveWriter::~SaveWriter() {
         stopping = true;
     }
     changed.notify_all();
-    thread.join();
 }
 
 void SaveWriter::Submit(std::string text) {

@@ -35,7 +35,7 @@ private:
     bool stopping = false;
     long writesDone = 0;
     std::string errors;
-    std::thread thread;  // last: starts once every field above exists
+    std::jthread thread;  // last: starts once every field above exists, and is joined before they go
 };
 
 }  // namespace Tolvik

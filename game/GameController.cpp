@@ -366,7 +366,7 @@ void GameController::LoadWordFile() {
     }
     runtime->loadExtraWordsWorker = std::make_shared<LoadExtraWordsWorker>();
     runtime->loadExtraWordsWorker->wordFileContents = std::move(*text);
-    runtime->loadExtraWordsThread = std::thread([worker = runtime->loadExtraWordsWorker] { worker->Run(); });
+    runtime->loadExtraWordsThread = std::jthread([worker = runtime->loadExtraWordsWorker] { worker->Run(); });
 }
 
 void GameController::TakeOverWordList() {

@@ -222,7 +222,7 @@ private:
         GameModel model;
         LevelReadAhead readAhead;  // the level after the one started
         std::shared_ptr<LoadExtraWordsWorker> loadExtraWordsWorker;
-        std::thread loadExtraWordsThread;
+        std::jthread loadExtraWordsThread;
         Engine::Subscriptions viewSubscriptions;  // to the board's and the wheel's events
         bool startFailed = false;                 // the creation step failed: this controller never saves
     };

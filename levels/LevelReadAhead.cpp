@@ -11,7 +11,6 @@ LevelReadAhead::~LevelReadAhead() {
         next.reset();
     }
     changed.notify_all();
-    if (worker.joinable()) worker.join();
 }
 
 void LevelReadAhead::Request(std::shared_ptr<const LevelData> level) {
@@ -19,7 +18,7 @@ void LevelReadAhead::Request(std::shared_ptr<const LevelData> level) {
     {
         std::lock_guard guard(lock);
         next = std::move(level);
-        if (!worker.joinable()) worker = std::thread([this] { Run(); });
+        if (!worker.joinable()) worker = std::jthread([this] { Run(); });
     }
     changed.notify_all();
 }

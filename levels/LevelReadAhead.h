@@ -30,7 +30,7 @@ private:
     std::shared_ptr<const LevelData> next;
     bool reading = false;
     bool stopping = false;
-    std::thread worker;
+    std::jthread worker;  // last: joined before the fields it reads go
 };
 
 }  // namespace ZedovIrod

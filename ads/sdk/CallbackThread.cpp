@@ -14,7 +14,6 @@ CallbackThread::~CallbackThread() {
         stopping = true;
     }
     wake.notify_all();
-    thread.join();
 }
 
 bool CallbackThread::Run(std::vector<std::function<void()>> batch, std::chrono::milliseconds timeout) {

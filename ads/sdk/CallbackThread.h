@@ -32,7 +32,7 @@ private:
     std::deque<std::function<void()>> pending;
     bool running = false;  // a callback is being run
     bool stopping = false;
-    std::thread thread;
+    std::jthread thread;  // last: joined before the fields it reads go
 };
 
 }  // namespace ZedovIrod::AdSdk

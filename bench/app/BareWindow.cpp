@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/sdl/SdlOwners.h"
+
 int main(int argc, char** argv) {
     int width = 540, height = 960;
     bool software = false;
@@ -22,22 +24,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
-                                          height, SDL_WINDOW_SHOWN);
-    SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : 0) : nullptr;
+    Engine::WindowPtr window(SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
+                                              height, SDL_WINDOW_SHOWN));
+    Engine::RendererPtr renderer(
+        window ? SDL_CreateRenderer(window.get(), -1, software ? SDL_RENDERER_SOFTWARE : 0) : nullptr);
     if (!renderer) {
         std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
+        window.reset();
         SDL_Quit();
         return 1;
     }
-    SDL_SetRenderDrawColor(renderer, 40, 60, 90, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
+    SDL_SetRenderDrawColor(renderer.get(), 40, 60, 90, 255);
+    SDL_RenderClear(renderer.get());
+    SDL_RenderPresent(renderer.get());
     std::fprintf(stderr, "presented\n");
     std::fflush(stderr);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
+    renderer.reset();
+    window.reset();
     SDL_Quit();
     return 0;
 }

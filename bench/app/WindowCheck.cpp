@@ -29,6 +29,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlOwners.h"
 
 // Last: Xlib's macros (None, Status, ...), which SDL_syswm.h brings too, would clash with names in the
 // headers above.
@@ -53,12 +54,12 @@ X11Window Native(SDL_Window* window) {
 }
 
 // The window as the X server holds it, as 32-bit RGB.
-SDL_Surface* Shown(const X11Window& x, int width, int height) {
+Engine::SurfacePtr Shown(const X11Window& x, int width, int height) {
     XSync(x.display, False);
     XImage* image = XGetImage(x.display, x.window, 0, 0, static_cast<unsigned>(width),
                               static_cast<unsigned>(height), AllPlanes, ZPixmap);
     if (!image) return nullptr;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+    Engine::SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
     for (int y = 0; y < height; ++y)
         for (int xx = 0; xx < width; ++xx)
             static_cast<Uint32*>(out->pixels)[y * out->pitch / 4 + xx] =
@@ -68,12 +69,10 @@ SDL_Surface* Shown(const X11Window& x, int width, int height) {
 }
 
 // The frame the game drew (the window's own pixels, which hold the whole last frame).
-SDL_Surface* Drawn(SDL_Renderer* renderer, int width, int height) {
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, out->pixels, out->pitch) != 0) {
-        SDL_FreeSurface(out);
+Engine::SurfacePtr Drawn(SDL_Renderer* renderer, int width, int height) {
+    Engine::SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, out->pixels, out->pitch) != 0)
         return nullptr;
-    }
     return out;
 }
 
@@ -152,16 +151,14 @@ int main(int argc, char** argv) {
     auto check = [&](const std::string& name) {
         driver.StepFrames(30);
         SDL_GetWindowSize(sdlWindow, &width, &height);
-        SDL_Surface* shown = Shown(x, width, height);
-        SDL_Surface* drawn = Drawn(renderer, width, height);
-        const long differing = shown && drawn ? Differing(shown, drawn) : -1;
+        const Engine::SurfacePtr shown = Shown(x, width, height);
+        const Engine::SurfacePtr drawn = Drawn(renderer, width, height);
+        const long differing = shown && drawn ? Differing(shown.get(), drawn.get()) : -1;
         char file[64];
         std::snprintf(file, sizeof file, "%02d-%s.png", ++step, name.c_str());
-        if (shown) IMG_SavePNG(shown, (out / file).c_str());
+        if (shown) IMG_SavePNG(shown.get(), (out / file).c_str());
         std::printf("%-28s %dx%d  %ld pixels differ\n", name.c_str(), width, height, differing);
         allSame = allSame && differing == 0;
-        if (shown) SDL_FreeSurface(shown);
-        if (drawn) SDL_FreeSurface(drawn);
     };
     auto run = [&](const std::string& lines) {
         std::istringstream in(lines);

@@ -35,6 +35,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlOwners.h"
 #include "game/GameController.h"
 #include "screens/LevelCompletePopup.h"
 #include "tests/app/FixtureContent.h"
@@ -179,15 +180,16 @@ void BM_BareWindowFrame(benchmark::State& state) {
         state.SkipWithError(SDL_GetError());
         return;
     }
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                          static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                                          SDL_WINDOW_SHOWN);
+    Engine::WindowPtr window(SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                              static_cast<int>(state.range(0)),
+                                              static_cast<int>(state.range(1)), SDL_WINDOW_SHOWN));
     const bool software = state.range(2) != 0;
-    SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : 0) : nullptr;
+    Engine::RendererPtr owned(
+        window ? SDL_CreateRenderer(window.get(), -1, software ? SDL_RENDERER_SOFTWARE : 0) : nullptr);
+    SDL_Renderer* renderer = owned.get();
     if (!renderer) {
         state.SkipWithError(SDL_GetError());
-        if (window) SDL_DestroyWindow(window);
+        window.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return;
     }
@@ -205,8 +207,8 @@ void BM_BareWindowFrame(benchmark::State& state) {
     }
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
+    owned.reset();
+    window.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 BENCHMARK(BM_BareWindowFrame)

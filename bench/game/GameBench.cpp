@@ -138,7 +138,7 @@ void BM_WordListOnItsThread(benchmark::State& state) {
     for (auto _ : state) {
         auto worker = std::make_shared<LoadExtraWordsWorker>();
         worker->wordFileContents = text;
-        std::thread thread([worker] { worker->Run(); });
+        std::jthread thread([worker] { worker->Run(); });
         thread.join();
         benchmark::DoNotOptimize(worker->allWords.size());
     }

@@ -18,10 +18,7 @@ ImageCache::~ImageCache() {
 }
 
 void ImageCache::Clear() {
-    for (auto& [path, entry] : entries) {
-        if (entry.decoding.valid()) SDL_FreeSurface(entry.decoding.get().surface);
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
-    }
+    // A picture still being decoded is waited for: its surface goes with the decoding's end.
     entries.clear();
 }
 
@@ -46,7 +43,7 @@ SDL_Texture* ImageCache::Get(std::string_view path) {
     Entry& entry = it->second;
     if (entry.decoding.valid() && (!decodeAside || Ready(entry.decoding)))
         entry.texture = MakeTexture(entry.file, entry.decoding.get());
-    return entry.texture;
+    return entry.texture.get();
 }
 
 bool ImageCache::Pending() const {
@@ -64,7 +61,7 @@ bool ImageCache::Arrived() const {
 // Runs on a worker when decoding aside: only SDL_image and the surface, never the renderer.
 ImageCache::Decoded ImageCache::Decode(const std::string& file) {
     Decoded d;
-    d.surface = IMG_Load(file.c_str());
+    d.surface.reset(IMG_Load(file.c_str()));
     if (!d.surface) {
         d.error = IMG_GetError();
         return d;
@@ -72,27 +69,25 @@ ImageCache::Decoded ImageCache::Decode(const std::string& file) {
     // A picture without alpha (24-bit colour) becomes a 32-bit texture: converted here, the texture is
     // a plain copy of it, where the conversion of a backdrop takes the main thread tens of milliseconds.
     if (!SDL_ISPIXELFORMAT_ALPHA(d.surface->format->format) && d.surface->format->BytesPerPixel == 3) {
-        if (SDL_Surface* wide = SDL_ConvertSurfaceFormat(d.surface, SDL_PIXELFORMAT_RGB888, 0)) {
-            SDL_FreeSurface(d.surface);
-            d.surface = wide;
-        }
+        if (SDL_Surface* wide = SDL_ConvertSurfaceFormat(d.surface.get(), SDL_PIXELFORMAT_RGB888, 0))
+            d.surface.reset(wide);
     }
     return d;
 }
 
-SDL_Texture* ImageCache::MakeTexture(const std::string& file, const Decoded& decoded) {
+TexturePtr ImageCache::MakeTexture(const std::string& file, Decoded decoded) {
     if (!decoded.surface) {
         Log::Warning("[SdlRenderer] Cannot load the image " + file + ": " + decoded.error);
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, decoded.surface);
-    SDL_FreeSurface(decoded.surface);
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, decoded.surface.get()));
+    decoded.surface.reset();
     if (!texture) {
         Log::Warning("[SdlRenderer] Cannot make a texture of " + file + ": " + SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
 }
 

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/sdl/SdlOwners.h"
+
 namespace Engine {
 
 class ImageCache {
@@ -39,17 +41,17 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     struct Decoded {
-        SDL_Surface* surface = nullptr;
+        SurfacePtr surface;
         std::string error;
     };
     struct Entry {
         std::string file;
         std::future<Decoded> decoding;  // valid while the picture is being decoded aside
-        SDL_Texture* texture = nullptr;
+        TexturePtr texture;
     };
     static Decoded Decode(const std::string& file);
     static bool Ready(const std::future<Decoded>& decoding);
-    SDL_Texture* MakeTexture(const std::string& file, const Decoded& decoded);
+    TexturePtr MakeTexture(const std::string& file, Decoded decoded);
 
     SDL_Renderer* renderer;
     bool decodeAside = false;

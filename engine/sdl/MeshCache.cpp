@@ -30,8 +30,6 @@ MeshCache::~MeshCache() {
 }
 
 void MeshCache::Clear() {
-    for (auto& [k, e] : entries)
-        if (e.texture) SDL_DestroyTexture(e.texture);
     entries.clear();
     bytes = 0;
 }
@@ -80,16 +78,17 @@ bool MeshCache::Draw(std::span<const DrawVertex> vertices, std::span<const int> 
     }
     const SDL_FRect where{(std::round(minX * scale) - 1) / scale, (std::round(minY * scale) - 1) / scale,
                           static_cast<float>(e.width) / scale, static_cast<float>(e.height) / scale};
-    SDL_RenderCopyF(renderer, e.texture, nullptr, &where);
+    SDL_RenderCopyF(renderer, e.texture.get(), nullptr, &where);
     return true;
 }
 
-SDL_Texture* MeshCache::Picture(std::span<const DrawVertex> vertices, std::span<const int> indices,
-                                Vector2 corner, float scale, int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+TexturePtr MeshCache::Picture(std::span<const DrawVertex> vertices, std::span<const int> indices,
+                              Vector2 corner, float scale, int width, int height) {
+    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
-    SDL_FillRect(surface, nullptr, 0);
-    if (SDL_Renderer* side = SDL_CreateSoftwareRenderer(surface)) {
+    SDL_FillRect(surface.get(), nullptr, 0);
+    if (const RendererPtr owned{SDL_CreateSoftwareRenderer(surface.get())}) {
+        SDL_Renderer* side = owned.get();
         SDL_SetRenderDrawBlendMode(side, SDL_BLENDMODE_BLEND);
         scratch.resize(vertices.size());
         for (size_t i = 0; i < vertices.size(); ++i) {
@@ -102,7 +101,6 @@ SDL_Texture* MeshCache::Picture(std::span<const DrawVertex> vertices, std::span<
         SDL_RenderGeometry(side, nullptr, scratch.data(), static_cast<int>(scratch.size()), indices.data(),
                            static_cast<int>(indices.size()));
         SDL_RenderFlush(side);
-        SDL_DestroyRenderer(side);
     }
     // Blending onto transparent pixels leaves colours multiplied by their alpha; the picture is
     // blended again when drawn, so divide it back out.
@@ -116,9 +114,8 @@ SDL_Texture* MeshCache::Picture(std::span<const DrawVertex> vertices, std::span<
             row[x] = a << 24 | undo((p >> 16) & 0xff) << 16 | undo((p >> 8) & 0xff) << 8 | undo(p & 0xff);
         }
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
+    if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     return texture;
 }
 
@@ -137,10 +134,7 @@ void MeshCache::Evict() {
         const bool over = bytes > kMaxBytes * 3 / 4 || entries.size() > kMaxEntries * 3 / 4;
         if (!stale && !(over && used < frame)) break;
         Entry& e = entries[k];
-        if (e.texture) {
-            bytes -= static_cast<size_t>(e.width) * e.height * 4;
-            SDL_DestroyTexture(e.texture);
-        }
+        if (e.texture) bytes -= static_cast<size_t>(e.width) * e.height * 4;
         entries.erase(k);
     }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Backend.h"
+#include "engine/sdl/SdlOwners.h"
 
 namespace Engine {
 
@@ -32,13 +33,13 @@ public:
 private:
     struct Entry {
         std::vector<int32_t> shape;  // quantised, relative to the mesh's corner: compared on every hit
-        SDL_Texture* texture = nullptr;
+        TexturePtr texture;
         int width = 0, height = 0;
         float scale = 1;
         uint64_t lastUsed = 0;
     };
-    SDL_Texture* Picture(std::span<const DrawVertex> vertices, std::span<const int> indices, Vector2 corner,
-                         float scale, int width, int height);
+    TexturePtr Picture(std::span<const DrawVertex> vertices, std::span<const int> indices, Vector2 corner,
+                       float scale, int width, int height);
     void Evict();
 
     SDL_Renderer* renderer;

@@ -109,39 +109,40 @@ RendererChoice RendererChoice::For(SDL_Window* window, bool vsync, const std::st
     if (!namedByUser) {
         const std::string known = RememberedSoftwareDriver(memoryFile, key);
         if (!known.empty()) {
-            choice.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | paced);
+            choice.renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | paced));
             if (choice.renderer) {
                 choice.onProcessor = true;
-                choice.vsync = PresentsWithVsync(choice.renderer);
+                choice.vsync = PresentsWithVsync(choice.renderer.get());
                 choice.description = "software (the OpenGL driver, " + known +
                                      ", draws on the processor, as found at an earlier start)";
                 return choice;
             }
         }
     }
-    choice.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | paced);
+    choice.renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | paced));
     if (choice.renderer && !namedByUser) {
-        const std::string driver = OpenGlDriver(choice.renderer);
+        const std::string driver = OpenGlDriver(choice.renderer.get());
         if (SoftwareDriverName(driver)) {
             RememberSoftwareDriver(memoryFile, key, driver);
             // The processor draws either way: SDL's software renderer does it with less work.
-            SDL_DestroyRenderer(choice.renderer);
-            choice.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | paced);
+            choice.renderer.reset();
+            choice.renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | paced));
             if (choice.renderer) {
                 choice.onProcessor = true;
-                choice.vsync = PresentsWithVsync(choice.renderer);
+                choice.vsync = PresentsWithVsync(choice.renderer.get());
                 choice.description = "software (the OpenGL driver, " + driver + ", draws on the processor)";
                 return choice;
             }
-            choice.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | paced);
+            choice.renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | paced));
         }
     }
-    if (!choice.renderer) choice.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | paced);
+    if (!choice.renderer)
+        choice.renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | paced));
     if (!choice.renderer) return choice;
-    choice.onProcessor = DrawsOnProcessor(choice.renderer);
-    choice.vsync = PresentsWithVsync(choice.renderer);
-    const std::string driver = OpenGlDriver(choice.renderer);
-    choice.description = Name(choice.renderer) + (driver.empty() ? "" : " (" + driver + ")") +
+    choice.onProcessor = DrawsOnProcessor(choice.renderer.get());
+    choice.vsync = PresentsWithVsync(choice.renderer.get());
+    const std::string driver = OpenGlDriver(choice.renderer.get());
+    choice.description = Name(choice.renderer.get()) + (driver.empty() ? "" : " (" + driver + ")") +
                          (choice.onProcessor ? ", drawn on the processor" : "") +
                          (namedByUser ? ", as SDL_RENDER_DRIVER asks" : "");
     return choice;

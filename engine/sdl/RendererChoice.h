@@ -14,10 +14,12 @@
 
 #include <string>
 
+#include "engine/sdl/SdlOwners.h"
+
 namespace Engine {
 
 struct RendererChoice {
-    SDL_Renderer* renderer = nullptr;
+    RendererPtr renderer;
     bool onProcessor = false;  // drawn by the processor: keep pictures of shapes, no supersampling
     bool vsync = false;        // the present waits for the display (or SDL simulates that)
     std::string description;   // for the log: the renderer and why it was taken

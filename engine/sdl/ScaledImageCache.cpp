@@ -1,6 +1,7 @@
 #include "engine/sdl/ScaledImageCache.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
@@ -12,15 +13,13 @@ ScaledImageCache::~ScaledImageCache() {
 }
 
 void ScaledImageCache::Clear() {
-    for (auto& [k, e] : entries)
-        if (e.texture) SDL_DestroyTexture(e.texture);
     entries.clear();
     bytes = 0;
 }
 
 size_t ScaledImageCache::Count() const {
-    return static_cast<size_t>(
-        std::count_if(entries.begin(), entries.end(), [](const auto& kv) { return kv.second.texture; }));
+    return static_cast<size_t>(std::count_if(entries.begin(), entries.end(),
+                                             [](const auto& kv) { return kv.second.texture != nullptr; }));
 }
 
 bool ScaledImageCache::Draw(std::string_view path, SDL_Texture* texture, const SDL_Rect& src,
@@ -49,7 +48,7 @@ bool ScaledImageCache::Draw(std::string_view path, SDL_Texture* texture, const S
         // First sighting: remember it, draw directly.
         Entry sighting;
         sighting.lastUsed = frame;
-        entries.emplace(key, sighting);
+        entries.emplace(key, std::move(sighting));
         return false;
     }
     Entry& e = it->second;
@@ -65,16 +64,17 @@ bool ScaledImageCache::Draw(std::string_view path, SDL_Texture* texture, const S
         bytes += size;
     }
     // An opaque picture drawn at full alpha covers what is below: copied without blending, row by row.
-    SDL_SetTextureBlendMode(e.texture, e.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(e.texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(e.texture, color.a);
-    SDL_RenderCopyF(renderer, e.texture, nullptr, &dst);
+    SDL_Texture* copy = e.texture.get();
+    SDL_SetTextureBlendMode(copy, e.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(copy, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(copy, color.a);
+    SDL_RenderCopyF(renderer, copy, nullptr, &dst);
     return true;
 }
 
-SDL_Texture* ScaledImageCache::Scale(SDL_Texture* source, const SDL_Rect& src, int width, int height,
-                                     bool sourceOpaque, bool& opaque) {
-    SDL_Texture* scaled = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+TexturePtr ScaledImageCache::Scale(SDL_Texture* source, const SDL_Rect& src, int width, int height,
+                                   bool sourceOpaque, bool& opaque) {
+    TexturePtr scaled(SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!scaled) {
         Log::Warning(std::string("[SdlRenderer] Cannot keep a scaled picture: ") + SDL_GetError());
         return nullptr;
@@ -90,7 +90,7 @@ SDL_Texture* ScaledImageCache::Scale(SDL_Texture* source, const SDL_Rect& src, i
 
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(source, &mode);
-    bool ok = SDL_SetRenderTarget(renderer, scaled) == 0;
+    bool ok = SDL_SetRenderTarget(renderer, scaled.get()) == 0;
     if (ok) {
         // The picture's own pixels, alpha included; tint and blending apply when the copy is drawn.
         SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
@@ -111,11 +111,8 @@ SDL_Texture* ScaledImageCache::Scale(SDL_Texture* source, const SDL_Rect& src, i
     SDL_SetRenderTarget(renderer, frameTarget);
     SDL_RenderSetScale(renderer, scaleX, scaleY);
     SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
-    if (!ok) {
-        SDL_DestroyTexture(scaled);
-        return nullptr;
-    }
-    SDL_SetTextureScaleMode(scaled, SDL_ScaleModeNearest);
+    if (!ok) return nullptr;
+    SDL_SetTextureScaleMode(scaled.get(), SDL_ScaleModeNearest);
     return scaled;
 }
 
@@ -135,10 +132,7 @@ void ScaledImageCache::Evict() {
         const bool over = bytes > kMaxBytes * 3 / 4 || entries.size() > kMaxEntries * 3 / 4;
         if (!stale && !(over && used < frame)) break;
         auto it = entries.find(k);
-        if (it->second.texture) {
-            bytes -= it->second.bytes;
-            SDL_DestroyTexture(it->second.texture);
-        }
+        if (it->second.texture) bytes -= it->second.bytes;
         entries.erase(it);
     }
 }

@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/sdl/SdlOwners.h"
+
 namespace Engine {
 
 class ScaledImageCache {
@@ -37,14 +39,14 @@ public:
 
 private:
     struct Entry {
-        SDL_Texture* texture = nullptr;  // made on the second sighting
+        TexturePtr texture;  // made on the second sighting
         size_t bytes = 0;
         uint64_t lastUsed = 0;
         bool opaque = false;  // every pixel is: drawn at full alpha, it needs no blending
         bool failed = false;  // no copy could be made
     };
-    SDL_Texture* Scale(SDL_Texture* source, const SDL_Rect& src, int width, int height, bool sourceOpaque,
-                       bool& opaque);
+    TexturePtr Scale(SDL_Texture* source, const SDL_Rect& src, int width, int height, bool sourceOpaque,
+                     bool& opaque);
     void Evict();
 
     SDL_Renderer* renderer;

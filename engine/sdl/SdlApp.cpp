@@ -19,6 +19,7 @@
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlInit.h"
 #include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlOwners.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderer.h"
 
@@ -35,10 +36,11 @@ constexpr long kSupersampleMaxPixels = 2560L * 1600;
 // The window's icon: a letter tile, drawn here so that no picture file is needed.
 void SetIcon(SDL_Window* window, SdlFonts& fonts) {
     constexpr int kSize = 128;
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    const SurfacePtr icon(SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!icon) return;
-    SDL_FillRect(icon, nullptr, 0);
-    if (SDL_Renderer* r = SDL_CreateSoftwareRenderer(icon)) {
+    SDL_FillRect(icon.get(), nullptr, 0);
+    if (const RendererPtr owned{SDL_CreateSoftwareRenderer(icon.get())}) {
+        SDL_Renderer* r = owned.get();
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         // A rounded square: a fan around the centre through the four quarter circles.
         constexpr float kRadius = 28, kInset = 4;
@@ -64,20 +66,16 @@ void SetIcon(SDL_Window* window, SdlFonts& fonts) {
         SDL_RenderGeometry(r, nullptr, fan.data(), static_cast<int>(fan.size()), indices.data(),
                            static_cast<int>(indices.size()));
         if (TTF_Font* font = fonts.Get("bold", true, "W", 84, 0)) {
-            if (SDL_Surface* letter = TTF_RenderUTF8_Blended(font, "W", SDL_Color{255, 255, 255, 255})) {
-                if (SDL_Texture* t = SDL_CreateTextureFromSurface(r, letter)) {
+            if (const SurfacePtr letter{TTF_RenderUTF8_Blended(font, "W", SDL_Color{255, 255, 255, 255})}) {
+                if (const TexturePtr t{SDL_CreateTextureFromSurface(r, letter.get())}) {
                     const SDL_Rect at{(kSize - letter->w) / 2, (kSize - letter->h) / 2, letter->w, letter->h};
-                    SDL_RenderCopy(r, t, nullptr, &at);
-                    SDL_DestroyTexture(t);
+                    SDL_RenderCopy(r, t.get(), nullptr, &at);
                 }
-                SDL_FreeSurface(letter);
             }
         }
         SDL_RenderFlush(r);
-        SDL_DestroyRenderer(r);
-        SDL_SetWindowIcon(window, icon);
+        SDL_SetWindowIcon(window, icon.get());
     }
-    SDL_FreeSurface(icon);
 }
 
 // Where the processor draws, SDL's software renderer draws into the window's pixels. On X11 SDL would
@@ -97,8 +95,8 @@ std::runtime_error SdlFailure(const char* what) {
 
 struct SdlApp::Window {
     SdlInit init{SDL_INIT_VIDEO | SDL_INIT_EVENTS};
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    WindowPtr window;
+    RendererPtr renderer;
     std::unique_ptr<SdlFonts> fonts;
     std::unique_ptr<SdlRenderer> drawing;
     std::unique_ptr<SdlAudio> audio;
@@ -112,8 +110,8 @@ struct SdlApp::Window {
 
     ~Window() {
         drawing.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
+        renderer.reset();
+        window.reset();
     }
 };
 
@@ -140,35 +138,35 @@ SdlApp::SdlApp(const SdlAppSettings& settings) : window(std::make_unique<Window>
 
     // No multisampled OpenGL window: edges are smoothed by supersampling where a card draws, and a
     // multisampled context costs start-up time and memory even where it is never used.
-    w.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                height, flags);
+    w.window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    width, height, flags));
     if (!w.window) throw SdlFailure("Cannot open the window");
-    const RendererChoice choice = RendererChoice::For(w.window, settings.vsync, settings.rendererMemoryFile);
+    RendererChoice choice = RendererChoice::For(w.window.get(), settings.vsync, settings.rendererMemoryFile);
     if (!choice.renderer) throw SdlFailure("Cannot create a renderer");
-    w.renderer = choice.renderer;
+    w.renderer = std::move(choice.renderer);
     // SDL's software renderer only says it waits for the display: the loop paces those frames itself.
     w.presentWaits = choice.vsync && !choice.onProcessor;
-    SDL_SetWindowMinimumSize(w.window, 270, 360);
+    SDL_SetWindowMinimumSize(w.window.get(), 270, 360);
     w.rendererDescription = choice.description;
     Log::Info("[SdlApp] Renderer: " + choice.description);
     SDL_RendererInfo info;
-    if (!choice.onProcessor && SDL_GetRendererInfo(w.renderer, &info) == 0)
+    if (!choice.onProcessor && SDL_GetRendererInfo(w.renderer.get(), &info) == 0)
         w.accelerated = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     SDL_DisplayMode mode;
-    if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(w.window)), &mode) == 0 &&
+    if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(w.window.get())), &mode) == 0 &&
         mode.refresh_rate >= 30)
         w.framePeriod = 1.0 / mode.refresh_rate;
 
     w.fonts = std::make_unique<SdlFonts>();
-    w.drawing = std::make_unique<SdlRenderer>(w.renderer, *w.fonts, SdlRenderer::Output::Window);
+    w.drawing = std::make_unique<SdlRenderer>(w.renderer.get(), *w.fonts, SdlRenderer::Output::Window);
     w.audio = std::make_unique<SdlAudio>(settings.soundFolders.empty() ? SdlAudio::DefaultSoundFolders()
                                                                        : settings.soundFolders);
     w.audio->DeferOpen();  // opened once the first frame is shown (Run)
-    w.platform = std::make_unique<SdlPlatform>(w.window, w.renderer);
+    w.platform = std::make_unique<SdlPlatform>(w.window.get(), w.renderer.get());
     w.input.SetWindowScale(w.platform->PixelsPerPoint(), {static_cast<float>(w.platform->ScreenWidth()),
                                                           static_cast<float>(w.platform->ScreenHeight())});
     Application::SetBackend(w.platform.get(), w.fonts.get(), w.audio.get());
-    SDL_ShowWindow(w.window);
+    SDL_ShowWindow(w.window.get());
 }
 
 SdlApp::~SdlApp() {
@@ -198,8 +196,8 @@ double SdlApp::LastPresentSeconds() const {
 }
 
 void SdlApp::ToggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool full = (SDL_GetWindowFlags(window->window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window->window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     forceRedraw = true;
 }
 
@@ -270,8 +268,8 @@ void SdlApp::HandleEvents(Scene& scene, int timeoutMs, bool untilTimeout) {
                     break;
                 case SdlInput::Action::DeviceReset:
                     // The textures went with the device: make the caches again.
-                    w.drawing =
-                        std::make_unique<SdlRenderer>(w.renderer, *w.fonts, SdlRenderer::Output::Window);
+                    w.drawing = std::make_unique<SdlRenderer>(w.renderer.get(), *w.fonts,
+                                                              SdlRenderer::Output::Window);
                     Resized(scene);
                     break;
                 case SdlInput::Action::None:
@@ -339,7 +337,7 @@ bool SdlApp::DrawIfChanged(Scene& scene) {
     scene.Draw(*w.drawing);
     OnFrameDrawn.Raise();
     if (!w.iconSet) {  // drawn after the first frame is shown: it waits for a font
-        SetIcon(w.window, *w.fonts);
+        SetIcon(w.window.get(), *w.fonts);
         w.iconSet = true;
         w.audio->Open();  // likewise: the first picture does not wait for the sound device
     }

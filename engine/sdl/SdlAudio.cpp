@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/sdl/SdlOwners.h"
 
 namespace Engine {
 
@@ -166,8 +167,8 @@ float SdlAudio::ClipLength(std::string_view clip) {
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
     if (!file.empty() && SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) {
+        const WavPtr loaded(buffer);
         seconds = SecondsOf(bytes, spec.freq, spec.format, spec.channels);
-        SDL_FreeWAV(buffer);
     }
     lengths.emplace(std::string(clip), seconds);
     return seconds;

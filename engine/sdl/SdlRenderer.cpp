@@ -67,8 +67,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer_, SdlFonts& fonts, Output output
 }
 
 SdlRenderer::~SdlRenderer() {
-    if (target) SDL_DestroyTexture(target);
-    if (kept) SDL_DestroyTexture(kept);
+    target.reset();
+    kept.reset();
 }
 
 void SdlRenderer::SetKeepsFrame(bool value) {
@@ -80,28 +80,27 @@ void SdlRenderer::SetSupersampling(int factor) {
     factor = std::clamp(factor, 1, 3);
     if (factor == supersample) return;
     supersample = factor;
-    if (target) SDL_DestroyTexture(target);
-    target = nullptr;
+    target.reset();
 }
 
 bool SdlRenderer::BeginSupersampledFrame() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     int tw = 0, th = 0;
-    if (target) SDL_QueryTexture(target, nullptr, nullptr, &tw, &th);
+    if (target) SDL_QueryTexture(target.get(), nullptr, nullptr, &tw, &th);
     if (!target || tw != w * supersample || th != h * supersample) {
-        if (target) SDL_DestroyTexture(target);
-        target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                   w * supersample, h * supersample);
+        target.reset();
+        target.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                       w * supersample, h * supersample));
         if (!target) {
             Log::Warning(std::string("[SdlRenderer] Drawing without supersampling: ") + SDL_GetError());
             supersample = 1;
             return false;
         }
-        SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
-        SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(target.get(), SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_NONE);
     }
-    if (SDL_SetRenderTarget(renderer, target) != 0) return false;
+    if (SDL_SetRenderTarget(renderer, target.get()) != 0) return false;
     // Everything below is given in output pixels; SDL scales it onto the large frame.
     SDL_RenderSetScale(renderer, static_cast<float>(supersample), static_cast<float>(supersample));
     return true;
@@ -225,14 +224,14 @@ bool SdlRenderer::BeginKeptFrame() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     if (!kept || w != keptWidth || h != keptHeight) {
-        if (kept) SDL_DestroyTexture(kept);
-        kept = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        kept.reset();
+        kept.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
         if (!kept) {
             Log::Warning(std::string("[SdlRenderer] Drawing every frame whole: ") + SDL_GetError());
             keepsFrame = false;
             return false;
         }
-        SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
+        SDL_SetTextureBlendMode(kept.get(), SDL_BLENDMODE_NONE);
         keptWidth = w;
         keptHeight = h;
         damage.Reset();
@@ -388,10 +387,10 @@ void SdlRenderer::DrawTextNow(const TextDraw& draw) {
             const float oy = static_cast<float>(rim->height - fill->height) / 2;
             const Vector2 grown[4] = {c[0] - across * ox - down * oy, c[1] + across * ox - down * oy,
                                       c[2] + across * ox + down * oy, c[3] - across * ox + down * oy};
-            DrawTextQuad(rim->texture, rim->width, rim->height, grown, draw.outlineColor);
+            DrawTextQuad(rim->texture.get(), rim->width, rim->height, grown, draw.outlineColor);
         }
     }
-    DrawTextQuad(fill->texture, fill->width, fill->height, draw.corners, draw.color);
+    DrawTextQuad(fill->texture.get(), fill->width, fill->height, draw.corners, draw.color);
 }
 
 void SdlRenderer::PushClip(Rect r) {
@@ -420,7 +419,7 @@ void SdlRenderer::DrawKeptFrame() {
     const PixelBox box = damage.Next(std::move(recordedKeys), screen);
     recordedKeys = {};
     lastDrawn = box;
-    SDL_SetRenderTarget(renderer, kept);
+    SDL_SetRenderTarget(renderer, kept.get());
     if (!box.Empty()) {
         // What changed is drawn again as a whole frame would be there: cleared, then every command
         // that reaches into it, clipped to it.
@@ -469,10 +468,10 @@ void SdlRenderer::DrawKeptFrame() {
     if (presentPart) {
         if (!box.Empty()) {
             const SDL_Rect part{box.x, box.y, box.width, box.height};
-            SDL_RenderCopy(renderer, kept, &part, &part);
+            SDL_RenderCopy(renderer, kept.get(), &part, &part);
         }
     } else {
-        SDL_RenderCopy(renderer, kept, nullptr, nullptr);
+        SDL_RenderCopy(renderer, kept.get(), nullptr, nullptr);
     }
 }
 
@@ -525,7 +524,7 @@ void SdlRenderer::EndFrame() {
         drawingToTarget = false;
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_RenderCopy(renderer, target, nullptr, nullptr);
+        SDL_RenderCopy(renderer, target.get(), nullptr, nullptr);
     }
     if (!captureTo.empty()) {
         captureOk = SavePng(captureTo);
@@ -557,13 +556,12 @@ bool SdlRenderer::SavePng(const std::string& path) {
         return false;
     }
     // Read as RGB: a window's back buffer may hold any alpha, and a screenshot is opaque.
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    const SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24));
     bool ok =
         shot &&
         SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
-        IMG_SavePNG(shot, path.c_str()) == 0;
+        IMG_SavePNG(shot.get(), path.c_str()) == 0;
     if (!ok) Log::Error("[SdlRenderer] Cannot save the screenshot " + path + ": " + SDL_GetError());
-    if (shot) SDL_FreeSurface(shot);
     return ok;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/sdl/MeshCache.h"
 #include "engine/sdl/ScaledImageCache.h"
 #include "engine/sdl/SdlFonts.h"
+#include "engine/sdl/SdlOwners.h"
 #include "engine/sdl/TextCache.h"
 
 namespace Engine {
@@ -127,14 +128,14 @@ private:
     std::vector<SDL_Color> colors;
     std::vector<Quad> quads;
     int supersample = 1;
-    SDL_Texture* target = nullptr;  // the large frame while supersampling
+    TexturePtr target;  // the large frame while supersampling
     bool drawingToTarget = false;
     std::string captureTo;
     bool captureOk = false;
 
     bool keepsFrame = true;
-    bool recording = false;       // this frame's commands are recorded, drawn at EndFrame
-    SDL_Texture* kept = nullptr;  // the kept frame
+    bool recording = false;  // this frame's commands are recorded, drawn at EndFrame
+    TexturePtr kept;         // the kept frame
     int keptWidth = 0, keptHeight = 0;
     Color keptClear;
     FrameDamage damage;

@@ -7,17 +7,14 @@
 
 #include "engine/Log.h"
 #include "engine/sdl/SdlFonts.h"
+#include "engine/sdl/SdlOwners.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace Engine {
 
 struct SoftwareCanvas::Surface {
-    SDL_Surface* pixels = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    ~Surface() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (pixels) SDL_FreeSurface(pixels);
-    }
+    SurfacePtr pixels;
+    RendererPtr renderer;  // goes first: it draws into the pixels
 };
 
 SoftwareCanvas::SoftwareCanvas(int width_, int height_)
@@ -34,11 +31,11 @@ void SoftwareCanvas::Create() {
     if (width <= 0 || height <= 0) throw std::runtime_error("SoftwareCanvas: the size must be positive");
     renderer.reset();
     surface = std::make_unique<Surface>();
-    surface->pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface->pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface->pixels) throw std::runtime_error(std::string("SoftwareCanvas: ") + SDL_GetError());
-    surface->renderer = SDL_CreateSoftwareRenderer(surface->pixels);
+    surface->renderer.reset(SDL_CreateSoftwareRenderer(surface->pixels.get()));
     if (!surface->renderer) throw std::runtime_error(std::string("SoftwareCanvas: ") + SDL_GetError());
-    renderer = std::make_unique<SdlRenderer>(surface->renderer, *fonts, SdlRenderer::Output::Surface);
+    renderer = std::make_unique<SdlRenderer>(surface->renderer.get(), *fonts, SdlRenderer::Output::Surface);
     renderer->SetSupersampling(supersample);
 }
 
@@ -62,18 +59,17 @@ IFontService& SoftwareCanvas::Fonts() {
 }
 
 bool SoftwareCanvas::SavePng(const std::string& path) {
-    SDL_RenderFlush(surface->renderer);
-    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(surface->pixels, SDL_PIXELFORMAT_RGB24, 0);
-    const bool ok = opaque && IMG_SavePNG(opaque, path.c_str()) == 0;
+    SDL_RenderFlush(surface->renderer.get());
+    const SurfacePtr opaque(SDL_ConvertSurfaceFormat(surface->pixels.get(), SDL_PIXELFORMAT_RGB24, 0));
+    const bool ok = opaque && IMG_SavePNG(opaque.get(), path.c_str()) == 0;
     if (!ok) Log::Error("[SoftwareCanvas] Cannot save the screenshot " + path + ": " + SDL_GetError());
-    if (opaque) SDL_FreeSurface(opaque);
     return ok;
 }
 
 Color SoftwareCanvas::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
-    SDL_RenderFlush(surface->renderer);
-    const SDL_Surface* s = surface->pixels;
+    SDL_RenderFlush(surface->renderer.get());
+    const SDL_Surface* s = surface->pixels.get();
     const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
     const uint32_t argb = reinterpret_cast<const uint32_t*>(row)[x];
     return Color::FromBytes(static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),

@@ -1,6 +1,7 @@
 #include "engine/sdl/TextCache.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
@@ -12,8 +13,6 @@ TextCache::~TextCache() {
 }
 
 void TextCache::Clear() {
-    for (auto& [k, entry] : entries)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
     entries.clear();
     bytes = 0;
 }
@@ -37,21 +36,20 @@ const TextCache::Entry* TextCache::Get(std::string_view font, bool bold, int pix
     Entry entry;
     entry.lastUsed = frame;
     terminated.assign(text);
-    if (SDL_Surface* surface =
-            TTF_RenderUTF8_Blended(ttf, terminated.c_str(), SDL_Color{255, 255, 255, 255})) {
-        entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (const SurfacePtr surface{
+            TTF_RenderUTF8_Blended(ttf, terminated.c_str(), SDL_Color{255, 255, 255, 255})}) {
+        entry.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
         entry.width = surface->w;
         entry.height = surface->h;
-        SDL_FreeSurface(surface);
     }
     if (entry.texture) {
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
         bytes += static_cast<size_t>(entry.width) * entry.height * 4;
     } else {
         Log::Warning("[SdlRenderer] Cannot render the text \"" + terminated + "\": " + SDL_GetError());
     }
-    auto [it, inserted] = entries.emplace(key, entry);
+    auto [it, inserted] = entries.emplace(key, std::move(entry));
     return it->second.texture ? &it->second : nullptr;
 }
 
@@ -70,10 +68,7 @@ void TextCache::Evict() {
     for (auto& [used, k] : order) {
         if (bytes <= kMaxBytes * 3 / 4 && entries.size() <= kMaxEntries * 3 / 4) break;
         auto it = entries.find(*k);
-        if (it->second.texture) {
-            bytes -= static_cast<size_t>(it->second.width) * it->second.height * 4;
-            SDL_DestroyTexture(it->second.texture);
-        }
+        if (it->second.texture) bytes -= static_cast<size_t>(it->second.width) * it->second.height * 4;
         entries.erase(it);
     }
 }

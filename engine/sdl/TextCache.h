@@ -10,13 +10,14 @@
 #include <unordered_map>
 
 #include "engine/sdl/SdlFonts.h"
+#include "engine/sdl/SdlOwners.h"
 
 namespace Engine {
 
 class TextCache {
 public:
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        TexturePtr texture;
         int width = 0, height = 0;
         uint64_t lastUsed = 0;
     };

@@ -29,12 +29,11 @@ public:
             res.set_content("{}", "application/json");
         });
         port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
+        thread = std::jthread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::sleep_for(1ms);
     }
     ~LoopbackServer() {
-        server.stop();
-        thread.join();
+        server.stop();  // the listening thread, declared last, is joined next
     }
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port) + path;
@@ -46,7 +45,7 @@ public:
 private:
     httplib::Server server;
     int port = 0;
-    std::thread thread;
+    std::jthread thread;
 };
 
 TEST(LocationCheck, ReportsAnswersErrorsAndTimeouts) {

@@ -26,7 +26,7 @@ TEST_F(MainThreadQueue, CallbacksFromAnotherThreadRunNextFrameInQueueOrder) {
     std::vector<int> ran;
     const auto mainThread = std::this_thread::get_id();
     bool allOnMain = true;
-    std::thread sdk([&] {
+    std::jthread sdk([&] {
         for (int i = 1; i <= 2; ++i)
             Tolvik::InvokeOnMainThread::Action(
                 [&](const std::any& arg) {
@@ -46,14 +46,14 @@ TEST_F(MainThreadQueue, MainThreadQueueingDuringTheDrainRunsSameFrameWhileOtherT
     Tolvik::InvokeOnMainThread::CreateInstance();
     std::vector<std::string> ran;
     std::atomic<bool> otherQueued = false;
-    std::thread other;
+    std::jthread other;
     Tolvik::InvokeOnMainThread::Action(
         [&](const std::any&) {
             ran.push_back("first");
             // Re-entrant for the draining thread: runs in this same frame.
             Tolvik::InvokeOnMainThread::Action([&](const std::any&) { ran.push_back("nested"); }, {});
             // Another thread must wait until the drain ends.
-            other = std::thread([&] {
+            other = std::jthread([&] {
                 Tolvik::InvokeOnMainThread::Action([&](const std::any&) { ran.push_back("other"); }, {});
                 otherQueued = true;
             });

@@ -14,7 +14,7 @@ LoadExtraWordsWorker::WordSet Load(const std::string& text) {
     worker->wordFileContents = text;
     bool notified = false;
     worker->OnStopped = [&] { notified = true; };
-    std::thread thread([worker] { worker->Run(); });
+    std::jthread thread([worker] { worker->Run(); });
     thread.join();
     EXPECT_TRUE(worker->Stopped());
     EXPECT_TRUE(notified);
@@ -56,7 +56,7 @@ protected:
 
 TEST(Worker, RunsUntilAskedToStopThenReportsStopped) {
     auto worker = std::make_shared<CountingWorker>();
-    std::thread thread([worker] { worker->Run(); });
+    std::jthread thread([worker] { worker->Run(); });
     while (worker->steps < 3) std::this_thread::yield();
     EXPECT_FALSE(worker->Stopped());
     worker->Stop();

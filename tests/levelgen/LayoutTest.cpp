@@ -79,7 +79,7 @@ TEST(CrosswordLayout, SameWordsAndSeedGiveTheSameCrossword) {
         {"planet", "plan", "lent", "pant", "net", "ten", "ant", "pet", "tap", "leap"}, 3);
     EXPECT_EQ(first, layout.Layout(words, 8, 42));
     Crossword elsewhere;
-    std::thread([&] { elsewhere = layout.Layout(words, 8, 42); }).join();
+    std::jthread([&] { elsewhere = layout.Layout(words, 8, 42); }).join();
     EXPECT_EQ(first, elsewhere);
 }
 

@@ -154,10 +154,10 @@ std::vector<LevelContent> DailySet::Make(const Catalogue& catalogue, int days) c
             ++found;
         }
     };
-    std::vector<std::thread> pool_threads;
+    std::vector<std::jthread> pool_threads;
     for (int t = 1; t < threads; ++t) pool_threads.emplace_back(work);
     work();
-    for (auto& th : pool_threads) th.join();
+    pool_threads.clear();  // joins
 
     // The same days whatever the thread count: the usable bases in pool order, each day taking the
     // first one of its weekday's difficulty that shares at most MostShared answers with the day
@@ -242,10 +242,10 @@ void DailySet::Write(const std::vector<LevelContent>& puzzles, const std::string
             }
         }
     };
-    std::vector<std::thread> writers;
+    std::vector<std::jthread> writers;
     for (int t = 1; t < threads; ++t) writers.emplace_back(work);
     work();
-    for (auto& w : writers) w.join();
+    writers.clear();  // joins
     painting.get();
     if (failure) std::rethrow_exception(failure);
     char color[8];

@@ -15,10 +15,10 @@ void ParallelFor(size_t n, int threads, Fn&& fn) {
     auto work = [&] {
         for (size_t i = next++; i < n; i = next++) fn(i);
     };
-    std::vector<std::thread> pool;
+    std::vector<std::jthread> pool;
     for (int t = 1; t < threads; ++t) pool.emplace_back(work);
     work();
-    for (auto& th : pool) th.join();
+    pool.clear();  // joins
 }
 
 }  // namespace LevelGen

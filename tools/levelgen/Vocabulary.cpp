@@ -52,7 +52,7 @@ Vocabulary Vocabulary::Build(const WordList& words, const WordNet& wordNet, cons
     // the slow part; split them over threads, each writing only its own slots, so the result does
     // not depend on the thread count.
     threads = std::max(1, threads);
-    std::vector<std::thread> pool;
+    std::vector<std::jthread> pool;
     for (int t = 0; t < threads; ++t)
         pool.emplace_back([&, t] {
             for (size_t i = size_t(t); i < common.size(); i += size_t(threads)) {
@@ -72,7 +72,7 @@ Vocabulary Vocabulary::Build(const WordList& words, const WordNet& wordNet, cons
             for (size_t i = size_t(t); i < valid.size(); i += size_t(threads))
                 allowed[i] = filter.MayBeExtra(valid[i]);
         });
-    for (auto& th : pool) th.join();
+    pool.clear();  // joins
 
     std::vector<TargetWord> targets;
     for (auto& f : found)

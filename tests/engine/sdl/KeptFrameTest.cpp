@@ -20,6 +20,7 @@
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlInit.h"
+#include "engine/sdl/SdlOwners.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace Engine {
@@ -29,24 +30,19 @@ constexpr int kWidth = 270, kHeight = 480;
 
 // One software-rendered window on SDL's dummy video driver, and its pixels after each frame.
 struct Window {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<SdlRenderer> drawing;
+    WindowPtr window;
+    RendererPtr renderer;
+    std::unique_ptr<SdlRenderer> drawing;  // goes before the renderer it draws with
     Window(SdlFonts& fonts, bool keepsFrame) {
-        window = SDL_CreateWindow("kept", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
-        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        window.reset(SDL_CreateWindow("kept", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN));
+        if (window) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
         if (!renderer) return;
-        drawing = std::make_unique<SdlRenderer>(renderer, fonts, SdlRenderer::Output::Window);
+        drawing = std::make_unique<SdlRenderer>(renderer.get(), fonts, SdlRenderer::Output::Window);
         drawing->SetKeepsFrame(keepsFrame);
-    }
-    ~Window() {
-        drawing.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
     }
     std::vector<uint32_t> Pixels() const {
         std::vector<uint32_t> out(static_cast<size_t>(kWidth) * kHeight);
-        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), kWidth * 4);
+        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), kWidth * 4);
         return out;
     }
 };

@@ -21,6 +21,7 @@
 #include "engine/Scene.h"
 #include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlOwners.h"
 
 namespace Engine {
 namespace {
@@ -119,19 +120,17 @@ TEST_F(SdlAppTest, RunsFramesDeliversInputSavesScreenshotsAndShutsDownOnQuit) {
     EXPECT_EQ(seen.destroyed, 1) << "quitting ends the scene as at application exit";
 
     ASSERT_TRUE(saved);
-    SDL_Surface* png = IMG_Load(shot.c_str());
+    const SurfacePtr png(IMG_Load(shot.c_str()));
     ASSERT_NE(png, nullptr);
     EXPECT_EQ(png->w, width);
     EXPECT_EQ(png->h, height);
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGB24, 0);
+    const SurfacePtr rgb(SDL_ConvertSurfaceFormat(png.get(), SDL_PIXELFORMAT_RGB24, 0));
     const auto* middle =
         static_cast<const uint8_t*>(rgb->pixels) + (height / 2) * rgb->pitch + (width / 2) * 3;
     EXPECT_GT(middle[0], 200);
     EXPECT_LT(middle[1], 40);
     const auto* corner = static_cast<const uint8_t*>(rgb->pixels);
     EXPECT_LT(corner[0], 40) << "the clear colour around the pad";
-    SDL_FreeSurface(rgb);
-    SDL_FreeSurface(png);
     std::filesystem::remove(shot);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Resources.h"
+#include "engine/sdl/SdlOwners.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SoftwareCanvas.h"
 
@@ -283,19 +284,17 @@ TEST_F(SoftwareCanvasTest, SavesTheFrameAsAnOpaquePng) {
     End();
     const auto path = std::filesystem::temp_directory_path() / "software-canvas-test.png";
     ASSERT_TRUE(canvas.SavePng(path.string()));
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    const SurfacePtr loaded(IMG_Load(path.c_str()));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->w, 200);
     EXPECT_EQ(loaded->h, 100);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    const SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0));
     const auto* px = static_cast<const uint8_t*>(rgba->pixels);
     EXPECT_EQ(px[0], 255);  // red
     EXPECT_EQ(px[1], 0);
     EXPECT_EQ(px[3], 255);  // opaque
     const uint8_t* right = px + 150 * 4;
     EXPECT_EQ(right[3], 255) << "screenshots carry no transparency";
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(loaded);
     std::filesystem::remove(path);
     EXPECT_FALSE(canvas.SavePng("/no/such/folder/shot.png"));
 }
