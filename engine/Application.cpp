@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -29,6 +30,8 @@ Services& S() {
     static Services s;
     return s;
 }
+// The platform that WakeLoop reaches, read from other threads.
+std::atomic<IPlatform*> wakeTarget{nullptr};
 
 std::string DefaultDataPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
@@ -44,6 +47,7 @@ void Application::SetBackend(IPlatform* platform, IFontService* fonts, IAudioSer
     // A new platform is a new session: a quit asked of the one before does not end it.
     if (platform && platform != s.platform) s.quitRequested = false;
     s.platform = platform ? platform : &s.defaultPlatform;
+    wakeTarget.store(platform, std::memory_order_release);
     s.fonts = fonts ? fonts : &s.defaultFonts;
     s.audio = audio ? audio : &s.defaultAudio;
     RectTransform::InvalidateAll();  // the new platform's screen may have another size
@@ -79,6 +83,10 @@ const std::string& Application::LastOpenedURL() {
 void Application::Quit() {
     S().quitRequested = true;
     S().platform->Quit();
+}
+
+void Application::WakeLoop() {
+    if (IPlatform* platform = wakeTarget.load(std::memory_order_acquire)) platform->WakeLoop();
 }
 
 bool Application::QuitRequested() {

@@ -21,6 +21,8 @@ public:
     // The address last handed to OpenURL, empty when none (what the automation driver reports).
     static const std::string& LastOpenedURL();
     static void Quit();
+    // From any thread: the window's loop, if it sleeps, wakes for a frame (see IPlatform::WakeLoop).
+    static void WakeLoop();
     static bool QuitRequested();
     static bool IsHeadless();
 

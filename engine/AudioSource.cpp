@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/Application.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 
 namespace Engine {
@@ -45,7 +47,10 @@ bool AudioSource::IsPlaying() const {
 void AudioSource::Update() {
     if (delay < 0) return;
     delay -= Time::DeltaTime();
-    if (delay <= 0) Play();
+    if (delay <= 0)
+        Play();
+    else if (Time::TimeScale() > 0)
+        GameObject().GetScene().WakeIn(delay / Time::TimeScale());
 }
 
 }  // namespace Engine

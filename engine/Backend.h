@@ -84,6 +84,9 @@ public:
     virtual void OpenURL(std::string_view url) = 0;
     virtual void Quit() = 0;
     virtual bool IsHeadless() = 0;
+    // From any thread: a loop sleeping until the next change wakes for a frame (work done aside has
+    // something for the main thread). Nothing where the loop never sleeps.
+    virtual void WakeLoop() {}
 };
 
 }  // namespace Engine

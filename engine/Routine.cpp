@@ -1,8 +1,12 @@
 #include "engine/Routine.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Engine {
 
 namespace {
+constexpr float kForever = std::numeric_limits<float>::infinity();
 // Waits end when the remaining time is within float noise of zero, so 60 steps of 1/60 s make a second.
 constexpr float kWaitEpsilon = 1e-4f;
 }  // namespace
@@ -73,6 +77,25 @@ bool Routine::Step(float scaledDelta, float unscaledDelta) {
         return true;
     }
     return false;
+}
+
+float Routine::SecondsUntilDue(float timeScale) const {
+    if (!handle || handle.done()) return 0;
+    const auto& p = handle.promise();
+    using Kind = promise_type::WaitKind;
+    switch (p.waitKind) {
+        case Kind::Scaled:
+            return timeScale > 0 ? std::max(p.remaining, 0.f) / timeScale : kForever;
+        case Kind::Realtime:
+            return std::max(p.remaining, 0.f);
+        case Kind::Nested:
+            return p.nested ? p.nested->SecondsUntilDue(timeScale) : 0;
+        case Kind::Predicate:
+        case Kind::Frame:
+        case Kind::None:
+            break;
+    }
+    return 0;
 }
 
 }  // namespace Engine

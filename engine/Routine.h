@@ -106,6 +106,9 @@ public:
     // One frame of this routine: resumes it when what it waits for has come.
     // Returns true when the routine has finished. Rethrows an exception that escaped the body.
     bool Step(float scaledDelta, float unscaledDelta);
+    // Unscaled seconds until what it waits for comes, at this time scale: 0 for a routine that looks
+    // again every frame (a frame, a condition); infinity for one whose game time stands still.
+    float SecondsUntilDue(float timeScale) const;
 
 private:
     void Reset() {

@@ -1,6 +1,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/AlphaGroup.h"
 #include "engine/Application.h"
@@ -134,6 +135,7 @@ void Scene::CollectUpdatable(Object* object, std::vector<Component*>& out, bool 
 void Scene::Step(float dt) {
     Time::Advance(dt);
     ++frameIndex;
+    if (wakeAt >= 0 && Time::UnscaledNow() >= wakeAt) wakeAt = -1;  // come: asked again if still needed
 
     // The components of active objects, in tree order, less those started with nothing to update.
     if (updateListAt != structureEpoch) {
@@ -344,6 +346,20 @@ void Scene::DestroyObjectNow(Object* object) {
         owned = ReleaseRoot(object);
     }
     redraw = true;
+}
+
+float Scene::SecondsUntilDue() const {
+    if (redraw || Tween::AnyRunning()) return 0;
+    float due = std::numeric_limits<float>::infinity();
+    if (wakeAt >= 0) due = std::max(0.f, static_cast<float>(wakeAt - Time::UnscaledNow()));
+    for (const auto& e : routines)
+        if (!e->stopped) due = std::min(due, e->routine.SecondsUntilDue(Time::TimeScale()));
+    return due;
+}
+
+void Scene::WakeIn(float seconds) {
+    const double at = Time::UnscaledNow() + std::max(0.f, seconds);
+    if (wakeAt < 0 || at < wakeAt) wakeAt = at;
 }
 
 void Scene::Draw(IRenderer& renderer) {

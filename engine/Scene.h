@@ -64,6 +64,14 @@ public:
     // Something changed since the last Draw (the window backend sleeps while nothing does).
     bool NeedsRedraw() const { return redraw; }
     void SetNeedsRedraw() { redraw = true; }
+    // Unscaled seconds until the scene next changes by itself, as far as it knows: 0 while a tween runs
+    // or a routine looks again every frame, the nearest timed wait of a routine, the nearest WakeIn, or
+    // infinity. Components that watch something in Update are not counted: a sleeping loop still steps
+    // now and then for them.
+    float SecondsUntilDue() const;
+    // Something will change by itself after this many unscaled seconds (a clock shown, a timer that
+    // is not a routine): a loop sleeping until the next change wakes for it.
+    void WakeIn(float seconds);
     // The window's pixel size changed: refits the canvases.
     void OnScreenResized(int width, int height);
 
@@ -118,6 +126,7 @@ private:
     uint64_t lastRoutineId = 0;
     bool redraw = true;
     bool shutDown = false;
+    double wakeAt = -1;  // the unscaled time asked for by WakeIn, negative when none
 };
 
 }  // namespace Engine

@@ -77,6 +77,12 @@ float Tween::Apply(Ease ease, float t) {
     return t;
 }
 
+bool Tween::AnyRunning() {
+    for (const auto& e : R().entries)
+        if (!e.dead) return true;
+    return false;
+}
+
 void Tween::StepAll(float scaledDelta) {
     auto& r = R();
     r.stepping = true;

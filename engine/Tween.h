@@ -21,6 +21,7 @@ public:
     static void Kill(Id id);
     static void KillAll(Object& object);
     static bool IsRunning(Id id);
+    static bool AnyRunning();
     static float Apply(Ease ease, float t);
     // Called by the scene.
     static void StepAll(float scaledDelta);

@@ -1,5 +1,6 @@
 #include "framework/InvokeOnMainThread.h"
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
@@ -48,6 +49,7 @@ void InvokeOnMainThread::Action(Callback action, std::any arg) {
 void InvokeOnMainThread::QueueAction(Callback action, std::any arg) {
     actions.push_back(std::move(action));
     args.push_back(std::move(arg));
+    Engine::Application::WakeLoop();  // a sleeping window loop runs it at once
 }
 
 void InvokeOnMainThread::Update() {

@@ -5,6 +5,8 @@
 #include "engine/Application.h"
 #include "engine/FileIo.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "framework/Utilities.h"
 
@@ -209,7 +211,10 @@ void SaveManager::Update() {
     if (!saveRequested) return;
     const double now = Engine::Time::UnscaledNow();
     // (a clock that went back, as between tests, counts as time enough)
-    if (now >= lastWriteTime && now - lastWriteTime < kMinSaveInterval) return;
+    if (now >= lastWriteTime && now - lastWriteTime < kMinSaveInterval) {
+        GameObject().GetScene().WakeIn(static_cast<float>(lastWriteTime + kMinSaveInterval - now));
+        return;
+    }
     std::optional<std::string> text = BuildFile();
     saveRequested = false;
     if (text) Submit(std::move(*text));

@@ -8,7 +8,9 @@
 #include "engine/Prefs.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
+#include "framework/ScreenManager.h"
 #include "game/GameController.h"
+#include "screens/UIController.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
 
@@ -72,6 +74,10 @@ void FirstRunCoach::Update() {
 
 void FirstRunCoach::MoveHand() {
     if (!hand || !letterWheel || letterWheel->LetterUIs().size() < 2) return;
+    // Not moved while another screen is shown over the level: there would be nothing to draw.
+    if (const auto* screens = Tolvik::ScreenManager::Instance();
+        screens && screens->CurrentScreenId() != UIController::kGameScreenId)
+        return;
     const auto& letters = letterWheel->LetterUIs();
     const float legs = static_cast<float>(letters.size() - 1);
     const float period = legs * secondsPerLetter + pauseAtEnd;

@@ -7,15 +7,24 @@
 //
 // Writes OUTDIR/NN-step.png, the X server's picture of the window after each step, prints a line per
 // step with the pixels that differ, and exits 1 when any do.
+//
+//   window_check --idle SCREEN [SECONDS]    (SCREEN: home, packs, levels, coach, game)
+//
+// Opens SCREEN, lets it settle, then runs the window's own loop for SECONDS (10) with no input and
+// prints the share of a core the process took and the frames it drew a second.
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/TemporaryFolder.h"
@@ -108,16 +117,27 @@ void CoverAndUncover(const X11Window& x, int width, int height) {
     XSync(x.display, False);
 }
 
+double ProcessSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: window_check OUTDIR [WIDTH HEIGHT]\n");
+        std::fprintf(stderr,
+                     "usage: window_check OUTDIR [WIDTH HEIGHT] | window_check --idle SCREEN [SECONDS]\n");
         return 2;
     }
-    const std::filesystem::path out = argv[1];
-    std::filesystem::create_directories(out);
-    int width = argc >= 4 ? std::atoi(argv[2]) : 540, height = argc >= 4 ? std::atoi(argv[3]) : 960;
+    const bool idle = std::string(argv[1]) == "--idle";
+    const std::string idleScreen = idle && argc >= 3 ? argv[2] : "home";
+    const double idleSeconds = idle && argc >= 4 ? std::atof(argv[3]) : 10;
+    const std::filesystem::path out = idle ? std::filesystem::path() : std::filesystem::path(argv[1]);
+    if (!idle) std::filesystem::create_directories(out);
+    int width = !idle && argc >= 4 ? std::atoi(argv[2]) : 540,
+        height = !idle && argc >= 4 ? std::atoi(argv[3]) : 960;
 
     Engine::Log::SetEchoMinimum(Engine::Log::Type::Warning);
     Engine::Random::SetSeed(1);
@@ -174,6 +194,36 @@ int main(int argc, char** argv) {
                 std::printf("  (%s: %s)\n", line.c_str(), error.c_str());
         }
     };
+
+    if (idle) {
+        if (idleScreen == "packs") run("press levels_button\n");
+        if (idleScreen == "levels") run("press levels_button\ncategory 1 1\n");
+        if (idleScreen == "coach") run("start 1\n");
+        if (idleScreen == "game") run("start 1\nspell eat\nwait 2\n");
+        driver.StepFrames(120);
+        std::atomic<long> frames = 0;
+        app->OnFrameDrawn.Subscribe([&] { ++frames; });
+        double used = 0;
+        long shown = 0;
+        std::thread clock([&] {
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            const double before = ProcessSeconds();
+            const long framesBefore = frames;
+            std::this_thread::sleep_for(std::chrono::duration<double>(idleSeconds));
+            used = ProcessSeconds() - before;
+            shown = frames - framesBefore;
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        });
+        app->Run(*scene);
+        clock.join();
+        std::printf("idle %-8s %5.2f %% of a core, %5.1f frames a second\n", idleScreen.c_str(),
+                    100 * used / idleSeconds, static_cast<double>(shown) / idleSeconds);
+        scene.reset();
+        app.reset();
+        return 0;
+    }
 
     check("home");
     run("press settings_button\n");

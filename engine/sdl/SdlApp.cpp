@@ -28,8 +28,12 @@ namespace Engine {
 namespace {
 // Frames without a change before the loop starts sleeping between inputs.
 constexpr int kFramesBeforeSleep = 30;
-// How long a sleeping loop waits for input before stepping anyway (timed waits keep running).
-constexpr int kSleepMs = 50;
+// A sleeping loop wakes for input, for work done aside (WakeLoop) and for the scene's next timed change;
+// while something looks again every frame (a routine's condition, a picture being decoded) it steps
+// this often, and it never sleeps longer than the longest sleep, for components that watch something
+// in their Update.
+constexpr double kPollSeconds = 0.05;
+constexpr double kLongestSleepSeconds = 1.0;
 constexpr int kPausedSleepMs = 250;
 constexpr long kSupersampleMaxPixels = 2560L * 1600;
 
@@ -302,10 +306,11 @@ void SdlApp::Run(Scene& scene) {
         const int untilDue =
             nextFrame > before ? static_cast<int>(static_cast<double>(nextFrame - before) / frequency * 1000)
                                : 0;
+        const bool sleeping = !paused && idleFrames >= kFramesBeforeSleep && !forceRedraw;
         if (paused)
             HandleEvents(scene, kPausedSleepMs, false);
-        else if (idleFrames >= kFramesBeforeSleep && !forceRedraw)
-            HandleEvents(scene, kSleepMs, false);
+        else if (sleeping)
+            HandleEvents(scene, IdleSleepMs(scene), false);
         else if (presented && w.presentWaits)
             HandleEvents(scene, 0, false);  // the present waited for the display: no second wait here
         else
@@ -313,8 +318,10 @@ void SdlApp::Run(Scene& scene) {
         if (quit) break;
 
         const Uint64 now = SDL_GetPerformanceCounter();
-        // A long gap (a sleep, a stall, a dragged window) counts as one short frame, not a jump.
-        const float dt = static_cast<float>(std::min(static_cast<double>(now - frameStart) / frequency, 0.1));
+        // A long gap (a stall, a dragged window) counts as one short frame, not a jump; after the loop's
+        // own sleep nothing was moving, and the time slept passes whole, so that timed waits end on time.
+        const double gap = static_cast<double>(now - frameStart) / frequency;
+        const float dt = static_cast<float>(std::min(gap, sleeping ? kLongestSleepSeconds + 0.1 : 0.1));
         frameStart = now;
         nextFrame = std::max(nextFrame + period, now);
         if (paused) continue;
@@ -327,6 +334,13 @@ void SdlApp::Run(Scene& scene) {
     SetPaused(scene, false);
     scene.Shutdown();
     current = nullptr;
+}
+
+int SdlApp::IdleSleepMs(Scene& scene) const {
+    double seconds = std::min(static_cast<double>(scene.SecondsUntilDue()), kLongestSleepSeconds);
+    if (seconds <= 0) seconds = kPollSeconds;  // something looks again every frame
+    if (window->drawing->PicturesPending()) seconds = std::min(seconds, kPollSeconds);
+    return static_cast<int>(std::ceil(std::max(seconds, kPollSeconds / 5) * 1000));
 }
 
 bool SdlApp::DrawIfChanged(Scene& scene) {

@@ -5,8 +5,8 @@
 //
 // Each frame: window events become pointer, scroll and key input; the scene steps by the time that
 // passed; it is drawn only when something changed. While nothing changes the loop sleeps until input
-// arrives (waking a few times a second so timed waits still end). F11 (or Alt+Enter) toggles
-// fullscreen; F12 saves a screenshot into the data folder.
+// arrives, work done aside asks for the main thread, or the scene's next timed change is due. F11 (or
+// Alt+Enter) toggles fullscreen; F12 saves a screenshot into the data folder.
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +71,8 @@ private:
     void Resized(Scene& scene);
     // Draws and shows a frame where anything changed since the last; true when it did.
     bool DrawIfChanged(Scene& scene);
+    // How long an idle loop may wait for events before the scene's next change.
+    int IdleSleepMs(Scene& scene) const;
     void SetPaused(Scene& scene, bool paused);
     std::string ScreenshotPath() const;
 

@@ -38,6 +38,13 @@ float SdlPlatform::Dpi() {
     return horizontal * pixelsPerPoint.x;
 }
 
+void SdlPlatform::WakeLoop() {
+    // An event of no kind the input knows: the wait for events returns, and the frame goes on.
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+}
+
 void SdlPlatform::OpenURL(std::string_view url) {
     const std::string address(url);
     if (address.empty()) return;

@@ -18,6 +18,7 @@ public:
     void OpenURL(std::string_view url) override;
     void Quit() override { quitRequested = true; }
     bool IsHeadless() override { return false; }
+    void WakeLoop() override;
 
     // Reads the drawing size again; true when it changed.
     bool Refresh();

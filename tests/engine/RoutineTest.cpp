@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,7 +11,9 @@
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/Tween.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "engine/headless/RecordingRenderer.h"
 
 namespace Engine {
 namespace {
@@ -203,6 +208,63 @@ TEST_F(RoutineTest, RealtimeWaitIgnoresTheTimeScale) {
     EXPECT_FALSE(done);
     runner.Step();
     EXPECT_TRUE(done);
+}
+
+// What a sleeping window loop waits for: the scene's next change by itself, in unscaled seconds.
+TEST_F(RoutineTest, TheSceneTellsWhenItNextChangesByItself) {
+    RecordingRenderer drawn;
+    runner.SetRenderer(&drawn);  // a drawn frame has nothing left to show
+    const float forever = std::numeric_limits<float>::infinity();
+    auto waits = [](float seconds) -> Routine { co_await Wait{seconds}; };
+    auto realtime = [](float seconds) -> Routine { co_await WaitRealtime{seconds}; };
+    auto polls = []() -> Routine { co_await Until{[] { return false; }}; };
+    auto nested = [](float seconds) -> Routine {
+        co_await [](float s) -> Routine { co_await Wait{s}; }(seconds);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Scene&, Host&)> start;
+        float timeScale, due;
+    } cases[] = {
+        {"nothing", [](Scene&, Host&) {}, 1, forever},
+        {"a wait of game time", [&](Scene&, Host& h) { h.StartRoutine(waits(2)); }, 1, 2},
+        {"the same at half speed", [&](Scene&, Host& h) { h.StartRoutine(waits(2)); }, 0.5f, 4},
+        {"game time standing still", [&](Scene&, Host& h) { h.StartRoutine(waits(2)); }, 0, forever},
+        {"a wait of real time", [&](Scene&, Host& h) { h.StartRoutine(realtime(3)); }, 0, 3},
+        {"a wait inside a routine", [&](Scene&, Host& h) { h.StartRoutine(nested(1.5f)); }, 1, 1.5f},
+        {"the nearest of two", [&](Scene&, Host& h) { h.StartRoutine(waits(5)), h.StartRoutine(waits(1)); },
+         1, 1},
+        {"a condition looked at every frame", [&](Scene&, Host& h) { h.StartRoutine(polls()); }, 1, 0},
+        {"a wake asked for", [](Scene& s, Host&) { s.WakeIn(0.75f); }, 1, 0.75f},
+        {"a tween",
+         [](Scene&, Host& h) {
+             Tween::Scale(h.GameObject(), {2, 2, 1}, 10);
+         },
+         1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene own;
+        Host* h = own.CreateObject("host")->AddComponent<Host>();
+        runner.SetScene(&own);
+        Time::SetTimeScale(c.timeScale);
+        c.start(own, *h);
+        runner.Step();
+        // One frame of 1/60 s has passed since the start.
+        if (std::isinf(c.due))
+            EXPECT_TRUE(std::isinf(own.SecondsUntilDue())) << own.SecondsUntilDue();
+        else
+            EXPECT_NEAR(own.SecondsUntilDue(), c.due == 0 ? 0 : c.due - 1.f / 60, 1e-3f);
+        Tween::KillAll(h->GameObject());
+        runner.SetScene(nullptr);
+    }
+    Time::SetTimeScale(1);
+    Scene woken;
+    runner.SetScene(&woken);
+    woken.WakeIn(0.05f);
+    runner.Step(4);
+    EXPECT_TRUE(std::isinf(woken.SecondsUntilDue())) << "a wake once come is forgotten";
+    runner.SetScene(nullptr);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/Image.h"
 #include "engine/Object.h"
 #include "engine/PointerEvents.h"
+#include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SdlApp.h"
@@ -132,6 +133,31 @@ TEST_F(SdlAppTest, RunsFramesDeliversInputSavesScreenshotsAndShutsDownOnQuit) {
     const auto* corner = static_cast<const uint8_t*>(rgb->pixels);
     EXPECT_LT(corner[0], 40) << "the clear colour around the pad";
     std::filesystem::remove(shot);
+}
+
+// Counts the scene's steps.
+class Steps : public Component {
+public:
+    int count = 0;
+    void Update() override { ++count; }
+};
+
+TEST_F(SdlAppTest, AnIdleWindowSleepsUntilTheNextTimedChange) {
+    Scene scene;
+    Object* canvas = scene.CreateCanvas();
+    Steps* steps = canvas->AddComponent<Steps>();
+    bool ended = false;
+    auto later = [&]() -> Routine {
+        co_await Wait{3};
+        ended = true;
+        Application::Quit();
+    };
+    steps->StartRoutine(later());
+    app->Run(scene);
+    EXPECT_TRUE(ended);
+    // A few dozen frames before it sleeps, then a wake when the wait is due (or once a second): a loop
+    // that woke every 50 ms would have stepped some ninety times.
+    EXPECT_LT(steps->count, 45);
 }
 
 TEST_F(SdlAppTest, ScreenshotWithoutARunningSceneFails) {
