@@ -202,7 +202,7 @@ int main(int argc, char** argv) {
         if (idleScreen == "game") run("start 1\nspell eat\nwait 2\n");
         driver.StepFrames(120);
         std::atomic<long> frames = 0;
-        app->OnFrameDrawn.Subscribe([&] { ++frames; });
+        const Engine::Subscription counting = app->OnFrameDrawn.Subscribe([&] { ++frames; });
         double used = 0;
         long shown = 0;
         std::thread clock([&] {
