@@ -7,21 +7,23 @@
 namespace ZedovIrod {
 
 int DailyStreak::Prize(int streakDay) {
-    return std::min(kMostPrize, kBasePrize + kPrizePerDay * std::max(0, streakDay - 1));
+    // Capped before it is multiplied, so that no run, however long, overflows the sum.
+    const int daysAfterFirst = std::clamp(streakDay - 1, 0, (kMostPrize - kBasePrize) / kPrizePerDay + 1);
+    return std::min(kMostPrize, kBasePrize + kPrizePerDay * daysAfterFirst);
 }
 
 DailyStreak::Outcome DailyStreak::Complete(Tolvik::UtcDate puzzleDay, Tolvik::UtcDate today) {
     Outcome outcome;
-    if (puzzleDay != today || CompletedOn(today)) {
+    const auto last = Tolvik::UtcDate::Parse(lastDay);
+    const bool pastDay = last && today.DayNumber() < last->DayNumber();
+    if (puzzleDay != today || CompletedOn(today) || pastDay) {
         outcome.streak = StreakOn(today);
         return outcome;
     }
-    streak = StreakOn(today) + 1;
+    streak = std::min(kLongestRun, StreakOn(today) + 1);
     best = std::max(best, streak);
     lastDay = today.Format();
-    history.push_back(lastDay);
-    if (history.size() > kHistoryDays)
-        history.erase(history.begin(), history.end() - static_cast<long>(kHistoryDays));
+    Record(lastDay);
     outcome.counted = true;
     outcome.streak = streak;
     outcome.prize = Prize(streak);
@@ -32,11 +34,20 @@ int DailyStreak::StreakOn(Tolvik::UtcDate today) const {
     const auto last = Tolvik::UtcDate::Parse(lastDay);
     if (!last) return 0;
     const int64_t since = today.DayNumber() - last->DayNumber();
-    return since == 0 || since == 1 ? streak : 0;
+    return since <= 1 ? streak : 0;
 }
 
 bool DailyStreak::CompletedOn(Tolvik::UtcDate day) const {
-    return lastDay == day.Format();
+    const std::string text = day.Format();
+    return lastDay == text || std::binary_search(history.begin(), history.end(), text);
+}
+
+void DailyStreak::Record(const std::string& day) {
+    // "yyyyMMdd" sorts as the days do.
+    auto at = std::lower_bound(history.begin(), history.end(), day);
+    if (at == history.end() || *at != day) history.insert(at, day);
+    if (history.size() > kHistoryDays)
+        history.erase(history.begin(), history.end() - static_cast<long>(kHistoryDays));
 }
 
 Tolvik::SaveMap DailyStreak::Save() const {
@@ -49,18 +60,19 @@ Tolvik::SaveMap DailyStreak::Save() const {
 }
 
 void DailyStreak::Load(const Engine::JsonNode& block) {
-    streak = std::max(0, static_cast<int>(block["streak"].AsInt()));
-    best = std::max(streak, static_cast<int>(block["best"].AsInt()));
-    lastDay = block["last_day"].AsString();
-    if (!Tolvik::UtcDate::Parse(lastDay)) {
-        lastDay.clear();
-        streak = 0;
-    }
+    const auto counter = [&](const char* key) {
+        return static_cast<int>(std::clamp<long long>(block[key].AsInt(), 0, kLongestRun));
+    };
+    streak = counter("streak");
+    best = std::max(streak, counter("best"));
+    const auto last = Tolvik::UtcDate::Parse(block["last_day"].AsString());
+    lastDay = last ? last->Format() : std::string();
+    if (!last) streak = 0;
     history.clear();
     for (const Engine::JsonNode& day : block["history"].Elements())
-        if (Tolvik::UtcDate::Parse(day.AsString())) history.push_back(day.AsString());
-    if (history.size() > kHistoryDays)
-        history.erase(history.begin(), history.end() - static_cast<long>(kHistoryDays));
+        if (const auto parsed = Tolvik::UtcDate::Parse(day.AsString())) Record(parsed->Format());
+    // Older saves kept only the last day as the record of the days paid.
+    if (!lastDay.empty()) Record(lastDay);
 }
 
 }  // namespace ZedovIrod

@@ -1,6 +1,7 @@
 #include "screens/CoinController.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/Log.h"
@@ -16,6 +17,11 @@
 namespace ZedovIrod {
 
 namespace {
+
+int Saturated(long long value) {
+    return static_cast<int>(
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 constexpr const char* kCoinsAwardedSound = SoundId::kCoinsAwarded;
 
@@ -100,8 +106,9 @@ void CoinController::SetCoinsText(int coins) {
     auto last = std::max_element(runtime->landings.begin(), runtime->landings.end(),
                                  [](const Landing& a, const Landing& b) { return a.landsAt < b.landsAt; });
     if (last != runtime->landings.end()) {
-        const int difference = coins - last->amount;
-        for (Landing& landing : runtime->landings) landing.amount += difference;
+        // In 64 bits and cut to the range: balances near the ends of it must not wrap.
+        const long long difference = static_cast<long long>(coins) - last->amount;
+        for (Landing& landing : runtime->landings) landing.amount = Saturated(landing.amount + difference);
     }
     ShowCoins(coins);
 }
@@ -115,10 +122,12 @@ void CoinController::AnimateCoins(int fromCoinAmount, int toCoinAmount,
                                   const std::vector<Engine::RectTransform*>& fromRects) {
     if (Tolvik::SoundManager::Exists()) Tolvik::SoundManager::Instance()->Play(kCoinsAwardedSound);
     const size_t n = fromRects.size();
+    // Each coin's share worked out in whole numbers: a float has too few digits for totals near the
+    // top of the range, and turning 2^31 back into an int is undefined.
+    const long long span = static_cast<long long>(toCoinAmount) - fromCoinAmount;
     for (size_t i = 0; i < n; ++i) {
-        const float t = std::clamp(float(i + 1) / float(n), 0.f, 1.f);
-        const int amount = int(float(fromCoinAmount) + float(toCoinAmount - fromCoinAmount) * t);
-        AnimateCoin(fromRects[i], delayBetweenCoins * float(i), amount);
+        const long long share = span * static_cast<long long>(i + 1) / static_cast<long long>(n);
+        AnimateCoin(fromRects[i], delayBetweenCoins * static_cast<float>(i), Saturated(fromCoinAmount + share));
     }
 }
 

@@ -223,4 +223,32 @@ TEST_F(CoinFlightTest, NoRectanglesMovesNothing) {
     EXPECT_EQ(CounterText(), "77");
 }
 
+// Totals at the ends of the range (reached through the coin settings): the counter steps between the
+// two balances and never shows a number outside them.
+TEST_F(CoinFlightTest, TotalsAtTheEndsOfTheRangeStepWithinThem) {
+    struct Case {
+        int from, to, spentTo;
+    } cases[] = {
+        {2147483600, 2147483647, 2147483647},
+        {0, 2147483647, 2147483640},
+        {2147483647, 2147483647, 0},
+        {2147483647, 0, 2147483647},
+    };
+    CoinController& coins = Coins();
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.from) + " to " + std::to_string(c.to);
+        coins.SetCoinsText(c.from);
+        coins.AnimateCoins(c.from, c.to, std::vector<Engine::RectTransform*>(5, &CellCoin(0, 0)));
+        const long long low = std::min({c.from, c.to, c.spentTo}), high = std::max({c.from, c.to, c.spentTo});
+        for (int frame = 0; frame < 120; ++frame) {
+            D().StepFrames(1);
+            if (frame == 20) coins.SetCoinsText(c.spentTo);
+            const long long shown = std::stoll(CounterText());
+            ASSERT_GE(shown, low) << name << ", frame " << frame;
+            ASSERT_LE(shown, high) << name << ", frame " << frame;
+        }
+        EXPECT_EQ(CounterText(), std::to_string(c.spentTo)) << name;
+    }
+}
+
 }  // namespace

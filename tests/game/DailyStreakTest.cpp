@@ -1,7 +1,10 @@
 // The daily run as a plain record: what counts, what a saved block of the wrong shape reads as.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/Json.h"
+#include "framework/Utilities.h"
 #include "rules/DailyStreak.h"
 
 namespace {
@@ -53,7 +56,8 @@ TEST(DailyStreak, ASavedBlockOfTheWrongShapeReadsAsFarAsItMakesSense) {
     } cases[] = {
         {R"({"streak":3,"best":5,"last_day":"20261224","history":["20261222","20261223","20261224"]})", 3, 5,
          "20261224", 3},
-        {R"({"streak":3,"best":1,"last_day":"20261224"})", 3, 3, "20261224", 0},  // best is never below
+        // Best is never below the run; the last day is the record of an older save's history.
+        {R"({"streak":3,"best":1,"last_day":"20261224"})", 3, 3, "20261224", 1},
         {R"({"streak":3,"best":5,"last_day":"Dec 24","history":["x",7,"20261224"]})", 0, 5, "", 1},
         {R"({"streak":-4,"best":"many"})", 0, 0, "", 0},
         {R"([])", 0, 0, "", 0},
@@ -65,6 +69,61 @@ TEST(DailyStreak, ASavedBlockOfTheWrongShapeReadsAsFarAsItMakesSense) {
         EXPECT_EQ(streak.Best(), c.best) << c.json;
         EXPECT_EQ(streak.LastDay(), c.lastDay) << c.json;
         EXPECT_EQ(streak.History().size(), c.history) << c.json;
+    }
+}
+
+// The player moves the clock between solves; each row is the days the clock showed at each solve of
+// that day's puzzle, the coins each paid and the run after the last.
+TEST(DailyStreak, EachDayIsPaidAtMostOnceWhateverTheClockDoes) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> days;
+        std::vector<int> paid;
+        int streakAfter;
+    } cases[] = {
+        {"back and forth between two days", {"20270101", "20270102", "20270101", "20270102"}, {25, 30, 0, 0}, 2},
+        {"back to a day never played", {"20270105", "20270106", "20270103"}, {25, 30, 0}, 2},
+        {"back then forward again", {"20270101", "20270102", "20270101", "20270103"}, {25, 30, 0, 35}, 3},
+        {"far future, then back", {"20270101", "29991231", "20270102"}, {25, 25, 0}, 1},
+        {"back past a month of days", {"20270201", "20270202", "20261231", "20270202"}, {25, 30, 0, 0}, 2},
+    };
+    for (const Case& c : cases) {
+        DailyStreak streak;
+        DailyStreak::Outcome outcome;
+        for (size_t i = 0; i < c.days.size(); ++i) {
+            outcome = streak.Complete(Day(c.days[i]), Day(c.days[i]));
+            EXPECT_EQ(outcome.prize, c.paid[i]) << c.name << ", solve " << i + 1;
+        }
+        EXPECT_EQ(streak.StreakOn(Day(c.days.back())), c.streakAfter) << c.name;
+        // The record survives the save: a reloaded run pays nothing more for the same days.
+        DailyStreak reloaded;
+        reloaded.Load(*Engine::JsonNode::Parse(
+            Tolvik::Utilities::ConvertToJsonString(Tolvik::SaveValue(streak.Save()), false)));
+        for (const char* day : c.days) EXPECT_EQ(reloaded.Complete(Day(day), Day(day)).prize, 0) << c.name;
+    }
+}
+
+TEST(DailyStreak, SavedExtremesAreCutIntoRangeAndTheNextDayStillPays) {
+    struct Case {
+        const char* json;
+        int streak, best;
+    } cases[] = {
+        {R"({"streak":2147483647,"best":2147483647,"last_day":"20261223"})", DailyStreak::kLongestRun,
+         DailyStreak::kLongestRun},
+        {R"({"streak":9223372036854775807,"best":-9223372036854775808,"last_day":"20261223"})",
+         DailyStreak::kLongestRun, DailyStreak::kLongestRun},
+        {R"({"streak":-2147483648,"best":4294967296,"last_day":"20261223"})", 0, DailyStreak::kLongestRun},
+    };
+    for (const Case& c : cases) {
+        DailyStreak streak;
+        streak.Load(*Engine::JsonNode::Parse(c.json));
+        EXPECT_EQ(streak.StreakOn(Day("20261223")), c.streak) << c.json;
+        EXPECT_EQ(streak.Best(), c.best) << c.json;
+        const auto outcome = streak.Complete(Day("20261224"), Day("20261224"));
+        EXPECT_TRUE(outcome.counted) << c.json;
+        EXPECT_GE(outcome.streak, 1) << c.json;
+        EXPECT_GE(outcome.prize, DailyStreak::kBasePrize) << c.json;
+        EXPECT_LE(outcome.prize, DailyStreak::kMostPrize) << c.json;
     }
 }
 
