@@ -56,7 +56,7 @@ public:
 private:
     int streak = 0;
     int best = 0;
-    std::string lastDay;  // "yyyyMMdd", empty before the first
+    std::string lastDay;               // "yyyyMMdd", empty before the first
     std::vector<std::string> history;  // "yyyyMMdd", oldest first, each day once
 
     void Record(const std::string& day);

@@ -127,7 +127,8 @@ void CoinController::AnimateCoins(int fromCoinAmount, int toCoinAmount,
     const long long span = static_cast<long long>(toCoinAmount) - fromCoinAmount;
     for (size_t i = 0; i < n; ++i) {
         const long long share = span * static_cast<long long>(i + 1) / static_cast<long long>(n);
-        AnimateCoin(fromRects[i], delayBetweenCoins * static_cast<float>(i), Saturated(fromCoinAmount + share));
+        AnimateCoin(fromRects[i], delayBetweenCoins * static_cast<float>(i),
+                    Saturated(fromCoinAmount + share));
     }
 }
 

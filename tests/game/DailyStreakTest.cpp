@@ -81,7 +81,10 @@ TEST(DailyStreak, EachDayIsPaidAtMostOnceWhateverTheClockDoes) {
         std::vector<int> paid;
         int streakAfter;
     } cases[] = {
-        {"back and forth between two days", {"20270101", "20270102", "20270101", "20270102"}, {25, 30, 0, 0}, 2},
+        {"back and forth between two days",
+         {"20270101", "20270102", "20270101", "20270102"},
+         {25, 30, 0, 0},
+         2},
         {"back to a day never played", {"20270105", "20270106", "20270103"}, {25, 30, 0}, 2},
         {"back then forward again", {"20270101", "20270102", "20270101", "20270103"}, {25, 30, 0, 35}, 3},
         {"far future, then back", {"20270101", "29991231", "20270102"}, {25, 25, 0}, 1},
