@@ -238,6 +238,9 @@ void AdMobNetworkHandler::OnRewardClosed() {
 void AdMobNetworkHandler::DoAdsRemoved() {
     DestroyBanner();
     ++bannerGeneration;
+    // The banner is gone from the screen, and its state says so.
+    if (bannerAdState == AdState::Shown) NotifyBannerAdHidden();
+    bannerAdState = AdState::None;
     // An interstitial on screen goes when it closes: whoever waits for it still hears of that.
     const AdState state = InterstitialAdState();
     if (state != AdState::Showing && state != AdState::Shown) DestroyInterstitial();

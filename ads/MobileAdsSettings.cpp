@@ -1,7 +1,6 @@
 #include "ads/MobileAdsSettings.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/FileIo.h"
 
 namespace ZedovIrod {
 
@@ -109,14 +108,18 @@ std::optional<MobileAdsSettings> MobileAdsSettings::FromText(const std::string& 
 }
 
 std::optional<MobileAdsSettings> MobileAdsSettings::FromFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot be read";
+    // A regular file of a settings file's size: a FIFO or a device named here is refused at once.
+    const Engine::FileIo::ReadResult read =
+        Engine::FileIo::ReadAll(path, kMaxFileBytes, Engine::FileIo::Links::Follow);
+    if (!read.Ok()) {
+        error = read.status == Engine::FileIo::ReadResult::Status::TooLarge
+                    ? "is too large for a settings file"
+                : read.status == Engine::FileIo::ReadResult::Status::Missing
+                    ? "cannot be read"
+                    : "cannot be read (" + read.error + ")";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromText(text.str(), error);
+    return FromText(read.text, error);
 }
 
 }  // namespace ZedovIrod

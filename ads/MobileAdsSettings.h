@@ -123,6 +123,7 @@ public:
 
     void Load(const Engine::JsonNode& json) override;
     // Reads the settings file; a missing or broken file gives nothing and a one-line reason.
+    static constexpr size_t kMaxFileBytes = 1u << 20;  // a settings file is a few hundred bytes
     static std::optional<MobileAdsSettings> FromFile(const std::string& path, std::string& error);
     static std::optional<MobileAdsSettings> FromText(const std::string& text, std::string& error);
 };

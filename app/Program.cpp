@@ -10,6 +10,7 @@
 
 #include "app/AlreadyRunningNotice.h"
 #include "app/ContentFolder.h"
+#include "app/DataFolder.h"
 #include "app/driver/Autoplay.h"
 #include "app/driver/Driver.h"
 #include "app/driver/HeadlessGame.h"
@@ -137,6 +138,7 @@ int Program::RunWindow(const CommandLine& options, std::ostream& err) {
         err << "wordgame: " << lock.Error() << '\n';
         return kFailed;
     }
+    if (lock.Held()) TakeDataFolder(lock);
     Engine::Resources::SetRoot(options.contentDir);
     AdsSceneBuilder::LoadSettings(Engine::Resources::Root(), options.adsFile, options.noAds);
     if (options.seed) Engine::Random::SetSeed(*options.seed);

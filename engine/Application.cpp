@@ -25,6 +25,7 @@ struct Services {
     std::string lastOpenedURL;
     std::string dataPath;
     bool dataPathReady = false;
+    std::atomic<bool> dataReadOnly = false;  // asked by workers that save preferences too
 };
 Services& S() {
     static Services s;
@@ -120,6 +121,15 @@ void Application::SetPersistentDataPath(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     s.dataPath = std::move(path);
     s.dataPathReady = false;
+    s.dataReadOnly = false;
+}
+
+void Application::SetPersistentDataReadOnly(bool readOnly) {
+    S().dataReadOnly = readOnly;
+}
+
+bool Application::PersistentDataReadOnly() {
+    return S().dataReadOnly;
 }
 
 }  // namespace Engine

@@ -29,6 +29,10 @@ public:
     // The user's data folder (XDG data home + "/wordgame" unless overridden); created on first use.
     static const std::string& PersistentDataPath();
     static void SetPersistentDataPath(std::string path);
+    // A data folder the game cannot write is played without writing to it (set by the folder's holder;
+    // a new path starts writable).
+    static void SetPersistentDataReadOnly(bool readOnly);
+    static bool PersistentDataReadOnly();
     // Where what can be worked out again (but costs time) is kept between starts: the user's cache
     // folder (XDG_CACHE_HOME or ~/.cache, then the temporary folder), in "wordgame".
     static std::string CachePath();

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <string_view>
 
 namespace Engine {
 
@@ -68,12 +69,16 @@ std::string UtcStamp() {
 
 }  // namespace
 
-FileIo::ReadResult FileIo::ReadAll(const std::string& path, size_t maxBytes) {
+FileIo::ReadResult FileIo::ReadAll(const std::string& path, size_t maxBytes, Links links) {
     ReadResult result;
-    int fd = OpenRetrying(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a FIFO returns at once (and is then refused as no regular file).
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == Links::Refuse ? O_NOFOLLOW : 0);
+    int fd = OpenRetrying(path.c_str(), flags);
     if (fd < 0) {
         result.status = errno == ENOENT ? ReadResult::Status::Missing : ReadResult::Status::Unreadable;
-        result.error = "cannot open " + path + ": " + Reason(errno);
+        result.error = errno == ELOOP && links == Links::Refuse
+                           ? path + " is a symbolic link, which the game does not follow"
+                           : "cannot open " + path + ": " + Reason(errno);
         return result;
     }
     struct stat info {};
@@ -173,7 +178,24 @@ std::string FileIo::MoveAside(const std::string& path, const std::string& reason
 
 bool FileIo::Exists(const std::string& path) {
     std::error_code ec;
-    return fs::is_regular_file(path, ec);
+    return fs::is_regular_file(fs::symlink_status(path, ec));
+}
+
+int FileIo::RemoveStaleTemporaries(const std::string& folder) {
+    constexpr std::string_view kMark = ".tmp-";
+    constexpr size_t kUniqueLength = 6;  // mkostemp's XXXXXX
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const size_t mark = name.rfind(kMark);
+        if (mark == std::string::npos || mark == 0 || name.size() != mark + kMark.size() + kUniqueLength)
+            continue;
+        std::error_code statError;
+        if (!fs::is_regular_file(it->symlink_status(statError))) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace Engine

@@ -2,7 +2,9 @@
 // The one place that reads and writes the game's own files (preferences, the save, the legacy save):
 // whole-file reads that tell a missing file from an unreadable one, atomic writes that leave either
 // the old or the new contents on disk whatever happens, and moving a file the game could not use
-// out of the way without ever replacing another file.
+// out of the way without ever replacing another file. Whatever stands at a name in the data folder is
+// opened as itself: a symbolic link is not followed, and only a regular file of bounded size is read,
+// so that no FIFO, device or link to elsewhere can hang the game or lead it outside the folder.
 #include <cstddef>
 #include <string>
 
@@ -17,8 +19,12 @@ public:
         std::string error;  // why it could not be read, for a log line
         bool Ok() const { return status == Status::Ok; }
     };
-    // Reads the whole file. A file larger than maxBytes is not read at all (TooLarge).
-    static ReadResult ReadAll(const std::string& path, size_t maxBytes = kNoLimit);
+    // Reads the whole file, if it is a regular one (Unreadable otherwise, without waiting on a FIFO or
+    // a device). A file larger than maxBytes is not read at all (TooLarge). A symbolic link at path is
+    // Unreadable unless Links::Follow (a file the player named, rather than one of the game's own).
+    enum class Links { Refuse, Follow };
+    static ReadResult ReadAll(const std::string& path, size_t maxBytes = kNoLimit,
+                              Links links = Links::Refuse);
 
     // Writes text to a new temporary file of a unique name in the same folder, flushes it to the
     // disk, renames it over path and flushes the folder. Path then holds the old or the new contents,
@@ -34,7 +40,12 @@ public:
     static std::string MoveAside(const std::string& path, const std::string& reason, std::string& error,
                                  AsideName naming = AsideName::BeforeExtension);
 
-    static bool Exists(const std::string& path);  // a regular file is there
+    static bool Exists(const std::string& path);  // a regular file is there (itself, not a link to one)
+
+    // Removes the temporary files that writes cut short by a kill left in the folder (only names of
+    // WriteAtomically's own making, "<name>.tmp-XXXXXX"); to be called by the folder's one holder.
+    // Answers how many were removed.
+    static int RemoveStaleTemporaries(const std::string& folder);
 
     static constexpr size_t kNoLimit = static_cast<size_t>(-1);
 };

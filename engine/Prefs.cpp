@@ -101,6 +101,7 @@ void Prefs::DeleteKey(const std::string& key) {
 void Prefs::Save() {
     std::lock_guard lock(S().mutex);
     EnsureLoaded();
+    if (Application::PersistentDataReadOnly()) return;  // kept for this run only
     std::string path = FilePath(S().loadedFrom);
     std::string error;
     if (!FileIo::WriteAtomically(path, S().values.dump(2) + "\n", error)) Log::Error("Prefs: " + error);

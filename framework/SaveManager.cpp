@@ -167,7 +167,17 @@ std::optional<std::string> SaveManager::BuildFile() {
     return Utilities::ConvertToJsonString(SaveValue(file), false);
 }
 
+SaveManager::Saving SaveManager::SavingState() const {
+    if (Engine::Application::PersistentDataReadOnly()) return Saving::ReadOnly;
+    if (writeRefused || (writer.writer && writer.writer->LastWriteFailed())) return Saving::Failing;
+    return Saving::Ok;
+}
+
 void SaveManager::Submit(std::string text) {
+    if (Engine::Application::PersistentDataReadOnly()) {  // played without saving
+        saveRequested = false;
+        return;
+    }
     const std::string path = SaveFilePath();
     if (!writer.writer || writer.writer->Path() != path) {
         writer.writer.reset();  // finishes what it was writing to the old folder

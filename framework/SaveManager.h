@@ -56,6 +56,11 @@ public:
     long WritesDone() const { return writer.writer ? writer.writer->WritesDone() : 0; }
     // False once a file that could not be read could not be moved aside either: nothing is written.
     bool CanWrite() const { return !writeRefused; }
+    // Whether the player's progress is reaching the disk, for a notice while it is not: ReadOnly on a
+    // data folder the game cannot write (nothing is written at all), Failing while the last write
+    // failed or writing is refused.
+    enum class Saving { Ok, ReadOnly, Failing };
+    Saving SavingState() const;
 
     std::string SaveFilePath() const;
     // The registered objects still alive, in registration order.

@@ -39,6 +39,11 @@ long SaveWriter::WritesDone() const {
     return writesDone;
 }
 
+bool SaveWriter::LastWriteFailed() const {
+    std::lock_guard lock(mutex);
+    return lastFailed;
+}
+
 void SaveWriter::Run() {
     std::unique_lock lock(mutex);
     for (;;) {
@@ -53,6 +58,7 @@ void SaveWriter::Run() {
         lock.lock();
         writing = false;
         ++writesDone;
+        lastFailed = !ok;
         if (!ok) errors += (errors.empty() ? "" : "\n") + error;
         changed.notify_all();
     }

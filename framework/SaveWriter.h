@@ -23,6 +23,8 @@ public:
     std::string TakeErrors();
     const std::string& Path() const { return path; }
     long WritesDone() const;
+    // The last write that ended failed (a full disk, a folder made read-only meanwhile).
+    bool LastWriteFailed() const;
 
 private:
     void Run();
@@ -34,6 +36,7 @@ private:
     bool writing = false;
     bool stopping = false;
     long writesDone = 0;
+    bool lastFailed = false;
     std::string errors;
     std::jthread thread;  // last: starts once every field above exists, and is joined before they go
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "engine/AlphaGroup.h"
 #include "engine/Image.h"
@@ -10,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
+#include "framework/SaveManager.h"
 #include "framework/ScreenManager.h"
 #include "framework/UIAnimation.h"
 #include "framework/game/ObjectPool.h"
@@ -419,6 +421,24 @@ void UIController::OnSwitchingScreens(const std::string& fromScreenId, const std
     } else if (fromScreenId == kGameScreenId) {
         SetTopBarShown(level, false, true);
     }
+}
+
+void UIController::Update() {
+    NoticeSavingState();
+}
+
+void UIController::NoticeSavingState() {
+    using Saving = Tolvik::SaveManager::Saving;
+    const auto* saves = Tolvik::SaveManager::Instance();
+    const Saving now = saves ? saves->SavingState() : Saving::Ok;
+    if (now == runtime->saving) return;
+    const Saving before = std::exchange(runtime->saving, now);
+    if (now == Saving::ReadOnly)
+        ShowNotice("This data folder cannot be written: playing without saving");
+    else if (now == Saving::Failing)
+        ShowNotice("Your progress cannot be saved: is the disk full?");
+    else if (before == Saving::Failing)
+        ShowNotice("Your progress is being saved again");
 }
 
 void UIController::ShowNotice(const std::string& text) {

@@ -10,6 +10,7 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "framework/RuntimeState.h"
+#include "framework/SaveManager.h"
 #include "framework/game/SingletonComponent.h"
 #include "game/GameController.h"
 
@@ -114,9 +115,12 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    // Tells the player when their progress stops reaching the disk, and when it does again.
+    void NoticeSavingState();
     // A level that cannot be started leaves the player where they are, with a short notice.
     bool StartedLevel(int gameLevelNumber);
     bool StartedLevel(const LevelData* expected);
@@ -140,6 +144,7 @@ private:
         Engine::Subscriptions gameSubscriptions;
         std::string lastNotice;
         Engine::Subscriptions screenSubscriptions;
+        Tolvik::SaveManager::Saving saving = Tolvik::SaveManager::Saving::Ok;
     };
     Tolvik::RuntimeState<Runtime> runtime;
 };

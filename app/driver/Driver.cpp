@@ -199,8 +199,19 @@ Driver::Outcome Driver::Run(const ScriptCommand& c, std::ostream& out, std::stri
 int Driver::RunScript(std::istream& in, std::ostream& out, std::ostream& err) {
     std::string line;
     int number = 0;
-    while (std::getline(in, line)) {
+    for (;;) {
+        // Frames step only inside commands, so a save asked for by the last one is written before
+        // the driver waits for the next: a kill while it waits loses nothing acknowledged.
+        if (in.rdbuf()->in_avail() <= 0) FlushSaves();
+        const auto read = ScriptCommand::ReadLine(in, line);
+        if (read == ScriptCommand::LineRead::End) break;
         ++number;
+        if (read == ScriptCommand::LineRead::TooLong) {
+            err << "wordgame: line " << number << " is longer than " << ScriptCommand::kMaxLineBytes
+                << " bytes\n"
+                << std::flush;
+            return 2;
+        }
         auto parsed = ScriptCommand::Parse(line, number);
         if (!parsed.Ok()) {
             err << "wordgame: " << parsed.error << '\n' << std::flush;
@@ -217,6 +228,15 @@ int Driver::RunScript(std::istream& in, std::ostream& out, std::ostream& err) {
     }
     Shutdown();
     return 0;
+}
+
+void Driver::FlushSaves() {
+    auto* saves = Tolvik::SaveManager::Exists() ? Tolvik::SaveManager::Instance() : nullptr;
+    if (!saves) return;
+    if (saves->SavePending())
+        saves->Save();
+    else
+        saves->FlushWrites();
 }
 
 void Driver::Shutdown() {

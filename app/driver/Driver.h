@@ -76,6 +76,8 @@ public:
 
 private:
     void WaitForWheel();
+    // Puts any save the last commands asked for on the disk now.
+    void FlushSaves();
     bool TapListEntry(Engine::Object& entry, const std::string& what, std::string& error);
 
     Engine::Scene& scene;

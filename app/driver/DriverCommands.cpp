@@ -293,6 +293,7 @@ const std::vector<DriverCommand>& Driver::Commands() {
         {"state", 0, 0, "no arguments", "state", "print the game as one line of JSON", nullptr,
          [](Driver& d, const ScriptCommand&, std::ostream& out, std::string&) {
              d.scene.RunLayout();
+             d.FlushSaves();  // what is answered is on the disk
              out << GameStateJson::Write(d.game) << '\n' << std::flush;
              return Outcome::Continue;
          }},

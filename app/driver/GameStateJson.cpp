@@ -101,9 +101,12 @@ std::string GameStateJson::Write(const GameScene& scene) {
     j["gamePoints"] = gc ? gc->GamePoints() : 0;
     j["lastCompletedLevelNumber"] = gc ? gc->LastCompletedLevelNumber() : 0;
     j["selectingHint"] = gc ? gc->PlayerSelectingHint() : false;
+    // What the pill shows: a word just found (or letters cleared) fades out and is no longer there.
     std::string pill;
-    if (scene.play.selectedLetters && scene.play.selectedLetters->selectedLettersText)
-        pill = scene.play.selectedLetters->selectedLettersText->GetText();
+    const Engine::Text* letters =
+        scene.play.selectedLetters ? scene.play.selectedLetters->selectedLettersText : nullptr;
+    if (letters && letters->GameObject().ActiveInHierarchy() && letters->GetColor().a > 0)
+        pill = letters->GetText();
     j["selectedLetters"] = pill;
     const bool mouse =
         scene.play.pointerWording && scene.play.pointerWording->Current() == PointerWording::Pointer::Mouse;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/DataFolder.h"
 #include "app/scene/AdsSceneBuilder.h"
 #include "app/scene/GameSceneBuilder.h"
 #include "engine/Application.h"
@@ -87,6 +88,7 @@ HeadlessGame::HeadlessGame(const Options& options) {
         throw std::runtime_error(lock->Error());
     }
     Engine::Application::SetPersistentDataPath(dataDir);
+    TakeDataFolder(*lock);
     Engine::Prefs::Reload();
     Engine::Resources::SetRoot(options.contentDir);
     // Scripted runs meet adverts only when they ask for them with an advert settings file.

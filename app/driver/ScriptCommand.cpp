@@ -59,4 +59,19 @@ ScriptCommand::ParseResult ScriptCommand::Parse(const std::string& rawLine, int 
     return result;
 }
 
+ScriptCommand::LineRead ScriptCommand::ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return line.empty() ? LineRead::End : LineRead::Line;
+        }
+        if (c == '\n') return LineRead::Line;
+        if (line.size() >= kMaxLineBytes) return LineRead::TooLong;
+        line.push_back(static_cast<char>(c));
+    }
+}
+
 }  // namespace ZedovIrod

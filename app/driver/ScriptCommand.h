@@ -4,6 +4,7 @@
 //
 // A line holds a command name and its arguments separated by blanks. Blank lines and lines whose first
 // non-blank character is '#' hold no command.
+#include <istream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,13 @@ struct ScriptCommand {
     static constexpr long long kMaxDragPoints = 1000;
     // The help of every command, one line each, in table order.
     static std::string Help();
+
+    // Reads one line of a script (without its end of line). A line longer than kMaxLineBytes is TooLong
+    // and nothing more is read, so that an endless input (a device, a file of zeros) ends with an error
+    // rather than with the memory.
+    enum class LineRead { Line, End, TooLong };
+    static constexpr size_t kMaxLineBytes = 1u << 16;
+    static LineRead ReadLine(std::istream& in, std::string& line);
 };
 
 // Result of reading one line: a command, nothing (blank or comment), or an error text.

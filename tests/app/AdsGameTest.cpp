@@ -291,6 +291,7 @@ TEST_F(AdsGame, RemovedAdvertsTakeTheBannerAwayForGoodAndKeepRewards) {
     Json s = State();
     EXPECT_EQ(s["ads"]["removed"], true);
     EXPECT_EQ(s["ads"]["onScreen"], nullptr);
+    EXPECT_EQ(s["ads"]["banner"], "None") << "the state says what is on screen";
     EXPECT_EQ(Saved()["mobile_ads_manager"]["ads_removed"], true) << "saved at once";
     EXPECT_EQ(s["rewardButton"], true);
 

@@ -68,7 +68,7 @@ TEST_F(DriverTest, AGridLevelPlayedToTheEnd) {
     s = State();
     EXPECT_EQ(s["level"]["foundWords"], Json({"CAT"}));
     EXPECT_EQ(s["level"]["characterGrid"], Json({"CAT", "#_#", "__#"}));
-    EXPECT_EQ(s["selectedLetters"], "CAT");
+    EXPECT_EQ(s["selectedLetters"], "") << "the found word has flown to the board: the pill is empty";
 
     Spell("TA");  // an extra word from the word list
     s = State();
