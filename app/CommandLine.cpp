@@ -46,7 +46,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 std::string CommandLine::Usage(const std::string& commandHelp) {
     return "usage: wordgame [--headless] [--content DIR] [--data-dir DIR] [--seed N] [--script FILE]\n"
            "                [--autoplay FIRST-LAST] [--size WxH] [--screenshot FILE] [--today yyyyMMdd]\n"
-           "                [--no-ads] [--ads FILE] [--verbose]\n"
+           "                [--no-ads] [--ads FILE] [--verbose] [--export FILE | --import FILE]\n"
            "  --headless         run the game scene without a window, driven by commands\n"
            "                     (from --script FILE, else standard input)\n"
            "  --content DIR      folder holding game.json, the level files and the word list\n"
@@ -59,6 +59,9 @@ std::string CommandLine::Usage(const std::string& commandHelp) {
            "  --no-ads           switch adverts off (banner, interstitial, reward and consent)\n"
            "  --ads FILE         read the advert settings from FILE instead of the content's ads.json\n"
            "  --verbose          (headless) show the log's information lines on standard error too\n"
+           "  --export FILE      write the whole progress (save and preferences) to FILE as JSON, then stop\n"
+           "  --import FILE      check a file written by --export and, when it is sound, make it the\n"
+           "                     progress (the current save is kept aside, timestamped), then stop\n"
            "\n"
            "headless commands, one per line (blank lines and lines starting with # are skipped):\n" +
            commandHelp + "an unknown command or a bad argument stops the run with status 2\n";
@@ -110,6 +113,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.noAds = true;
         } else if (a == "--ads") {
             if (!value(cl.adsFile)) return std::nullopt;
+        } else if (a == "--export") {
+            if (!value(cl.exportFile)) return std::nullopt;
+        } else if (a == "--import") {
+            if (!value(cl.importFile)) return std::nullopt;
         } else if (a == "--today") {
             if (!value(cl.today)) return std::nullopt;
             if (!Tolvik::UtcDate::Parse(cl.today)) {
@@ -130,6 +137,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     if (!cl.windowScreenshot.empty() && (cl.headless || cl.autoplay || !cl.scriptFile.empty())) {
         error = "--screenshot is for the window; headless runs use the script command 'screenshot FILE'";
         return std::nullopt;
+    }
+    if (!cl.exportFile.empty() || !cl.importFile.empty()) {
+        if (!cl.exportFile.empty() && !cl.importFile.empty()) {
+            error = "--export and --import cannot be used together";
+            return std::nullopt;
+        }
+        if (cl.headless || cl.autoplay || !cl.scriptFile.empty() || !cl.windowScreenshot.empty()) {
+            error = "--export and --import work on the data folder alone; run the game separately";
+            return std::nullopt;
+        }
     }
     if (cl.autoplay && !cl.scriptFile.empty()) {
         error = "--autoplay and --script cannot be used together";

@@ -4,7 +4,7 @@
 //   wordgame [--headless] [--content DIR] [--data-dir DIR] [--seed N] [--script FILE]
 //            [--autoplay FIRST-LAST] [--size WxH] [--screenshot FILE] [--today yyyyMMdd] [--no-ads] [--ads
 //            FILE]
-//            [--verbose]
+//            [--verbose] [--export FILE | --import FILE]
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +28,8 @@ struct CommandLine {
     bool noAds = false;            // the advert master switch off
     std::string adsFile;           // advert settings; empty: ads.json in the content folder
     std::string today;             // "yyyyMMdd": the UTC day the game sees; empty: the real clock
+    std::string exportFile;        // write the progress of the data folder there, then stop
+    std::string importFile;        // replace the progress of the data folder with a backup, then stop
 
     // Parses argv; on a bad option returns nothing and writes a one-line reason to error.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

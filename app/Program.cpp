@@ -27,6 +27,7 @@
 #include "engine/sdl/SdlApp.h"
 #include "framework/UtcClock.h"
 #include "game/GameController.h"
+#include "rules/ProgressBackup.h"
 
 namespace ZedovIrod {
 
@@ -78,8 +79,11 @@ int Program::Main(const std::vector<std::string>& args, const std::string& execu
         out << CommandLine::Usage(ScriptCommand::Help());
         return kOk;
     }
-    std::string content = ContentFolder::Find(options->contentDir, executablePath, error);
-    if (content.empty()) {
+    // A backup is the data folder's alone: it needs no content.
+    const bool backup = !options->exportFile.empty() || !options->importFile.empty();
+    std::string content =
+        backup ? std::string() : ContentFolder::Find(options->contentDir, executablePath, error);
+    if (!backup && content.empty()) {
         err << "wordgame: " << error << '\n';
         return options->contentDir.empty() ? kFailed : kBadInput;
     }
@@ -92,7 +96,25 @@ int Program::Main(const std::vector<std::string>& args, const std::string& execu
             return kBadInput;
         }
     }
+    if (backup) return RunBackup(*options, out, err);
     return options->headless ? RunHeadless(*options, in, out, err) : RunWindow(*options, err);
+}
+
+int Program::RunBackup(const CommandLine& options, std::ostream& out, std::ostream& err) {
+    if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
+    const std::string folder = Engine::Application::PersistentDataPath();
+    // A running game would write its own progress over an import, and may be mid-write on an export.
+    Engine::DataFolderLock lock(folder);
+    if (!lock.Held()) {
+        err << "wordgame: " << lock.Error() << "; nothing was "
+            << (options.importFile.empty() ? "exported" : "imported") << '\n';
+        return lock.AlreadyHeld() ? kBadInput : kFailed;
+    }
+    const ProgressBackup::Outcome outcome = options.importFile.empty()
+                                                ? ProgressBackup::Export(folder, options.exportFile)
+                                                : ProgressBackup::Import(folder, options.importFile);
+    (outcome.ok ? out : err) << (outcome.ok ? "" : "wordgame: ") << outcome.message << '\n';
+    return outcome.ok ? kOk : kBadInput;
 }
 
 int Program::RunHeadless(const CommandLine& options, std::istream& in, std::ostream& out, std::ostream& err) {

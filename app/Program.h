@@ -26,6 +26,8 @@ public:
     static int RunHeadless(const CommandLine& options, std::istream& in, std::ostream& out,
                            std::ostream& err);
     static int RunWindow(const CommandLine& options, std::ostream& err);
+    // --export or --import on the data folder, with no scene.
+    static int RunBackup(const CommandLine& options, std::ostream& out, std::ostream& err);
 
     // The level a player continues with: the one after the furthest completed, or the last level when
     // every level is done. 0 when there is no level at all.

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 #include <system_error>
 
 #include "engine/HeadlessAudio.h"
@@ -102,6 +104,38 @@ std::string Application::CachePath() {
         return std::string(xdg) + "/wordgame";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/wordgame";
     return (std::filesystem::temp_directory_path() / "wordgame-cache").string();
+}
+
+namespace {
+// XDG_DOCUMENTS_DIR as user-dirs.dirs states it: XDG_DOCUMENTS_DIR="$HOME/Documents" or an absolute path.
+std::string DocumentsFromUserDirs(const std::string& home) {
+    std::string config;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
+        config = xdg;
+    else if (!home.empty())
+        config = home + "/.config";
+    else
+        return {};
+    std::ifstream in(config + "/user-dirs.dirs");
+    std::string line;
+    constexpr std::string_view kKey = "XDG_DOCUMENTS_DIR=\"";
+    while (std::getline(in, line)) {
+        if (!line.starts_with(kKey) || line.size() < kKey.size() + 1 || line.back() != '"') continue;
+        std::string value = line.substr(kKey.size(), line.size() - kKey.size() - 1);
+        if (value.starts_with("$HOME")) value = home + value.substr(5);
+        if (value.starts_with('/')) return value;
+    }
+    return {};
+}
+}  // namespace
+
+std::string Application::DocumentsPath() {
+    const char* homeText = std::getenv("HOME");
+    const std::string home = homeText && *homeText ? homeText : "";
+    if (const char* xdg = std::getenv("XDG_DOCUMENTS_DIR"); xdg && *xdg == '/') return xdg;
+    if (std::string fromFile = DocumentsFromUserDirs(home); !fromFile.empty()) return fromFile;
+    if (!home.empty()) return home + "/Documents";
+    return std::filesystem::temp_directory_path().string();
 }
 
 const std::string& Application::PersistentDataPath() {

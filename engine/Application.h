@@ -36,6 +36,9 @@ public:
     // Where what can be worked out again (but costs time) is kept between starts: the user's cache
     // folder (XDG_CACHE_HOME or ~/.cache, then the temporary folder), in "wordgame".
     static std::string CachePath();
+    // The user's documents folder: XDG_DOCUMENTS_DIR (from the environment or user-dirs.dirs), else
+    // ~/Documents, else the temporary folder. Not created here.
+    static std::string DocumentsPath();
 };
 
 }  // namespace Engine

@@ -11,8 +11,8 @@
 namespace Engine {
 
 namespace {
-constexpr const char* kFileName = "prefs.json";
-constexpr size_t kMaxFileBytes = 1u << 20;  // a few keys; anything larger is not ours
+constexpr const char* kFileName = Prefs::kFileName;
+constexpr size_t kMaxFileBytes = Prefs::kMaxFileBytes;
 
 struct Store {
     std::recursive_mutex mutex;

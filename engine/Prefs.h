@@ -1,11 +1,15 @@
 #pragma once
 // Key-value preferences (ints and texts) kept in "prefs.json" in the data folder, written atomically.
+#include <cstddef>
 #include <string>
 
 namespace Engine {
 
 class Prefs {
 public:
+    static constexpr const char* kFileName = "prefs.json";
+    static constexpr size_t kMaxFileBytes = 1u << 20;  // a few keys; anything larger is not ours
+
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetInt(const std::string& key, int value);
     static std::string GetString(const std::string& key, const std::string& defaultValue = {});

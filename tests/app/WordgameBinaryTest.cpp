@@ -244,3 +244,35 @@ TEST(WordgameBinary, AutoplayPassesTheShippedLevels) {
 }
 
 }  // namespace
+
+TEST(WordgameBinary, ExportThenImportOnAFreshDataFolderGivesTheSameState) {
+    Testing::FixtureContent content;
+    TemporaryFolder played, fresh, files;
+    const std::string game = "--headless --seed 3 --content " + Quote(content.Path()) + " --data-dir ";
+    RunResult play = Wordgame(game + Quote(played.Path()), "start 1\nspell CAT\nspell TA\nquit\n");
+    ASSERT_EQ(play.status, 0) << play.err;
+    const std::string file = files.Path() + "/progress.json";
+    RunResult exported = Wordgame("--data-dir " + Quote(played.Path()) + " --export " + Quote(file));
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    ASSERT_EQ(exported.out.size(), 1u);
+    EXPECT_NE(exported.out[0].find(file), std::string::npos);
+
+    // A hostile or broken file is refused and the folder is left as it was.
+    std::ofstream(files.Path() + "/hostile.json") << "{\"format\": \"wordgame-progress\", \"version\": 1, "
+                                                     "\"save\": {\"save\": {\"coins\": -1}}, \"prefs\": {}}";
+    RunResult refused =
+        Wordgame("--data-dir " + Quote(fresh.Path()) + " --import " + Quote(files.Path() + "/hostile.json"));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("save.save.coins: out of range"), std::string::npos) << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(fresh.Path() + "/save.json"));
+
+    RunResult imported = Wordgame("--data-dir " + Quote(fresh.Path()) + " --import " + Quote(file));
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    RunResult a = Wordgame(game + Quote(played.Path()), "state\nstart 1\nstate\n");
+    RunResult b = Wordgame(game + Quote(fresh.Path()), "state\nstart 1\nstate\n");
+    ASSERT_EQ(a.status, 0) << a.err;
+    ASSERT_EQ(b.status, 0) << b.err;
+    ASSERT_EQ(a.out.size(), 2u);
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_EQ(Json::parse(b.out[1])["level"]["foundWords"], Json({"CAT", "TA"}));
+}
