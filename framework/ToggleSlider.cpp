@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/AlphaGroup.h"
 #include "engine/Object.h"
 #include "framework/UIAnimation.h"
 #include "framework/Utilities.h"
@@ -45,38 +46,38 @@ void ToggleSlider::SetUI(float t) {
     if (offText) offText->SetColor(offText->GetColor().WithAlpha(1 - t));
 }
 
-void ToggleSlider::OnPointerDown(Engine::PointerEventData& e) {
+void ToggleSlider::OnPointerDown(Engine::PointerEventData&) {
     isHandleMoving = true;
-    UpdateHandlePosition(e.position, false);
 }
 
 void ToggleSlider::OnDrag(Engine::PointerEventData& e) {
-    UpdateHandlePosition(e.position, false);
+    if (handleFollowsMouse && handle && handleSlideArea) handle->SetAnchoredPosition({TrackX(e.position), 0});
 }
 
+// A release after a drag settles on the side the knob (or, when it stays put, the pointer) ended on; a
+// release without one is a click, which flips the switch whichever part of it was clicked.
 void ToggleSlider::OnPointerUp(Engine::PointerEventData& e) {
     isHandleMoving = false;
-    UpdateHandlePosition(e.position, true);
+    if (!e.dragging || !handleSlideArea || !handle) return;
+    const float x = handleFollowsMouse ? handle->AnchoredPosition().x : TrackX(e.position);
+    if ((x > 0) != isOn)
+        SetToggle(x > 0, true);
+    else if (handleFollowsMouse)
+        SlideHandleTo(isOn);  // dropped on the side it already was: the knob settles back at its end
 }
 
-void ToggleSlider::UpdateHandlePosition(Engine::Vector2 screenPosition, bool dragEnded) {
-    if (!handleSlideArea || !handle) return;
+void ToggleSlider::OnPointerClick(Engine::PointerEventData&) {
+    Toggle();
+}
+
+bool ToggleSlider::CanFocus() const {
+    return IsActiveAndEnabled() && Engine::AlphaGroup::InteractableInHierarchy(GameObject());
+}
+
+float ToggleSlider::TrackX(Engine::Vector2 screenPosition) const {
     const float w = TrackWidth();
     // Our canvases draw as overlays, so the track converts screen points without a camera.
-    const Engine::Vector2 local = handleSlideArea->ScreenToLocal(screenPosition);
-    const float x = std::clamp(local.x, -w / 2, w / 2);
-    if (!dragEnded && handleFollowsMouse) {
-        handle->SetAnchoredPosition({x, 0});
-        return;
-    }
-    if (x <= 0 && isOn) {
-        SetToggle(false, true);
-    } else if (x > 0 && !isOn) {
-        SetToggle(true, true);
-    } else if (dragEnded && handleFollowsMouse) {
-        // Dropped on the side it already was: the knob settles back at its end.
-        SlideHandleTo(isOn);
-    }
+    return std::clamp(handleSlideArea->ScreenToLocal(screenPosition).x, -w / 2, w / 2);
 }
 
 void ToggleSlider::Toggle() {

@@ -1,8 +1,11 @@
 #pragma once
-// An on/off switch whose knob slides along a track and can be dragged.
+// An on/off switch whose knob slides along a track. A click anywhere on the switch's object (make it the
+// whole row, caption included, with a graphic that takes hits) flips it, as do Enter and Space on its
+// focus; a drag moves the knob (with handleFollowsMouse) and the release decides by the side it ends on.
 #include <functional>
 
 #include "engine/Canvas.h"
+#include "engine/Focusable.h"
 #include "engine/Graphic.h"
 #include "engine/PointerEvents.h"
 #include "engine/Text.h"
@@ -13,7 +16,9 @@ namespace Tolvik {
 class ToggleSlider : public UIComponent,
                      public Engine::IPointerDownHandler,
                      public Engine::IDragHandler,
-                     public Engine::IPointerUpHandler {
+                     public Engine::IPointerUpHandler,
+                     public Engine::IPointerClickHandler,
+                     public Engine::IFocusable {
 public:
     // Settings.
     Engine::RectTransform* handle = nullptr;
@@ -36,6 +41,9 @@ public:
     void OnPointerDown(Engine::PointerEventData& e) override;
     void OnDrag(Engine::PointerEventData& e) override;
     void OnPointerUp(Engine::PointerEventData& e) override;
+    void OnPointerClick(Engine::PointerEventData& e) override;
+    bool CanFocus() const override;
+    void Submit() override { Toggle(); }
 
     bool IsHandleMoving() const { return isHandleMoving; }
     bool IsHandleAnimating() const { return isHandleAnimating; }
@@ -48,7 +56,7 @@ protected:
     void Update() override;
 
 private:
-    void UpdateHandlePosition(Engine::Vector2 screenPosition, bool dragEnded);
+    float TrackX(Engine::Vector2 screenPosition) const;  // on the track, clamped to its ends
     void SetUI(float t);
     float TrackWidth() const;
     void PlaceHandleAt(bool on);

@@ -65,12 +65,14 @@ void CloseOnBackdropTap(Tolvik::Popup* popup, const PopupCard& card) {
 
 namespace {
 
-// One switch row of the settings card: an icon, a caption and a sliding switch.
+// One switch row of the settings card: an icon, a caption and a sliding switch. The row is the switch
+// (it has the switch's name): a click anywhere on it flips it, and the focus ring goes round it.
 Tolvik::ToggleSlider* BuildSwitchRow(UiKit& kit, Object* panel, const std::string& name,
                                      const std::string& icon, const std::string& caption, float y) {
     const Theme& theme = kit.GetTheme();
-    Object* row = kit.Node(panel, name + "_row", {0.5f, 1}, {760, 140}, {0, y});
+    Object* row = kit.Node(panel, name, {0.5f, 1}, {760, 140}, {0, y});
     Centre(row);
+    kit.AddImage(row, Color::Clear(), Image::Shape::Rounded, 40);  // takes the clicks between the parts
     Object* glyph = kit.Node(row, "icon", {0, 0.5f}, {100, 100}, {50, 0});
     Centre(glyph);
     kit.AddText(glyph, icon, theme.iconFont, 58, theme.popupTitle);
@@ -78,7 +80,7 @@ Tolvik::ToggleSlider* BuildSwitchRow(UiKit& kit, Object* panel, const std::strin
     label->Rect().SetPivot({0, 0.5f});
     kit.AddText(label, caption, theme.boldFont, 54, theme.popupText, TextAnchor::MiddleLeft);
 
-    Object* toggle = kit.Node(row, name, {1, 0.5f}, {200, 100}, {-110, 0});
+    Object* toggle = kit.Node(row, name + "_track", {1, 0.5f}, {200, 100}, {-110, 0});
     Centre(toggle);
     auto* track = kit.AddImage(toggle, theme.switchOff, Image::Shape::Rounded, 50);
     Object* area = kit.Node(toggle, "slide_area", {0.5f, 0.5f}, {100, 80});
@@ -94,10 +96,11 @@ Tolvik::ToggleSlider* BuildSwitchRow(UiKit& kit, Object* panel, const std::strin
     Object* off = kit.Node(toggle, "off", {1, 0.5f}, {100, 100}, {-50, 0});
     Centre(off);
     auto* offText = kit.AddText(off, "OFF", theme.boldFont, 30, theme.popupMutedText);
-    auto* slider = toggle->AddComponent<Tolvik::ToggleSlider>();
+    auto* slider = row->AddComponent<Tolvik::ToggleSlider>();
     slider->handle = &knob->Rect();
     slider->handleSlideArea = &area->Rect();
     slider->handleAnimSpeed = 0.18f;
+    slider->handleFollowsMouse = true;
     slider->handleColorGraphic = track;
     slider->handleOffColor = theme.switchOff;
     slider->handleOnColor = theme.popupButtonFace;

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cmath>
+#include <functional>
 
 #include "TestScene.h"
 #include "engine/Button.h"
@@ -77,14 +78,62 @@ TEST_F(Switches, StartsOffWithTheOffLookAndSetToggleWithoutAnimationPlacesTheKno
     EXPECT_EQ(changes, (std::vector<bool>{true, true}));
 }
 
-TEST_F(Switches, TapOnTheLeftHalfTurnsItOffAtPointerDownAndTheKnobSlidesWithTheLabels) {
-    slider->SetToggle(true, false);
-    changes.clear();
-    runner.PointerDown(TrackPoint(-50));
-    EXPECT_FALSE(slider->IsOn());
-    EXPECT_EQ(changes, (std::vector<bool>{false}));
-    EXPECT_TRUE(slider->IsHandleAnimating());
+// What the switch shows is what a click does: wherever it lands (the knob, either half of the track,
+// the row beside it) it flips the switch, as Enter and Space on its focus do; a drag goes where it
+// is dropped. Each case from both states.
+TEST_F(Switches, EveryClickFlipsItAndADragGoesWhereItIsDropped) {
+    slider->handleFollowsMouse = true;
+    const Engine::Vector2 label =
+        Engine::RectTransform::WorldToScreenPoint(slider->Rect().LocalToWorld({kTrackWidth / 2 + 30, 0}));
+    struct Case {
+        const char* what;
+        std::function<void(bool on)> act;
+        bool flips;
+    };
+    const Case cases[] = {
+        {"click on the knob",
+         [&](bool on) { runner.Tap(TrackPoint(on ? kTrackWidth / 2 : -kTrackWidth / 2)); }, true},
+        {"click on the left half", [&](bool) { runner.Tap(TrackPoint(-kTrackWidth / 4)); }, true},
+        {"click on the right half", [&](bool) { runner.Tap(TrackPoint(kTrackWidth / 4)); }, true},
+        {"click on the row beside the track", [&](bool) { runner.Tap(label); }, true},
+        {"drag the knob to the other end",
+         [&](bool on) {
+             const float from = on ? kTrackWidth / 2 : -kTrackWidth / 2;
+             runner.Drag(TrackPoint(from), TrackPoint(-from), 8);
+         },
+         true},
+        {"drag the knob off and back",
+         [&](bool on) {
+             const float end = on ? kTrackWidth / 2 : -kTrackWidth / 2;
+             runner.PointerDown(TrackPoint(end));
+             runner.PointerMove(TrackPoint(end * 0.2f));
+             runner.PointerMove(TrackPoint(end * 0.9f));
+             runner.PointerUp(TrackPoint(end * 0.9f));
+         },
+         false},
+        {"Enter or Space on its focus", [&](bool) { slider->Submit(); }, true},
+    };
+    for (const Case& c : cases)
+        for (bool from : {false, true}) {
+            slider->SetToggle(from, false);
+            changes.clear();
+            c.act(from);
+            RunFor(0.3f);
+            const bool expected = c.flips ? !from : from;
+            EXPECT_EQ(slider->IsOn(), expected) << c.what << ", from " << (from ? "on" : "off");
+            EXPECT_EQ(KnobX(), expected ? kTrackWidth / 2 : -kTrackWidth / 2) << c.what << " from " << from;
+            EXPECT_EQ(knobImage->GetColor(), expected ? slider->handleOnColor : slider->handleOffColor)
+                << c.what << " from " << from;
+            EXPECT_EQ(changes, c.flips ? std::vector<bool>{expected} : std::vector<bool>{})
+                << c.what << ", from " << from;
+        }
+}
 
+TEST_F(Switches, AClickSlidesTheKnobWithTheLabels) {
+    slider->SetToggle(true, false);
+    runner.Tap(TrackPoint(kTrackWidth / 2));
+    EXPECT_FALSE(slider->IsOn());
+    EXPECT_TRUE(slider->IsHandleAnimating());
     Frames(3);
     const float early = offLabel->GetColor().a;
     EXPECT_GT(early, 0);
@@ -94,14 +143,11 @@ TEST_F(Switches, TapOnTheLeftHalfTurnsItOffAtPointerDownAndTheKnobSlidesWithTheL
     Frames(3);
     EXPECT_LT(KnobX(), 0);
     EXPECT_GT(offLabel->GetColor().a, early);
-
-    runner.PointerUp(TrackPoint(-50));
     RunFor(0.2f);
     EXPECT_EQ(KnobX(), -kTrackWidth / 2);
     EXPECT_FALSE(slider->IsHandleAnimating());
     EXPECT_EQ(offLabel->GetColor().a, 1);
     EXPECT_EQ(onLabel->GetColor().a, 0);
-    EXPECT_EQ(changes, (std::vector<bool>{false}));
 }
 
 TEST_F(Switches, WithTheKnobFollowingThePointerTheReleaseDecides) {
