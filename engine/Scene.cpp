@@ -13,6 +13,7 @@
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/RectMask.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 
@@ -368,6 +369,12 @@ void Scene::Draw(IRenderer& renderer) {
     for (size_t i = 0; i < roots.size(); ++i) DrawObject(*roots[i], renderer, 1);
     renderer.EndFrame();
     redraw = false;
+}
+
+void Scene::SetTextSize(TextSize size) {
+    textSize = std::move(size);
+    for (Text* text : FindObjectsOfType<Text>(true)) text->TextSizeChanged();
+    SetNeedsRedraw();
 }
 
 void Scene::DrawObject(Object& object, IRenderer& renderer, float alpha) {

@@ -80,6 +80,17 @@ public:
 
     EventSystem& Events() { return events; }
 
+    // The player's text size, for every text of the scene: its sizes times scale, and none below floor
+    // (local units, which are the canvas's reference units where nothing scales a text). Fonts named in
+    // pictureFonts draw icons, not words, and keep their sizes.
+    struct TextSize {
+        float scale = 1;
+        float floor = 0;
+        std::vector<std::string> pictureFonts;
+    };
+    const TextSize& GetTextSize() const { return textSize; }
+    void SetTextSize(TextSize size);  // every text lays out again
+
     // Engine internals used by objects, components and layouts.
     void RequestDestroy(Object* object);
     void RequestDestroy(Component* component);
@@ -121,6 +132,7 @@ private:
     // Counts the changes to what the update list holds: activation, objects and components coming and
     // going. The list is collected again only when it moved.
     uint64_t structureEpoch = 1;
+    TextSize textSize;
     uint64_t updateListAt = 0;
     bool steppingRoutines = false;
     uint64_t lastRoutineId = 0;

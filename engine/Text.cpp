@@ -8,6 +8,7 @@
 #include "engine/Canvas.h"
 #include "engine/Layout.h"
 #include "engine/Object.h"
+#include "engine/Scene.h"
 
 namespace Engine {
 
@@ -150,6 +151,16 @@ float Text::CanvasScale() const {
     return 1;
 }
 
+// The player's text size, after any fitting: a text too long for its box at the floor overflows, which
+// the layout checks catch, rather than going below what the player can read.
+float Text::PlayerSize(float size) const {
+    if (!Owner()) return size;
+    const Scene::TextSize& player = Owner()->GetScene().GetTextSize();
+    if (std::find(player.pictureFonts.begin(), player.pictureFonts.end(), font) != player.pictureFonts.end())
+        return size;
+    return std::max(size * player.scale, player.floor);
+}
+
 std::vector<Text::Span> Text::Parse(float sizeFactor) const {
     // "\r\n" and a lone '\r' end lines as '\n' does.
     std::string normalized;
@@ -171,7 +182,7 @@ std::vector<Text::Span> Text::Parse(float sizeFactor) const {
     } else if (!source->empty()) {
         out.push_back({RichSpan{*source, false, fontSize, color}});
     }
-    for (auto& s : out) s.size *= sizeFactor;
+    for (auto& s : out) s.size = PlayerSize(s.size * sizeFactor);
     return out;
 }
 
@@ -377,7 +388,7 @@ Vector2 Text::LayOut(float sizeFactor, float wrapWidth, Engine::Rect rect, std::
     const std::vector<Span> spans = Parse(sizeFactor);
     LineSetter setter(font, CanvasScale(), wrapWidth);
     setter.Break(SplitWords(spans));
-    const Vector2 block = setter.Measure(fontSize * sizeFactor, lineSpacing);
+    const Vector2 block = setter.Measure(PlayerSize(fontSize * sizeFactor), lineSpacing);
     if (out) setter.Place(alignment, rect, block, lineSpacing, *out);
     return block;
 }

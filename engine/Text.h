@@ -50,9 +50,12 @@ public:
     void SetLineSpacing(float factor);
     // Shrinks the font (down to minSize) until the text fits the rectangle.
     void SetBestFit(bool value, float minSize = 10);
+    bool BestFit() const { return bestFit; }
     void SetOutline(Color outlineColor, float width);   // alpha 0 means none
     void SetShadow(Color shadowColor, Vector2 offset);  // alpha 0 means none
 
+    // The scene's text size changed (the scene tells each text).
+    void TextSizeChanged() { Changed(); }
     // The laid-out runs, in local space.
     const std::vector<TextRun>& Runs();
     float PreferredWidth() const override;
@@ -69,6 +72,7 @@ private:
     void Relayout();
     void Changed();
     float CanvasScale() const;
+    float PlayerSize(float size) const;
     std::vector<Span> Parse(float sizeFactor) const;
     // Lays the text out at sizeFactor x its sizes, breaking lines at wrapWidth (none when <= 0). Writes the
     // runs placed in rect when out is given; returns the block's width and height.

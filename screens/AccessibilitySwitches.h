@@ -1,26 +1,17 @@
 #pragma once
-// The settings popup's switches for larger text (the letters on the board and the pill) and reduced
-// motion (no shakes, pulses or waves; shorter flights), kept in the preferences and applied at start,
-// when switched, and to the cells of every level started.
+// The settings popup's switches for larger text (every text of the scene, through the scene's text
+// size) and reduced motion (no shakes, pulses, waves or flights), kept in the preferences and applied
+// at start and when switched.
 #include <memory>
-#include <vector>
 
 #include "engine/Component.h"
-#include "engine/Event.h"
-#include "framework/RuntimeState.h"
+#include "engine/Scene.h"
 
-namespace Engine {
-class Text;
-}
 namespace Tolvik {
 class ToggleSlider;
 }
 
 namespace ZedovIrod {
-
-class GameController;
-class WordBoard;
-class WordBoardCell;
 
 class AccessibilitySwitches : public Engine::Component {
 public:
@@ -29,11 +20,9 @@ public:
 
     Tolvik::ToggleSlider* largerTextToggle = nullptr;
     Tolvik::ToggleSlider* reducedMotionToggle = nullptr;
-    GameController* gameController = nullptr;
-    Engine::Text* pillText = nullptr;
-    std::vector<WordBoard*> boards;
-    std::vector<WordBoardCell*> cellTemplates;
-    float largerTextFactor = 1.22f;
+    // The text sizes of the two choices.
+    Engine::Scene::TextSize normalText;
+    Engine::Scene::TextSize largerTextSize{1.25f, 32, {}};
 
     void SetLargerText(bool on);
     void SetReducedMotion(bool on);
@@ -44,15 +33,11 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    void ApplyTextSizes();
-    float Factor() const;
+    void ApplyTextSize();
 
     bool largerText = false;
-    float pillBase = 0, cellBase = 0;  // the look's own sizes, relative to the cell template's side
-    Tolvik::RuntimeState<Engine::Subscription> levelStarted;
 };
 
 }  // namespace ZedovIrod

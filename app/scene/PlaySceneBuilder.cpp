@@ -395,10 +395,9 @@ void PlaySceneBuilder::WireKeyboardAndAccess(const ManagerParts& managers) {
         managers.screenManager->GameObject().AddComponent<AccessibilitySwitches>();
     game.play.accessibilitySwitches->largerTextToggle = game.popups.largerTextToggle;
     game.play.accessibilitySwitches->reducedMotionToggle = game.popups.reducedMotionToggle;
-    game.play.accessibilitySwitches->gameController = managers.gameController;
-    game.play.accessibilitySwitches->pillText = game.play.selectedLetters->selectedLettersText;
-    game.play.accessibilitySwitches->boards = {game.play.wordBoardGrid, game.play.wordBoardList};
-    game.play.accessibilitySwitches->cellTemplates = {game.play.gridCellTemplate, game.play.listCellTemplate};
+    game.play.accessibilitySwitches->normalText = {1, theme.textFloor, {theme.iconFont}};
+    game.play.accessibilitySwitches->largerTextSize = {theme.largerTextScale, theme.largerTextFloor,
+                                                       {theme.iconFont}};
 
     game.play.pointerWording = managers.screenManager->GameObject().AddComponent<PointerWording>();
     game.play.pointerWording->ignoredPointers = {KeyboardPlay::kPointerId};

@@ -86,10 +86,19 @@ struct Theme {
     Color lockedTint = Color::FromBytes(0xB9, 0xB4, 0xCF);
     Color switchOff = Color::FromBytes(0xD6, 0xD2, 0xE6);
     Color noticeBackground = Color(0.1f, 0.07f, 0.25f, 0.85f);
+    // The keyboard's focus: a warm ring with a dark rim, which reads on the white panels and the pictures.
+    Color focusRing = Color::FromBytes(0xFF, 0x9F, 0x1C);
+    Color focusRingHalo = Color(0.06f, 0.04f, 0.14f, 0.85f);
 
     // Pictures.
     std::string homeBackground = "Backgrounds/Starlit Sky.png";
     std::string gameTitle = "Word Wheel";
+
+    // Text sizes: the one scale of larger text over every text, and the floors no text goes below (12
+    // and 16 pixels at 540 x 960). Icon glyphs are pictures and keep their sizes.
+    float textFloor = 24;
+    float largerTextScale = 1.25f;
+    float largerTextFloor = 32;
 
     // Sizes and places (reference units; y measured from the bottom unless named "top").
     float topBarHeight = 180;

@@ -1,17 +1,21 @@
-// The settings popup's larger-text and reduced-motion switches: they take effect at once, reach the
-// letters of the next level too, and are kept in the preferences.
+// The settings popup's larger-text and reduced-motion switches: they take effect at once on every text
+// of every screen, keep no text below its floor, and are kept in the preferences.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "HeadlessGameTest.h"
-#include "board/WordBoardGrid.h"
-#include "board/WordBoardList.h"
+#include "app/scene/Theme.h"
+#include "engine/Object.h"
 #include "engine/Prefs.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
 #include "engine/Text.h"
+#include "framework/PopupManager.h"
+#include "framework/ScreenManager.h"
 #include "framework/ToggleSlider.h"
 #include "framework/game/MotionSettings.h"
-#include "game/GameController.h"
 #include "screens/AccessibilitySwitches.h"
-#include "wheel/SelectedLetters.h"
 
 namespace ZedovIrod {
 namespace {
@@ -22,36 +26,96 @@ class AccessibilityTest : public HeadlessGameTest {
 protected:
     ~AccessibilityTest() override { MotionSettings::SetReducedMotion(false); }
     const GameScene& G() { return game->Game(); }
-    float CellLetterSize() {
-        auto cells = G().play.wordBoardGrid->AllCells();
-        if (cells.empty()) cells = G().play.wordBoardList->AllCells();
-        // Letters are sized by their tile (grid and list tiles differ): the size per unit of tile.
-        return cells.empty() ? 0.0f
-                             : cells.front()->letterText->FontSize() / cells.front()->Rect().SizeDelta().y;
+    Engine::Scene& S() { return game->GetScene(); }
+    // The texts a player can see now: active, with words (icon glyphs are pictures), not see-through.
+    std::vector<Engine::Text*> Shown() {
+        std::vector<Engine::Text*> out;
+        S().RunLayout();
+        for (Engine::Text* t : S().FindObjectsOfType<Engine::Text>())
+            if (!t->GetText().empty() && t->Font() != Theme::Default().iconFont && !t->Runs().empty())
+                out.push_back(t);
+        return out;
+    }
+    // The smallest run of a text in window pixels.
+    static float SmallestPixels(Engine::Text& t) {
+        const float scale = t.Rect().LocalToWorldMatrix().ApplyVector({0, 1}).Length();
+        float least = 1e9f;
+        for (const Engine::TextRun& run : t.Runs()) least = std::min(least, run.fontSize * scale);
+        return least;
+    }
+    static std::string PathOf(const Engine::Object& o) {
+        std::string path = o.Name();
+        for (const Engine::Object* p = o.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+        return path;
+    }
+    // Every shown text of the current screen and popups at or above the floor (pixels at 540 x 960).
+    void ExpectFloor(float pixels, const std::string& where) {
+        for (Engine::Text* t : Shown())
+            EXPECT_GE(SmallestPixels(*t) + 0.01f, pixels)
+                << where << ": " << PathOf(t->GameObject()) << " \"" << t->GetText() << "\"";
     }
 };
 
-TEST_F(AccessibilityTest, LargerTextGrowsTheBoardAndPillLettersAndIsKept) {
+TEST_F(AccessibilityTest, LargerTextScalesEveryTextByOneScaleAndIsKept) {
     ASSERT_NE(G().popups.largerTextToggle, nullptr);
     Start(1);
     D().StepFrames(2);
-    const float cell = CellLetterSize();
-    ASSERT_GT(cell, 0);
-    const float pill = G().play.selectedLetters->selectedLettersText->FontSize();
+    std::map<Engine::Text*, float> before;
+    for (Engine::Text* t : Shown()) before[t] = t->Runs().front().fontSize;
+    ASSERT_GT(before.size(), 5u);
+
     G().popups.largerTextToggle->Toggle();
     D().StepFrames(2);
-    EXPECT_GT(CellLetterSize(), cell * 1.1f);
-    EXPECT_GT(G().play.selectedLetters->selectedLettersText->FontSize(), pill * 1.1f);
+    const Theme& theme = Theme::Default();
+    for (auto [t, size] : before) {
+        const float now = t->Runs().front().fontSize;
+        if (t->BestFit()) {
+            EXPECT_GE(now + 0.01f, theme.largerTextFloor) << PathOf(t->GameObject());
+            continue;  // it shrinks to its box, though never below the floor
+        }
+        EXPECT_NEAR(now, std::max(size * theme.largerTextScale, theme.largerTextFloor), 0.01f)
+            << PathOf(t->GameObject()) << " \"" << t->GetText() << "\"";
+    }
     EXPECT_EQ(Engine::Prefs::GetInt(AccessibilitySwitches::kLargerTextKey), 1);
 
-    Start(2);  // cells taken from the pools get the larger letters too
-    D().StepFrames(2);
-    EXPECT_GT(CellLetterSize(), cell * 1.1f);
-
     G().popups.largerTextToggle->Toggle();
     D().StepFrames(2);
-    EXPECT_NEAR(CellLetterSize(), cell, 1e-4f);
+    for (auto [t, size] : before) {
+        if (t->BestFit()) continue;
+        EXPECT_NEAR(t->Runs().front().fontSize, size, 0.01f) << PathOf(t->GameObject());
+    }
     EXPECT_EQ(Engine::Prefs::GetInt(AccessibilitySwitches::kLargerTextKey), 0);
+}
+
+// Each screen and popup a player meets, at 540 x 960: no text under 12 pixels, or 16 with larger text.
+TEST_F(AccessibilityTest, NoTextOfAnyScreenIsBelowItsFloor) {
+    for (bool larger : {false, true}) {
+        SCOPED_TRACE(larger ? "larger text" : "normal text");
+        G().popups.largerTextToggle->SetToggle(larger, false);
+        const float floor = larger ? 16.f : 12.f;
+        G().managers.screenManager->Show(G().registry.homeScreenId, false, true);
+        D().StepFrames(30);
+        ExpectFloor(floor, "home");
+        G().managers.screenManager->Show("pack", false, true);
+        D().StepFrames(30);
+        ExpectFloor(floor, "packs");
+        std::string error;
+        ASSERT_TRUE(D().TapCategory(1, 1, error)) << error;
+        D().StepFrames(30);
+        ExpectFloor(floor, "levels");
+        Start(1);
+        D().StepFrames(30);
+        ExpectFloor(floor, "game");
+        for (const char* popup :
+             {"settings", "level_complete", "not_enough_coins", "quit_confirm", "rate_app"}) {
+            if (!G().managers.popupManager->GetPopupById(popup)) continue;
+            G().managers.popupManager->Show(popup);
+            D().StepFrames(40);
+            ExpectFloor(floor, popup);
+            G().managers.popupManager->CloseActivePopup();
+            D().StepFrames(40);
+        }
+    }
 }
 
 TEST_F(AccessibilityTest, ReducedMotionIsAppliedAndKept) {
