@@ -4,6 +4,7 @@
 // under a hovering mouse it lightens and lifts a little. Pressed and disabled looks win over the hover.
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Focusable.h"
 #include "engine/Math.h"
 #include "engine/PointerEvents.h"
 
@@ -16,7 +17,8 @@ class Button : public Component,
                public IPointerUpHandler,
                public IPointerClickHandler,
                public IPointerEnterHandler,
-               public IPointerExitHandler {
+               public IPointerExitHandler,
+               public IFocusable {
 public:
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value);
@@ -25,10 +27,13 @@ public:
     float pressedScale = 0.95f;
     float hoveredScale = 1.06f;  // 1 and a white hoveredTint: no hover look (a backdrop, an overlay)
     bool IsHovered() const { return hovered; }
+    // A backdrop or an overlay: no hover look, and the keyboard's focus passes it by.
     void WithoutHoverLook() {
         hoveredScale = 1;
         hoveredTint = Color::White();
+        focusable = false;
     }
+    bool focusable = true;  // in the keyboard's focus order while interactable
 
     Event<> OnClick;
     Event<> OnPointerDownEvent;
@@ -41,6 +46,8 @@ public:
     void OnPointerExit(PointerEventData& e) override;
     // What a click does, for the automation driver and keyboard shortcuts: raises OnClick when allowed.
     bool Press();
+    bool CanFocus() const override { return focusable && IsInteractableInHierarchy(); }
+    void Submit() override { Press(); }
 
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
     void RemapReferences(const CloneMap& map) override;

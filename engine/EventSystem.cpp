@@ -135,10 +135,27 @@ Object* EventSystem::RaycastTop(Vector2 screen) const {
     return nullptr;
 }
 
-void EventSystem::PointerDown(int pointerId, Vector2 screen) {
-    if (pointers.count(pointerId)) PointerUp(pointerId, screen);  // a lost up: finish the old press first
+void EventSystem::PointerInUse(int pointerId) {
+    ShowFocus(false);
     Guarded([&] { OnPointerActivity.Raise(pointerId); },
             [] { return std::string("OnPointerActivity handler"); });
+}
+
+void EventSystem::SetFocus(Object* object) {
+    if (object == focused) return;
+    focused = object;
+    if (focusVisible) scene.SetNeedsRedraw();
+}
+
+void EventSystem::ShowFocus(bool visible) {
+    if (visible == focusVisible) return;
+    focusVisible = visible;
+    if (focused) scene.SetNeedsRedraw();
+}
+
+void EventSystem::PointerDown(int pointerId, Vector2 screen) {
+    if (pointers.count(pointerId)) PointerUp(pointerId, screen);  // a lost up: finish the old press first
+    PointerInUse(pointerId);
     if (hoverMouse && pointerId != hoverPointer) PointerLeft(hoverPointer);  // touch shows no hover
     PointerState& st = pointers[pointerId];
     Object* hit = RaycastTop(screen);
@@ -158,8 +175,7 @@ void EventSystem::PointerDown(int pointerId, Vector2 screen) {
 }
 
 void EventSystem::PointerMove(int pointerId, Vector2 screen) {
-    Guarded([&] { OnPointerActivity.Raise(pointerId); },
-            [] { return std::string("OnPointerActivity handler"); });
+    PointerInUse(pointerId);
     auto it = pointers.find(pointerId);
     if (it == pointers.end()) {
         // A hovering mouse: enter and exit.
@@ -254,6 +270,12 @@ void EventSystem::Scroll(Vector2 screen, Vector2 delta) {
 }
 
 void EventSystem::KeyDown(const KeyEvent& key) {
+    bool taken = false;
+    if (keyFilter) Guarded([&] { taken = keyFilter(key); }, [] { return std::string("key filter"); });
+    if (taken) {
+        scene.SetNeedsRedraw();
+        return;
+    }
     Guarded([&] { OnKeyDown.Raise(key); }, [] { return std::string("OnKeyDown handler"); });
     if (key.key == Key::Escape && !key.repeat)
         Guarded([&] { OnBackKey.Raise(); }, [] { return std::string("OnBackKey handler"); });
@@ -287,6 +309,7 @@ void EventSystem::Forget(Object* object) {
     for (auto& [id, st] : pointers) clear(st);
     if (upInProgress) clear(*upInProgress);
     if (Within(hoverMouse, object)) hoverMouse = nullptr;
+    if (Within(focused, object)) focused = nullptr;
 }
 
 }  // namespace Engine

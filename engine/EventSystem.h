@@ -4,7 +4,10 @@
 // through. The object hit by a pointer down captures that pointer until it goes up: drags and the up go
 // to it wherever the pointer moves. A click is sent on up when the pointer is still over the pressed
 // object and no drag began. A pointer that moves while up (a mouse) hovers: the object under it gets
-// enter and exit; a press by another pointer (a finger) ends that hover.
+// enter and exit; a press by another pointer (a finger) ends that hover. It also keeps the keyboard's
+// focus: the object Enter presses and the focus ring marks; any pointer use hides the ring (the focus
+// stays where it was) until a key shows it again.
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -47,7 +50,16 @@ public:
     Event<int> OnPointerActivity;
     static constexpr int kMousePointer = 0;
 
-    // Forgets pointers that were on this object (the scene calls it when an object goes away).
+    // The keyboard's focus. Setting it shows nothing by itself; whoever moves it by a key shows it.
+    Object* Focused() const { return focused; }
+    bool FocusVisible() const { return focused && focusVisible; }
+    void SetFocus(Object* object);
+    void ShowFocus(bool visible);
+    // Sees every key first; true takes the key, and then neither OnKeyDown nor OnBackKey hears it.
+    std::function<bool(const KeyEvent&)> keyFilter;
+
+    // Forgets pointers (and the focus) that were on this object (the scene calls it when an object goes
+    // away).
     void Forget(Object* object);
     bool IsPointerDown(int pointerId) const { return pointers.count(pointerId) != 0; }
     // The pointer is down and has begun a drag (of whichever object takes drags from where it went down).
@@ -69,8 +81,11 @@ private:
     Scene& scene;
     std::map<int, PointerState> pointers;
     PointerState* upInProgress = nullptr;  // the pointer whose up is being delivered
+    void PointerInUse(int pointerId);
     Object* hoverMouse = nullptr;
     int hoverPointer = 0;
+    Object* focused = nullptr;
+    bool focusVisible = false;
 };
 
 }  // namespace Engine

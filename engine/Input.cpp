@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 namespace Engine {
 
@@ -9,6 +10,12 @@ KeyEvent KeyFromName(const std::string& name) {
     std::string n = name;
     std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
     KeyEvent e;
+    static constexpr std::string_view kShift = "shift+";
+    if (n.size() > kShift.size() && n.starts_with(kShift)) {
+        e = KeyFromName(n.substr(kShift.size()));
+        e.shift = e.key != Key::Unknown;
+        return e;
+    }
     if (n == "escape" || n == "esc")
         e.key = Key::Escape;
     else if (n == "backspace")

@@ -10,9 +10,11 @@ struct KeyEvent {
     Key key = Key::Unknown;
     char letter = 0;  // 'a'..'z' (lower case) when key is Letter
     bool repeat = false;
+    bool shift = false;  // held with Shift (Shift+Tab steps the focus backwards)
 };
 
-// "escape", "backspace", "enter", "space", "f11", or one letter; Unknown when the name means nothing.
+// "escape", "backspace", "enter", "space", "f11", "tab", "up", "down", "left", "right", or one letter,
+// each optionally after "shift+"; Unknown when the name means nothing.
 KeyEvent KeyFromName(const std::string& name);
 
 }  // namespace Engine

@@ -53,6 +53,29 @@ void ScrollView::SetVerticalNormalizedPosition(float value) {
     MoveContent(target - scrolled);
 }
 
+void ScrollView::ScrollIntoView(const RectTransform& item, float margin) {
+    if (!content) return;
+    Vector2 corners[4];
+    item.GetWorldCorners(corners);
+    float bottom = 1e9f, top = -1e9f;
+    for (Vector2 world : corners) {
+        const float y = Rect().WorldToLocal(world).y;
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+    }
+    const Engine::Rect view = Rect().GetRect();
+    margin = std::clamp((view.height - (top - bottom)) / 2, 0.f, margin);
+    float dy = 0;
+    if (top + margin > view.yMax())
+        dy = view.yMax() - (top + margin);  // above the view: the content comes down
+    else if (bottom - margin < view.yMin())
+        dy = view.yMin() - (bottom - margin);
+    if (dy == 0) return;
+    velocity = 0;
+    MoveContent(dy);
+    MoveContent(Overshoot());
+}
+
 void ScrollView::MoveContent(float dy) {
     if (!content || dy == 0) return;
     Vector2 p = content->Rect().AnchoredPosition();

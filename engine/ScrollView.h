@@ -27,6 +27,9 @@ public:
     void SetVerticalNormalizedPosition(float value);
     float Velocity() const { return velocity; }
     void StopMovement() { velocity = 0; }
+    // Scrolls (at once, within the ends) so that a descendant of the content is wholly in view, with a
+    // margin of local units around it where there is room; nothing moves when it is in view already.
+    void ScrollIntoView(const RectTransform& item, float margin = 24);
     Event<float> OnValueChanged;  // the normalized position
 
     void OnPointerDown(PointerEventData& e) override;

@@ -57,12 +57,7 @@ bool IsWord(const std::string& s) {
 }
 
 bool IsKeyName(const std::string& s) {
-    static const char* names[] = {"escape", "backspace", "enter", "space"};
-    if (s.size() == 1) return std::isalpha(static_cast<unsigned char>(s[0])) != 0;
-    std::string lower(s);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    return std::find(std::begin(names), std::end(names), lower) != std::end(names);
+    return Engine::KeyFromName(s).key != Engine::Key::Unknown;
 }
 
 std::string Quoted(const ScriptCommand& c) {
@@ -243,8 +238,11 @@ const std::vector<DriverCommand>& Driver::Commands() {
          [](Driver& d, const ScriptCommand& c, std::ostream&, std::string& why) {
              return Check(d.Press(c.text, why));
          }},
-        {"key", 1, 1, "a key: escape, backspace, enter, space or one letter", "key NAME",
-         "escape, backspace, enter, space or a letter", ParseKey,
+        {"key", 1, 1,
+         "a key: escape, backspace, enter, space, tab, up, down, left, right, f11 or one letter, each "
+         "optionally after shift+",
+         "key NAME", "escape, backspace, enter, space, tab, shift+tab, up, down, left, right or a letter",
+         ParseKey,
          [](Driver& d, const ScriptCommand& c, std::ostream&, std::string&) {
              d.Key(c.text);
              // The back key is looked at by the screen manager in its frame.

@@ -14,6 +14,7 @@
 #include "game/DailyPuzzleManager.h"
 #include "game/GameController.h"
 #include "screens/DailyGiftManager.h"
+#include "screens/KeyboardFocus.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
 #include "wheel/SelectedLetters.h"
@@ -116,6 +117,9 @@ std::string GameStateJson::Write(const GameScene& scene) {
          scene.canvas.root ? scene.canvas.root->GetScene().ActiveButtons() : std::vector<Engine::Button*>{})
         if (b->IsHovered() && b->IsInteractableInHierarchy()) hovered = b->GameObject().Name();
     j["hoveredButton"] = hovered;
+    const Engine::Object* focus = scene.keyboard.focus ? scene.keyboard.focus->ActiveFocus() : nullptr;
+    j["focus"] = focus ? Json(focus->Name()) : Json(nullptr);
+    j["focusRing"] = focus && focus->GetScene().Events().FocusVisible();
     const ActiveLevel* level = gc ? gc->CurrentActiveLevel() : nullptr;
     j["level"] = level && level->levelData ? LevelJson(scene, *level) : Json(nullptr);
     Json gift = Json::object();

@@ -46,6 +46,7 @@ class FirstRunCoach;
 class HintPriceTags;
 class AccessibilitySwitches;
 class GameScreenLayout;
+class KeyboardFocus;
 class KeyboardShortcuts;
 class PointerWording;
 class KeyboardPlay;
@@ -178,6 +179,12 @@ struct AdsArea {
     Tolvik::Popup* consentPopup = nullptr;
 };
 
+// The keyboard's way round every screen and popup, and its ring (KeyboardSceneBuilder).
+struct KeyboardArea {
+    KeyboardFocus* focus = nullptr;
+    Engine::Object* ring = nullptr;  // over everything
+};
+
 // What the managers are given: every screen and popup an area builder made, and the home screen.
 struct SceneRegistry {
     std::vector<Tolvik::Screen*> screens;
@@ -194,6 +201,7 @@ struct GameScene {
     PopupsArea popups;
     DailyArea daily;
     AdsArea ads;
+    KeyboardArea keyboard;
     SceneRegistry registry;
 };
 

@@ -21,7 +21,7 @@ GameScene GameSceneBuilder::Build() {
 
 void GameSceneBuilder::Assemble() {
     // Later siblings draw over earlier ones: the screens, the top bar, flying coins, the popups, the
-    // notices, flying letters and the adverts over everything.
+    // notices, flying letters, the adverts and the focus ring over everything.
     canvas.BuildCanvas();
     play.BuildTemplates();
     canvas.BuildCoinTemplate();
@@ -37,6 +37,7 @@ void GameSceneBuilder::Assemble() {
     canvas.BuildNoticeLayer();
     canvas.BuildFlyingLayer();
     ads.BuildAdvertLayer();
+    keyboard.Build();
     BuildManagers();
 }
 
@@ -75,6 +76,7 @@ void GameSceneBuilder::BuildManagers() {
     play.Wire(m);
     popups.Wire(m);
     daily.Wire(m);
+    keyboard.Wire(m);
 }
 
 void GameSceneBuilder::Activate() {

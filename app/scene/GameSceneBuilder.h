@@ -17,6 +17,7 @@
 #include "app/scene/DailySceneBuilder.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/HomeSceneBuilder.h"
+#include "app/scene/KeyboardSceneBuilder.h"
 #include "app/scene/ListsSceneBuilder.h"
 #include "app/scene/PlaySceneBuilder.h"
 #include "app/scene/PopupsSceneBuilder.h"
@@ -54,6 +55,7 @@ private:
     PopupsSceneBuilder popups{areas, game};
     DailySceneBuilder daily{areas, game};
     AdsSceneBuilder ads{areas, game};
+    KeyboardSceneBuilder keyboard{areas, game};
 };
 
 }  // namespace ZedovIrod

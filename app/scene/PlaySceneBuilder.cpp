@@ -396,8 +396,8 @@ void PlaySceneBuilder::WireKeyboardAndAccess(const ManagerParts& managers) {
     game.play.accessibilitySwitches->largerTextToggle = game.popups.largerTextToggle;
     game.play.accessibilitySwitches->reducedMotionToggle = game.popups.reducedMotionToggle;
     game.play.accessibilitySwitches->normalText = {1, theme.textFloor, {theme.iconFont}};
-    game.play.accessibilitySwitches->largerTextSize = {theme.largerTextScale, theme.largerTextFloor,
-                                                       {theme.iconFont}};
+    game.play.accessibilitySwitches->largerTextSize = {
+        theme.largerTextScale, theme.largerTextFloor, {theme.iconFont}};
 
     game.play.pointerWording = managers.screenManager->GameObject().AddComponent<PointerWording>();
     game.play.pointerWording->ignoredPointers = {KeyboardPlay::kPointerId};

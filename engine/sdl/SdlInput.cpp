@@ -12,6 +12,7 @@ void SdlInput::SetWindowScale(Vector2 pixelsPerPoint_, Vector2 outputPixels_) {
 KeyEvent SdlInput::TranslateKey(const SDL_Keysym& key, bool repeat) {
     KeyEvent e;
     e.repeat = repeat;
+    e.shift = (key.mod & KMOD_SHIFT) != 0;
     // Shortcuts with Ctrl, Alt or the system key are not typing.
     const bool chord = (key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0;
     switch (key.sym) {
