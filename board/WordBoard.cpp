@@ -235,7 +235,7 @@ void WordBoard::FadeLetterTextColor(WordBoardCell& cell, float startDelay) {
 }
 
 void WordBoard::ScaleLetterText(WordBoardCell& cell, float startDelay) {
-    if (!cell.letterText) return;
+    if (!cell.letterText || MotionSettings::ReducedMotion()) return;  // its colour shows it arrive
     SetupAndPlay(*UIAnimation::ScaleX(&cell.letterText->Rect(), 0, 1, animationDuration), startDelay);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Object.h"
 #include "framework/PopupManager.h"
+#include "framework/ReducedMotion.h"
 #include "framework/UIAnimation.h"
 
 namespace Tolvik {
@@ -35,6 +36,11 @@ void Popup::StartFadeAnimation() {
 }
 
 void Popup::StartZoomAnimation() {
+    if (ReducedMotion::On()) {
+        if (animContainer) animContainer->SetLocalScale({1, 1, 1});
+        StartFadeAnimation();
+        return;
+    }
     UIAnimation* fade = UIAnimation::Alpha(&GameObject(), 0, 1, animDuration);
     fade->style = UIAnimation::Style::EaseOut;
     fade->startOnFirstFrame = true;

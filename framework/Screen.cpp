@@ -2,6 +2,7 @@
 
 #include "engine/Object.h"
 #include "framework/BannerAds.h"
+#include "framework/ReducedMotion.h"
 
 namespace Tolvik {
 
@@ -44,7 +45,7 @@ void Screen::Transition(TransitionInfo& info, bool back, bool immediate, bool sh
     if (info.animate) {
         SetVisibility(true);
         const float duration = immediate ? 0 : info.animationDuration;
-        if (info.animationType == TransitionInfo::Type::Swipe)
+        if (info.animationType == TransitionInfo::Type::Swipe && !ReducedMotion::On())
             StartSwipeAnimation(info, show, back, duration);
         else
             StartFadeAnimation(info, show, duration);

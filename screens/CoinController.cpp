@@ -4,12 +4,14 @@
 #include <limits>
 #include <string>
 
+#include "engine/AlphaGroup.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "framework/SoundManager.h"
+#include "framework/game/MotionSettings.h"
 #include "framework/game/ObjectPool.h"
 #include "framework/game/SoundIds.h"
 #include "framework/game/UIAnimation.h"
@@ -144,6 +146,22 @@ void CoinController::AnimateCoin(Engine::RectTransform* source, float startDelay
     UIAnimation::DestroyAllAnimations(coin);
     PlaceOver(*coin, *source);
 
+    ObjectPool* coins = runtime->coinPool.get();
+    if (MotionSettings::ReducedMotion()) {
+        // No flight: the coin shows on the counter as it lands and fades there.
+        PlaceOver(*coin, *animateTo);
+        if (UIAnimation* fade = UIAnimation::Alpha(coin, 1, 0, animationDuration)) {
+            fade->style = UIAnimation::Style::EaseIn;
+            fade->startDelay = startDelay;
+            fade->startOnFirstFrame = true;
+            fade->OnAnimationFinished = [coins, coin](Engine::Object*) {
+                if (auto* group = coin->GetComponent<Engine::AlphaGroup>()) group->SetAlpha(1);
+                if (coin->ActiveSelf()) coins->ReturnObjectToPool(coin);
+            };
+            fade->Play();
+        }
+        return;
+    }
     Engine::RectTransform* rect = &coin->Rect();
     const Engine::Vector2 target = CentredPositionIn(*animationContainer, WorldCentre(*animateTo));
     const Engine::Vector2 targetSize = animateTo->Size();

@@ -3,6 +3,7 @@
 #include "engine/Button.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
+#include "framework/game/MotionSettings.h"
 #include "framework/game/UIAnimation.h"
 #include "screens/CoinController.h"
 #include "screens/GiftBox.h"
@@ -75,6 +76,7 @@ Engine::Routine DailyGiftPopup::AnimateGift(GiftBox* box, DailyGiftManager::Gift
     };
     for (UIAnimation* move : moves) {
         if (!move) continue;
+        if (MotionSettings::ReducedMotion()) move->duration = 0;  // it is there at once
         move->style = UIAnimation::Style::Custom;
         move->animationCurve = giftAnimCurve;
         move->Play();

@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "framework/game/MotionSettings.h"
 #include "framework/game/UIAnimation.h"
 
 namespace ZedovIrod {
@@ -103,7 +104,8 @@ Engine::Routine GiftBox::PlayOpenAnimation(std::string giftSprite, int giftAmoun
 
     if (giftTop) {
         Engine::Object* lid = &giftTop->GameObject();
-        EaseOut(UIAnimation::PositionY(giftTop, giftTop->AnchoredPosition().y + kLidRise, kPartDuration));
+        if (!MotionSettings::ReducedMotion())  // the lid fades where it is
+            EaseOut(UIAnimation::PositionY(giftTop, giftTop->AnchoredPosition().y + kLidRise, kPartDuration));
         if (UIAnimation* fade = UIAnimation::Alpha(lid, 0, kPartDuration)) {
             fade->OnAnimationFinished = [](Engine::Object* o) { o->SetActive(false); };
             EaseOut(fade);
@@ -112,8 +114,9 @@ Engine::Routine GiftBox::PlayOpenAnimation(std::string giftSprite, int giftAmoun
     }
     if (giftContainer) {
         Engine::Object* content = &giftContainer->GameObject();
-        EaseOut(UIAnimation::PositionY(giftContainer, giftContainer->AnchoredPosition().y + kContentRise,
-                                       kPartDuration));
+        if (!MotionSettings::ReducedMotion())
+            EaseOut(UIAnimation::PositionY(giftContainer, giftContainer->AnchoredPosition().y + kContentRise,
+                                           kPartDuration));
         EaseOut(UIAnimation::Alpha(content, 0, 1, kPartDuration));
     }
     co_await Engine::Wait{kBodyDelay};

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Text.h"
+#include "framework/game/MotionSettings.h"
 #include "framework/game/UIAnimation.h"
 #include "game/GameController.h"
 #include "levels/LevelData.h"
@@ -65,7 +66,7 @@ void LevelItemUI::Setup(const LevelData& levelData, Engine::Color packColor) {
         if (g) g->SetColor(packColor);
 
     next = !locked && game && game->LastCompletedLevelNumber() < gameLevelNumber;
-    if (next && !unavailable) {
+    if (next && !unavailable && !MotionSettings::ReducedMotion()) {
         UIAnimation::PlayAllById(&GameObject(), currentLevelAnimationId);
     } else {
         UIAnimation::StopAllById(&GameObject(), currentLevelAnimationId);

@@ -74,7 +74,7 @@ Engine::Routine ExtraWords::LandAfter(float seconds) {
     if (--landingsDue > 0) co_return;
     const bool stepped = shownValue != value;
     Show(value);
-    if (stepped && badge) PulseRect(&badge->Rect(), 1.4f, pulseDuration);
+    if (stepped && badge && !MotionSettings::ReducedMotion()) PulseRect(&badge->Rect(), 1.4f, pulseDuration);
 }
 
 void ExtraWords::Pulse() {

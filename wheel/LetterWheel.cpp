@@ -11,6 +11,7 @@
 #include "engine/Text.h"
 #include "framework/SoundManager.h"
 #include "framework/Vector2Extension.h"
+#include "framework/game/MotionSettings.h"
 #include "framework/game/ObjectPool.h"
 #include "framework/game/SoundIds.h"
 #include "framework/game/UIAnimation.h"
@@ -151,7 +152,7 @@ void LetterWheel::Scramble() {
 void LetterWheel::Scramble(Animate animate) {
     if (runtime->state != State::Idle || runtime->isAnimatingLetters) return;
     auto slots = PickRandomPositionsForLetters();
-    if (animate == Animate::No) {
+    if (animate == Animate::No || MotionSettings::ReducedMotion()) {
         for (size_t i = 0; i < runtime->letterUIs.size(); ++i)
             runtime->letterUIs[i]->Rect().SetAnchoredPosition(slots[i]);
         return;

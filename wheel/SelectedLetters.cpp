@@ -98,6 +98,7 @@ void SelectedLetters::FadeUpText() {
     fade->style = UIAnimation::Style::EaseOut;
     DestroyWhenFaded(fade);
     fade->Play();
+    if (MotionSettings::ReducedMotion()) return;  // it fades where it is
 
     Engine::RectTransform* rect = &copy->Rect();
     auto* rise =
@@ -115,6 +116,10 @@ void SelectedLetters::FadeTextTo(Engine::RectTransform& animateTo) {
     fade->style = UIAnimation::Style::EaseIn;
     DestroyWhenFaded(fade);
     fade->Play();
+    // The counter steps up when the word arrives, not when it leaves.
+    if (auto* counter = animateTo.GameObject().GetComponent<ExtraWords>())
+        counter->ExpectWordLanding(FadeAnimDuration);
+    if (MotionSettings::ReducedMotion()) return;  // it fades where it is, and the counter counts
 
     Engine::RectTransform* rect = &copy->Rect();
     Engine::Vector2 target = Utilities::SwitchToRect(&animateTo, RectT());
@@ -131,10 +136,6 @@ void SelectedLetters::FadeTextTo(Engine::RectTransform& animateTo) {
     auto* shrinkY = UIAnimation::ScaleY(rect, kFlyEndScale, FadeAnimDuration);
     shrinkY->style = UIAnimation::Style::EaseIn;
     shrinkY->Play();
-
-    // The counter steps up when the word arrives, not when it leaves.
-    if (auto* counter = animateTo.GameObject().GetComponent<ExtraWords>())
-        counter->ExpectWordLanding(FadeAnimDuration);
 }
 
 Engine::AlphaGroup* SelectedLetters::ContainerGroup() {

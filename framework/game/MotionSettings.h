@@ -1,18 +1,17 @@
 #pragma once
 // The player's choice of reduced motion, read by every view that shakes, swipes or flies something:
-// with it on, shakes stand still, pulses and waves are left out and flights are short. The settings
-// switch sets it and keeps it in the preferences; the views only read it.
+// with it on, shakes stand still and the colour and words say it alone, pulses, waves and the breathing
+// tile are left out, flights become fades where they start or end, and popups and screens fade in. What
+// carries meaning stays: a letter still appears, the counter still counts, the coach's hand still shows
+// the drag. The settings switch sets it and keeps it in the preferences; the views only read it.
+#include "framework/ReducedMotion.h"
+
 namespace ZedovIrod {
 
 class MotionSettings {
 public:
-    static bool ReducedMotion() { return reducedMotion; }
-    static void SetReducedMotion(bool on) { reducedMotion = on; }
-    // A duration of a movement under the current choice.
-    static float Scaled(float seconds) { return reducedMotion ? seconds * 0.4f : seconds; }
-
-private:
-    static inline bool reducedMotion = false;
+    static bool ReducedMotion() { return Tolvik::ReducedMotion::On(); }
+    static void SetReducedMotion(bool on) { Tolvik::ReducedMotion::Set(on); }
 };
 
 }  // namespace ZedovIrod
