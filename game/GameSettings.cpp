@@ -40,6 +40,7 @@ CategoryInfo ReadCategory(const Engine::JsonNode& node) {
     ReadText(node, "displayName", category.displayName);
     ReadInt(node, "coinsAwarded", category.coinsAwarded);
     ReadInt(node, "levelFiles", category.levelFiles);
+    ReadText(node, "background", category.background);
     return category;
 }
 

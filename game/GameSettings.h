@@ -8,7 +8,8 @@
 //    "packInfos": [{"packName": "Starter", "color": "#4FA3E0", "background": "backgrounds/starter",
 //                   "categoryInfos": [{"displayName": "Animals", "coinsAwarded": 20, "levelFiles": 8}]}]}
 //
-// A key that is missing keeps the value the component already has.
+// A category may name a picture of its own ("background", as a pack does); without one it shows
+// its pack's. A key that is missing keeps the value the component already has.
 #include <string>
 
 namespace ZedovIrod {

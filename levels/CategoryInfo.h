@@ -10,8 +10,9 @@ namespace ZedovIrod {
 
 struct CategoryInfo {
     std::string displayName;
-    int coinsAwarded = 0;  // paid, times the coin multiplier, when a level completes the category
-    int levelFiles = 0;    // number of level files in the category's folder
+    int coinsAwarded = 0;    // paid, times the coin multiplier, when a level completes the category
+    int levelFiles = 0;      // number of level files in the category's folder
+    std::string background;  // image resource path of its own picture; empty: the pack's
 
     // Built by the catalogue at start-up.
     const std::vector<std::shared_ptr<LevelData>>& LevelDatas() const { return levelDatas; }

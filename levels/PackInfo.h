@@ -13,6 +13,11 @@ struct PackInfo {
     Engine::Color color = Engine::Color::White();
     std::string background;  // image resource path; empty for none
     std::vector<CategoryInfo> categoryInfos;
+
+    // The picture shown while the category is chosen or played: its own, else the pack's.
+    const std::string& BackgroundOf(const CategoryInfo* category) const {
+        return category && !category->background.empty() ? category->background : background;
+    }
 };
 
 }  // namespace ZedovIrod

@@ -73,7 +73,7 @@ void LevelCompletePopup::OnShowing(const Tolvik::PopupData& inData) {
     const LevelCompleteData& data = *parsed;
     const PackInfo& pack = *data.level.packInfo;
     const LevelData& level = *data.level.levelData;
-    if (backgroundImage) backgroundImage->SetSprite(pack.background);
+    if (backgroundImage) backgroundImage->SetSprite(pack.BackgroundOf(data.level.categoryInfo));
     if (packNameText) packNameText->SetText(pack.packName);
     // A level outside the numbered catalogue (the daily puzzle) is named by its pack and leads home.
     const bool numbered = level.GameLevelNumber() > 0;

@@ -185,7 +185,7 @@ void UIController::OnNewLevelStarted() {
     runtime->selectedPackInfo = level.packInfo;
     runtime->selectedCategoryInfo = level.categoryInfo;
     if (topBarLevelText && level.levelData) topBarLevelText->SetText(LevelTitle(level));
-    if (level.packInfo) SetBackground(level.packInfo->background);
+    if (level.packInfo) SetBackground(level.packInfo->BackgroundOf(level.categoryInfo));
     UpdateUI();
 }
 
@@ -277,7 +277,7 @@ void UIController::OnCategorySelected(PackInfo* packInfo, int categoryIndex) {
         return;
     runtime->selectedPackInfo = packInfo;
     runtime->selectedCategoryInfo = &packInfo->categoryInfos[static_cast<size_t>(categoryIndex)];
-    SetBackground(packInfo->background);
+    SetBackground(packInfo->BackgroundOf(runtime->selectedCategoryInfo));
     UpdateLevelListItems();
     if (auto* screens = Screens()) screens->Show(kLevelScreenId);
 }

@@ -22,7 +22,8 @@ TEST(GameSettings, ReadsPacksAndCategories) {
     GameController game;
     ASSERT_TRUE(game.ApplySettings(R"({"packInfos": [
         {"packName": "Starter", "color": "#FF8000", "background": "bg/starter",
-         "categoryInfos": [{"displayName": "Animals", "coinsAwarded": 20, "levelFiles": 3}, {"displayName": "Food"}]},
+         "categoryInfos": [{"displayName": "Animals", "coinsAwarded": 20, "levelFiles": 3, "background": "bg/animals"},
+                           {"displayName": "Food"}]},
         {"packName": "Second", "color": "#00000080"}]})"));
     ASSERT_EQ(game.packInfos.size(), 2u);
     const PackInfo& first = game.packInfos[0];
@@ -34,6 +35,10 @@ TEST(GameSettings, ReadsPacksAndCategories) {
     EXPECT_EQ(first.categoryInfos[0].coinsAwarded, 20);
     EXPECT_EQ(first.categoryInfos[0].levelFiles, 3);
     EXPECT_EQ(first.categoryInfos[1].levelFiles, 0);
+    // A category's own picture, else its pack's.
+    EXPECT_EQ(first.BackgroundOf(&first.categoryInfos[0]), "bg/animals");
+    EXPECT_EQ(first.BackgroundOf(&first.categoryInfos[1]), "bg/starter");
+    EXPECT_EQ(first.BackgroundOf(nullptr), "bg/starter");
     EXPECT_FLOAT_EQ(game.packInfos[1].color.a, 128 / 255.f);
     EXPECT_TRUE(game.packInfos[1].categoryInfos.empty());
 }

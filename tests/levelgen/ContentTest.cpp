@@ -221,6 +221,8 @@ TEST(LevelgenValidate, PassesTheFixtureAndNamesEveryBrokenFile) {
         {"clue names an answer", Stage1, "\"explain\":\"take in solid food\"",
          "\"explain\":\"take in solid food\",\"clue\":\"what you do with tea\"",
          "the clue of EAT names an answer"},
+        {"missing picture", "game.json", "Backgrounds/Tiny Pack.png", "Backgrounds/Gone.png",
+         "the picture \"Backgrounds/Gone.png\" is missing"},
         {"harmful sense", Stage1, "take in solid food\",\"example", "kill for food\",\"example",
          "the explanation of EAT speaks of killing or sex"},
     };

@@ -384,4 +384,19 @@ void Background::Write(const std::string& path, Scene scene, uint64_t seed) {
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
+void Background::Relight(std::vector<uint8_t>& rgb, int width, int height, double timeOfDay, bool mirror) {
+    const double t = std::clamp(timeOfDay, 0.0, 1.0);
+    // Towards a rosy dawn before midday, towards a violet dusk after it, a third of the way at most.
+    const double strength = 0.34 * std::abs(t - 0.5) * 2.0;
+    const double light[3] = {t < 0.5 ? 255.0 : 110.0, t < 0.5 ? 176.0 : 84.0, t < 0.5 ? 150.0 : 168.0};
+    for (int y = 0; y < height; ++y) {
+        uint8_t* row = rgb.data() + size_t(y) * size_t(width) * 3;
+        if (mirror)
+            for (int x = 0; x < width / 2; ++x)
+                for (int c = 0; c < 3; ++c) std::swap(row[x * 3 + c], row[(width - 1 - x) * 3 + c]);
+        for (int i = 0; i < width * 3; ++i)
+            row[i] = static_cast<uint8_t>(std::lround(row[i] * (1.0 - strength) + light[i % 3] * strength));
+    }
+}
+
 }  // namespace LevelGen

@@ -19,6 +19,10 @@ public:
 
     // RGB pixels row by row.
     static std::vector<uint8_t> Render(Scene scene, uint64_t seed, int width = Width, int height = Height);
+    // Makes a drawn scene a picture of its own: mirrored when asked, and lit for a time of day
+    // (0 dawn, rosy; 0.5 midday, as drawn; 1 dusk, violet), so that the categories of one pack
+    // each look their own.
+    static void Relight(std::vector<uint8_t>& rgb, int width, int height, double timeOfDay, bool mirror);
     static std::vector<uint8_t> EncodePng(const std::vector<uint8_t>& rgb, int width, int height);
     // Renders and writes the file; throws std::runtime_error when it cannot be written.
     static void Write(const std::string& path, Scene scene, uint64_t seed);

@@ -58,6 +58,10 @@ std::string PackShape::BackgroundPath() const {
     return "Backgrounds/" + packName + ".png";
 }
 
+std::string PackShape::BackgroundPath(const CategoryShape& category) const {
+    return "Backgrounds/" + packName + "/" + category.displayName + ".png";
+}
+
 std::vector<PackShape> CatalogueShape::Make(int totalLevels) {
     // Each named stage of a pack comes in three parts ("Daisy", "Daisy II", "Daisy III"), so that
     // no category is longer than MostLevels and a category prize is never far away.

@@ -23,6 +23,8 @@ struct PackShape {
 
     std::string ColorText() const;       // "#RRGGBB"
     std::string BackgroundPath() const;  // the picture's resource path in the content folder
+    // The resource path of a category's own picture: the pack's scene drawn anew for its name.
+    std::string BackgroundPath(const CategoryShape& category) const;
 };
 
 class CatalogueShape {

@@ -251,6 +251,9 @@ ContentAudit::Result ContentAudit::Run(const std::string& folder, std::string_vi
                     if (c.contains("background") && c["background"].is_string())
                         pictures.insert(c["background"].get<std::string>());
         }
+    for (const std::string& picture : pictures)
+        if (!std::filesystem::exists(std::filesystem::path(folder) / picture))
+            fault("game.json", "the picture \"" + picture + "\" is missing");
     f["categories"] = {{"count", categoryCount},
                        {"smallest", smallest},
                        {"largest", largest},

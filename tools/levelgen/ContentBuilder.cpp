@@ -14,6 +14,7 @@
 #include "tools/levelgen/ClueText.h"
 #include "tools/levelgen/LevelPlanner.h"
 #include "tools/levelgen/ParallelFor.h"
+#include "tools/levelgen/SeedHash.h"
 
 namespace LevelGen {
 
@@ -197,7 +198,8 @@ std::string ContentBuilder::GameJson(const std::vector<PackShape>& packs) {
             if (c.levelFiles <= 0) continue;
             categories.push_back({{"displayName", c.displayName},
                                   {"coinsAwarded", c.coinsAwarded},
-                                  {"levelFiles", c.levelFiles}});
+                                  {"levelFiles", c.levelFiles},
+                                  {"background", pack.BackgroundPath(c)}});
         }
         p["categoryInfos"] = std::move(categories);
         packList.push_back(std::move(p));
@@ -251,6 +253,32 @@ void ContentBuilder::Write(const Catalogue& catalogue, const std::string& outDir
             return Background::Write(path, pack.scene, seed + i);
         const auto& png = catalogue.backgrounds[i];
         WriteFile(path, std::string(png.begin(), png.end()));
+    });
+    // Every category's own picture: its pack's scene drawn with a seed of its name, lit for the
+    // time of day of its place in the pack (dawn for the first, dusk for the last), mirrored every
+    // other time, at two fifths of the pack picture's size (the game stretches it to the screen;
+    // the soft shapes keep).
+    struct Picture {
+        const PackShape* pack;
+        const CategoryShape* category;
+        double timeOfDay;
+        bool mirror;
+    };
+    std::vector<Picture> pictures;
+    for (const auto& pack : catalogue.packs) {
+        fs::create_directories(root / "Backgrounds" / pack.packName);
+        const size_t count = pack.categories.size();
+        for (size_t k = 0; k < count; ++k)
+            pictures.push_back(
+                {&pack, &pack.categories[k], count > 1 ? double(k) / double(count - 1) : 0.5, k % 2 == 1});
+    }
+    ParallelFor(pictures.size(), threads, [&](size_t i) {
+        const Picture& p = pictures[i];
+        constexpr int W = Background::Width * 2 / 5, H = Background::Height * 2 / 5;
+        auto rgb = Background::Render(p.pack->scene, HashText(p.category->displayName, seed), W, H);
+        Background::Relight(rgb, W, H, p.timeOfDay, p.mirror);
+        auto png = Background::EncodePng(rgb, W, H);
+        WriteFile(root / p.pack->BackgroundPath(*p.category), std::string(png.begin(), png.end()));
     });
     // Last, so that a build stopped halfway leaves no settings that promise missing files.
     WriteFile(root / "game.json", GameJson(catalogue.packs));
