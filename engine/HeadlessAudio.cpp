@@ -6,6 +6,9 @@ int HeadlessAudio::Play(std::string_view clip, float volume, bool loop) {
     if (clip.empty()) return 0;
     int id = ++lastVoice;
     voices[id] = {std::string(clip), ClipLength(clip), volume, loop};
+    // Trimmed in halves, so that a clip costs the same however long the run.
+    if (played.size() >= 2 * kPlayedKept)
+        played.erase(played.begin(), played.end() - static_cast<std::ptrdiff_t>(kPlayedKept));
     played.emplace_back(clip);
     return id;
 }

@@ -26,6 +26,8 @@ void SaveWriter::Submit(std::string text) {
 
 void SaveWriter::Wait() {
     std::unique_lock lock(mutex);
+    hurry = true;
+    changed.notify_all();
     changed.wait(lock, [this] { return !pending && !writing; });
 }
 
@@ -49,6 +51,9 @@ void SaveWriter::Run() {
     for (;;) {
         changed.wait(lock, [this] { return pending || stopping; });
         if (!pending) return;  // stopping with nothing left to write
+        changed.wait_until(lock, lastWrite + kMinSpacing, [this] { return stopping || hurry; });
+        hurry = false;
+        lastWrite = std::chrono::steady_clock::now();
         std::string text = std::move(*pending);
         pending.reset();
         writing = true;

@@ -181,6 +181,7 @@ void GameController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo,
         return;
     }
     ShowLevel(*CurrentActiveLevel());
+    runtime->recentLevels.Started(levelData);
     runtime->readAhead.Request(FindLevel(levelData->GameLevelNumber() + 1));
 }
 

@@ -30,6 +30,7 @@
 #include "framework/RuntimeState.h"
 #include "framework/game/SingletonComponent.h"
 #include "levels/LevelReadAhead.h"
+#include "levels/RecentLevels.h"
 #include "rules/GameModel.h"
 
 namespace Engine {
@@ -220,7 +221,8 @@ private:
     // What the controller holds at run time; a copy of the component starts without it.
     struct Runtime {
         GameModel model;
-        LevelReadAhead readAhead;  // the level after the one started
+        LevelReadAhead readAhead;   // the level after the one started
+        RecentLevels recentLevels;  // the levels whose content is kept
         std::shared_ptr<LoadExtraWordsWorker> loadExtraWordsWorker;
         std::jthread loadExtraWordsThread;
         Engine::Subscriptions viewSubscriptions;  // to the board's and the wheel's events

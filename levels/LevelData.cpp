@@ -49,6 +49,18 @@ bool LevelData::TryLoad() const {
     return loadError.empty();
 }
 
+void LevelData::ReleaseContent() {
+    std::lock_guard lock(loading);
+    if (levelFilePath.empty() || !isLoaded.load(std::memory_order_relaxed) || !loadError.empty()) return;
+    isLoaded.store(false, std::memory_order_release);
+    std::string().swap(levelFileContents);
+    std::string().swap(id);
+    std::string().swap(letters);
+    std::vector<WordData>().swap(words);
+    levelType = Type::Grid;
+    boardRows = boardCols = 0;
+}
+
 void LevelData::EnsureLoaded() const {
     if (!TryLoad()) throw LevelFileError(loadError);
 }

@@ -37,6 +37,10 @@ public:
     // Runs the parse if it has not run; false (and LoadError set) when it failed. Never throws.
     bool TryLoad() const;
     bool IsLoaded() const { return isLoaded.load(std::memory_order_acquire); }
+    // Lets go of the file's text and parsed content, so that a long session does not hold every level
+    // it has played; the next access reads the file again. Only for a record read from its file and
+    // loaded without error, and only where nothing holds on to its words or letters (RecentLevels).
+    void ReleaseContent();
     const std::string& LoadError() const { return loadError; }
     const std::string& LevelFileContents() const { return levelFileContents; }
 

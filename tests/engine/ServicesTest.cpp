@@ -9,6 +9,7 @@
 #include "engine/AnimationCurve.h"
 #include "engine/Application.h"
 #include "engine/AudioSource.h"
+#include "engine/HeadlessAudio.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -214,6 +215,17 @@ TEST(ApplicationTest, DefaultsAnswerWithoutABackend) {
         EXPECT_EQ(Application::ScreenWidth(), 800);
     }
     EXPECT_EQ(Application::ScreenWidth(), 1080) << "the runner puts the defaults back";
+}
+
+TEST(HeadlessAudioTest, ALongRunKeepsTheLatestClipsPlayedNotAll) {
+    HeadlessAudio audio;
+    const size_t total = 5 * HeadlessAudio::kPlayedKept + 3;
+    for (size_t i = 0; i < total; ++i) audio.Play("clip-" + std::to_string(i), 1, false);
+    EXPECT_GE(audio.Played().size(), HeadlessAudio::kPlayedKept);
+    EXPECT_LT(audio.Played().size(), 2 * HeadlessAudio::kPlayedKept);
+    EXPECT_EQ(audio.Played().back(), "clip-" + std::to_string(total - 1));
+    const size_t first = total - audio.Played().size();
+    EXPECT_EQ(audio.Played().front(), "clip-" + std::to_string(first)) << "in order, none missing";
 }
 
 TEST(ApplicationTest, AQuitEndsTheSessionAskedOfNotTheNextOne) {

@@ -5,6 +5,7 @@
 #include "TestScene.h"
 #include "engine/FileIo.h"
 #include "framework/SaveManager.h"
+#include "framework/SaveWriter.h"
 #include "framework/SoundManager.h"
 #include "framework/Utilities.h"
 #include "framework/game/Utilities.h"
@@ -268,6 +269,19 @@ TEST_F(SaveFiles, RequestsAreCoalescedIntoOneWriteAFrameAndSpacedOut) {
     EXPECT_EQ(manager->WritesDone(), 2);
     EXPECT_EQ(folder.Read("save.json"), R"({"counter":{"value":3}})");
     EXPECT_FALSE(manager->SavePending());
+}
+
+// A run far faster than a player (autoplay) hands the writer a new text every millisecond or so: the
+// burst is one file on the disk, or two, and waiting for the writer puts the newest there at once.
+TEST(SaveWriterTest, ABurstOfTextsIsWrittenOnceOrTwiceAndAWaitWritesTheNewest) {
+    ZedovIrod::Testing::TempFolder folder;
+    Tolvik::SaveWriter writer(folder.Path() + "/save.json");
+    for (int i = 0; i < 200; ++i) writer.Submit("{\"n\":" + std::to_string(i) + "}");
+    writer.Wait();
+    EXPECT_GE(writer.WritesDone(), 1);
+    EXPECT_LE(writer.WritesDone(), 2);
+    EXPECT_EQ(folder.Read("save.json"), R"({"n":199})");
+    EXPECT_EQ(writer.TakeErrors(), "");
 }
 
 TEST_F(SaveFiles, AFileThatCannotBeReadIsKeptAsideAndNeverWrittenOver) {

@@ -8,6 +8,7 @@
 #include "levels/LevelData.h"
 #include "levels/LevelFileError.h"
 #include "levels/LevelReadAhead.h"
+#include "levels/RecentLevels.h"
 #include "tests/levels/LevelText.h"
 
 using namespace ZedovIrod;
@@ -198,6 +199,36 @@ TEST_F(LevelFiles, ALevelAskedForOnTwoThreadsIsReadOnce) {
         }  // the worker is joined here, whatever it was doing
         EXPECT_TRUE(level->IsLoaded());
     }
+}
+
+TEST_F(LevelFiles, OnlyTheLevelsStartedLastKeepTheirContent) {
+    std::vector<std::shared_ptr<LevelData>> levels;
+    for (int n = 1; n <= 13; ++n) {
+        const std::string path = "LevelFiles_List/Starter/Animals/stage" + std::to_string(n);
+        Write(path + ".json", ListLevelText(std::to_string(n), "CAT", {{"CAT"}, {"ACT"}}));
+        levels.push_back(std::make_shared<LevelData>(path));
+    }
+    auto fromText = LevelData::FromText(ListLevelText("99", "DOG", {{"DOG"}}));
+    auto missing = std::make_shared<LevelData>("LevelFiles_List/Starter/Animals/stage404");
+    missing->TryLoad();
+    RecentLevels recent;
+    recent.Started(fromText);
+    recent.Started(missing);
+    for (size_t i = 0; i < 12; ++i) {
+        ASSERT_TRUE(levels[i]->TryLoad());
+        recent.Started(levels[i]);
+    }
+    // Kept: the eight started last, 4 to 11. Level 4 started again is the newest; 12 then pushes out 5.
+    recent.Started(levels[4]);
+    recent.Started(levels[12]);
+    EXPECT_EQ(recent.Count(), RecentLevels::kKept);
+    for (size_t i = 0; i < 12; ++i) EXPECT_EQ(levels[i]->IsLoaded(), i == 4 || i >= 6) << i;
+    EXPECT_TRUE(fromText->IsLoaded()) << "text with no file to read again keeps its content";
+    EXPECT_EQ(fromText->Letters(), "DOG");
+    EXPECT_FALSE(missing->TryLoad()) << "a fault stays with the level";
+    // A level let go of reads its file again, whole, when asked.
+    EXPECT_EQ(levels[0]->Id(), "1");
+    EXPECT_EQ(WordTexts(*levels[0]), (std::vector<std::string>{"ACT", "CAT"}));
 }
 
 TEST_F(LevelFiles, MissingFileIsAnErrorThatStays) {
