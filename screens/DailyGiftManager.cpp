@@ -27,19 +27,19 @@ bool DailyGiftManager::IsCoinGift(const std::string& giftId) {
 void DailyGiftManager::Awake() {
     SingletonComponent<DailyGiftManager>::Awake();
     if (auto* saveManager = Tolvik::SaveManager::Instance()) saveManager->Register(this);
-    if (!LoadSave()) {
-        // A new save has no old day count to restart: the flag is set with it, so that the next day's
-        // start offers the gift.
-        SetTimestamp();
-        Engine::Prefs::SetInt(kSaveFlagPref, 1);
-    } else if (Engine::Prefs::GetInt(kSaveFlagPref, 0) == 0) {
-        SetTimestamp();
-        Engine::Prefs::SetInt(kSaveFlagPref, 1);
-    }
-    if (!Tolvik::UtcDate::Parse(lastGiftTimestamp)) {
+    // A new save has no old day count to restart: the flag is set with it, so that the next day's start
+    // offers the gift. A saved day is the player's record and wins over a missing flag (preferences lost
+    // or removed beside a good save).
+    if (!LoadSave()) SetTimestamp();
+    if (Engine::Prefs::GetInt(kSaveFlagPref, 0) == 0) Engine::Prefs::SetInt(kSaveFlagPref, 1);
+    const auto day = Tolvik::UtcDate::Parse(lastGiftTimestamp);
+    if (!day) {
         LogWarning("The stored day \"" + lastGiftTimestamp +
                    "\" is not a date (yyyyMMdd); it is taken as today");
         SetTimestamp();
+    } else if (*day > Tolvik::UtcClock::Today()) {
+        LogWarning("The stored day \"" + lastGiftTimestamp + "\" is after today (" +
+                   Tolvik::UtcClock::Today().Format() + ", a clock that was set ahead); the gift is due");
     }
 }
 
@@ -90,7 +90,8 @@ void DailyGiftManager::SetTimestamp() {
 bool DailyGiftManager::CheckTimestamp() const {
     const auto last = Tolvik::UtcDate::Parse(lastGiftTimestamp);
     if (!last) return false;
-    return Tolvik::UtcClock::Today().DayNumber() - last->DayNumber() >= 1;
+    // A stored day after today is no day the gift was really taken: it is due, not locked out until then.
+    return Tolvik::UtcClock::Today().DayNumber() != last->DayNumber();
 }
 
 DailyGiftManager::GiftInfo DailyGiftManager::PickGift() {

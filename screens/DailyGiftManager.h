@@ -44,7 +44,8 @@ public:
     // Shows the popup when the gift is due (or debugShowPopup in a development build); true when shown.
     // Runs when the manager first runs: the popup only appears at start-up.
     bool ShowPopupIfDue();
-    // True when the gift is due: today is a later UTC day than the stored one.
+    // True when the gift is due: today is another UTC day than the stored one (a later one, or an earlier
+    // one when the stored day came from a clock set ahead).
     bool CheckTimestamp() const;
     const std::string& LastGiftTimestamp() const { return lastGiftTimestamp; }
     // The player's coins as the gift sees them (0 without a balance hook).

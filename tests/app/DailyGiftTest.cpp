@@ -129,16 +129,55 @@ TEST_F(DailyGiftTest, AStoredDayThatIsNotADateCountsAsToday) {
     EXPECT_TRUE(GiftOffered()) << "the day after";
 }
 
-TEST_F(DailyGiftTest, TheFirstRunOnAnExistingSaveRestartsTheDayCountOnce) {
-    // A save from before the preference existed: its gift day is old, but the count starts again today.
-    Launch("20261201");
-    game.reset();
-    fs::remove(data.Path() + "/prefs.json");
-    Launch("20261224");
-    EXPECT_FALSE(GiftOffered());
-    EXPECT_EQ(State()["dailyGift"]["timestamp"], "20261224");
+// The saved day is the record whatever the clock did and whatever happened to the preferences: each
+// row runs the game on the first day (picking the gift if asked), changes the folder, then starts again.
+TEST_F(DailyGiftTest, TheSavedDayDecidesWhetherTheGiftIsDue) {
+    struct Case {
+        const char* name;
+        const char* firstDay;
+        bool pick;
+        bool removePrefs;
+        const char* savedDay;  // written over the saved day when set
+        const char* nextDay;
+        bool offered;
+        const char* timestamp;  // the day kept, on the next day
+    } cases[] = {
+        {"preferences lost beside a good save", "20261201", false, true, nullptr, "20261224", true,
+         "20261201"},
+        {"preferences lost on the same day", "20261224", false, true, nullptr, "20261224", false, "20261224"},
+        {"a gift taken with the clock far ahead", "29991231", true, false, nullptr, "20261224", true,
+         "29991231"},
+        {"a saved day in the future", "20261224", false, false, "20270301", "20261225", true, "20270301"},
+    };
+    for (const Case& c : cases) {
+        game.reset();
+        fs::remove_all(data.Path());
+        fs::create_directories(data.Path());
+        Launch(c.firstDay);
+        if (c.pick) {
+            ASSERT_FALSE(Manager().PickGift().giftId.empty()) << c.name;
+        }
+        game.reset();
+        if (c.removePrefs) fs::remove(data.Path() + "/prefs.json");
+        if (c.savedDay) {
+            Json save = ReadJson(SavePath());
+            save["daily_gift_manager"]["timestamp"] = c.savedDay;
+            WriteJson(SavePath(), save);
+        }
+        warnings.clear();
+        Launch(c.nextDay);
+        EXPECT_EQ(GiftOffered(), c.offered) << c.name;
+        EXPECT_EQ(State()["dailyGift"]["timestamp"], c.timestamp) << c.name;
+        if (c.savedDay) {
+            EXPECT_NE(warnings.find("is after today"), std::string::npos) << c.name << warnings;
+        }
+    }
+    // Once picked on the day after the future one, the gift waits for the next day again.
+    ASSERT_FALSE(Manager().PickGift().giftId.empty());
     Launch("20261225");
-    EXPECT_TRUE(GiftOffered()) << "later runs keep the saved day";
+    EXPECT_FALSE(GiftOffered());
+    Launch("20261226");
+    EXPECT_TRUE(GiftOffered());
 }
 
 }  // namespace
