@@ -61,9 +61,15 @@ private:
     }
 };
 
+// Asked by the client while it transfers or waits: a non-zero answer ends the transfer.
+int StopWhenAbandoned(void* abandoned, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(abandoned)->load() ? 1 : 0;
+}
+
 }  // namespace
 
-LocationCheck::Result LocationCheck::Get(const std::string& url, std::chrono::milliseconds timeout) {
+LocationCheck::Result LocationCheck::Get(const std::string& url, std::chrono::milliseconds timeout,
+                                         const std::atomic<bool>* abandoned) {
     Result result;
     const HttpLibrary& http = HttpLibrary::Get();
     if (!http.error.empty()) {
@@ -87,6 +93,11 @@ LocationCheck::Result LocationCheck::Get(const std::string& url, std::chrono::mi
     http.setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     http.setopt(curl, CURLOPT_WRITEFUNCTION, Append);
     http.setopt(curl, CURLOPT_WRITEDATA, &result.body);
+    if (abandoned) {
+        http.setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        http.setopt(curl, CURLOPT_XFERINFOFUNCTION, StopWhenAbandoned);
+        http.setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(abandoned));
+    }
     const CURLcode code = http.perform(curl);
     http.getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
     http.cleanup(curl);
@@ -102,24 +113,26 @@ LocationCheck::Result LocationCheck::Get(const std::string& url, std::chrono::mi
 }
 
 LocationCheck::LocationCheck(std::string url, std::chrono::milliseconds timeout) {
-    worker = std::jthread([this, url = std::move(url), timeout] {
-        Result r = Get(url, timeout);
-        std::lock_guard guard(lock);
-        result = std::move(r);
-        done = true;
-    });
+    std::thread([state = shared, url = std::move(url), timeout] {
+        Result r = Get(url, timeout, &state->abandoned);
+        std::lock_guard guard(state->lock);
+        state->result = std::move(r);
+        state->done = true;
+    }).detach();
 }
 
-LocationCheck::~LocationCheck() = default;
+LocationCheck::~LocationCheck() {
+    shared->abandoned = true;
+}
 
 bool LocationCheck::Done() const {
-    std::lock_guard guard(lock);
-    return done;
+    std::lock_guard guard(shared->lock);
+    return shared->done;
 }
 
 LocationCheck::Result LocationCheck::GetResult() const {
-    std::lock_guard guard(lock);
-    return result;
+    std::lock_guard guard(shared->lock);
+    return shared->result;
 }
 
 }  // namespace ZedovIrod

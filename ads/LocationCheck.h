@@ -1,7 +1,9 @@
 #pragma once
 // One HTTP(S) GET of the location endpoint on a worker thread, so that no frame waits for the network.
-// Poll Done() each frame and read Result() once it is; the destructor waits for the request (at most the
-// timeout).
+// Poll Done() each frame and read Result() once it is. The destructor never waits: a request still
+// running is abandoned (it stops at its next progress report, within about a second) and its thread
+// ends by itself, so that quitting during a check is as quick as any other quit.
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -27,14 +29,19 @@ public:
     bool Done() const;
     Result GetResult() const;
 
-    // The request itself, on the calling thread.
-    static Result Get(const std::string& url, std::chrono::milliseconds timeout);
+    // The request itself, on the calling thread; it stops early once *abandoned turns true.
+    static Result Get(const std::string& url, std::chrono::milliseconds timeout,
+                      const std::atomic<bool>* abandoned = nullptr);
 
 private:
-    mutable std::mutex lock;
-    bool done = false;
-    Result result;
-    std::jthread worker;  // last: joined before the fields it writes go
+    // Shared with the worker, which may outlive the check.
+    struct Shared {
+        std::mutex lock;
+        bool done = false;
+        Result result;
+        std::atomic<bool> abandoned = false;
+    };
+    std::shared_ptr<Shared> shared = std::make_shared<Shared>();
 };
 
 }  // namespace ZedovIrod

@@ -1,5 +1,6 @@
 #include "ads/MobileAdsManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ads/AdMobNetworkHandler.h"
@@ -240,7 +241,10 @@ AdNetworkHandler* MobileAdsManager::Handler(const std::string& networkId) const 
 
 void MobileAdsManager::SubscribeBanner(AdNetworkHandler& h) {
     handlerSubscriptions += h.OnBannerAdLoading.Subscribe([this] { OnBannerAdLoading.Raise(); });
-    handlerSubscriptions += h.OnBannerAdLoaded.Subscribe([this] { OnBannerAdLoaded.Raise(); });
+    handlerSubscriptions += h.OnBannerAdLoaded.Subscribe([this] {
+        FailedLoadsInARow(Format::Banner) = 0;
+        OnBannerAdLoaded.Raise();
+    });
     handlerSubscriptions += h.OnBannerAdFailedToLoad.Subscribe([this](const std::string&) {
         RetryLoad(Format::Banner);
         OnBannerAdFailedToLoad.Raise();
@@ -251,7 +255,10 @@ void MobileAdsManager::SubscribeBanner(AdNetworkHandler& h) {
 
 void MobileAdsManager::SubscribeInterstitial(AdNetworkHandler& h) {
     handlerSubscriptions += h.OnInterstitialAdLoading.Subscribe([this] { OnInterstitialAdLoading.Raise(); });
-    handlerSubscriptions += h.OnInterstitialAdLoaded.Subscribe([this] { OnInterstitialAdLoaded.Raise(); });
+    handlerSubscriptions += h.OnInterstitialAdLoaded.Subscribe([this] {
+        FailedLoadsInARow(Format::Interstitial) = 0;
+        OnInterstitialAdLoaded.Raise();
+    });
     handlerSubscriptions += h.OnInterstitialAdFailedToLoad.Subscribe([this](const std::string&) {
         RetryLoad(Format::Interstitial);
         OnInterstitialAdFailedToLoad.Raise();
@@ -270,7 +277,10 @@ void MobileAdsManager::SubscribeInterstitial(AdNetworkHandler& h) {
 
 void MobileAdsManager::SubscribeReward(AdNetworkHandler& h) {
     handlerSubscriptions += h.OnRewardAdLoading.Subscribe([this] { OnRewardAdLoading.Raise(); });
-    handlerSubscriptions += h.OnRewardAdLoaded.Subscribe([this] { OnRewardAdLoaded.Raise(); });
+    handlerSubscriptions += h.OnRewardAdLoaded.Subscribe([this] {
+        FailedLoadsInARow(Format::Reward) = 0;
+        OnRewardAdLoaded.Raise();
+    });
     handlerSubscriptions += h.OnRewardAdFailedToLoad.Subscribe([this](const std::string&) {
         RetryLoad(Format::Reward);
         OnRewardAdFailedToLoad.Raise();
@@ -303,11 +313,21 @@ void MobileAdsManager::RetryLoad(Format format) {
                                     : format == Format::Interstitial ? interstitialRetryRoutine
                                                                      : rewardRetryRoutine;
     StopRoutine(handle);
-    handle = StartRoutine(RetryLoadRoutine(format));
+    // A network with no fill is asked less and less often: 3, 6, 12 ... seconds, then once a minute.
+    const int failures = std::min(++FailedLoadsInARow(format), 16);
+    const float seconds =
+        std::min(kMostRetryWaitTime, retryWaitTime * static_cast<float>(1 << (failures - 1)));
+    handle = StartRoutine(RetryLoadRoutine(format, seconds));
 }
 
-Engine::Routine MobileAdsManager::RetryLoadRoutine(Format format) {
-    co_await Engine::Wait(retryWaitTime);
+int& MobileAdsManager::FailedLoadsInARow(Format format) {
+    return format == Format::Banner         ? bannerFailures
+           : format == Format::Interstitial ? interstitialFailures
+                                            : rewardFailures;
+}
+
+Engine::Routine MobileAdsManager::RetryLoadRoutine(Format format, float seconds) {
+    co_await Engine::Wait(seconds);
     switch (format) {
         case Format::Banner:
             bannerRetryRoutine = {};

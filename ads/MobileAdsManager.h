@@ -40,7 +40,8 @@ public:
 
     // Settings.
     bool retryLoadIfFailed = true;
-    float retryWaitTime = 3;
+    float retryWaitTime = 3;  // after a failed load; doubled at each failure in a row, up to the most
+    static constexpr float kMostRetryWaitTime = 60;
     bool showConsentPopup = false;
     std::string consentPopupId;
     AdSdk::MobileAds* sdk = nullptr;  // the SDK the handlers use; none: the build's current one
@@ -128,7 +129,8 @@ private:
     void SubscribeInterstitial(AdNetworkHandler& handler);
     void SubscribeReward(AdNetworkHandler& handler);
     void RetryLoad(Format format);
-    Engine::Routine RetryLoadRoutine(Format format);
+    Engine::Routine RetryLoadRoutine(Format format, float seconds);
+    int& FailedLoadsInARow(Format format);
     AdNetworkHandler* Handler(const std::string& networkId) const;
     void WriteSave() const;
     static const MobileAdsSettings& Settings();
@@ -143,6 +145,7 @@ private:
     AdEvent onRewardAdClosedCallback;
     RewardAdGrantedEvent onRewardGrantedCallback;
     Engine::RoutineHandle bannerRetryRoutine, interstitialRetryRoutine, rewardRetryRoutine;
+    int bannerFailures = 0, interstitialFailures = 0, rewardFailures = 0;  // loads failed in a row
     Engine::RoutineHandle locationRoutine;
     bool adsRemoved = false;
     ConsentType consentStatus = ConsentType::Unknown;

@@ -43,6 +43,12 @@ std::optional<JsonNode> JsonNode::Parse(std::string_view text) {
 }
 
 std::optional<JsonNode> JsonNode::Parse(std::string_view text, std::string& error) {
+    // The parser takes a NUL byte for the end of the text, so that "{}\0garbage" would read as "{}";
+    // no JSON text holds one.
+    if (text.find('\0') != std::string_view::npos) {
+        error = "holds a NUL byte";
+        return std::nullopt;
+    }
     if (NestingDepth(text) > kMaxDepth) {
         error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
         return std::nullopt;

@@ -358,11 +358,13 @@ void GameController::OnWordGridCellClicked(int row, int col) {
 void GameController::LoadWordFile() {
     if (wordFile.empty()) {
         LogWarning("No word list is set; only the board's words are accepted");
+        runtime->wordListUnavailable = true;
         return;
     }
     auto text = Engine::Resources::LoadText(wordFile);
     if (!text) {
         LogError("The word list \"" + wordFile + "\" cannot be read; only the board's words are accepted");
+        runtime->wordListUnavailable = true;
         return;
     }
     runtime->loadExtraWordsWorker = std::make_shared<LoadExtraWordsWorker>();

@@ -125,6 +125,8 @@ public:
     const LevelSaveDataMap& LevelSaveDatas() const { return Model().LevelSaveDatas(); }
     // True once the word list has been taken over from its loader.
     bool IsWordListLoaded() const { return Model().IsWordListLoaded(); }
+    // Loaded, or known never to be (none set, or it cannot be read): nothing left to wait for.
+    bool IsWordListSettled() const { return IsWordListLoaded() || runtime->wordListUnavailable; }
     size_t WordListSize() const { return Model().WordListSize(); }
     bool StartFailed() const { return runtime->startFailed; }  // the creation step failed: no game
 
@@ -227,6 +229,7 @@ private:
         std::jthread loadExtraWordsThread;
         Engine::Subscriptions viewSubscriptions;  // to the board's and the wheel's events
         bool startFailed = false;                 // the creation step failed: this controller never saves
+        bool wordListUnavailable = false;         // none set, or it could not be read
     };
     Tolvik::RuntimeState<Runtime> runtime;
 };

@@ -27,9 +27,9 @@ namespace {
 void WaitForWordList(Driver& driver, const GameController* gc) {
     if (!gc || gc->StartFailed()) return;
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!gc->IsWordListLoaded() && std::chrono::steady_clock::now() < until) {
+    while (!gc->IsWordListSettled() && std::chrono::steady_clock::now() < until) {
         driver.StepFrames(1);
-        if (!gc->IsWordListLoaded()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!gc->IsWordListSettled()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 

@@ -85,6 +85,17 @@ TEST(LocationCheck, RunsOnAWorkerThread) {
     EXPECT_TRUE(check.GetResult().ok);
 }
 
+TEST(LocationCheck, GoingAwayDoesNotWaitForTheAnswer) {
+    LoopbackServer server;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        LocationCheck check(server.Url("/slow"), 30000ms);
+        std::this_thread::sleep_for(50ms);
+        EXPECT_FALSE(check.Done());
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms) << "abandoned, not waited for";
+}
+
 class Consent : public AdsScene {
 protected:
     LoopbackServer server;
@@ -110,6 +121,8 @@ TEST_F(Consent, EverySettingSavedAnswerAndLocation) {
         {"a server error", Setting::RequireOnlyInEEA, -1, 500, outside, UserLocation::Unknown, false},
         {"not JSON", Setting::RequireOnlyInEEA, -1, 200, "<html>", UserLocation::Unknown, false},
         {"a JSON array", Setting::RequireOnlyInEEA, -1, 200, "[false]", UserLocation::Unknown, false},
+        {"a NUL and garbage after the object", Setting::RequireOnlyInEEA, -1, 200,
+         outside + std::string(1, '\0') + "garbage", UserLocation::Unknown, false},
         {"no endpoint", Setting::RequireOnlyInEEA, -1, 200, "", UserLocation::Unknown, false},
         {"consent given before", Setting::RequireOnlyInEEA, 1, 200, inEea, UserLocation::Unknown, true},
         {"not required", Setting::NotRequired, -1, 200, inEea, UserLocation::Unknown, true},

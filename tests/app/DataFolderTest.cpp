@@ -208,4 +208,17 @@ TEST(DataFolder, AnEndlessScriptOrAdvertSettingsFileIsRefusedAtOnce) {
     }
 }
 
+TEST(DataFolder, AContentFolderWithoutItsWordListStartsAtOnce) {
+    ZedovIrod::Testing::FixtureContent content;
+    fs::remove(content.Path() + "/words.txt");
+    TemporaryFolder data, io;
+    SubProcess game(WORDGAME_EXE, Args(content.Path(), data.Path()), io.Path());
+    game.Send("start 1\nspell CAT\nstate\nquit\n");
+    game.CloseInput();
+    // It used to wait out a 30-second time-out for a list that was never coming.
+    ASSERT_TRUE(EndsWithin(game, std::chrono::seconds(15))) << "the start waited for the word list";
+    EXPECT_EQ(game.Wait(), 0) << game.Err();
+    EXPECT_NE(game.Err().find("cannot be read"), std::string::npos) << game.Err();
+}
+
 }  // namespace

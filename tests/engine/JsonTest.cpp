@@ -28,6 +28,7 @@ TEST(JsonNode, KeysKeepWrittenOrderAndBadTextFails) {
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->Keys(), (std::vector<std::string>{"z", "a", "m"}));
     EXPECT_FALSE(JsonNode::Parse("{not json"));
+    EXPECT_FALSE(JsonNode::Parse(std::string("{}\0garbage", 10))) << "a NUL is no end of the text";
 }
 
 TEST(JsonNode, NumbersBeyondTheIntegerRangeSaturate) {
