@@ -50,7 +50,8 @@ TEST_F(Manager, SdkCallbacksComeFromItsThreadAndReachTheGameOnTheMainThread) {
     EXPECT_NE(sdkThread, mainThread);
 }
 
-TEST_F(Manager, FailedLoadsAreRetriedAfterTheWaitForAsLongAsTheyFail) {
+// A network with no fill is asked again after the wait, doubled at each failure in a row up to a minute.
+TEST_F(Manager, FailedLoadsAreRetriedLessAndLessOftenForAsLongAsTheyFail) {
     Build();
     sdk->SetFill(Format::Interstitial, false);
     std::vector<double> failedAt, loadingAt;
@@ -58,14 +59,17 @@ TEST_F(Manager, FailedLoadsAreRetriedAfterTheWaitForAsLongAsTheyFail) {
         manager->OnInterstitialAdFailedToLoad.Subscribe([&] { failedAt.push_back(Engine::Time::Now()); });
     const Engine::Subscription interstitialAdLoading =
         manager->OnInterstitialAdLoading.Subscribe([&] { loadingAt.push_back(Engine::Time::Now()); });
-    RunFor(0.5f + 3 * 3.5f + 0.1f);
-    ASSERT_EQ(failedAt.size(), 4u);
-    ASSERT_EQ(loadingAt.size(), 4u);
+    const double waits[] = {3, 6, 12, 24, 48, 60, 60};
+    RunFor(0.5f);
+    for (double wait : waits) RunFor(static_cast<float>(wait) + 0.5f);
+    RunFor(0.1f);
+    ASSERT_EQ(failedAt.size(), 8u);
+    ASSERT_EQ(loadingAt.size(), 8u);
     for (size_t i = 1; i < loadingAt.size(); ++i)
-        EXPECT_NEAR(loadingAt[i] - failedAt[i - 1], 3.0, 2.5 / 60) << "retry " << i;
-    EXPECT_EQ(log.Count(Log::Type::Error, "[AdMob] Interstitial Ad failed to load, error: No fill"), 4);
+        EXPECT_NEAR(loadingAt[i] - failedAt[i - 1], waits[i - 1], 2.5 / 60) << "retry " << i;
+    EXPECT_EQ(log.Count(Log::Type::Error, "[AdMob] Interstitial Ad failed to load, error: No fill"), 8);
     sdk->SetFill(Format::Interstitial, true);
-    RunFor(3.6f);
+    RunFor(60.6f);
     EXPECT_EQ(manager->InterstitialAdState(), AdState::Loaded);
 }
 

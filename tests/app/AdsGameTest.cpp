@@ -323,19 +323,6 @@ TEST_F(AdsGame, UnfilledLoadsAreRetriedAndTheDriverChecksItsAdvertArguments) {
         EXPECT_FALSE(ScriptCommand::Parse(bad, 1).Ok()) << bad;
 }
 
-TEST_F(AdsGame, AnAdvertThatKeepsFailingIsAskedForLessAndLessOften) {
-    Json settings = AdsSettings();
-    settings["consentSetting"] = 0;
-    settings["houseAds"]["fill"]["reward"] = false;
-    Launch(settings);
-    Wait(25);  // tries 3, 6 and 12 s after each failure: the next waits 24 s
-    Run("adfill reward on");
-    Wait(8);
-    EXPECT_EQ(State()["ads"]["reward"], "None") << "not asked again every 3 s";
-    Wait(40);
-    EXPECT_EQ(State()["ads"]["reward"], "Loaded") << "asked again within the minute";
-}
-
 TEST_F(AdsGame, ABadSettingsFileRunsWithoutAdvertsAndSaysSo) {
     game.reset();
     std::ofstream(folder.Path() + "/ads.json", std::ios::trunc) << "{ not json";
