@@ -213,7 +213,10 @@ void BM_BareWindowFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BareWindowFrame)
     ->ArgNames({"w", "h", "software"})
-    ->ArgsProduct({{540, 1080}, {960, 1920}, {0, 1}})
+    ->Args({540, 960, 0})
+    ->Args({540, 960, 1})
+    ->Args({1080, 1920, 0})
+    ->Args({1080, 1920, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
     ->UseRealTime();
