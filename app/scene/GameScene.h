@@ -46,6 +46,7 @@ class FirstRunCoach;
 class HintPriceTags;
 class AccessibilitySwitches;
 class GameScreenLayout;
+class HintTooltips;
 class KeyboardFocus;
 class KeyboardShortcuts;
 class PointerWording;
@@ -183,6 +184,7 @@ struct AdsArea {
 struct KeyboardArea {
     KeyboardFocus* focus = nullptr;
     Engine::Object* ring = nullptr;  // over everything
+    HintTooltips* hintTooltips = nullptr;
 };
 
 // What the managers are given: every screen and popup an area builder made, and the home screen.

@@ -2,6 +2,8 @@
 
 #include "app/scene/ButtonNames.h"
 #include "engine/FocusRing.h"
+#include "framework/Screen.h"
+#include "screens/HintTooltips.h"
 #include "screens/KeyboardFocus.h"
 
 namespace ZedovIrod {
@@ -15,6 +17,24 @@ void KeyboardSceneBuilder::Build() {
     graphic->SetColor(theme.focusRing);
     graphic->halo = theme.focusRingHalo;
     game.keyboard.ring = ring;
+
+    // The hint buttons' tooltips, over the game screen's buttons.
+    Engine::Object* layer = kit.FillNode(&game.play.screen->GameObject(), "hint_tooltips");
+    Engine::Object* pill = kit.Node(layer, "hint_tooltip", {0.5f, 0.5f}, {600, 160});
+    kit.AddImage(pill, theme.noticeBackground, Engine::Image::Shape::Rounded, 36)->SetRaycastTarget(false);
+    Engine::Object* words = kit.Node(pill, "text", {0.5f, 0.5f}, {540, 100});
+    auto* text =
+        kit.AddText(words, "", theme.regularFont, 38, theme.coinText, Engine::TextAnchor::MiddleLeft);
+    text->SetRaycastTarget(false);
+    text->SetLineSpacing(1.1f);
+    pill->SetActive(false);
+    auto* tips = layer->AddComponent<HintTooltips>();
+    tips->pill = pill;
+    tips->text = text;
+    tips->entries = {{game.play.hintButton, HintTooltips::Hint::Single},
+                     {game.play.multiHintButton, HintTooltips::Hint::Multi},
+                     {game.play.targetHintButton, HintTooltips::Hint::Target}};
+    game.keyboard.hintTooltips = tips;
 }
 
 void KeyboardSceneBuilder::Wire(const ManagerParts& managers) {
@@ -41,6 +61,7 @@ void KeyboardSceneBuilder::Wire(const ManagerParts& managers) {
                            ButtonName::kAdClose};
     focus->escapeNames = {ButtonName::kConsentNonPersonalized};
     game.keyboard.focus = focus;
+    game.keyboard.hintTooltips->gameController = managers.gameController;
 }
 
 }  // namespace ZedovIrod
