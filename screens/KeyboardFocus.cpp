@@ -128,8 +128,8 @@ Object* KeyboardFocus::DefaultControl() const {
 Object* KeyboardFocus::ActiveFocus() const {
     const Engine::EventSystem& events = GameObject().GetScene().Events();
     Object* focused = events.Focused();
-    if (!focused || !IsCandidate(focused)) return nullptr;
-    return events.FocusVisible() || focused == DefaultControl() ? focused : nullptr;
+    if (events.FocusVisible() && IsCandidate(focused)) return focused;
+    return DefaultControl();  // an unseen focus presses nothing: Enter does what the scope offers first
 }
 
 bool KeyboardFocus::OnGameScreen() const {

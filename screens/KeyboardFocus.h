@@ -3,11 +3,11 @@
 // full-screen advert over everything, else the top popup, else the current screen with the bar over it.
 // Tab and Shift+Tab step through the scope's controls in reading order and the arrows to the nearest
 // one that way (both show the focus ring and scroll a list to the control); Enter or Space presses the
-// focused control while its ring shows, or at once when it is the scope's default (the button a popup
-// or the home screen offers first). Each scope keeps its own focus, so closing a popup gives back the
-// control that opened it. Escape on a popup that cannot be closed answers it with its escape button.
-// Letters and Backspace on the game screen are spelling: they hide the ring and drop its focus, so
-// that Enter submits the word again.
+// focused control while its ring shows, else the scope's default (the button a popup or the home screen
+// offers first), so that after the mouse hid the ring Enter does what a fresh scope would. Each scope keeps
+// its own focus, so closing a popup gives back the control that opened it. Escape on a popup that cannot be
+// closed answers it with its escape button. Letters and Backspace on the game screen are spelling: they hide
+// the ring and drop its focus, so that Enter submits the word again.
 #include <map>
 #include <memory>
 #include <string>
@@ -47,7 +47,7 @@ public:
     bool OnKey(const Engine::KeyEvent& key);
     // The controls the keyboard reaches now.
     std::vector<Engine::Object*> Candidates() const;
-    // The control Enter presses now: the focused one while its ring shows, or the scope's default.
+    // The control Enter presses now: the focused one while its ring shows, else the scope's default.
     Engine::Object* ActiveFocus() const;
     // The scope's default control, or nothing.
     Engine::Object* DefaultControl() const;

@@ -11,9 +11,12 @@
 #include "framework/PopupManager.h"
 #include "framework/ScreenManager.h"
 #include "framework/UtcClock.h"
+#include "framework/game/MotionSettings.h"
 #include "game/DailyPuzzleManager.h"
 #include "game/GameController.h"
+#include "screens/AccessibilitySwitches.h"
 #include "screens/DailyGiftManager.h"
+#include "screens/HintTooltips.h"
 #include "screens/KeyboardFocus.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
@@ -120,6 +123,10 @@ std::string GameStateJson::Write(const GameScene& scene) {
     const Engine::Object* focus = scene.keyboard.focus ? scene.keyboard.focus->ActiveFocus() : nullptr;
     j["focus"] = focus ? Json(focus->Name()) : Json(nullptr);
     j["focusRing"] = focus && focus->GetScene().Events().FocusVisible();
+    const HintTooltips* tips = scene.keyboard.hintTooltips;
+    j["tooltip"] = tips && tips->Shown() ? Json(tips->ShownWords()) : Json(nullptr);
+    j["largerText"] = scene.play.accessibilitySwitches && scene.play.accessibilitySwitches->LargerText();
+    j["lessMotion"] = MotionSettings::ReducedMotion();
     const ActiveLevel* level = gc ? gc->CurrentActiveLevel() : nullptr;
     j["level"] = level && level->levelData ? LevelJson(scene, *level) : Json(nullptr);
     Json gift = Json::object();
