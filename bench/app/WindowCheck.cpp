@@ -250,9 +250,9 @@ int main(int argc, char** argv) {
     CoverAndUncover(x, width, height);
     check("uncovered");
     run("back\n");
-    check("back-to-list");
+    check("back-home");
     CoverAndUncover(x, width, height);
-    check("list-uncovered");
+    check("home-uncovered");
 
     driver.Shutdown();
     scene.reset();
