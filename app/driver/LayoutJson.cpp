@@ -47,7 +47,9 @@ struct Element {
     Color ink;  // straight colour with its alpha, laid over the paper once that is known
     Rect paperRect;
     Color paper;
-    size_t shapesUnder = 0;  // how many of the shapes drawn so far lie under it
+    size_t shapesUnder = 0;     // how many of the shapes drawn so far lie under it
+    size_t shapesBefore = 0;    // the shapes drawn before its children and what follows
+    std::vector<Color> shades;  // translucent shapes drawn later over the whole of it
     bool interactive = false;
     std::string layer;
     const Object* object = nullptr;
@@ -57,6 +59,7 @@ struct Element {
 struct Shape {
     Rect rect;
     Color color;
+    const Object* object = nullptr;
 };
 
 Rect Bounds(const std::array<Vector2, 4>& points) {
@@ -99,6 +102,13 @@ std::optional<Rect> Intersect(Rect a, Rect b) {
 Color Over(Color top, Color under) {
     const float a = std::clamp(top.a, 0.0f, 1.0f);
     return {top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a), top.b * a + under.b * (1 - a), 1};
+}
+
+// The colour that lay under a translucent shape, from the colour seen through it.
+Color Unblend(Color seen, Color shape) {
+    const float a = std::clamp(shape.a, 0.0f, 0.98f);
+    auto channel = [a](float s, float c) { return std::clamp((s - a * c) / (1 - a), 0.0f, 1.0f); };
+    return {channel(seen.r, shape.r), channel(seen.g, shape.g), channel(seen.b, shape.b), 1};
 }
 
 std::string Hex(Color c) {
@@ -199,11 +209,12 @@ private:
         const size_t before = shapes.size();
         if (Enabled(image)) {
             const Color c = image->GetColor() * image->Tint();
-            if (c.a * alpha >= kInvisible) shapes.push_back({*shown, c.WithAlpha(c.a * alpha)});
+            if (c.a * alpha >= kInvisible) shapes.push_back({*shown, c.WithAlpha(c.a * alpha), &object});
         }
 
         Element e;
         e.shapesUnder = shapes.size();  // a label lies on its own object's shape
+        e.shapesBefore = shapes.size();
         e.name = object.Name();
         e.object = &object;
         e.layer = here;
@@ -291,6 +302,25 @@ std::string LayoutJson::Write(Engine::Scene& scene, const GameScene& game, const
         e.interactive = hit && hit->IsChildOf(e.object);
     }
 
+    // What is drawn later over an element: a shade over it darkens its ink as it darkens its paper, and
+    // an opaque shape over the whole of it hides it.
+    std::vector<Element> shown;
+    for (Element& e : walker.elements) {
+        bool hidden = false;
+        for (size_t i = e.shapesBefore; i < walker.shapes.size() && !hidden; ++i) {
+            const Shape& s = walker.shapes[i];
+            if (s.object->IsChildOf(e.object)) continue;
+            const bool covers =
+                s.rect.xMin() <= e.paperRect.xMin() + 0.5f && s.rect.yMin() <= e.paperRect.yMin() + 0.5f &&
+                s.rect.xMax() >= e.paperRect.xMax() - 0.5f && s.rect.yMax() >= e.paperRect.yMax() - 0.5f;
+            if (!covers) continue;
+            if (s.color.a >= 0.99f) hidden = true;
+            e.shades.push_back(s.color);
+        }
+        if (!hidden) shown.push_back(std::move(e));
+    }
+    walker.elements = std::move(shown);
+
     std::vector<Rect> rects;
     rects.reserve(walker.elements.size());
     for (const Element& e : walker.elements) rects.push_back(e.paperRect);
@@ -298,6 +328,14 @@ std::string LayoutJson::Write(Engine::Scene& scene, const GameScene& game, const
     for (size_t i = 0; i < walker.elements.size(); ++i) {
         Element& e = walker.elements[i];
         e.paper = i < papers.size() ? papers[i] : PaperFromShapes(walker.shapes, e.shapesUnder, e.paperRect);
+        if (e.shades.empty()) continue;
+        // The sampled paper is under the shades: take them off, lay the ink on it, and put them back.
+        Color under = e.paper;
+        for (auto shade = e.shades.rbegin(); shade != e.shades.rend(); ++shade)
+            under = Unblend(under, *shade);
+        Color ink = Over(e.ink, under);
+        for (const Color& shade : e.shades) ink = Over(shade, ink);
+        e.ink = ink;
     }
 
     Json elements = Json::array();
