@@ -140,6 +140,13 @@ void Image::SetPreserveAspect(bool value) {
     RequestRedraw();
 }
 
+void Image::SetCover(bool value) {
+    if (value == cover) return;
+    cover = value;
+    SetVerticesDirty();
+    RequestRedraw();
+}
+
 void Image::SetShadow(Vector2 offset, Color c, float softness) {
     shadowOffset = offset;
     shadowColor = c;
@@ -158,15 +165,31 @@ void Image::PopulateMesh(VertexHelper& vh) {
             r = {r.Center().x - size.x / 2, r.Center().y - size.y / 2, size.x, size.y};
         }
     }
+    // Where the whole picture would lie: the rectangle itself, or for a cover one larger around it.
+    Engine::Rect uvBounds = r;
+    coverWaitsForSize = false;
+    if (cover && !sprite.empty()) {
+        Vector2 tex = TextureSize(sprite);
+        if (tex.x > 0 && tex.y > 0 && r.width > 0 && r.height > 0) {
+            float scale = std::max(r.width / tex.x, r.height / tex.y);
+            Vector2 size = tex * scale;
+            uvBounds = {r.Center().x - size.x / 2, r.Center().y - size.y / 2, size.x, size.y};
+        } else {
+            coverWaitsForSize = true;
+        }
+    }
     switch (shape) {
-        case Shape::Rectangle:
-            vh.AddQuad(r, color);
+        case Shape::Rectangle: {
+            const Vector2 topLeft = UvOf(uvBounds, {r.xMin(), r.yMax()});
+            const Vector2 bottomRight = UvOf(uvBounds, {r.xMax(), r.yMin()});
+            vh.AddQuad(r, color, {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y});
             break;
+        }
         case Shape::Rounded:
-            AddFan(vh, RoundedOutline(r, cornerRadius), r.Center(), color, r);
+            AddFan(vh, RoundedOutline(r, cornerRadius), r.Center(), color, uvBounds);
             break;
         case Shape::Circle:
-            AddFan(vh, EllipseOutline(r), r.Center(), color, r);
+            AddFan(vh, EllipseOutline(r), r.Center(), color, uvBounds);
             break;
         case Shape::Sliced: {
             float b = std::min({sliceBorder, r.width / 2, r.height / 2});
@@ -209,6 +232,8 @@ void Image::PopulateMesh(VertexHelper& vh) {
 }
 
 void Image::Draw(IRenderer& renderer, float alpha) {
+    // A picture decoded since the mesh was built: crop it now that its size is known.
+    if (coverWaitsForSize && TextureSize(sprite).x > 0) SetVerticesDirty();
     const VertexHelper& shapeMesh = Mesh();  // builds the shadow too
     // The shadow fades with the shape's own alpha as well as the groups above: a fading pill must not
     // leave its shadow behind. Applied here rather than baked into the shadow's vertices, so that a fade

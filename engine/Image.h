@@ -19,7 +19,11 @@ public:
     void SetCornerRadius(float r);      // local units, for Rounded
     void SetSliceBorder(float border);  // local units of the sprite's border, for Sliced
     bool PreserveAspect() const { return preserveAspect; }
-    void SetPreserveAspect(bool value);
+    void SetPreserveAspect(bool value);  // the whole picture, as large as fits, centred
+    // Fills the rectangle with the picture at its own aspect, centred, and crops what overflows (a
+    // backdrop in any window shape). Stretched until the picture's size is known.
+    bool Cover() const { return cover; }
+    void SetCover(bool value);
     // A soft drop shadow under the shape: offset in local units and its colour (alpha 0 means none).
     void SetShadow(Vector2 offset, Color shadowColor, float softness = 8);
 
@@ -43,6 +47,8 @@ private:
     float cornerRadius = 0;
     float sliceBorder = 0;
     bool preserveAspect = false;
+    bool cover = false;
+    bool coverWaitsForSize = false;  // built stretched: the picture's size was not known yet
     Vector2 shadowOffset{};
     Color shadowColor = Color::Clear();
     float shadowSoftness = 8;

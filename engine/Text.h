@@ -52,6 +52,8 @@ public:
     void SetBestFit(bool value, float minSize = 10);
     bool BestFit() const { return bestFit; }
     void SetOutline(Color outlineColor, float width);   // alpha 0 means none
+    Color OutlineColor() const { return outlineColor; }
+    float OutlineWidth() const { return outlineWidth; }  // local units
     void SetShadow(Color shadowColor, Vector2 offset);  // alpha 0 means none
 
     // The scene's text size changed (the scene tells each text).

@@ -522,9 +522,8 @@ void GameController::OnLevelCompletePopupClosed(bool cancelled, const Tolvik::Po
         if (CurrentActiveLevel()) PlayNextLevel();
         return;
     }
-    // The popup's "back" keeps the finished board on screen, under the top bar's way back.
-    if (!cancelled && outData.size() == 1) return;
-    // Dismissed: a finished board with no popup would have no way on; whoever follows shows one.
+    // The grid button and the back key agree: a finished board with no popup would have no way on, so
+    // both lead to the category's level list (whoever follows shows it).
     if (OnLeftCompletedLevel.HasSubscribers()) {
         OnLeftCompletedLevel.Raise();
         return;

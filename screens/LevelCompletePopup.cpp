@@ -37,6 +37,11 @@ void LevelCompletePopup::RemapReferences(const Engine::CloneMap& map) {
     extraWordsCoinMarker = map.Remap(extraWordsCoinMarker);
     nextLevelButtonText = map.Remap(nextLevelButtonText);
     gamePointsText = map.Remap(gamePointsText);
+    totalPointsText = map.Remap(totalPointsText);
+    categoryCompleteText = map.Remap(categoryCompleteText);
+    nextCategoryText = map.Remap(nextCategoryText);
+    panel = map.Remap(panel);
+    levelListButton = map.Remap(levelListButton);
     categoryProgressSlider = map.Remap(categoryProgressSlider);
     categoryProgressBar = map.Remap(categoryProgressBar);
     categoryCoinPrizeIcon = map.Remap(categoryCoinPrizeIcon);
@@ -62,6 +67,25 @@ void LevelCompletePopup::SetActive(Engine::RectTransform* rect, bool active) {
     if (rect) rect->GameObject().SetActive(active);
 }
 
+void LevelCompletePopup::PlaceLine(Engine::Object* line, float& y) {
+    if (!line || !line->ActiveSelf()) return;
+    Engine::Vector2 at = line->Rect().AnchoredPosition();
+    line->Rect().SetAnchoredPosition({at.x, y});
+    y -= kLineStep;
+}
+
+std::string LevelCompletePopup::NextCategoryName(const LevelCompleteData& data) {
+    GameController* game = GameController::Instance();
+    if (!game) return {};
+    bool found = false;
+    for (const PackInfo& pack : game->PackInfos())
+        for (const CategoryInfo& category : pack.categoryInfos) {
+            if (found) return category.displayName;
+            found = &category == data.level.categoryInfo;
+        }
+    return {};
+}
+
 void LevelCompletePopup::OnShowing(const Tolvik::PopupData& inData) {
     Popup::OnShowing(inData);
     StopAnimation();
@@ -82,34 +106,53 @@ void LevelCompletePopup::OnShowing(const Tolvik::PopupData& inData) {
     if (levelText)
         levelText->SetText(numbered ? "LEVEL " + std::to_string(level.GameLevelNumber()) + " COMPLETED"
                                     : packTitle + " COMPLETED");
-    if (gamePointsText) gamePointsText->SetText(std::to_string(data.gamePointsBefore));
+    if (gamePointsText) gamePointsText->SetText("+0");
+    if (totalPointsText)
+        totalPointsText->SetText(data.completedBefore ? "Solved before: no points or coins this time"
+                                                      : "Total " + std::to_string(data.gamePointsBefore));
+    SetActive(levelListButton, numbered);
     if (nextLevelButtonText)
         nextLevelButtonText->SetText(data.isLastLevel || !numbered
                                          ? std::string("HOME")
                                          : "PLAY LEVEL " + std::to_string(level.GameLevelNumber() + 1));
-    SetActive(categoryCoinPrizeIcon, true);
+    // The prize waiting at the end of the bar; the daily puzzle pays its own way and shows no bar.
+    SetActive(categoryCoinPrizeIcon, numbered && !data.completedBefore);
     // The marker belongs to the extra-words line: without that line it would be a coin on its own.
     SetActive(extraWordsCoinMarker, !data.completedBefore && data.extraWordsCoinsAwarded > 0);
 
     Engine::Object* slider = categoryProgressSlider ? &categoryProgressSlider->GameObject() : nullptr;
     Engine::Object* categoryLine = categoryText ? &categoryText->GameObject() : nullptr;
     Engine::Object* extraLine = extraWordsText ? &extraWordsText->GameObject() : nullptr;
-    if (data.completedBefore) {
-        SetActive(categoryLine, false);
-        SetActive(extraLine, false);
-        SetActive(slider, false);
-        return;
-    }
-    SetActive(categoryLine, true);
-    SetActive(slider, true);
-    SetActive(extraLine, data.extraWordsCoinsAwarded > 0);
+    Engine::Object* completeLine = categoryCompleteText ? &categoryCompleteText->GameObject() : nullptr;
+    Engine::Object* nextLine = nextCategoryText ? &nextCategoryText->GameObject() : nullptr;
+    const bool categoryDone = !data.completedBefore && data.categoryCoinsAwarded >= 1;
+    const std::string nextCategory = categoryDone ? NextCategoryName(data) : std::string();
+    SetActive(categoryLine, numbered && !data.completedBefore);
+    SetActive(slider, numbered && !data.completedBefore);
+    SetActive(completeLine, categoryDone);
+    SetActive(nextLine, categoryDone && !nextCategory.empty());
+    SetActive(extraLine, !data.completedBefore && data.extraWordsCoinsAwarded > 0);
+    if (categoryCompleteText && data.level.categoryInfo)
+        categoryCompleteText->SetText(data.level.categoryInfo->displayName + " complete!  +0");
+    if (nextCategoryText) nextCategoryText->SetText(nextCategory + " unlocked");
+    // The optional lines stack under the progress bar, and the card ends under the last one.
+    float y = kFirstLineY - (numbered && !data.completedBefore ? 2 * kLineStep : 0);
+    for (Engine::Object* line : {completeLine, nextLine, extraLine}) PlaceLine(line, y);
+    if (extraWordsCoinMarker && extraLine)
+        extraWordsCoinMarker->SetAnchoredPosition(
+            {extraWordsCoinMarker->AnchoredPosition().x, extraLine->Rect().AnchoredPosition().y});
+    if (panel) panel->Rect().SetSizeDelta({panelWidth, -y - kLineStep / 2 + kButtonBand});
+    if (data.completedBefore) return;
     const int c = level.CategoryLevelNumber();
     const int n = static_cast<int>(data.level.categoryInfo->LevelDatas().size());
     if (categoryText)
         categoryText->SetText(data.level.categoryInfo->displayName + " " + std::to_string(c) + " / " +
                               std::to_string(n));
-    if (extraWordsText)
-        extraWordsText->SetText("+ " + std::to_string(data.extraWordsCoinsAwarded) + " Extra Words");
+    if (extraWordsText) {
+        const int words = data.extraWordsCoinsAwarded;
+        extraWordsText->SetText(std::to_string(words) + (words == 1 ? " extra word  +" : " extra words  +") +
+                                std::to_string(data.extraWordsCoinsTo - data.extraWordsCoinsFrom));
+    }
     const float from = ProgressFrom(c, n);
     const float to = ProgressTo(c, n);
     if (categoryProgressSlider) categoryProgressSlider->SetValueWithoutNotify(from);
@@ -132,7 +175,8 @@ Engine::Routine LevelCompletePopup::Animate(LevelCompleteData data, float catego
         // The total the game keeps stops at the top of the int range; so does the count shown.
         const long long total = std::min<long long>(static_cast<long long>(data.gamePointsBefore) + shown,
                                                     std::numeric_limits<int>::max());
-        if (gamePointsText) gamePointsText->SetText(std::to_string(total));
+        if (gamePointsText) gamePointsText->SetText("+" + std::to_string(shown));
+        if (totalPointsText) totalPointsText->SetText("Total " + std::to_string(total));
         if (now >= end) break;
         co_await Engine::NextFrame{};
     }
@@ -149,6 +193,19 @@ Engine::Routine LevelCompletePopup::Animate(LevelCompleteData data, float catego
     }
 
     CoinController* coins = CoinController::Instance();
+    if (data.categoryCoinsAwarded >= 1 && categoryCompleteText && data.level.categoryInfo) {
+        // The category's moment: its prize counts up before it flies into the counter.
+        const int prize = data.categoryCoinsTo - data.categoryCoinsFrom;
+        const std::string name = data.level.categoryInfo->displayName + " complete!  +";
+        end = Now() + kCountMilliseconds;
+        for (;;) {
+            const double now = Now();
+            const float t = now >= end ? 1.0f : static_cast<float>(1.0 - (end - now) / kCountMilliseconds);
+            categoryCompleteText->SetText(name + std::to_string(static_cast<int>(Lerp(0, static_cast<float>(prize), t) + 0.5f)));
+            if (now >= end) break;
+            co_await Engine::NextFrame{};
+        }
+    }
     if (data.categoryCoinsAwarded >= 1) {
         if (coins && categoryCoinPrizeIcon)
             coins->AnimateCoins(data.categoryCoinsFrom, data.categoryCoinsTo,

@@ -1,7 +1,9 @@
 #pragma once
-// The result of a completed level: the pack's picture and name, "LEVEL n COMPLETED", the category's
-// progress, the points counting up, the extra words paid for, and the prize coins flying into the
-// counter; "PLAY LEVEL n+1" (or "HOME" after the last level) and back. A replay shows the short form.
+// The result of a completed level: the pack's picture and name, "LEVEL n COMPLETED", the points this
+// level earned counting up over the new total, the category's progress, the extra words paid for, and
+// on a category's last level its prize counted up with the next category named, the prize coins flying
+// into the counter; "PLAY LEVEL n+1" (or "HOME" after the last level) and the category's level list.
+// A replay shows the short form and says it pays nothing; the card is as tall as its lines.
 //
 // However it closes (a button, the back key), the running count stops and the coin counter is snapped
 // to the real balance, so an interrupted count never leaves a stale amount on screen.
@@ -40,7 +42,13 @@ public:
     Engine::Text* extraWordsText = nullptr;
     Engine::RectTransform* extraWordsCoinMarker = nullptr;
     Engine::Text* nextLevelButtonText = nullptr;
-    Engine::Text* gamePointsText = nullptr;
+    Engine::Text* gamePointsText = nullptr;   // what this level earned: "+12"
+    Engine::Text* totalPointsText = nullptr;  // the total after it: "Total 340"
+    Engine::Text* categoryCompleteText = nullptr;  // "Seedling complete  +10"
+    Engine::Text* nextCategoryText = nullptr;      // "Sprout unlocked"
+    Engine::Object* panel = nullptr;               // grows and shrinks with the lines shown
+    Engine::Object* levelListButton = nullptr;     // the grid button; a daily puzzle has no list
+    float panelWidth = 920;
     Engine::Slider* categoryProgressSlider = nullptr;
     Engine::Image* categoryProgressBar = nullptr;
     Engine::RectTransform* categoryCoinPrizeIcon = nullptr;
@@ -67,8 +75,13 @@ private:
     void StopAnimation();
     void SnapCoinCounter();
     void SetActive(Engine::Object* object, bool active);
+    void PlaceLine(Engine::Object* line, float& y);
+    static std::string NextCategoryName(const LevelCompleteData& data);
     void SetActive(Engine::RectTransform* rect, bool active);
 
+    static constexpr float kFirstLineY = -760;  // the first optional line's middle, from the card's top
+    static constexpr float kLineStep = 90;
+    static constexpr float kButtonBand = 300;  // the buttons' band at the bottom of the card
     Engine::RoutineHandle animationEnumerator;
     bool animating = false;
 };

@@ -16,6 +16,7 @@ void LevelItemUI::RemapReferences(const Engine::CloneMap& map) {
     ClickableListItem::RemapReferences(map);
     displayNameText = map.Remap(displayNameText);
     lockedIndicator = map.Remap(lockedIndicator);
+    solvedIndicator = map.Remap(solvedIndicator);
     levelPreview = map.Remap(levelPreview);
     unavailableIndicator = map.Remap(unavailableIndicator);
     for (Engine::Graphic*& g : coloredGraphics) g = map.Remap(g);
@@ -63,9 +64,10 @@ void LevelItemUI::Setup(const LevelData& levelData, Engine::Color packColor) {
         levelPreview->Rect().SetAnchoredPosition(position);
     }
     for (Engine::Graphic* g : coloredGraphics)
-        if (g) g->SetColor(packColor);
+        if (g) g->SetColor(locked ? lockedColor : packColor);
 
     next = !locked && game && game->LastCompletedLevelNumber() < gameLevelNumber;
+    if (solvedIndicator) solvedIndicator->SetActive(!locked && !unavailable && !next);
     if (next && !unavailable && !MotionSettings::ReducedMotion()) {
         UIAnimation::PlayAllById(&GameObject(), currentLevelAnimationId);
     } else {

@@ -33,6 +33,9 @@ public:
     // Settings.
     Engine::Text* displayNameText = nullptr;
     Engine::Object* lockedIndicator = nullptr;
+    Engine::Object* solvedIndicator = nullptr;  // shown on a level already solved
+    // What takes the pack's colour on a locked entry, whose own colours stay readable on its card.
+    Engine::Color lockedColor = Engine::Color::FromBytes(0x5F, 0x58, 0x85);
     LevelPreviewText* levelPreview = nullptr;
     Engine::Object* unavailableIndicator =
         nullptr;  // shown instead of the preview when the file is unreadable

@@ -96,7 +96,7 @@ void HouseAdCards::BuildCard() {
     cardTag = AddText(Fill(tag, "label"), sdk.look.titleFont, 30, kInk);
     Object* picture = Node(panel, "picture", {0.5f, 1}, {780, 620}, {0, -130});
     cardPicture = AddImage(picture, kWhite, Image::Shape::Rounded, 32);
-    cardPicture->SetPreserveAspect(false);
+    cardPicture->SetCover(true);
     cardPicture->SetRaycastTarget(false);
     cardHeadline =
         AddText(Node(panel, "headline", {0.5f, 1}, {800, 120}, {0, -790}), sdk.look.titleFont, 70, kWhite);

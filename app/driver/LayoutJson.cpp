@@ -24,6 +24,7 @@
 #include "framework/Screen.h"
 #include "framework/ScreenManager.h"
 #include "framework/ToggleSlider.h"
+#include "framework/game/Contrast.h"
 
 namespace ZedovIrod {
 
@@ -45,6 +46,7 @@ struct Element {
     std::string text;
     float fontPx = 0;
     Color ink;  // straight colour with its alpha, laid over the paper once that is known
+    Color outline = Color::Clear();  // an outline wide enough to read by, which then may stand for the ink
     Rect paperRect;
     Color paper;
     size_t shapesUnder = 0;     // how many of the shapes drawn so far lie under it
@@ -127,7 +129,11 @@ struct TextBox {
     Rect rect;
     float fontPx = 0;
     Color color;
+    Color outline = Color::Clear();
 };
+
+// An outline at least this wide (pixels) draws the letters' edges in a colour of its own.
+constexpr float kReadableOutline = 1.5f;
 
 std::optional<TextBox> DrawnText(Engine::Text& text) {
     if (text.GetText().empty()) return std::nullopt;
@@ -149,6 +155,7 @@ std::optional<TextBox> DrawnText(Engine::Text& text) {
     const float scale = localHeight > 0 ? ScreenRectOf(rect).height / localHeight : 0;
     box.fontPx = largest->fontSize * scale;
     box.color = largest->color * text.Tint();
+    if (text.OutlineColor().a > 0 && text.OutlineWidth() * scale >= kReadableOutline) box.outline = text.OutlineColor();
     return box;
 }
 
@@ -241,6 +248,7 @@ private:
             e.text = text->GetText();
             e.fontPx = box->fontPx;
             e.ink = box->color.WithAlpha(box->color.a * alpha);
+            e.outline = box->outline.WithAlpha(box->outline.a * alpha);
         } else if (Enabled(image)) {
             const Color c = image->GetColor() * image->Tint();
             if (c.a * alpha < kInvisible && image->Sprite().empty()) return;
@@ -263,6 +271,7 @@ private:
             e.text = label->GetText();
             e.fontPx = box->fontPx;
             e.ink = box->color.WithAlpha(box->color.a * alpha);
+            e.outline = box->outline.WithAlpha(box->outline.a * alpha);
             e.paperRect = box->rect;
             return;
         }
@@ -328,6 +337,10 @@ std::string LayoutJson::Write(Engine::Scene& scene, const GameScene& game, const
     for (size_t i = 0; i < walker.elements.size(); ++i) {
         Element& e = walker.elements[i];
         e.paper = i < papers.size() ? papers[i] : PaperFromShapes(walker.shapes, e.shapesUnder, e.paperRect);
+        // Outlined letters read by whichever of fill and outline stands out more from the paper.
+        if (e.outline.a >= kInvisible &&
+            Contrast::Ratio(Over(e.outline, e.paper), e.paper) > Contrast::Ratio(Over(e.ink, e.paper), e.paper))
+            e.ink = e.outline;
         if (e.shades.empty()) continue;
         // The sampled paper is under the shades: take them off, lay the ink on it, and put them back.
         Color under = e.paper;

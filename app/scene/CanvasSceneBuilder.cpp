@@ -34,7 +34,7 @@ void CanvasSceneBuilder::BuildBackground() {
     Object* bg = kit.FillNode(game.canvas.root, "background");
     game.canvas.background = kit.AddImage(bg, Color::White());
     game.canvas.background->SetRaycastTarget(false);
-    game.canvas.background->SetPreserveAspect(false);
+    game.canvas.background->SetCover(true);
     bg->AddComponent<BackdropPicture>()->image = game.canvas.background;
 }
 

@@ -114,6 +114,7 @@ CategoryItemUI* ListsSceneBuilder::BuildCategoryItemTemplate(Object* parent) {
     auto* card = kit.AddImage(o, theme.listCard, Image::Shape::Rounded, 44);
     auto* button = o->AddComponent<Engine::Button>();
     button->targetGraphic = card;
+    button->disabledTint = theme.lockedCard;  // a locked card: opaque, its texts as readable
     button->pressedScale = 0.98f;
     button->hoveredScale = 1.02f;  // a card as wide as the list lifts less, or it would touch its neighbours
     o->AddComponent<Tolvik::ButtonSound>()->soundId = "btn-click";
@@ -155,6 +156,7 @@ LevelItemUI* ListsSceneBuilder::BuildLevelItemTemplate(Object* parent) {
     auto* card = kit.AddImage(o, theme.listCard, Image::Shape::Rounded, 48);
     auto* button = o->AddComponent<Engine::Button>();
     button->targetGraphic = card;
+    button->disabledTint = theme.lockedCard;
     o->AddComponent<Tolvik::ButtonSound>()->soundId = "btn-click";
 
     Object* name = kit.Node(o, "level_name", {0.5f, 1}, {260, 70}, {0, -52});
@@ -179,8 +181,15 @@ LevelItemUI* ListsSceneBuilder::BuildLevelItemTemplate(Object* parent) {
 
     Object* locked = kit.Node(o, "locked_indicator", {0.5f, 0}, {210, 210}, {0, 130});
     Centre(locked);
-    kit.AddImage(locked, theme.lockedTint.WithAlpha(0.45f), Image::Shape::Circle)->SetRaycastTarget(false);
-    kit.Label(locked, "icon", theme.iconLock, theme.iconFont, 86, theme.lockedTint);
+    kit.AddImage(locked, theme.lockedTint, Image::Shape::Circle)->SetRaycastTarget(false);
+    kit.Label(locked, "icon", theme.iconLock, theme.iconFont, 86, Color::White());
+
+    // A solved level: a check on its card's corner.
+    Object* solved = kit.Node(o, "solved_indicator", {1, 1}, {84, 84}, {-46, -46});
+    Centre(solved);
+    kit.AddImage(solved, theme.solvedMark, Image::Shape::Circle)->SetRaycastTarget(false);
+    kit.Label(solved, "icon", theme.iconCheck, theme.iconFont, 44, Color::White());
+    solved->SetActive(false);
 
     Object* unavailable = kit.Node(o, "unavailable_indicator", {0.5f, 0}, {260, 210}, {0, 130});
     Centre(unavailable);
@@ -208,6 +217,8 @@ LevelItemUI* ListsSceneBuilder::BuildLevelItemTemplate(Object* parent) {
     item->uiButton = button;
     item->displayNameText = nameText;
     item->lockedIndicator = locked;
+    item->solvedIndicator = solved;
+    item->lockedColor = theme.listMutedText;
     item->unavailableIndicator = unavailable;
     item->levelPreview = previewText;
     item->currentLevelAnimationId = kCurrentLevelAnimationId;

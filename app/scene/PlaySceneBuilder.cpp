@@ -122,10 +122,11 @@ void PlaySceneBuilder::BuildTopBar(Object* screen) {
     Object* title = kit.Node(screen, "level_title", {0.5f, 1}, {440, 110}, {0, -48});
     game.play.levelTitle = kit.AddText(title, "", theme.boldFont, 60, theme.titleText);
     game.play.levelTitle->SetBestFit(true, 36);
-    Object* caption = kit.Node(screen, "level_caption", {0.5f, 1}, {440, 50}, {0, -150});
+    // Under the title, between the settings button and the reward button.
+    Object* caption = kit.Node(screen, "level_caption", {0.5f, 1}, {520, 50}, {0, -150});
     game.play.levelCaption = caption->AddComponent<LevelCaption>();
     game.play.levelCaption->captionText = kit.AddText(caption, "", theme.regularFont, 34, theme.titleText);
-    game.play.levelCaption->captionText->SetBestFit(true, 22);
+    game.play.levelCaption->captionText->SetBestFit(true, 24);
     game.play.levelTitle->SetShadow(theme.titleGlow, {0, -3});
 
     Object* counter = kit.Node(screen, "coin_counter", {1, 1}, {300, 104}, {-36, -50});
@@ -261,9 +262,10 @@ void PlaySceneBuilder::BuildCoach(Object* screen) {
     Centre(hand);
     Object* glyph = kit.Node(hand, "glyph", {0.5f, 0.5f}, {150, 150}, {28, -62});
     Centre(glyph);
-    auto* icon = kit.AddText(glyph, theme.iconHand, theme.iconFont, 130, Color::White());
+    // A dark hand with a white rim: it reads on the pale wheel and on its dark letters alike.
+    auto* icon = kit.AddText(glyph, theme.iconHand, theme.iconFont, 130, theme.buttonIcon);
     icon->SetRaycastTarget(false);
-    icon->SetOutline(theme.buttonIcon, 5);
+    icon->SetOutline(Color::White(), 6);
     icon->SetShadow(theme.textShadow, {0, -6});
 
     game.play.firstRunCoach = screen->AddComponent<FirstRunCoach>();
@@ -390,6 +392,7 @@ void PlaySceneBuilder::WireKeyboardAndAccess(const ManagerParts& managers) {
                                        game.play.extraWords});
     game.play.levelCaption->gameController = managers.gameController;
     game.play.firstRunCoach->gameController = managers.gameController;
+    game.play.layout->gameController = managers.gameController;
 
     game.play.accessibilitySwitches =
         managers.screenManager->GameObject().AddComponent<AccessibilitySwitches>();

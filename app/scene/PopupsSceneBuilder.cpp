@@ -95,7 +95,7 @@ Tolvik::ToggleSlider* BuildSwitchRow(UiKit& kit, Object* panel, const std::strin
     auto* onText = kit.AddText(on, "ON", theme.boldFont, 30, Color::White());
     Object* off = kit.Node(toggle, "off", {1, 0.5f}, {100, 100}, {-50, 0});
     Centre(off);
-    auto* offText = kit.AddText(off, "OFF", theme.boldFont, 30, theme.popupMutedText);
+    auto* offText = kit.AddText(off, "OFF", theme.boldFont, 30, theme.popupText);
     auto* slider = row->AddComponent<Tolvik::ToggleSlider>();
     slider->handle = &knob->Rect();
     slider->handleSlideArea = &area->Rect();
@@ -147,11 +147,14 @@ LevelCompletePopup* PopupsSceneBuilder::BuildLevelCompletePopup() {
     picture->Rect().SetPivot({0.5f, 1});
     picture->AddComponent<Engine::RectMask>();
     auto* pictureImage = kit.AddImage(picture, Color::White(), Image::Shape::Rounded, theme.popupCorner);
-    pictureImage->SetPreserveAspect(false);
+    pictureImage->SetCover(true);
     pictureImage->SetRaycastTarget(false);
-    Object* packName = kit.Node(picture, "pack_name", {0.5f, 0}, {820, 100}, {0, 70});
-    Centre(packName);
-    auto* packText = kit.AddText(packName, "", theme.boldFont, 70, Color::White());
+    // The name on a dark band of its own: white letters read on any pack's picture.
+    Object* nameBand = kit.Node(picture, "pack_name_band", {0.5f, 0}, {760, 110}, {0, 70});
+    Centre(nameBand);
+    kit.AddImage(nameBand, theme.coinPill, Image::Shape::Rounded, 55)->SetRaycastTarget(false);
+    Object* packName = kit.FillNode(nameBand, "pack_name", 40, 0, 40, 0);
+    auto* packText = kit.AddText(packName, "", theme.boldFont, 66, Color::White());
     packText->SetBestFit(true, 30);
     packText->SetShadow(theme.textShadow, {0, -5});
     card.title->GameObject().SetActive(false);
@@ -161,21 +164,26 @@ LevelCompletePopup* PopupsSceneBuilder::BuildLevelCompletePopup() {
     auto* levelText = kit.AddText(level, "", theme.boldFont, 64, theme.popupTitle);
     levelText->SetBestFit(true, 30);
 
-    Object* points = kit.Node(panel, "game_points", {0.5f, 1}, {520, 120}, {0, -590});
+    Object* points = kit.Node(panel, "game_points", {0.5f, 1}, {520, 110}, {0, -575});
     Centre(points);
     Object* trophy = kit.Node(points, "trophy", {0, 0.5f}, {100, 100}, {70, 0});
     Centre(trophy);
-    kit.AddText(trophy, theme.iconTrophy, theme.iconFont, 66, theme.coinGold);
+    kit.AddImage(trophy, theme.coinGold, Image::Shape::Circle)->SetRaycastTarget(false);
+    kit.Label(trophy, "icon", theme.iconTrophy, theme.iconFont, 54, theme.costText);
     Object* pointsLabel = kit.FillNode(points, "game_points_text", 130, 0, 20, 0);
     auto* pointsText =
-        kit.AddText(pointsLabel, "0", theme.boldFont, 84, theme.popupText, TextAnchor::MiddleLeft);
+        kit.AddText(pointsLabel, "+0", theme.boldFont, 84, theme.popupText, TextAnchor::MiddleLeft);
+    Object* total = kit.Node(panel, "total_points_text", {0.5f, 1}, {800, 60}, {0, -670});
+    Centre(total);
+    auto* totalText = kit.AddText(total, "", theme.regularFont, 40, theme.popupMutedText);
+    totalText->SetBestFit(true, 26);
 
-    Object* category = kit.Node(panel, "category_text", {0.5f, 1}, {760, 70}, {0, -715});
+    Object* category = kit.Node(panel, "category_text", {0.5f, 1}, {760, 70}, {0, -760});
     Centre(category);
     auto* categoryText = kit.AddText(category, "", theme.regularFont, 46, theme.popupMutedText);
     categoryText->SetBestFit(true, 24);
 
-    Object* sliderObject = kit.Node(panel, "category_progress", {0.5f, 1}, {640, 56}, {-40, -800});
+    Object* sliderObject = kit.Node(panel, "category_progress", {0.5f, 1}, {640, 56}, {-40, -845});
     Centre(sliderObject);
     kit.AddImage(sliderObject, theme.popupChip, Image::Shape::Rounded, 28)->SetRaycastTarget(false);
     Object* fill = kit.FillNode(sliderObject, "fill");
@@ -184,9 +192,18 @@ LevelCompletePopup* PopupsSceneBuilder::BuildLevelCompletePopup() {
     auto* slider = sliderObject->AddComponent<Engine::Slider>();
     slider->fillRect = fill;
     slider->interactable = false;
-    Object* prize = kit.Coin(panel, "category_prize", 96, {0.5f, 1}, {330, -800});
+    Object* prize = kit.Coin(panel, "category_prize", 96, {0.5f, 1}, {330, -845});
     Centre(prize);
 
+    // The lines under the bar, stacked by the popup as they apply.
+    Object* complete = kit.Node(panel, "category_complete_text", {0.5f, 1}, {800, 80}, {0, -940});
+    Centre(complete);
+    auto* completeText = kit.AddText(complete, "", theme.boldFont, 52, theme.popupTitle);
+    completeText->SetBestFit(true, 28);
+    Object* nextCategory = kit.Node(panel, "next_category_text", {0.5f, 1}, {800, 70}, {0, -1030});
+    Centre(nextCategory);
+    auto* nextCategoryText = kit.AddText(nextCategory, "", theme.regularFont, 44, theme.popupText);
+    nextCategoryText->SetBestFit(true, 26);
     Object* extra = kit.Node(panel, "extra_words_text", {0.5f, 1}, {560, 80}, {40, -920});
     Centre(extra);
     auto* extraText = kit.AddText(extra, "", theme.boldFont, 48, theme.popupTitle);
@@ -211,6 +228,11 @@ LevelCompletePopup* PopupsSceneBuilder::BuildLevelCompletePopup() {
     popup->extraWordsCoinMarker = &marker->Rect();
     popup->nextLevelButtonText = next->GameObject().Find("caption")->GetComponent<Text>();
     popup->gamePointsText = pointsText;
+    popup->totalPointsText = totalText;
+    popup->categoryCompleteText = completeText;
+    popup->nextCategoryText = nextCategoryText;
+    popup->panel = panel;
+    popup->levelListButton = &back->GameObject();
     popup->categoryProgressSlider = slider;
     popup->categoryProgressBar = bar;
     popup->categoryCoinPrizeIcon = &prize->Rect();
@@ -347,7 +369,7 @@ ExtraWordsPopup* PopupsSceneBuilder::BuildExtraWordsPopup() {
 
     Object* none = kit.Node(card.panel, "no_words", {0.5f, 0.5f}, {780, 460}, {0, 20});
     Object* star = kit.Node(none, "icon", {0.5f, 1}, {180, 180}, {0, -20});
-    kit.AddText(star, theme.iconExtraWords, theme.iconFont, 170, theme.popupChip);
+    kit.AddText(star, theme.iconExtraWords, theme.iconFont, 170, theme.popupButtonFace);
     Object* noneTitle = kit.Node(none, "caption", {0.5f, 0.5f}, {780, 80}, {0, -40});
     kit.AddText(noneTitle, "No extra words yet", theme.boldFont, 54, theme.popupText);
     Object* noneText = kit.Node(none, "hint", {0.5f, 0}, {700, 130}, {0, 20});

@@ -49,7 +49,7 @@ struct Theme {
     Color subtitleText = Color(1, 1, 1, 0.8f);
     Color textShadow = Color(0.1f, 0.06f, 0.2f, 0.35f);
     Color panelShadow = Color(0.08f, 0.05f, 0.2f, 0.28f);
-    Color cellTile = Color(1, 1, 1, 0.92f);
+    Color cellTile = Color::White();  // opaque: the picture never shows through an empty cell
     Color cellLetter = Color::White();
     Color hintLetter = Color::FromBytes(0x4A, 0x41, 0x7A);
     Color wheelDisc = Color(1, 1, 1, 0.9f);
@@ -80,10 +80,13 @@ struct Theme {
     Color popupChip = Color::FromBytes(0xEE, 0xEB, 0xF8);
     Color popupButtonFace = Color::FromBytes(0x5B, 0x4B, 0x9A);
 
-    Color listCard = Color(1, 1, 1, 0.94f);
+    // List cards are opaque: no picture shows through them, and a locked one stays readable.
+    Color listCard = Color::White();
+    Color lockedCard = Color::FromBytes(0xE6, 0xE3, 0xEF);
     Color listText = Color::FromBytes(0x3A, 0x33, 0x5E);
-    Color listMutedText = Color::FromBytes(0x7D, 0x76, 0xA0);
-    Color lockedTint = Color::FromBytes(0xB9, 0xB4, 0xCF);
+    Color listMutedText = Color::FromBytes(0x5F, 0x58, 0x85);  // 5:1 on a locked card
+    Color lockedTint = Color::FromBytes(0x6F, 0x68, 0x90);     // under a white lock
+    Color solvedMark = Color::FromBytes(0x2E, 0x9E, 0x5B);     // under a white check
     Color switchOff = Color::FromBytes(0xD6, 0xD2, 0xE6);
     Color noticeBackground = Color(0.1f, 0.07f, 0.25f, 0.85f);
     // The keyboard's focus: a warm ring with a dark rim, which reads on the white panels and the pictures.
@@ -103,7 +106,8 @@ struct Theme {
     // Sizes and places (reference units; y measured from the bottom unless named "top").
     float topBarHeight = 180;
     float boardTopInset = 215;
-    float boardBottom = 1045;  // the board area ends this far above the bottom edge
+    float boardTopInsetUnderReward = 280;  // a portrait board starts under the reward button
+    float boardBottom = 1045;              // the board area ends this far above the bottom edge
     float boardSideInset = 40;
     float pillY = 935;
     float pillHeight = 112;

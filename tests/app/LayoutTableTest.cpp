@@ -66,7 +66,8 @@ std::string Describe(const Json& e) {
 }
 
 // What breaks the rules in one layout; empty when nothing does.
-std::vector<std::string> Faults(const Json& layout, bool checkSizes) {
+// Texts are read on the layer on top (and on the adverts over it); those under a popup's shade are not.
+std::vector<std::string> Faults(const Json& layout, const std::string& top, bool checkSizes) {
     std::vector<std::string> faults;
     const Json& elements = layout["elements"];
     for (size_t i = 0; i < elements.size(); ++i) {
@@ -96,6 +97,7 @@ std::vector<std::string> Faults(const Json& layout, bool checkSizes) {
         }
         if (card && !Box((*card)["rect"]).Holds(boxA))
             faults.push_back("a text leaves its card: " + Describe(a) + " on " + Describe(*card));
+        if (a["layer"] != top && a["layer"] != "adverts") continue;
         const float ratio = Contrast::Ratio(Colour(a["ink"]), Colour(a["paper"]));
         if (ratio < kLeastContrast)
             faults.push_back("a text reads at " + std::to_string(ratio) + ":1 (" +
@@ -120,7 +122,7 @@ TEST(LayoutRules, FindEachKindOfFault) {
          {element("card", "card", {0, 0, 200, 100}, false), element("a", "button", {0, 0, 50, 50}, true),
           element("b", "button", {50, 0, 50, 50}, true), element("t", "text", {10, 60, 100, 20}, false),
           element("c", "cell", {0, 120, 40, 40}, false)}}};
-    EXPECT_TRUE(Faults(sound, true).empty());
+    EXPECT_TRUE(Faults(sound, "game", true).empty());
     const std::vector<std::pair<Json, std::string>> faulty{
         {element("b2", "button", {20, 10, 20, 30}, true), "buttons overlap"},
         {element("out", "text", {150, 60, 100, 20}, false), "a text leaves its card"},
@@ -131,13 +133,13 @@ TEST(LayoutRules, FindEachKindOfFault) {
     for (const auto& [extra, fault] : faulty) {
         Json layout = sound;
         layout["elements"].push_back(extra);
-        const auto found = Faults(layout, true);
+        const auto found = Faults(layout, "game", true);
         ASSERT_EQ(found.size(), 1u) << fault << ": " << Json(found).dump();
         EXPECT_EQ(found[0].rfind(fault, 0), 0u) << found[0];
     }
     Json small = sound;
     small["elements"].push_back(element("tiny", "text", {10, 60, 100, 20}, false, "#000000", 11));
-    EXPECT_TRUE(Faults(small, false).empty()) << "sizes are checked at 540 x 960 only";
+    EXPECT_TRUE(Faults(small, "game", false).empty()) << "sizes are checked at 540 x 960 only";
 }
 
 struct WindowSize {
@@ -158,7 +160,8 @@ constexpr const char* kNoCoins =
 const WindowSize kSizes[] = {{360, 640}, {540, 960}, {1080, 1920}, {1280, 720}, {800, 800}};
 
 // Every screen starts from the advert consent answered (the banner and the reward button shown), except
-// the consent popup itself. LARGEST and LIST stand for the largest grid and the first list level.
+// the consent popup itself. LARGEST and LIST stand for the largest grid and the first list level; SOLVE
+// finds every word of the level and ONEWORD its first (the first-run coach goes with it).
 const Screen kScreens[] = {
     {"consent", "wait 1", nullptr},
     {"home", "", nullptr},
@@ -167,10 +170,11 @@ const Screen kScreens[] = {
     {"daily_gift", "wait 1", kGiftDue},
     {"packs", "press levels_button\nwait 1", nullptr},
     {"levels", "press levels_button\nwait 1\ncategory 1 1\nwait 1", nullptr},
-    {"game_small", "start 1\nwait 1", nullptr},
-    {"game_largest", "start LARGEST\nwait 1", nullptr},
-    {"game_list", "start LIST\nwait 1", nullptr},
-    {"daily", "daily\nwait 1", nullptr},
+    {"coach", "start 1\nwait 1", nullptr},
+    {"game_small", "start 1\nONEWORD\nwait 1", nullptr},
+    {"game_largest", "start LARGEST\nONEWORD\nwait 1", nullptr},
+    {"game_list", "start LIST\nONEWORD\nwait 1", nullptr},
+    {"daily", "daily\nONEWORD\nwait 1", nullptr},
     {"level_complete", "start 1\nSOLVE\nwait 3", nullptr},
     {"dictionary", "start 1\nwait 1\npress dictionary_button\nwait 1", nullptr},
     {"extra_words", "start 1\nwait 1\npress extra_words_button\nwait 1", nullptr},
@@ -210,9 +214,12 @@ protected:
         std::ostringstream out;
         std::string last;
         for (std::string line; std::getline(in, line);) {
-            if (line == "SOLVE") {
-                for (const Json& word : Json::parse(Run("state"))["level"]["words"])
+            if (line == "SOLVE" || line == "ONEWORD") {  // all the level's words, or its first
+                const Json state = Json::parse(Run("state"));
+                for (const Json& word : state["level"]["words"]) {
                     Run("spell " + word.get<std::string>());
+                    if (line == "ONEWORD") break;
+                }
                 continue;
             }
             auto parsed = ScriptCommand::Parse(line, 1);
@@ -229,7 +236,7 @@ protected:
     // The shipped levels the table names: the one with the most cells and the first list level.
     std::string Levels(std::string script) {
         int number = 0, largest = 1, largestCells = 0, list = 0;
-        for (const PackInfo& pack : game->Game().gameController->PackInfos())
+        for (const PackInfo& pack : game->Game().managers.gameController->PackInfos())
             for (const CategoryInfo& category : pack.categoryInfos)
                 for (const auto& level : category.LevelDatas()) {
                     ++number;
@@ -258,9 +265,11 @@ TEST_P(LayoutTable, NothingOverlapsAndEveryTextReads) {
     const std::string printed = Run(script + "\nlayout");
     ASSERT_FALSE(printed.empty());
     const Json layout = Json::parse(printed);
+    const Json state = Json::parse(Run("state"));
+    const std::string top = state["popups"].empty() ? state["screen"] : state["popups"].back();
     ASSERT_EQ(layout["window"], Json::array({size.width, size.height}));
     const bool checkSizes = size.width == 540 && size.height == 960;
-    for (const std::string& fault : Faults(layout, checkSizes)) ADD_FAILURE() << fault;
+    for (const std::string& fault : Faults(layout, top, checkSizes)) ADD_FAILURE() << fault << " (on top: " << top << ")";
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<WindowSize, Screen>>& info) {

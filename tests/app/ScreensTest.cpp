@@ -176,8 +176,8 @@ TEST_F(ScreensTest, AReplayShowsTheShortFormAndTheLastLevelOffersHome) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "LEVEL 1 COMPLETED"), texts.end());
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "First 1 / 2"), texts.end());
     Press("level_complete_back_button");
-    Wait(0.5f);
-    EXPECT_EQ(State()["screen"], "game");  // the popup's own back keeps the board, under the top bar
+    Wait(1);
+    EXPECT_EQ(State()["screen"], "level");  // the grid button leads to the category's levels, as Escape does
 
     Start(3);
     SpellAll({"TEN", "NET"});
