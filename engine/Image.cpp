@@ -182,7 +182,8 @@ void Image::PopulateMesh(VertexHelper& vh) {
         case Shape::Rectangle: {
             const Vector2 topLeft = UvOf(uvBounds, {r.xMin(), r.yMax()});
             const Vector2 bottomRight = UvOf(uvBounds, {r.xMax(), r.yMin()});
-            vh.AddQuad(r, color, {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y});
+            vh.AddQuad(r, color,
+                       {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y});
             break;
         }
         case Shape::Rounded:

@@ -51,10 +51,10 @@ public:
     // Shrinks the font (down to minSize) until the text fits the rectangle.
     void SetBestFit(bool value, float minSize = 10);
     bool BestFit() const { return bestFit; }
-    void SetOutline(Color outlineColor, float width);   // alpha 0 means none
+    void SetOutline(Color outlineColor, float width);  // alpha 0 means none
     Color OutlineColor() const { return outlineColor; }
     float OutlineWidth() const { return outlineWidth; }  // local units
-    void SetShadow(Color shadowColor, Vector2 offset);  // alpha 0 means none
+    void SetShadow(Color shadowColor, Vector2 offset);   // alpha 0 means none
 
     // The scene's text size changed (the scene tells each text).
     void TextSizeChanged() { Changed(); }

@@ -201,7 +201,8 @@ Engine::Routine LevelCompletePopup::Animate(LevelCompleteData data, float catego
         for (;;) {
             const double now = Now();
             const float t = now >= end ? 1.0f : static_cast<float>(1.0 - (end - now) / kCountMilliseconds);
-            categoryCompleteText->SetText(name + std::to_string(static_cast<int>(Lerp(0, static_cast<float>(prize), t) + 0.5f)));
+            categoryCompleteText->SetText(
+                name + std::to_string(static_cast<int>(Lerp(0, static_cast<float>(prize), t) + 0.5f)));
             if (now >= end) break;
             co_await Engine::NextFrame{};
         }

@@ -42,8 +42,8 @@ public:
     Engine::Text* extraWordsText = nullptr;
     Engine::RectTransform* extraWordsCoinMarker = nullptr;
     Engine::Text* nextLevelButtonText = nullptr;
-    Engine::Text* gamePointsText = nullptr;   // what this level earned: "+12"
-    Engine::Text* totalPointsText = nullptr;  // the total after it: "Total 340"
+    Engine::Text* gamePointsText = nullptr;        // what this level earned: "+12"
+    Engine::Text* totalPointsText = nullptr;       // the total after it: "Total 340"
     Engine::Text* categoryCompleteText = nullptr;  // "Seedling complete  +10"
     Engine::Text* nextCategoryText = nullptr;      // "Sprout unlocked"
     Engine::Object* panel = nullptr;               // grows and shrinks with the lines shown

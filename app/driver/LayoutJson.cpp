@@ -45,7 +45,7 @@ struct Element {
     Rect rect;
     std::string text;
     float fontPx = 0;
-    Color ink;  // straight colour with its alpha, laid over the paper once that is known
+    Color ink;                       // straight colour with its alpha, laid over the paper once that is known
     Color outline = Color::Clear();  // an outline wide enough to read by, which then may stand for the ink
     Rect paperRect;
     Color paper;
@@ -155,7 +155,8 @@ std::optional<TextBox> DrawnText(Engine::Text& text) {
     const float scale = localHeight > 0 ? ScreenRectOf(rect).height / localHeight : 0;
     box.fontPx = largest->fontSize * scale;
     box.color = largest->color * text.Tint();
-    if (text.OutlineColor().a > 0 && text.OutlineWidth() * scale >= kReadableOutline) box.outline = text.OutlineColor();
+    if (text.OutlineColor().a > 0 && text.OutlineWidth() * scale >= kReadableOutline)
+        box.outline = text.OutlineColor();
     return box;
 }
 
@@ -338,8 +339,8 @@ std::string LayoutJson::Write(Engine::Scene& scene, const GameScene& game, const
         Element& e = walker.elements[i];
         e.paper = i < papers.size() ? papers[i] : PaperFromShapes(walker.shapes, e.shapesUnder, e.paperRect);
         // Outlined letters read by whichever of fill and outline stands out more from the paper.
-        if (e.outline.a >= kInvisible &&
-            Contrast::Ratio(Over(e.outline, e.paper), e.paper) > Contrast::Ratio(Over(e.ink, e.paper), e.paper))
+        if (e.outline.a >= kInvisible && Contrast::Ratio(Over(e.outline, e.paper), e.paper) >
+                                             Contrast::Ratio(Over(e.ink, e.paper), e.paper))
             e.ink = e.outline;
         if (e.shades.empty()) continue;
         // The sampled paper is under the shades: take them off, lay the ink on it, and put them back.

@@ -12,7 +12,8 @@ inline constexpr const char* kTargetHint = "targethint_button";
 inline constexpr const char* kDictionaryClose = "dictionary_close_button";
 inline constexpr const char* kExtraWordsClose = "extra_words_close_button";
 inline constexpr const char* kNext = "next_button";  // the level-complete popup's
-inline constexpr const char* kOk = "ok_button";      // the not-enough-coins popup's
+inline constexpr const char* kOk = "ok_button";      // the not-enough-coins popup's (an advert when ready)
+inline constexpr const char* kNotEnoughCoinsClose = "not_enough_coins_close_button";
 // The daily gift popup's boxes are "gift_box_1", "gift_box_2", ...
 inline constexpr const char* kGiftBoxPrefix = "gift_box_";
 inline constexpr const char* kDailyGiftClose = "daily_gift_close_button";

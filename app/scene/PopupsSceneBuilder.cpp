@@ -19,6 +19,7 @@
 #include "screens/ExtraWordsPopup.h"
 #include "screens/KeyboardShortcuts.h"
 #include "screens/LevelCompletePopup.h"
+#include "screens/NotEnoughCoinsPopup.h"
 #include "screens/RateAppPrompt.h"
 #include "screens/RewardAdGrantedPopup.h"
 #include "screens/SettingsPopup.h"
@@ -118,9 +119,7 @@ const PopupsArea& PopupsSceneBuilder::Build(DailySceneBuilder& daily, AdsSceneBu
     game.popups.layer = kit.FillNode(game.canvas.root, "popups");
     game.popups.levelCompletePopup = BuildLevelCompletePopup();
     game.registry.popups.push_back({PopupId::kLevelComplete, game.popups.levelCompletePopup});
-    game.popups.notEnoughCoinsPopup = areas.BuildMessagePopup(
-        "not_enough_coins_popup", "Not Enough Coins",
-        "Find extra words and finish categories to earn more coins.", ButtonName::kOk, "OK", "ok");
+    game.popups.notEnoughCoinsPopup = BuildNotEnoughCoinsPopup();
     game.registry.popups.push_back({PopupId::kNotEnoughCoins, game.popups.notEnoughCoinsPopup});
     game.popups.dictionaryPopup = BuildDictionaryPopup();
     game.registry.popups.push_back({PopupId::kDictionary, game.popups.dictionaryPopup});
@@ -238,6 +237,31 @@ LevelCompletePopup* PopupsSceneBuilder::BuildLevelCompletePopup() {
     popup->categoryCoinPrizeIcon = &prize->Rect();
     popup->GameObject().Keep(next->OnClick.Subscribe([popup] { popup->OnPlayNextClicked(); }));
     popup->GameObject().Keep(back->OnClick.Subscribe([popup] { popup->OnBackClicked(); }));
+    areas.FinishPopup(popup, card);
+    return popup;
+}
+
+NotEnoughCoinsPopup* PopupsSceneBuilder::BuildNotEnoughCoinsPopup() {
+    PopupCard card = areas.BuildPopupCard("not_enough_coins_popup", {860, 760}, "Not Enough Coins");
+    Object* messageObject = kit.Node(card.panel, "message", {0.5f, 0.5f}, {740, 260}, {0, 30});
+    auto* messageText = kit.AddText(messageObject, NotEnoughCoinsPopup::Message(false, 0), theme.regularFont,
+                                    44, theme.popupText);
+    messageText->SetWrap(true);
+    messageText->SetBestFit(true, 30);
+    auto* button = areas.BuildPopupButton(card.panel, ButtonName::kOk, NotEnoughCoinsPopup::kOkCaption);
+    button->GameObject().Rect().SetSizeDelta({640, theme.popupButtonHeight});
+    auto* close = kit.IconButton(card.panel, ButtonName::kNotEnoughCoinsClose, theme.iconClose, 110, {1, 1},
+                                 {-75, -75});
+    Centre(&close->GameObject());
+    close->GameObject().AddComponent<Tolvik::ButtonSound>()->soundId = "btn-click";
+
+    auto* popup = card.root->AddComponent<NotEnoughCoinsPopup>();
+    popup->messageText = messageText;
+    popup->buttonCaption = button->GameObject().Find("caption")->GetComponent<Text>();
+    popup->closeButton = &close->GameObject();
+    popup->rewardAdButton = game.ads.rewardButton;  // the play area's, built before the popups
+    popup->GameObject().Keep(button->OnClick.Subscribe([popup] { popup->OnMainButtonClicked(); }));
+    popup->GameObject().Keep(close->OnClick.Subscribe([popup] { popup->Hide(true); }));
     areas.FinishPopup(popup, card);
     return popup;
 }

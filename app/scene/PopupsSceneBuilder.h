@@ -9,6 +9,7 @@ namespace ZedovIrod {
 
 class AdsSceneBuilder;
 class DailySceneBuilder;
+class NotEnoughCoinsPopup;
 
 class PopupsSceneBuilder {
 public:
@@ -23,6 +24,7 @@ public:
 
 private:
     LevelCompletePopup* BuildLevelCompletePopup();
+    NotEnoughCoinsPopup* BuildNotEnoughCoinsPopup();
     SettingsPopup* BuildSettingsPopup();
     Tolvik::Popup* BuildRatePopup();
     // The dictionary: the word explanations in a scrolling text under the title, and a close button.

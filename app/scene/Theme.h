@@ -40,6 +40,7 @@ struct Theme {
     std::string iconRate = "\xef\x85\xa4";        // thumbs-up
     std::string iconWarning = "\xef\x81\xb1";     // warning triangle
     std::string iconHome = "\xef\x80\x95";        // house
+    std::string iconClose = "\xef\x80\x8d";       // times
 
     // Colours.
     Color screenBackground = Color::FromBytes(0x3B, 0x35, 0x6E);  // under the pack picture

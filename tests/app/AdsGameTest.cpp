@@ -19,6 +19,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "framework/Popup.h"
 #include "framework/Screen.h"
 #include "screens/RewardAdButton.h"
 
@@ -335,6 +336,56 @@ TEST_F(AdsGame, ABadSettingsFileRunsWithoutAdvertsAndSaysSo) {
     EXPECT_EQ(State()["ads"]["initialized"], false);
     EXPECT_EQ(State()["popups"], Json::array());
     EXPECT_NE(log.find("is not JSON; the game runs without adverts"), std::string::npos);
+}
+
+TEST_F(AdsGame, OutOfCoinsThePopupsMainButtonWatchesTheRewardAdvertWhileOneIsReady) {
+    Json settings = AdsSettings();
+    settings["consentSetting"] = 0;
+    const auto launchWithNoCoins = [&] {
+        game.reset();  // its last save first
+        WriteSave(0, 5);
+        std::ofstream(folder.Path() + "/data/save.json", std::ios::trunc)
+            << R"({"save":{"version":2,"levels":[],"coins":0,"game_points":0,"last_completed_level_number":0}})";
+        Launch(settings);
+    };
+    launchWithNoCoins();
+    Run("start 1");
+    Wait(1.5f);
+    ASSERT_EQ(State()["ads"]["reward"], "Loaded");
+    Run("hint");
+    EXPECT_EQ(State()["popups"], Json({"not_enough_coins"}));
+    auto* popup = game->Game().popups.notEnoughCoinsPopup;
+    const auto caption = [&] {
+        return popup->GameObject()
+            .FindDeep("ok_button")
+            ->FindDeep("caption")
+            ->GetComponent<Engine::Text>()
+            ->GetText();
+    };
+    EXPECT_EQ(caption(), "WATCH AN AD: +25");
+    Run("press ok_button");
+    Wait(5.2f);
+    EXPECT_EQ(State()["coins"], 25) << "watched to the end: the reward's coins";
+    Run("key escape");
+    Run("press reward_claim_button");
+    Wait(2);
+
+    // No advert ready: the same popup only says where coins come from, and OK closes it.
+    launchWithNoCoins();
+    Run("adfill reward off");
+    Run("start 1");
+    Wait(1.5f);
+    Run("hint");
+    popup = game->Game().popups.notEnoughCoinsPopup;
+    EXPECT_EQ(caption(), "OK");
+    const std::string message =
+        popup->GameObject().FindDeep("message")->GetComponent<Engine::Text>()->GetText();
+    for (const char* named : {"daily gift", "daily puzzle"})
+        EXPECT_NE(message.find(named), std::string::npos);
+    Run("press ok_button");
+    Wait(0.5f);
+    EXPECT_EQ(State()["popups"], Json::array());
+    EXPECT_EQ(State()["coins"], 0);
 }
 
 }  // namespace

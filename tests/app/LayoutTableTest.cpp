@@ -66,10 +66,20 @@ std::string Describe(const Json& e) {
 }
 
 // What breaks the rules in one layout; empty when nothing does.
-// Texts are read on the layer on top (and on the adverts over it); those under a popup's shade are not.
-std::vector<std::string> Faults(const Json& layout, const std::string& top, bool checkSizes) {
+// Texts are read where nothing lies over them: those under a popup's or an advert's shade (a shape over
+// the whole window, drawn after the backdrop) are not.
+std::vector<std::string> Faults(const Json& layout, bool checkSizes) {
     std::vector<std::string> faults;
     const Json& elements = layout["elements"];
+    const float window = layout["window"][0].get<float>() * layout["window"][1].get<float>();
+    size_t shade = 0;
+    bool backdrop = false;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const std::string kind = elements[i]["kind"];
+        if (kind == "text" || kind == "cell" || Box(elements[i]["rect"]).Area() < 0.95f * window) continue;
+        if (backdrop) shade = i;
+        backdrop = true;
+    }
     for (size_t i = 0; i < elements.size(); ++i) {
         const Json& a = elements[i];
         const Box boxA(a["rect"]);
@@ -97,7 +107,7 @@ std::vector<std::string> Faults(const Json& layout, const std::string& top, bool
         }
         if (card && !Box((*card)["rect"]).Holds(boxA))
             faults.push_back("a text leaves its card: " + Describe(a) + " on " + Describe(*card));
-        if (a["layer"] != top && a["layer"] != "adverts") continue;
+        if (i < shade) continue;
         const float ratio = Contrast::Ratio(Colour(a["ink"]), Colour(a["paper"]));
         if (ratio < kLeastContrast)
             faults.push_back("a text reads at " + std::to_string(ratio) + ":1 (" +
@@ -118,11 +128,12 @@ TEST(LayoutRules, FindEachKindOfFault) {
                     {"layer", "game"}};
     };
     const Json sound = {
+        {"window", {1000, 1000}},
         {"elements",
          {element("card", "card", {0, 0, 200, 100}, false), element("a", "button", {0, 0, 50, 50}, true),
           element("b", "button", {50, 0, 50, 50}, true), element("t", "text", {10, 60, 100, 20}, false),
           element("c", "cell", {0, 120, 40, 40}, false)}}};
-    EXPECT_TRUE(Faults(sound, "game", true).empty());
+    EXPECT_TRUE(Faults(sound, true).empty());
     const std::vector<std::pair<Json, std::string>> faulty{
         {element("b2", "button", {20, 10, 20, 30}, true), "buttons overlap"},
         {element("out", "text", {150, 60, 100, 20}, false), "a text leaves its card"},
@@ -133,13 +144,23 @@ TEST(LayoutRules, FindEachKindOfFault) {
     for (const auto& [extra, fault] : faulty) {
         Json layout = sound;
         layout["elements"].push_back(extra);
-        const auto found = Faults(layout, "game", true);
+        const auto found = Faults(layout, true);
         ASSERT_EQ(found.size(), 1u) << fault << ": " << Json(found).dump();
         EXPECT_EQ(found[0].rfind(fault, 0), 0u) << found[0];
     }
+    Json shaded = sound;  // a faint text under a popup's shade is not read; over it, it is
+    shaded["elements"].insert(shaded["elements"].begin(),
+                              element("backdrop", "image", {0, 0, 1000, 1000}, false));
+    shaded["elements"].push_back(element("grey", "text", {10, 60, 100, 20}, false, "#aaaaaa"));
+    shaded["elements"].push_back(element("shade", "button", {0, 0, 1000, 1000}, false));
+    shaded["elements"].back()["layer"] = "settings";
+    EXPECT_TRUE(Faults(shaded, true).empty()) << Json(Faults(shaded, true)).dump();
+    shaded["elements"].push_back(element("grey", "text", {10, 60, 100, 20}, false, "#aaaaaa"));
+    EXPECT_EQ(Faults(shaded, true).size(), 1u);
+
     Json small = sound;
     small["elements"].push_back(element("tiny", "text", {10, 60, 100, 20}, false, "#000000", 11));
-    EXPECT_TRUE(Faults(small, "game", false).empty()) << "sizes are checked at 540 x 960 only";
+    EXPECT_TRUE(Faults(small, false).empty()) << "sizes are checked at 540 x 960 only";
 }
 
 struct WindowSize {
@@ -179,7 +200,8 @@ const Screen kScreens[] = {
     {"dictionary", "start 1\nwait 1\npress dictionary_button\nwait 1", nullptr},
     {"extra_words", "start 1\nwait 1\npress extra_words_button\nwait 1", nullptr},
     {"not_enough_coins", "start 1\nwait 1\nhint\nwait 1", kNoCoins},
-    {"reward_granted", "start 1\nwait 2\npress reward_button\nwait 1\nadclose\nwait 1", nullptr},
+    {"reward_granted", "start 1\nONEWORD\nwait 2\npress reward_button\nwait 6\nadclose\nwait 1", nullptr},
+    {"reward_advert", "start 1\nONEWORD\nwait 2\npress reward_button\nwait 1", nullptr},
 };
 
 std::string Replace(std::string text, const std::string& what, const std::string& with) {
@@ -265,11 +287,9 @@ TEST_P(LayoutTable, NothingOverlapsAndEveryTextReads) {
     const std::string printed = Run(script + "\nlayout");
     ASSERT_FALSE(printed.empty());
     const Json layout = Json::parse(printed);
-    const Json state = Json::parse(Run("state"));
-    const std::string top = state["popups"].empty() ? state["screen"] : state["popups"].back();
     ASSERT_EQ(layout["window"], Json::array({size.width, size.height}));
     const bool checkSizes = size.width == 540 && size.height == 960;
-    for (const std::string& fault : Faults(layout, top, checkSizes)) ADD_FAILURE() << fault << " (on top: " << top << ")";
+    for (const std::string& fault : Faults(layout, checkSizes)) ADD_FAILURE() << fault;
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<WindowSize, Screen>>& info) {

@@ -139,11 +139,18 @@ TEST_F(ScreensTest, TheLevelCompletePopupShowsTheCategoryResultAndEndsOnExactTot
     for (const char* text : {"Meadow", "LEVEL 2 COMPLETED", "First 2 / 2"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
 
-    Wait(3);
+    Wait(4);  // the points, the bar, the prize counted up and flown in
     popup = State()["popup"];
     EXPECT_FLOAT_EQ(popup["slider"].get<float>(), 1.0f);
     const std::vector<std::string> done = popup["texts"];
-    EXPECT_NE(std::find(done.begin(), done.end(), std::to_string(gc->GamePoints())), done.end());
+    // What this level earned over the new total, and the category's moment: its prize, the next one.
+    for (const std::string& text :
+         {"+" + std::to_string(gc->GamePoints() - pointsBefore), "Total " + std::to_string(gc->GamePoints()),
+          std::string("Second unlocked")})
+        EXPECT_NE(std::find(done.begin(), done.end(), text), done.end()) << text;
+    EXPECT_TRUE(std::any_of(done.begin(), done.end(), [](const std::string& t) {
+        return t.rfind("First complete!  +", 0) == 0 && t != "First complete!  +0";
+    })) << Json(done).dump();
     EXPECT_GT(gc->GamePoints(), pointsBefore);
     EXPECT_EQ(CounterText(), std::to_string(gc->Coins()));
 }

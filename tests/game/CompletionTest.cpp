@@ -86,6 +86,8 @@ TEST_F(Completion, AReplayPaysNothing) {
     Close(s, "back");
     const int coins = s.game->Coins(), points = s.game->GamePoints();
 
+    s.screens->Show("game");  // picked again from the level list
+    s.runner.RunFor(0.5f);
     s.game->StartLevel(2);  // a fresh record: the board starts empty
     EXPECT_TRUE(s.Record().foundWords.empty());
     EXPECT_EQ(s.grid->GetWordGridCells(s.Word("AT"))[0]->CurrentState(), WordBoardCell::State::Blank);
@@ -126,7 +128,7 @@ TEST_F(NextLevel, PlayNextStartsTheFollowingLevelAcrossCategoryEnds) {
     EXPECT_EQ(s.game->NumLevelsTillAdShows(), 1);
 }
 
-TEST_F(NextLevel, BackKeepsTheBoardAndDismissingGoesBack) {
+TEST_F(NextLevel, TheGridButtonAndDismissingBothLeadToTheLevelList) {
     GameTestScene& s = Scene();
     s.screens->Show("game");
     s.runner.RunFor(0.5f);
@@ -136,9 +138,11 @@ TEST_F(NextLevel, BackKeepsTheBoardAndDismissingGoesBack) {
     s.runner.RunFor(0.6f);
     Close(s, "back");
     EXPECT_EQ(s.Level().levelData->Id(), "2");
-    EXPECT_EQ(s.screens->CurrentScreenId(), "game");
+    EXPECT_EQ(s.screens->CurrentScreenId(), "level");
     EXPECT_EQ(s.game->NumLevelsTillAdShows(), 0);
 
+    s.screens->Show("game");
+    s.runner.RunFor(0.5f);
     s.game->StartLevel(3);
     s.Spell("AT");
     s.Spell("TEN");
