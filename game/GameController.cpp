@@ -216,7 +216,7 @@ void GameController::OnWordSelected(const std::string& word) {
     using Kind = GameModel::WordOutcome::Kind;
     switch (outcome->kind) {
         case Kind::AlreadyFound:
-            if (selectedLetters) selectedLetters->FadeOutContainer();
+            if (selectedLetters) selectedLetters->SetAlreadyFound();
             if (outcome->word) {
                 if (auto* board = Board()) board->ShakeWord(*outcome->word);
             } else if (extraWords) {

@@ -111,29 +111,34 @@ void SelectedLetters::FadeTextTo(Engine::RectTransform& animateTo) {
     Engine::Text* copy = CopyTextComponent();
     if (!copy) return;
     selectedLettersText->SetColor(selectedLettersText->GetColor().WithAlpha(0));
+    // White letters with a dark rim, on their way over the picture and the buttons; the pill they
+    // leave fades with them rather than staying empty.
+    copy->SetColor(lightText);
+    if (flightOutline.a > 0) copy->SetOutline(flightOutline, 6);
+    FadeOutContainer();
 
-    auto* fade = UIAnimation::Color(copy, copy->GetColor().WithAlpha(0), FadeAnimDuration);
+    auto* fade = UIAnimation::Color(copy, copy->GetColor().WithAlpha(0), FlyAnimDuration);
     fade->style = UIAnimation::Style::EaseIn;
     DestroyWhenFaded(fade);
     fade->Play();
     // The counter steps up when the word arrives, not when it leaves.
     if (auto* counter = animateTo.GameObject().GetComponent<ExtraWords>())
-        counter->ExpectWordLanding(FadeAnimDuration);
+        counter->ExpectWordLanding(FlyAnimDuration);
     if (MotionSettings::ReducedMotion()) return;  // it fades where it is, and the counter counts
 
     Engine::RectTransform* rect = &copy->Rect();
     Engine::Vector2 target = Utilities::SwitchToRect(&animateTo, RectT());
-    auto* moveX = UIAnimation::PositionX(rect, target.x, FadeAnimDuration);
+    auto* moveX = UIAnimation::PositionX(rect, target.x, FlyAnimDuration);
     moveX->style = UIAnimation::Style::EaseOut;
     moveX->Play();
-    auto* moveY = UIAnimation::PositionY(rect, target.y, FadeAnimDuration);
+    auto* moveY = UIAnimation::PositionY(rect, target.y, FlyAnimDuration);
     moveY->style = UIAnimation::Style::EaseOut;
     moveY->Play();
 
-    auto* shrinkX = UIAnimation::ScaleX(rect, kFlyEndScale, FadeAnimDuration);
+    auto* shrinkX = UIAnimation::ScaleX(rect, kFlyEndScale, FlyAnimDuration);
     shrinkX->style = UIAnimation::Style::EaseIn;
     shrinkX->Play();
-    auto* shrinkY = UIAnimation::ScaleY(rect, kFlyEndScale, FadeAnimDuration);
+    auto* shrinkY = UIAnimation::ScaleY(rect, kFlyEndScale, FlyAnimDuration);
     shrinkY->style = UIAnimation::Style::EaseIn;
     shrinkY->Play();
 }
@@ -187,6 +192,12 @@ Engine::Routine SelectedLetters::Shake() {
     co_await Engine::Wait{d};
     if (container) UIAnimation::PositionX(&container->Rect(), 0, d)->Play();
     co_await Engine::Wait{d};
+    co_await ShowVerdict(kNotAWord);
+}
+
+Engine::Routine SelectedLetters::ShowVerdict(std::string words) {
+    if (selectedLettersText) selectedLettersText->SetText(std::move(words));
+    co_await Engine::Wait{VerdictHoldSeconds};
     FadeOutContainer();
 }
 
@@ -201,7 +212,7 @@ void SelectedLetters::SetExtraWord(Engine::RectTransform& animateTo) {
 }
 
 void SelectedLetters::SetAlreadyFound() {
-    FadeOutContainer();
+    StartRoutine(ShowVerdict(kAlreadyFound));
 }
 
 void SelectedLetters::SetWrong() {

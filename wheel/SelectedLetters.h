@@ -1,6 +1,7 @@
 #pragma once
 // The pill above the wheel that shows the letters selected so far, and the ways it leaves once the
-// word is judged: float up, fly into the extra-words counter, fade out, or shake and fade.
+// word is judged: float up, fly into the extra-words counter, or say why the word did not count ("Not a
+// word" after a shake, "Already found") long enough to read, and fade.
 #include <memory>
 #include <string>
 
@@ -22,7 +23,11 @@ class SelectedLetters : public UIComponent {
 public:
     static constexpr float ShakeAmount = 10.0f;        // sideways offset of a shake step
     static constexpr float ShakeAnimDuration = 0.05f;  // seconds of one shake step
-    static constexpr float FadeAnimDuration = 0.25f;   // seconds of every fade and fly
+    static constexpr float FadeAnimDuration = 0.25f;   // seconds of every fade
+    static constexpr float FlyAnimDuration = 0.45f;    // seconds of an extra word's flight
+    static constexpr float VerdictHoldSeconds = 0.9f;  // a verdict stays this long before it fades
+    static constexpr const char* kNotAWord = "Not a word";
+    static constexpr const char* kAlreadyFound = "Already found";
 
     // Settings.
     Engine::Object* container = nullptr;  // the whole pill, faded through its alpha group
@@ -36,6 +41,8 @@ public:
     Engine::Color darkText = Engine::Color::Clear();
     // Sideways offset of a shake step; ShakeAmount unless the scene wants a livelier shake.
     float shakeAmount = ShakeAmount;
+    // The rim of the letters flying to the extra-words counter, so they read over any picture.
+    Engine::Color flightOutline = Engine::Color::FromBytes(0x3A, 0x33, 0x5E);
 
     // Shows the letters at full opacity, cancelling whatever leaving animation is running.
     void SetSelectedLetters(const std::string& selectedLetters, Engine::Color packColor);
@@ -43,8 +50,10 @@ public:
     void FadeUpText();
     void FadeTextTo(Engine::RectTransform& animateTo);
     void FadeOutContainer();
-    // Shakes the pill, then fades it out; run it with StartRoutine on this component.
+    // Shakes the pill, says "Not a word", then fades it out; run it with StartRoutine on this component.
     Engine::Routine Shake();
+    // The verdict in place of the letters, held, then the pill fades.
+    Engine::Routine ShowVerdict(std::string words);
 
     void SetCorrect();
     void SetExtraWord(Engine::RectTransform& animateTo);

@@ -71,7 +71,7 @@ namespace {
 Tolvik::ToggleSlider* BuildSwitchRow(UiKit& kit, Object* panel, const std::string& name,
                                      const std::string& icon, const std::string& caption, float y) {
     const Theme& theme = kit.GetTheme();
-    Object* row = kit.Node(panel, name, {0.5f, 1}, {760, 140}, {0, y});
+    Object* row = kit.Node(panel, name, {0.5f, 1}, {760, 124}, {0, y});  // 130 apart: rows never overlap
     Centre(row);
     kit.AddImage(row, Color::Clear(), Image::Shape::Rounded, 40);  // takes the clicks between the parts
     Object* glyph = kit.Node(row, "icon", {0, 0.5f}, {100, 100}, {50, 0});

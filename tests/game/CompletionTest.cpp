@@ -4,6 +4,7 @@
 #include "rules/LevelCompleteData.h"
 #include "tests/game/GameTestScene.h"
 #include "tests/levels/LevelText.h"
+#include "wheel/SelectedLetters.h"
 
 using namespace ZedovIrod;
 using namespace ZedovIrod::Testing;
@@ -47,7 +48,7 @@ TEST_F(Completion, FirstCompletionPaysPointsCategoryPrizeAndExtraWords) {
     s.WaitForWordList();
     s.game->StartLevel(2);  // the last level of "Grid Basics" (prize 20); letters A T O E
     for (const char* extra : {"ATE", "EAT", "TEA"}) s.Spell(extra);
-    s.runner.RunFor(0.3f);  // the counter steps up when the flying word lands
+    s.runner.RunFor(SelectedLetters::FlyAnimDuration + 0.05f);  // the counter steps up when the word lands
     EXPECT_EQ(s.extraWords->extraWordsText->GetText(), "3");
     s.Spell("AT");
     s.ClearSounds();

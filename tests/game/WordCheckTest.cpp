@@ -1,5 +1,6 @@
 // Start-up, starting levels and the word check, played through the letter wheel.
 #include "tests/game/GameTestScene.h"
+#include "wheel/SelectedLetters.h"
 
 using namespace ZedovIrod;
 using namespace ZedovIrod::Testing;
@@ -98,7 +99,7 @@ TEST_F(WordCheck, JudgesInItsFixedOrder) {
         EXPECT_EQ(s.Record().extraWords, step.extraWords) << step.spelled;
     }
     EXPECT_EQ(s.Record().foundExtraWords, (Strings{"NET", "EAT"}));
-    s.runner.RunFor(0.3f);  // the counter steps up when the flying word lands
+    s.runner.RunFor(SelectedLetters::FlyAnimDuration + 0.05f);  // the counter steps up when the word lands
     EXPECT_EQ(s.extraWords->extraWordsText->GetText(), "2");
     EXPECT_EQ(s.pill->selectedLettersText->GetText(), "EAT");
 }

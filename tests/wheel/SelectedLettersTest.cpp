@@ -72,10 +72,13 @@ TEST_F(SelectedLettersTest, ShowsTheLettersOnThePackColour) {
     EXPECT_FLOAT_EQ(ContainerAlpha(), 1);
 }
 
-TEST_F(SelectedLettersTest, AlreadyFoundFadesTheWholePill) {
+TEST_F(SelectedLettersTest, AlreadyFoundSaysSoLongEnoughToReadThenFadesTheWholePill) {
     pill->SetSelectedLetters("CAT", pack);
     pill->SetAlreadyFound();
-    runner.RunFor(SelectedLetters::FadeAnimDuration / 2);
+    EXPECT_EQ(pill->selectedLettersText->GetText(), "Already found");
+    runner.RunFor(SelectedLetters::VerdictHoldSeconds - 0.05f);
+    EXPECT_FLOAT_EQ(ContainerAlpha(), 1) << "held";
+    runner.RunFor(0.05f + SelectedLetters::FadeAnimDuration / 2);
     EXPECT_GT(ContainerAlpha(), 0.2f);
     EXPECT_LT(ContainerAlpha(), 0.8f);
     runner.RunFor(SelectedLetters::FadeAnimDuration);
@@ -88,7 +91,7 @@ TEST_F(SelectedLettersTest, APillWithoutItsOwnAlphaGroupStaysFadedToo) {
     runner.Step();
     ASSERT_EQ(pill->container->GetComponent<Engine::AlphaGroup>(), nullptr);
     pill->SetAlreadyFound();
-    runner.RunFor(SelectedLetters::FadeAnimDuration + 0.1f);
+    runner.RunFor(SelectedLetters::VerdictHoldSeconds + SelectedLetters::FadeAnimDuration + 0.1f);
     EXPECT_FLOAT_EQ(Engine::AlphaGroup::EffectiveAlpha(*pill->container), 0);
     pill->SetSelectedLetters("A", pack);
     EXPECT_FLOAT_EQ(Engine::AlphaGroup::EffectiveAlpha(*pill->container), 1);
@@ -130,14 +133,14 @@ TEST_F(SelectedLettersTest, ExtraWordFliesIntoTheCounterAndShrinks) {
     ASSERT_EQ(Copies().size(), 1u);
     Engine::Text* copy = Copies()[0];
     // The position and scale animations end on the same frame as the fade, which then removes the copy:
-    // look at the last frame before that.
-    runner.Step(14);
+    // look at the last frame before that (the flight lasts 27 frames).
+    runner.Step(26);
     Engine::Vector2 copyOnScreen = Engine::RectTransform::WorldToScreenPoint(copy->Rect().Position());
     Engine::Vector2 counterOnScreen = Engine::RectTransform::WorldToScreenPoint(counter->Rect().Position());
     EXPECT_NEAR(copyOnScreen.x, counterOnScreen.x, 0.5f);
     EXPECT_NEAR(copyOnScreen.y, counterOnScreen.y, 0.5f);
-    // Scale and fade ease in: at p = 14/15 they have gone p^3 of their way.
-    const float eased = std::pow(14.0f / 15.0f, 3.0f);
+    // Scale and fade ease in: at p = 26/27 they have gone p^3 of their way.
+    const float eased = std::pow(26.0f / 27.0f, 3.0f);
     EXPECT_NEAR(copy->Rect().LocalScale().x, 1 - 0.8f * eased, 1e-3f);
     EXPECT_NEAR(copy->Rect().LocalScale().y, 1 - 0.8f * eased, 1e-3f);
     EXPECT_NEAR(copy->GetColor().a, 1 - eased, 1e-3f);
@@ -158,14 +161,14 @@ TEST_F(SelectedLettersTest, ALabelStretchedOverThePillFliesToTheCounterToo) {
         Engine::RectTransform::WorldToScreenPoint(pill->selectedLettersText->Rect().Position());
     EXPECT_NEAR(start.x, label.x, 1e-3f);
     EXPECT_NEAR(start.y, label.y, 1e-3f);
-    runner.Step(14);
+    runner.Step(26);
     Engine::Vector2 end = Engine::RectTransform::WorldToScreenPoint(copy->Rect().Position());
     Engine::Vector2 target = Engine::RectTransform::WorldToScreenPoint(counter->Rect().Position());
     EXPECT_NEAR(end.x, target.x, 0.5f);
     EXPECT_NEAR(end.y, target.y, 0.5f);
 }
 
-TEST_F(SelectedLettersTest, WrongWordShakesThenFades) {
+TEST_F(SelectedLettersTest, WrongWordShakesSaysNotAWordThenFades) {
     pill->SetSelectedLetters("XQZ", pack);
     pill->SetWrong();
     const float step = SelectedLetters::ShakeAnimDuration;
@@ -174,8 +177,10 @@ TEST_F(SelectedLettersTest, WrongWordShakesThenFades) {
         runner.RunFor(step);
         EXPECT_NEAR(ContainerX(), expected[i], 1e-3f) << "after step " << i;
     }
-    EXPECT_FLOAT_EQ(ContainerAlpha(), 1) << "the fade starts after the shake";
-    runner.RunFor(SelectedLetters::FadeAnimDuration + step);
+    EXPECT_EQ(pill->selectedLettersText->GetText(), "Not a word");
+    runner.RunFor(SelectedLetters::VerdictHoldSeconds - step);
+    EXPECT_FLOAT_EQ(ContainerAlpha(), 1) << "the fade starts once the verdict has been read";
+    runner.RunFor(SelectedLetters::FadeAnimDuration + 2 * step);
     EXPECT_FLOAT_EQ(ContainerAlpha(), 0);
 }
 
@@ -249,7 +254,8 @@ TEST_F(PillFeedbackTest, AnInvalidWordTurnsThePillTheErrorColourAndShakesByTheSe
     EXPECT_EQ(pill->backgroundImage->GetColor(), pill->errorColor);
     runner.RunFor(SelectedLetters::ShakeAnimDuration);
     EXPECT_NEAR(ContainerX(), -26, 1e-3f);
-    runner.RunFor(SelectedLetters::ShakeAnimDuration * 4 + SelectedLetters::FadeAnimDuration + 0.05f);
+    runner.RunFor(SelectedLetters::ShakeAnimDuration * 4 + SelectedLetters::VerdictHoldSeconds +
+                  SelectedLetters::FadeAnimDuration + 0.05f);
     EXPECT_NEAR(ContainerX(), 0, 1e-3f);
     EXPECT_FLOAT_EQ(ContainerAlpha(), 0);
 
@@ -278,9 +284,9 @@ TEST_F(PillFeedbackTest, TheCountStepsUpWhenTheFlyingWordLands) {
     pill->SetExtraWord(counter->Rect());
     EXPECT_EQ(Count(), "0");
     EXPECT_FALSE(BadgeShown());
-    runner.RunFor(SelectedLetters::FadeAnimDuration * 0.8f);
+    runner.RunFor(SelectedLetters::FlyAnimDuration * 0.8f);
     EXPECT_EQ(Count(), "0") << "still in flight";
-    runner.RunFor(SelectedLetters::FadeAnimDuration * 0.4f);
+    runner.RunFor(SelectedLetters::FlyAnimDuration * 0.4f);
     EXPECT_EQ(Count(), "1");
     EXPECT_TRUE(BadgeShown());
 
@@ -290,7 +296,7 @@ TEST_F(PillFeedbackTest, TheCountStepsUpWhenTheFlyingWordLands) {
     runner.RunFor(0.1f);
     counter->SetNumExtraWordsFound(3);
     pill->SetExtraWord(counter->Rect());
-    runner.RunFor(0.2f);
+    runner.RunFor(SelectedLetters::FlyAnimDuration - 0.05f);
     EXPECT_EQ(Count(), "1") << "the second word is still flying";
     runner.RunFor(0.1f);
     EXPECT_EQ(Count(), "3");
