@@ -6,6 +6,8 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/Json.h"
+
 namespace ZedovIrod {
 
 namespace {
@@ -110,6 +112,14 @@ LocationCheck::Result LocationCheck::Get(const std::string& url, std::chrono::mi
         result.ok = true;
     }
     return result;
+}
+
+std::optional<bool> LocationCheck::InEeaFromAnswer(const std::string& body) {
+    const auto json = Engine::JsonNode::Parse(body);
+    if (!json || !json->IsObject()) return std::nullopt;
+    const Engine::JsonNode answer = (*json)["is_request_in_eea_or_unknown"];
+    if (!answer.IsBool()) return std::nullopt;
+    return answer.AsBool();
 }
 
 LocationCheck::LocationCheck(std::string url, std::chrono::milliseconds timeout) {

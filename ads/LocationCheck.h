@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -28,6 +29,10 @@ public:
 
     bool Done() const;
     Result GetResult() const;
+
+    // Whether the answer's body says the request came from the EEA (or from nowhere known): a JSON object
+    // whose "is_request_in_eea_or_unknown" is a boolean. Nothing for any other body.
+    static std::optional<bool> InEeaFromAnswer(const std::string& body);
 
     // The request itself, on the calling thread; it stops early once *abandoned turns true.
     static Result Get(const std::string& url, std::chrono::milliseconds timeout,

@@ -133,11 +133,8 @@ Engine::Routine MobileAdsManager::CheckIsInEEA() {
         if (!result.ok) {
             Log("Error when checking users location, error: " + result.error);
         } else {
-            auto json = Engine::JsonNode::Parse(result.body);
-            const Engine::JsonNode answer =
-                json ? (*json)["is_request_in_eea_or_unknown"] : Engine::JsonNode();
-            if (json && json->IsObject() && answer.IsBool())
-                location = answer.AsBool() ? UserLocation::InEEA : UserLocation::NotInEEA;
+            if (const auto inEea = LocationCheck::InEeaFromAnswer(result.body))
+                location = *inEea ? UserLocation::InEEA : UserLocation::NotInEEA;
             else
                 Log("Could not parse response, invalid or unexpected format");
         }

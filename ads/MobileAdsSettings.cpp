@@ -1,5 +1,7 @@
 #include "ads/MobileAdsSettings.h"
 
+#include <algorithm>
+
 #include "engine/FileIo.h"
 
 namespace ZedovIrod {
@@ -82,8 +84,10 @@ void MobileAdsSettings::Load(const JsonNode& j) {
     ReadBool(house["fill"], "banner", houseAds.fillBanner);
     ReadBool(house["fill"], "interstitial", houseAds.fillInterstitial);
     ReadBool(house["fill"], "reward", houseAds.fillReward);
+    // Cut to a minute before the narrowing: a float cannot hold every double a file may give.
     if (house["loadSeconds"].IsNumber() && house["loadSeconds"].AsDouble() >= 0)
-        houseAds.loadSeconds = static_cast<float>(house["loadSeconds"].AsDouble());
+        houseAds.loadSeconds = static_cast<float>(
+            std::min(house["loadSeconds"].AsDouble(), static_cast<double>(HouseAds::kMostLoadSeconds)));
     ReadText(house, "failMessage", houseAds.failMessage);
 }
 

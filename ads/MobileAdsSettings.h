@@ -95,7 +95,8 @@ public:
     // Our desktop SDK's behaviour.
     struct HouseAds {
         bool fillBanner = true, fillInterstitial = true, fillReward = true;
-        float loadSeconds = 1.0f;
+        static constexpr float kMostLoadSeconds = 60;
+        float loadSeconds = 1.0f;  // 0 .. kMostLoadSeconds
         std::string failMessage = "No fill";
     };
 

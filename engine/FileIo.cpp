@@ -28,7 +28,7 @@ int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
     return fd;
 }
 
-bool WriteAll(int fd, const std::string& text) {
+bool WriteAll(int fd, std::string_view text) {
     const char* p = text.data();
     size_t left = text.size();
     while (left > 0) {
@@ -152,6 +152,22 @@ bool FileIo::WriteAtomically(const std::string& path, const std::string& text, s
     }
     SyncFolder(fs::path(path).parent_path());
     return true;
+}
+
+bool FileIo::WriteInPlace(const std::string& path, std::string_view bytes, std::string& error) {
+    const int fd = OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "cannot open " + path + ": " + Reason(errno);
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes);
+    int savedErrno = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (!ok) error = "cannot write " + path + ": " + Reason(savedErrno);
+    return ok;
 }
 
 std::string FileIo::MoveAside(const std::string& path, const std::string& reason, std::string& error,

@@ -7,6 +7,7 @@
 // so that no FIFO, device or link to elsewhere can hang the game or lead it outside the folder.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -31,6 +32,10 @@ public:
     // never a part, and two writers never touch each other's temporary file. False on failure, with
     // the reason in error; path is then untouched and no temporary is left behind.
     static bool WriteAtomically(const std::string& path, const std::string& text, std::string& error);
+
+    // Writes a file the player named (a screenshot) where it is, creating or truncating it: false, with
+    // the reason, when any write or the close failed (a full disk), so that a cut file is never success.
+    static bool WriteInPlace(const std::string& path, std::string_view bytes, std::string& error);
 
     // Renames the file to "<stem>.<reason>-<yyyyMMdd-HHmmss>[-n]<extension>" beside it (UTC), never
     // over an existing file; AfterWholeName keeps the whole name in front instead:

@@ -1,5 +1,7 @@
 #include "game/DailyPuzzleManager.h"
 
+#include <algorithm>
+
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -68,7 +70,10 @@ void DailyPuzzleManager::ReadSettings() {
         return;
     }
     firstDay = first;
-    days = static_cast<int>(count);
+    if (count > kMostDays)
+        LogWarning("The daily set \"" + settingsAsset + "\" has " + std::to_string(count) +
+                   " days; the first " + std::to_string(kMostDays) + " are played");
+    days = static_cast<int>(std::min<long long>(count, kMostDays));
     folder = (*json)["folder"].AsString();
     if ((*json).Has("background")) background = (*json)["background"].AsString();
     Engine::Color color;

@@ -25,6 +25,8 @@ class DailyPuzzleManager : public SingletonComponent<DailyPuzzleManager>, public
 public:
     static constexpr const char* kSaveId = "daily_puzzle";
     static constexpr const char* kLogTag = "[DailyPuzzleManager]";
+    // A set of days larger than this (some 270 years of puzzles) is cut to it.
+    static constexpr int kMostDays = 100000;
 
     // Settings.
     std::string settingsAsset = "daily.json";

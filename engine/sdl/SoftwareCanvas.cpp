@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "engine/FileIo.h"
 #include "engine/Log.h"
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlOwners.h"
@@ -61,9 +62,28 @@ IFontService& SoftwareCanvas::Fonts() {
 bool SoftwareCanvas::SavePng(const std::string& path) {
     SDL_RenderFlush(surface->renderer.get());
     const SurfacePtr opaque(SDL_ConvertSurfaceFormat(surface->pixels.get(), SDL_PIXELFORMAT_RGB24, 0));
-    const bool ok = opaque && IMG_SavePNG(opaque.get(), path.c_str()) == 0;
-    if (!ok) Log::Error("[SoftwareCanvas] Cannot save the screenshot " + path + ": " + SDL_GetError());
-    return ok;
+    if (!opaque) {
+        Log::Error("[SoftwareCanvas] Cannot save the screenshot " + path + ": " + SDL_GetError());
+        return false;
+    }
+    // Encoded in memory first, then written with every write and the close checked: the image
+    // library's own file writes let a full disk pass for success with a cut file.
+    const size_t raw = static_cast<size_t>(opaque->pitch) * static_cast<size_t>(opaque->h);
+    std::string png(raw + raw / 64 + 65536, '\0');  // more than the stored, uncompressed worst case
+    SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    if (!memory || IMG_SavePNG_RW(opaque.get(), memory, 0) != 0) {
+        if (memory) SDL_RWclose(memory);
+        Log::Error("[SoftwareCanvas] Cannot encode the screenshot " + path + ": " + SDL_GetError());
+        return false;
+    }
+    png.resize(static_cast<size_t>(SDL_RWtell(memory)));
+    SDL_RWclose(memory);
+    std::string error;
+    if (!FileIo::WriteInPlace(path, png, error)) {
+        Log::Error("[SoftwareCanvas] Cannot save the screenshot: " + error);
+        return false;
+    }
+    return true;
 }
 
 Color SoftwareCanvas::PixelAt(int x, int y) const {

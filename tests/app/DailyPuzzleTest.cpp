@@ -155,5 +155,15 @@ TEST_F(DailyPuzzleTest, WithoutADailySetThereIsNothingToStart) {
     EXPECT_EQ(Daily()["streak"], 0);
 }
 
+TEST_F(DailyPuzzleTest, ASetOfMoreDaysThanAnIntHoldsIsCutNotWrapped) {
+    // 2^32 days read as 0 when narrowed, and the daily set disappeared.
+    WriteJson(content.Path() + "/daily.json",
+              {{"first_day", "20261201"}, {"days", 4294967296LL}, {"folder", "Daily"}});
+    LaunchToPlay("20261201");
+    EXPECT_EQ(Run("daily"), Driver::Outcome::Continue) << error;
+    EXPECT_EQ(State()["level"]["id"], "daily-1");
+    EXPECT_NE(warnings.find("are played"), std::string::npos) << warnings;
+}
+
 }  // namespace
 }  // namespace ZedovIrod::Testing

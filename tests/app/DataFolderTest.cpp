@@ -221,4 +221,15 @@ TEST(DataFolder, AContentFolderWithoutItsWordListStartsAtOnce) {
     EXPECT_NE(game.Err().find("cannot be read"), std::string::npos) << game.Err();
 }
 
+TEST(DataFolder, AScreenshotToAFullDiskIsAnError) {
+    ZedovIrod::Testing::FixtureContent content;
+    TemporaryFolder data, io;
+    SubProcess game(WORDGAME_EXE, Args(content.Path(), data.Path()), io.Path());
+    game.Send("screenshot /dev/full\nquit\n");
+    game.CloseInput();
+    ASSERT_TRUE(EndsWithin(game, std::chrono::seconds(30)));
+    EXPECT_EQ(game.Wait(), 2) << game.Err();
+    EXPECT_NE(game.Err().find("No space left on device"), std::string::npos) << game.Err();
+}
+
 }  // namespace
