@@ -1,10 +1,14 @@
 // The save reader and its earlier-format conversion: any file gives a block whose numbers are in
-// range and whose level records load or are refused with a reason.
+// range and whose level records load or are refused with a reason; any daily block gives a run in range
+// that pays each day at most once, and any gift block a day or none.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/Json.h"
+#include "framework/UtcClock.h"
+#include "rules/DailyStreak.h"
 #include "rules/LevelSaveData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -15,6 +19,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const char* key :
              {"version", "coins", "game_points", "num_levels_till_ad_shown", "last_completed_level_number"})
             (void)block[key].AsInt32();
+        ZedovIrod::DailyStreak streak;
+        streak.Load(block);
+        const Tolvik::UtcDate today = Tolvik::UtcDate::Parse("20270102").value();
+        for (const Tolvik::UtcDate day : {today, today.AddDays(-1), today, today.AddDays(400)}) {
+            const auto outcome = streak.Complete(day, day);
+            if (outcome.prize < 0 || outcome.prize > ZedovIrod::DailyStreak::kMostPrize ||
+                outcome.streak < 0 || outcome.streak > ZedovIrod::DailyStreak::kLongestRun ||
+                (outcome.counted && streak.Complete(day, day).prize != 0))
+                std::abort();
+        }
+        (void)Tolvik::UtcDate::Parse(block["timestamp"].AsString());
         for (const auto& element : block["levels"].Elements()) {
             (void)element["id"].AsString();
             (void)element["data"]["completed"].AsBool();
