@@ -76,6 +76,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "option " + a + " needs a value";
                 return false;
             }
+            // "--data-dir --screenshot x" is an option left without its value, not a folder.
+            if (args[i + 1].starts_with("--")) {
+                error = "option " + a + " needs a value, not the option '" + args[i + 1] + "' (write ./" +
+                        args[i + 1] + " for a file of that name)";
+                return false;
+            }
             out = args[++i];
             return true;
         };

@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -33,6 +34,16 @@ bool IsSafe(const std::string& path) {
     }
     return true;
 }
+// Where the file really is, links resolved, lies in the content folder (itself perhaps a link).
+bool InsideRoot(const std::string& root, const std::string& file) {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::canonical(root, ec);
+    if (ec) return false;
+    const std::filesystem::path real = std::filesystem::canonical(file, ec);
+    if (ec) return false;
+    const auto [end, inside] = std::mismatch(folder.begin(), folder.end(), real.begin(), real.end());
+    return end == folder.end();
+}
 }  // namespace
 
 void Resources::SetRoot(std::string folder) {
@@ -55,7 +66,10 @@ std::optional<std::string> Resources::FilePath(const std::string& path) {
     for (const char* suffix : {"", ".txt", ".json"}) {
         std::string candidate = root + "/" + path + suffix;
         std::error_code ec;
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+        if (!std::filesystem::is_regular_file(candidate, ec)) continue;
+        if (InsideRoot(root, candidate)) return candidate;
+        Log::Warning("Resources: refused \"" + path + "\": a link out of the content folder");
+        return std::nullopt;
     }
     return std::nullopt;
 }

@@ -57,6 +57,8 @@ TEST(CommandLine, RefusesBadOptionsWithAReason) {
         {"--size", "10x10"},
         {"--autoplay", "1-2", "--script", "f"},
         {"--headless", "--screenshot", "a.png"},
+        {"--data-dir", "--screenshot", "a.png"},
+        {"--script", "--headless"},
     };
     for (auto& args : bad) {
         std::string error;

@@ -92,15 +92,20 @@ TEST(ResourcesTest, LoadsByPathWithOptionalExtensionsAndRefusesEscapes) {
     std::ofstream(folder.Path() + "/content/Levels/Pack/stage1.json") << "{\"a\":1}";
     std::ofstream(folder.Path() + "/content/words.txt") << "cat\ndog\n";
     std::ofstream(folder.Path() + "/secret") << "hidden";
+    // Links that stay in the folder are followed; links that leave it are not.
+    fs::create_symlink(folder.Path() + "/content/words.txt", folder.Path() + "/content/inside.txt");
+    fs::create_symlink(folder.Path() + "/secret", folder.Path() + "/content/outside.txt");
+    fs::create_directory_symlink(folder.Path(), folder.Path() + "/content/Up");
     std::string old = Resources::Root();
     Resources::SetRoot(folder.Path() + "/content/");
     EXPECT_EQ(Resources::LoadText("Levels/Pack/stage1"), "{\"a\":1}");
     EXPECT_EQ(Resources::LoadText("words"), "cat\ndog\n");
     EXPECT_EQ(Resources::LoadText("words.txt"), "cat\ndog\n");
     EXPECT_FALSE(Resources::LoadText("Levels/Pack/stage2"));
+    EXPECT_EQ(Resources::LoadText("inside"), "cat\ndog\n");
     Log::SetEchoMinimum(Log::Type::Error);
-    for (const char* bad :
-         {"../secret", "Levels/../../secret", "/etc/passwd", "..", "Levels\\..\\..\\secret", ""})
+    for (const char* bad : {"../secret", "Levels/../../secret", "/etc/passwd", "..", "Levels\\..\\..\\secret",
+                            "", "outside", "Up/secret"})
         EXPECT_FALSE(Resources::LoadText(bad)) << bad;
     Log::SetEchoMinimum(Log::Type::Info);
     Resources::SetRoot(old);
