@@ -9,11 +9,12 @@
 //   present_ms   the present (the copy of the frame to the window)
 //
 // BM_BareWindowFrame is the floor to hold a frame against: a bare SDL window of the same size, on the
-// renderer SDL picks by itself, clearing and presenting the whole window each frame. The transition
-// cases time every frame (step, draw, present) of a level start, the level-complete popup, a list
-// entered with the back button and a level start that brings another backdrop, and report the
-// 50th and 99th percentile and the longest frame over every repetition of the transition
-// (p50_ms, p99_ms, max_ms) and how many frames took longer than a 60 Hz period (over_16ms).
+// renderer SDL picks by itself or on its software renderer, clearing and presenting the whole window
+// each frame. The transition cases time every frame (step, draw, present) of a level start (kind 0), a
+// level start that brings another backdrop (1), the level-complete popup (2), and the pack list then a
+// level list entered from the home screen (3), and report the 50th and 99th percentile and the longest
+// frame over every repetition of the transition (p50_ms, p99_ms, max_ms) and how many frames took
+// longer than a 60 Hz period (over_16ms).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -36,6 +37,7 @@
 #include "engine/Time.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlOwners.h"
+#include "framework/ScreenManager.h"
 #include "game/GameController.h"
 #include "screens/LevelCompletePopup.h"
 #include "tests/app/FixtureContent.h"
@@ -283,10 +285,15 @@ void BM_WindowTransition(benchmark::State& state) {
                 break;
             }
             case Transition::EnterList:
+                // From the home screen: the pack list, then a category's level list.
                 if (!driver.StartLevel(level, error)) break;
-                driver.StepFrames(60);
+                w.game.managers.screenManager->Show("main", true, true);
+                w.game.managers.screenManager->ClearBackStack();
+                driver.StepFrames(30);
                 w.Record(&frames);
-                if (driver.Back(error)) driver.StepFrames(30);
+                w.game.managers.screenManager->Show("pack");
+                driver.SettleScreens();
+                if (driver.TapCategory(1, 1, error)) driver.StepFrames(30);
                 break;
         }
         w.Record(nullptr);
