@@ -11,6 +11,7 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "framework/game/MotionSettings.h"
 #include "game/GameController.h"
 #include "levels/CategoryInfo.h"
 #include "levels/LevelData.h"
@@ -181,7 +182,8 @@ Engine::Routine LevelCompletePopup::Animate(LevelCompleteData data, float catego
         co_await Engine::NextFrame{};
     }
 
-    end = Now() + kCountMilliseconds;
+    // The bar fills as the points count; with less motion it stands at its new value at once.
+    end = Now() + (MotionSettings::ReducedMotion() ? 0 : kCountMilliseconds);
     for (;;) {
         const double now = Now();
         const float t = now >= end ? 1.0f : static_cast<float>(1.0 - (end - now) / kCountMilliseconds);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "HeadlessGameTest.h"
+#include "app/scene/ButtonNames.h"
 #include "app/scene/Theme.h"
 #include "engine/Object.h"
 #include "engine/Prefs.h"
@@ -116,6 +118,54 @@ TEST_F(AccessibilityTest, NoTextOfAnyScreenIsBelowItsFloor) {
             D().StepFrames(40);
         }
     }
+}
+
+// With less motion on, nothing glides: over a level played (a wrong word, found words, a shuffle, the
+// completion and its popup), the next level and a popup and a screen change, no object moves or scales
+// on more than two frames running. The coach's hand is left out: it shows the drag it teaches.
+TEST_F(AccessibilityTest, LessMotionLeavesNothingGliding) {
+    G().popups.reducedMotionToggle->SetToggle(true, false);
+    std::map<const Engine::Object*, std::pair<Engine::Rect, int>> seen;
+    std::set<std::string> gliding;
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            D().StepFrames(1);
+            S().RunLayout();
+            for (Engine::RectTransform* r : S().FindObjectsOfType<Engine::RectTransform>()) {
+                const Engine::Object& o = r->GameObject();
+                Engine::Vector2 c[4];
+                r->GetWorldCorners(c);
+                const Engine::Rect now{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+                auto [it, fresh] = seen.try_emplace(&o, now, 0);
+                if (fresh) continue;
+                it->second.second = it->second.first == now ? 0 : it->second.second + 1;
+                it->second.first = now;
+                const std::string path = PathOf(o);
+                if (it->second.second >= 3 && path.find("coach") == std::string::npos) gliding.insert(path);
+            }
+        }
+    };
+    Start(1);
+    frames(30);
+    std::string error;
+    D().Spell("TA", error);  // no word: the pill says so without shaking
+    frames(40);
+    D().Press(ButtonName::kShuffle, error);
+    frames(40);
+    for (const char* word : {"CAT", "ACT", "AT"}) {
+        D().Spell(word, error);
+        frames(40);
+    }
+    frames(120);
+    G().managers.screenManager->Show("pack");
+    frames(60);
+    G().managers.popupManager->Show("settings");
+    frames(60);
+    EXPECT_TRUE(gliding.empty()) << [&] {
+        std::string all;
+        for (const std::string& p : gliding) all += p + "\n";
+        return all;
+    }();
 }
 
 TEST_F(AccessibilityTest, ReducedMotionIsAppliedAndKept) {
