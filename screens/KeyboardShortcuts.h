@@ -35,10 +35,11 @@ public:
     static constexpr const char* kQuitAction = "quit";
     // What the legend lists, one key a line.
     // The key legend of the settings card: the keys, and beside them what each does, line by line.
-    static constexpr const char* kLegendKeys = "Letters\nBackspace\nEnter\nSpace\nH\nM\nF11\nEsc";
+    static constexpr const char* kLegendKeys =
+        "Letters\nBackspace\nEnter\nSpace\nTab, arrows\nH\nM\nF11\nEsc";
     static constexpr const char* kLegendActions =
-        "spell on the wheel\ntake a letter back\nsubmit the word\nshuffle the letters\nbuy a hint\n"
-        "sound on or off\nfull screen\nback one step";
+        "spell on the wheel\ntake a letter back\nsubmit the word\nshuffle the letters\nmove between buttons\n"
+        "buy a hint\nsound on or off\nfull screen\nback one step";
 
     GameController* gameController = nullptr;
     KeyboardPlay* keyboardPlay = nullptr;

@@ -298,8 +298,11 @@ SettingsPopup* PopupsSceneBuilder::BuildSettingsPopup() {
          {std::tuple{keys, KeyboardShortcuts::kLegendKeys, theme.boldFont, theme.popupText,
                      TextAnchor::UpperRight},
           std::tuple{actions, KeyboardShortcuts::kLegendActions, theme.regularFont, theme.popupMutedText,
-                     TextAnchor::UpperLeft}})
-        kit.AddText(column, text, font, 35, color, alignment)->SetLineSpacing(1.05f);
+                     TextAnchor::UpperLeft}}) {
+        Text* lines = kit.AddText(column, text, font, 35, color, alignment);
+        lines->SetLineSpacing(1.05f);
+        lines->SetBestFit(true, theme.textFloor);  // larger text: both columns shrink alike to the card
+    }
     auto* close = areas.BuildPopupButton(card.panel, "settings_close_button", "CLOSE");
 
     auto* popup = card.root->AddComponent<SettingsPopup>();

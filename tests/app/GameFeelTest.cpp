@@ -243,8 +243,8 @@ TEST_F(GameFeelTest, TheSettingsCardListsEveryKeyBesideWhatItDoes) {
         return out;
     };
     const std::vector<std::string> keys = lines("keys"), actions = lines("actions");
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"Letters", "Backspace", "Enter", "Space", "H", "M", "F11", "Esc"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"Letters", "Backspace", "Enter", "Space", "Tab, arrows", "H",
+                                              "M", "F11", "Esc"}));
     ASSERT_EQ(actions.size(), keys.size()) << "one line of what it does beside each key";
     for (const std::string& action : actions) EXPECT_FALSE(action.empty());
 }
