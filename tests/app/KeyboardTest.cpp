@@ -175,5 +175,31 @@ TEST_F(KeyboardRun, TheMouseHidesTheRingAndTheNextKeyShowsItWhereItWas) {
     EXPECT_NE(State()["focus"], "play_button");
 }
 
+// A rewarded advert by keys alone: the reward button is reached by Tab, the advert's close button has
+// the focus while it shows, and the reward popup offers CLAIM first.
+TEST_F(KeyboardRun, ARewardedAdvertAndItsRewardByKeys) {
+    Key("escape");  // the consent question
+    Run("start 1");
+    Run("wait 1");
+    ASSERT_TRUE(TabTo(ButtonName::kRewardAd));
+    const int coins = State()["coins"];
+    Key("enter");
+    Run("wait 1");
+    Json s = State();
+    ASSERT_EQ(s["ads"]["onScreen"], "reward");
+    ExpectFocus(ButtonName::kAdClose, "the advert over everything takes the focus");
+    Run("wait 12");
+    Key("enter");
+    Run("wait 1");
+    s = State();
+    ASSERT_EQ(s["popups"], Json({"reward_ad_granted"}));
+    EXPECT_EQ(s["focus"], ButtonName::kRewardClaim);
+    Key("enter");
+    Run("wait 2");
+    s = State();
+    EXPECT_EQ(s["popups"], Json::array());
+    EXPECT_EQ(s["coins"], coins + 25);
+}
+
 }  // namespace
 }  // namespace ZedovIrod::Testing
