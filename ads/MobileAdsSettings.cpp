@@ -91,39 +91,29 @@ void MobileAdsSettings::Load(const JsonNode& j) {
     ReadText(house, "failMessage", houseAds.failMessage);
 }
 
-std::optional<MobileAdsSettings> MobileAdsSettings::FromText(const std::string& text, std::string& error) {
+Engine::Expected<MobileAdsSettings> MobileAdsSettings::FromText(const std::string& text) {
     auto json = JsonNode::Parse(text);
-    if (!json) {
-        error = "is not JSON";
-        return std::nullopt;
-    }
-    if (!json->IsObject()) {
-        error = "is not a JSON object";
-        return std::nullopt;
-    }
+    if (!json) return Engine::Failure("is not JSON");
+    if (!json->IsObject()) return Engine::Failure("is not a JSON object");
     const JsonNode consent = (*json)["consentSetting"];
-    if (consent.Exists() && (!consent.IsNumber() || consent.AsInt() < 0 || consent.AsInt() > 2)) {
-        error = "has a consentSetting that is not 0, 1 or 2";
-        return std::nullopt;
-    }
+    if (consent.Exists() && (!consent.IsNumber() || consent.AsInt() < 0 || consent.AsInt() > 2))
+        return Engine::Failure("has a consentSetting that is not 0, 1 or 2");
     MobileAdsSettings settings;
     settings.Load(*json);
     return settings;
 }
 
-std::optional<MobileAdsSettings> MobileAdsSettings::FromFile(const std::string& path, std::string& error) {
+Engine::Expected<MobileAdsSettings> MobileAdsSettings::FromFile(const std::string& path) {
     // A regular file of a settings file's size: a FIFO or a device named here is refused at once.
-    const Engine::FileIo::ReadResult read =
+    const Engine::Expected<std::optional<std::string>> read =
         Engine::FileIo::ReadAll(path, kMaxFileBytes, Engine::FileIo::Links::Follow);
-    if (!read.Ok()) {
-        error = read.status == Engine::FileIo::ReadResult::Status::TooLarge
-                    ? "is too large for a settings file"
-                : read.status == Engine::FileIo::ReadResult::Status::Missing
-                    ? "cannot be read"
-                    : "cannot be read (" + read.error + ")";
-        return std::nullopt;
+    if (!read) {
+        return Engine::Failure(Engine::FileIo::TooLarge(read.Error())
+                                   ? "is too large for a settings file"
+                                   : "cannot be read (" + read.Error() + ")");
     }
-    return FromText(read.text, error);
+    if (!*read) return Engine::Failure("cannot be read");
+    return FromText(**read);
 }
 
 }  // namespace ZedovIrod

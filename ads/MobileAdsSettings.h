@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Expected.h"
 #include "engine/Json.h"
 #include "framework/SingletonSettingsAsset.h"
 
@@ -123,10 +124,10 @@ public:
     const std::string& SelectedRewardAdNetworkId() const { return CurrentPlatformSettings().rewardNetworkId; }
 
     void Load(const Engine::JsonNode& json) override;
-    // Reads the settings file; a missing or broken file gives nothing and a one-line reason.
+    // Reads the settings file; a missing or broken file gives a one-line reason.
     static constexpr size_t kMaxFileBytes = 1u << 20;  // a settings file is a few hundred bytes
-    static std::optional<MobileAdsSettings> FromFile(const std::string& path, std::string& error);
-    static std::optional<MobileAdsSettings> FromText(const std::string& text, std::string& error);
+    static Engine::Expected<MobileAdsSettings> FromFile(const std::string& path);
+    static Engine::Expected<MobileAdsSettings> FromText(const std::string& text);
 };
 
 }  // namespace ZedovIrod

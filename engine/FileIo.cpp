@@ -69,31 +69,25 @@ std::string UtcStamp() {
 
 }  // namespace
 
-FileIo::ReadResult FileIo::ReadAll(const std::string& path, size_t maxBytes, Links links) {
-    ReadResult result;
+Expected<std::optional<std::string>> FileIo::ReadAll(const std::string& path, size_t maxBytes, Links links) {
     // Non-blocking, so that opening a FIFO returns at once (and is then refused as no regular file).
     const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == Links::Refuse ? O_NOFOLLOW : 0);
     int fd = OpenRetrying(path.c_str(), flags);
     if (fd < 0) {
-        result.status = errno == ENOENT ? ReadResult::Status::Missing : ReadResult::Status::Unreadable;
-        result.error = errno == ELOOP && links == Links::Refuse
+        if (errno == ENOENT) return std::optional<std::string>();
+        return Failure(errno == ELOOP && links == Links::Refuse
                            ? path + " is a symbolic link, which the game does not follow"
-                           : "cannot open " + path + ": " + Reason(errno);
-        return result;
+                           : "cannot open " + path + ": " + Reason(errno));
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        result.status = ReadResult::Status::Unreadable;
-        result.error = path + " is not a regular file";
         ::close(fd);
-        return result;
+        return Failure(path + " is not a regular file");
     }
     if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
-        result.status = ReadResult::Status::TooLarge;
-        result.error = path + " holds " + std::to_string(info.st_size) + " bytes, more than the " +
-                       std::to_string(maxBytes) + " it may";
         ::close(fd);
-        return result;
+        return Failure(path + " holds " + std::to_string(info.st_size) + " bytes, more than the " +
+                       std::to_string(maxBytes) + kTooLargeEnding);
     }
     std::string text;
     text.reserve(static_cast<size_t>(info.st_size));
@@ -102,35 +96,28 @@ FileIo::ReadResult FileIo::ReadAll(const std::string& path, size_t maxBytes, Lin
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            result.status = ReadResult::Status::Unreadable;
-            result.error = "cannot read " + path + ": " + Reason(errno);
+            Failure failure("cannot read " + path + ": " + Reason(errno));
             ::close(fd);
-            return result;
+            return failure;
         }
         if (n == 0) break;
         text.append(buffer, static_cast<size_t>(n));
         if (text.size() > maxBytes) {  // it grew while being read
-            result.status = ReadResult::Status::TooLarge;
-            result.error = path + " holds more than the " + std::to_string(maxBytes) + " bytes it may";
             ::close(fd);
-            return result;
+            return Failure(path + " holds more than the " + std::to_string(maxBytes) + " bytes" +
+                           kTooLargeEnding);
         }
     }
     ::close(fd);
-    result.status = ReadResult::Status::Ok;
-    result.text = std::move(text);
-    return result;
+    return std::optional<std::string>(std::move(text));
 }
 
-bool FileIo::WriteAtomically(const std::string& path, const std::string& text, std::string& error) {
+Expected<void> FileIo::WriteAtomically(const std::string& path, const std::string& text) {
     std::string temp = path + ".tmp-XXXXXX";
     int fd;
     do fd = ::mkostemp(temp.data(), O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        error = "cannot create a temporary file beside " + path + ": " + Reason(errno);
-        return false;
-    }
+    if (fd < 0) return Failure("cannot create a temporary file beside " + path + ": " + Reason(errno));
     // mkstemp makes the file private (0600); the game's files are readable like any other file of
     // the user's.
     ::fchmod(fd, 0644);
@@ -141,37 +128,33 @@ bool FileIo::WriteAtomically(const std::string& path, const std::string& text, s
         savedErrno = errno;
     }
     if (!ok) {
-        error = "cannot write " + temp + ": " + Reason(savedErrno);
         ::unlink(temp.c_str());
-        return false;
+        return Failure("cannot write " + temp + ": " + Reason(savedErrno));
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
-        error = "cannot rename " + temp + " to " + path + ": " + Reason(errno);
+        Failure failure("cannot rename " + temp + " to " + path + ": " + Reason(errno));
         ::unlink(temp.c_str());
-        return false;
+        return failure;
     }
     SyncFolder(fs::path(path).parent_path());
-    return true;
+    return {};
 }
 
-bool FileIo::WriteInPlace(const std::string& path, std::string_view bytes, std::string& error) {
+Expected<void> FileIo::WriteInPlace(const std::string& path, std::string_view bytes) {
     const int fd = OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = "cannot open " + path + ": " + Reason(errno);
-        return false;
-    }
+    if (fd < 0) return Failure("cannot open " + path + ": " + Reason(errno));
     bool ok = WriteAll(fd, bytes);
     int savedErrno = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         savedErrno = errno;
     }
-    if (!ok) error = "cannot write " + path + ": " + Reason(savedErrno);
-    return ok;
+    if (!ok) return Failure("cannot write " + path + ": " + Reason(savedErrno));
+    return {};
 }
 
-std::string FileIo::MoveAside(const std::string& path, const std::string& reason, std::string& error,
-                              AsideName naming) {
+Expected<std::string> FileIo::MoveAside(const std::string& path, const std::string& reason,
+                                        AsideName naming) {
     const fs::path original(path);
     const bool wholeName = naming == AsideName::AfterWholeName;
     const std::string base = (wholeName ? original : original.parent_path() / original.stem()).string() +
@@ -185,11 +168,13 @@ std::string FileIo::MoveAside(const std::string& path, const std::string& reason
             return candidate;
         }
         if (errno == EEXIST) continue;
-        error = "cannot rename " + path + " to " + candidate + ": " + Reason(errno);
-        return {};
+        return Failure("cannot rename " + path + " to " + candidate + ": " + Reason(errno));
     }
-    error = "too many files kept aside beside " + path;
-    return {};
+    return Failure("too many files kept aside beside " + path);
+}
+
+std::string FileIo::MissingReason(const std::string& path) {
+    return "cannot open " + path + ": " + Reason(ENOENT);
 }
 
 bool FileIo::Exists(const std::string& path) {

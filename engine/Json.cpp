@@ -38,28 +38,23 @@ int JsonNode::NestingDepth(std::string_view text, int limit) {
 }
 
 std::optional<JsonNode> JsonNode::Parse(std::string_view text) {
-    std::string ignored;
-    return Parse(text, ignored);
+    Expected<JsonNode> read = Read(text);
+    if (!read) return std::nullopt;
+    return std::move(read).Value();
 }
 
-std::optional<JsonNode> JsonNode::Parse(std::string_view text, std::string& error) {
+Expected<JsonNode> JsonNode::Read(std::string_view text) {
     // The parser takes a NUL byte for the end of the text, so that "{}\0garbage" would read as "{}";
     // no JSON text holds one.
-    if (text.find('\0') != std::string_view::npos) {
-        error = "holds a NUL byte";
-        return std::nullopt;
-    }
-    if (NestingDepth(text) > kMaxDepth) {
-        error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
-        return std::nullopt;
-    }
+    if (text.find('\0') != std::string_view::npos) return Failure("holds a NUL byte");
+    if (NestingDepth(text) > kMaxDepth)
+        return Failure("nested deeper than " + std::to_string(kMaxDepth) + " levels");
     // The document is kept in insertion order so that Keys() answers in the order written.
     nlohmann::ordered_json doc;
     try {
         doc = nlohmann::ordered_json::parse(text);
     } catch (const nlohmann::json::exception& e) {
-        error = e.what();
-        return std::nullopt;
+        return Failure(e.what());
     }
     auto root = std::make_shared<const nlohmann::ordered_json>(std::move(doc));
     return JsonNode(root);

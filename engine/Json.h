@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Expected.h"
+
 namespace Engine {
 
 class JsonNode {
@@ -20,9 +22,10 @@ public:
     // before it is parsed, so that no input can exhaust the stack.
     static constexpr int kMaxDepth = 64;
 
-    // Parses text; nothing when it is not JSON or nests deeper than kMaxDepth (the reason in error).
+    // Parses text; nothing when it is not JSON or nests deeper than kMaxDepth.
     static std::optional<JsonNode> Parse(std::string_view text);
-    static std::optional<JsonNode> Parse(std::string_view text, std::string& error);
+    // The same, saying why the text is refused.
+    static Expected<JsonNode> Read(std::string_view text);
     // How deeply arrays and objects nest in the text (brackets inside strings do not count); it
     // stops counting once past limit.
     static int NestingDepth(std::string_view text, int limit = kMaxDepth);

@@ -36,22 +36,21 @@ void EnsureLoaded() {
     s.loadedFrom = folder;
     s.values = nlohmann::ordered_json::object();
     const std::string path = FilePath(folder);
-    FileIo::ReadResult read = FileIo::ReadAll(path, kMaxFileBytes);
-    if (read.status == FileIo::ReadResult::Status::Missing) return;
-    std::string problem = read.error;
-    if (read.Ok()) {
-        auto parsed = JsonNode::Parse(read.text, problem);
+    const Expected<std::optional<std::string>> read = FileIo::ReadAll(path, kMaxFileBytes);
+    if (read && !*read) return;  // no file yet
+    std::string problem = read.Error();
+    if (read) {
+        const Expected<JsonNode> parsed = JsonNode::Read(**read);
         if (parsed && parsed->IsObject()) {
             s.values = *parsed->Raw();
             return;
         }
-        if (parsed) problem = "not a JSON object";
+        problem = parsed ? "not a JSON object" : parsed.Error();
     }
     // Keep the unreadable file for inspection rather than overwriting it on the next save.
-    std::string moveError;
-    const std::string aside = FileIo::MoveAside(path, "corrupt", moveError);
+    const Expected<std::string> aside = FileIo::MoveAside(path, "corrupt");
     Log::Error("Prefs: " + path + " cannot be used (" + problem + "); " +
-               (aside.empty() ? "it cannot be moved aside either (" + moveError + ")" : "kept as " + aside) +
+               (aside ? "kept as " + *aside : "it cannot be moved aside either (" + aside.Error() + ")") +
                " and starting empty");
 }
 }  // namespace
@@ -103,8 +102,8 @@ void Prefs::Save() {
     EnsureLoaded();
     if (Application::PersistentDataReadOnly()) return;  // kept for this run only
     std::string path = FilePath(S().loadedFrom);
-    std::string error;
-    if (!FileIo::WriteAtomically(path, S().values.dump(2) + "\n", error)) Log::Error("Prefs: " + error);
+    if (const Expected<void> written = FileIo::WriteAtomically(path, S().values.dump(2) + "\n"); !written)
+        Log::Error("Prefs: " + written.Error());
 }
 
 void Prefs::Reload() {

@@ -107,40 +107,38 @@ void SaveManager::EnsureRead() {
 bool SaveManager::LoadSave(Engine::JsonNode& out) {
     out = {};
     const std::string path = SaveFilePath();
-    Engine::FileIo::ReadResult read = Engine::FileIo::ReadAll(path, kMaxFileBytes);
-    if (read.status == Engine::FileIo::ReadResult::Status::Missing) {
+    const Engine::Expected<std::optional<std::string>> read = Engine::FileIo::ReadAll(path, kMaxFileBytes);
+    if (read && !*read) {
         fileState = FileState::Missing;
         return false;
     }
     std::string problem, reason;
-    if (!read.Ok()) {
-        problem = "cannot be read (" + read.error + ")";
+    if (!read) {
+        problem = "cannot be read (" + read.Error() + ")";
         reason = "unreadable";
     } else {
-        std::string parseError;
-        std::optional<Engine::JsonNode> parsed = Engine::JsonNode::Parse(read.text, parseError);
+        const Engine::Expected<Engine::JsonNode> parsed = Engine::JsonNode::Read(**read);
         if (parsed && parsed->IsObject()) {
             fileState = FileState::Read;
             out = *parsed;
             return true;
         }
-        problem = parsed ? "is not a JSON object" : "is not JSON (" + parseError + ")";
+        problem = parsed ? "is not a JSON object" : "is not JSON (" + parsed.Error() + ")";
         reason = "corrupt";
     }
     // Whatever the game could not read stays the player's: out of the way, never written over.
-    std::string moveError;
-    const std::string aside = Engine::FileIo::MoveAside(path, reason, moveError);
-    if (aside.empty()) {
+    const Engine::Expected<std::string> aside = Engine::FileIo::MoveAside(path, reason);
+    if (!aside) {
         fileState = FileState::Refused;
         writeRefused = true;
         Engine::Log::Error(kTag + std::string("The save file ") + path + " " + problem +
-                           " and cannot be moved aside (" + moveError +
+                           " and cannot be moved aside (" + aside.Error() +
                            "); the game starts from defaults and will not write over it.");
         return false;
     }
     fileState = FileState::Missing;
     Engine::Log::Warning(kTag + std::string("The save file ") + path + " " + problem + "; moved it to " +
-                         aside + " and starting from defaults.");
+                         *aside + " and starting from defaults.");
     return false;
 }
 

@@ -58,13 +58,12 @@ void SaveWriter::Run() {
         pending.reset();
         writing = true;
         lock.unlock();
-        std::string error;
-        const bool ok = Engine::FileIo::WriteAtomically(path, text, error);
+        const Engine::Expected<void> written = Engine::FileIo::WriteAtomically(path, text);
         lock.lock();
         writing = false;
         ++writesDone;
-        lastFailed = !ok;
-        if (!ok) errors += (errors.empty() ? "" : "\n") + error;
+        lastFailed = !written;
+        if (!written) errors += (errors.empty() ? "" : "\n") + written.Error();
         changed.notify_all();
     }
 }

@@ -85,10 +85,9 @@ void GameController::Awake() {
 void GameController::StartUp() {
     if (!settingsAsset.empty()) {
         if (auto text = Engine::Resources::LoadText(settingsAsset)) {
-            std::string why;
-            if (!GameSettings::Apply(*text, *this, &why)) {
+            if (const Engine::Expected<void> applied = GameSettings::Apply(*text, *this); !applied) {
                 // Content the game refuses is no reason to lose the player's progress: nothing is saved.
-                FailStart("the settings asset \"" + settingsAsset + "\" is refused: " + why);
+                FailStart("the settings asset \"" + settingsAsset + "\" is refused: " + applied.Error());
                 return;
             }
         } else {
@@ -142,7 +141,7 @@ void GameController::OnDestroy() {
 }
 
 bool GameController::ApplySettings(const std::string& jsonText) {
-    return GameSettings::Apply(jsonText, *this);
+    return GameSettings::Apply(jsonText, *this).Ok();
 }
 
 void GameController::CreateCategoryLevelDatas() {
@@ -428,7 +427,7 @@ bool GameController::LoadSave() {
     if (LegacyFileIsUsable() && Engine::FileIo::Exists(SaveFilePath())) {
         const std::string path = SaveFilePath();
         const auto read = Engine::FileIo::ReadAll(path, Tolvik::SaveManager::kMaxFileBytes);
-        auto root = read.Ok() ? Engine::JsonNode::Parse(read.text) : std::nullopt;
+        auto root = read && *read ? Engine::JsonNode::Parse(**read) : std::nullopt;
         if (root && root->IsObject()) {
             runtime->model.Load(*root, packInfos);
             std::error_code error;
@@ -437,12 +436,11 @@ bool GameController::LoadSave() {
             return true;
         }
         // Keep the player's old data where they can find it, out of the way of the next start.
-        std::string error;
-        const std::string aside =
-            Engine::FileIo::MoveAside(path, "unreadable", error, Engine::FileIo::AsideName::AfterWholeName);
+        const Engine::Expected<std::string> aside =
+            Engine::FileIo::MoveAside(path, "unreadable", Engine::FileIo::AsideName::AfterWholeName);
         LogError("The legacy save file " + path + " cannot be read" +
-                 (read.error.empty() ? std::string() : " (" + read.error + ")") +
-                 (aside.empty() ? "; it stays where it is: " + error : "; it was moved to " + aside));
+                 (read.Error().empty() ? std::string() : " (" + read.Error() + ")") +
+                 (aside ? "; it was moved to " + *aside : "; it stays where it is: " + aside.Error()));
     }
     if (!Tolvik::SaveManager::Exists()) return false;
     const Engine::JsonNode block = Tolvik::SaveManager::Instance()->LoadSave(this);

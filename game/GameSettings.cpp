@@ -62,14 +62,10 @@ PackInfo ReadPack(const Engine::JsonNode& node) {
 }
 }  // namespace
 
-bool GameSettings::Apply(const std::string& jsonText, GameController& controller, std::string* error) {
-    std::string why;
-    const auto root = Engine::JsonNode::Parse(jsonText, why);
-    auto refuse = [&](const std::string& reason) {
-        if (error) *error = reason;
-        return false;
-    };
-    if (!root) return refuse("it is not JSON (" + why + ")");
+Engine::Expected<void> GameSettings::Apply(const std::string& jsonText, GameController& controller) {
+    const Engine::Expected<Engine::JsonNode> root = Engine::JsonNode::Read(jsonText);
+    auto refuse = [](const std::string& reason) { return Engine::Failure(reason); };
+    if (!root) return refuse("it is not JSON (" + root.Error() + ")");
     if (!root->IsObject()) return refuse("it is not a JSON object");
     // A catalogue larger than the game takes would be allocated whole at start-up.
     if (std::string tooLarge = ContentLimits::CatalogueFault((*root)["packInfos"]); !tooLarge.empty())
@@ -96,7 +92,7 @@ bool GameSettings::Apply(const std::string& jsonText, GameController& controller
             Warn("The setting \"packInfos\" is not a list; the packs are kept");
         }
     }
-    return true;
+    return {};
 }
 
 }  // namespace ZedovIrod

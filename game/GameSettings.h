@@ -12,15 +12,17 @@
 // its pack's. A key that is missing keeps the value the component already has.
 #include <string>
 
+#include "engine/Expected.h"
+
 namespace ZedovIrod {
 
 class GameController;
 
 class GameSettings {
 public:
-    // False, and nothing changed, when the text is not a JSON object or declares more content than
-    // ContentLimits allows; the reason is then in error. Values of the wrong kind are logged and skipped.
-    static bool Apply(const std::string& jsonText, GameController& controller, std::string* error = nullptr);
+    // A failure, and nothing changed, when the text is not a JSON object or declares more content than
+    // ContentLimits allows. Values of the wrong kind are logged and skipped.
+    static Engine::Expected<void> Apply(const std::string& jsonText, GameController& controller);
 };
 
 }  // namespace ZedovIrod

@@ -67,9 +67,8 @@ void LevelData::EnsureLoaded() const {
 
 void LevelData::Parse(const std::string& text) const {
     try {
-        std::string why;
-        auto root = Engine::JsonNode::Parse(text, why);
-        if (!root) throw LevelFileError("the level file is not JSON (" + why + ")");
+        const Engine::Expected<Engine::JsonNode> root = Engine::JsonNode::Read(text);
+        if (!root) throw LevelFileError("the level file is not JSON (" + root.Error() + ")");
         if (!root->IsObject()) throw LevelFileError("the level file is not a JSON object");
         id = (*root)["id"].AsString();
         if (id.size() > ContentLimits::kMaxWordBytes)

@@ -182,12 +182,11 @@ struct DataFile {
     std::string error;
 };
 DataFile ReadDataFile(const std::string& path, size_t maxBytes) {
-    const Engine::FileIo::ReadResult read = Engine::FileIo::ReadAll(path, maxBytes);
-    if (read.status == Engine::FileIo::ReadResult::Status::Missing) return {Json::object(), {}};
-    if (!read.Ok()) return {std::nullopt, read.error};
-    std::string error;
-    const std::optional<Engine::JsonNode> parsed = Engine::JsonNode::Parse(read.text, error);
-    if (!parsed) return {std::nullopt, path + " is not JSON (" + error + ")"};
+    const Engine::Expected<std::optional<std::string>> read = Engine::FileIo::ReadAll(path, maxBytes);
+    if (read && !*read) return {Json::object(), {}};
+    if (!read) return {std::nullopt, read.Error()};
+    const Engine::Expected<Engine::JsonNode> parsed = Engine::JsonNode::Read(**read);
+    if (!parsed) return {std::nullopt, path + " is not JSON (" + parsed.Error() + ")"};
     if (!parsed->IsObject()) return {std::nullopt, path + " is not a JSON object"};
     return {*parsed->Raw(), {}};
 }
@@ -202,9 +201,8 @@ ProgressBackup::Checked ProgressBackup::Check(std::string_view text) {
     if (text.size() > Tolvik::SaveManager::kMaxFileBytes)
         return {std::nullopt, "it holds " + std::to_string(text.size()) + " bytes, more than the " +
                                   std::to_string(Tolvik::SaveManager::kMaxFileBytes) + " a save may"};
-    std::string error;
-    const std::optional<Engine::JsonNode> parsed = Engine::JsonNode::Parse(text, error);
-    if (!parsed) return {std::nullopt, "it is not JSON (" + error + ")"};
+    const Engine::Expected<Engine::JsonNode> parsed = Engine::JsonNode::Read(text);
+    if (!parsed) return {std::nullopt, "it is not JSON (" + parsed.Error() + ")"};
     const Json& root = *parsed->Raw();
     if (!root.is_object() || !root.contains("format") || root["format"] != kFormat)
         return {std::nullopt,
@@ -226,9 +224,11 @@ ProgressBackup::Checked ProgressBackup::Check(std::string_view text) {
 }
 
 ProgressBackup::Checked ProgressBackup::Read(const std::string& file) {
-    const Engine::FileIo::ReadResult read = Engine::FileIo::ReadAll(file, Tolvik::SaveManager::kMaxFileBytes);
-    if (!read.Ok()) return {std::nullopt, read.error};
-    Checked checked = Check(read.text);
+    const Engine::Expected<std::optional<std::string>> read =
+        Engine::FileIo::ReadAll(file, Tolvik::SaveManager::kMaxFileBytes);
+    if (!read) return {std::nullopt, read.Error()};
+    if (!*read) return {std::nullopt, Engine::FileIo::MissingReason(file)};
+    Checked checked = Check(**read);
     if (!checked.contents) checked.error = file + " is not a sound backup: " + checked.error;
     return checked;
 }
@@ -253,9 +253,8 @@ ProgressBackup::Outcome ProgressBackup::Export(const std::string& dataDir, const
     std::error_code ec;
     const std::filesystem::path parent = std::filesystem::path(file).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    std::string error;
-    if (!Engine::FileIo::WriteAtomically(file, text + "\n", error))
-        return {false, "The progress cannot be exported: " + error};
+    if (const Engine::Expected<void> written = Engine::FileIo::WriteAtomically(file, text + "\n"); !written)
+        return {false, "The progress cannot be exported: " + written.Error()};
     return {true, "Progress exported to " + file};
 }
 
@@ -278,17 +277,19 @@ ProgressBackup::Outcome ProgressBackup::Apply(const std::string& dataDir, const 
         }
     };
     for (Target& t : targets) {
-        std::string error;
         if (Engine::FileIo::Exists(t.path)) {
-            t.aside = Engine::FileIo::MoveAside(t.path, kAsideReason, error);
-            if (t.aside.empty()) {
+            Engine::Expected<std::string> aside = Engine::FileIo::MoveAside(t.path, kAsideReason);
+            if (!aside) {
                 restore();
-                return {false, "Nothing was imported: " + t.path + " cannot be moved aside (" + error + ")"};
+                return {false,
+                        "Nothing was imported: " + t.path + " cannot be moved aside (" + aside.Error() + ")"};
             }
+            t.aside = std::move(*aside);
         }
-        if (!Engine::FileIo::WriteAtomically(t.path, *t.text, error)) {
+        if (const Engine::Expected<void> written = Engine::FileIo::WriteAtomically(t.path, *t.text);
+            !written) {
             restore();
-            return {false, "Nothing was imported: " + error};
+            return {false, "Nothing was imported: " + written.Error()};
         }
         t.written = true;
     }

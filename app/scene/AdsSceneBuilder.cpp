@@ -32,16 +32,17 @@ AdsSceneBuilder::AdsSceneBuilder(AreaKit& areaKit, GameScene& scene)
 void AdsSceneBuilder::LoadSettings(const std::string& contentDir, const std::string& file, bool noAds) {
     const std::string path =
         !file.empty() ? file : (std::filesystem::path(contentDir) / MobileAdsSettings::FileName).string();
-    std::string why;
-    auto settings = MobileAdsSettings::FromFile(path, why);
-    if (!settings) {
-        Engine::Log::Warning("[MobileAdsSettings] The ads settings '" + path + "' " + why +
+    Engine::Expected<MobileAdsSettings> read = MobileAdsSettings::FromFile(path);
+    MobileAdsSettings settings;
+    if (read) {
+        settings = std::move(*read);
+    } else {
+        Engine::Log::Warning("[MobileAdsSettings] The ads settings '" + path + "' " + read.Error() +
                              "; the game runs without adverts");
-        settings.emplace();
-        settings->adsEnabled = false;
+        settings.adsEnabled = false;
     }
-    if (noAds) settings->adsEnabled = false;
-    MobileAdsSettings::SetInstance(std::make_unique<MobileAdsSettings>(std::move(*settings)));
+    if (noAds) settings.adsEnabled = false;
+    MobileAdsSettings::SetInstance(std::make_unique<MobileAdsSettings>(std::move(settings)));
 }
 
 void AdsSceneBuilder::SwitchOff() {

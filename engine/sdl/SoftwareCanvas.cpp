@@ -78,9 +78,8 @@ bool SoftwareCanvas::SavePng(const std::string& path) {
     }
     png.resize(static_cast<size_t>(SDL_RWtell(memory)));
     SDL_RWclose(memory);
-    std::string error;
-    if (!FileIo::WriteInPlace(path, png, error)) {
-        Log::Error("[SoftwareCanvas] Cannot save the screenshot: " + error);
+    if (const Expected<void> written = FileIo::WriteInPlace(path, png); !written) {
+        Log::Error("[SoftwareCanvas] Cannot save the screenshot: " + written.Error());
         return false;
     }
     return true;

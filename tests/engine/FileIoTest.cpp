@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 
 using Folder = ZedovIrod::Testing::TempFolder;
 
-using Status = FileIo::ReadResult::Status;
+// What a read finds: the text, no file, or a file it cannot or may not read.
+enum class Status { Ok, Missing, Unreadable, TooLarge };
 
 TEST(FileIo, ReadsWholeFilesAndTellsMissingFromUnreadable) {
     Folder folder;
@@ -49,18 +50,21 @@ TEST(FileIo, ReadsWholeFilesAndTellsMissingFromUnreadable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " limit " + std::to_string(c.limit));
-        FileIo::ReadResult r = FileIo::ReadAll(folder.File(c.name), c.limit);
-        EXPECT_EQ(r.status, c.status);
-        EXPECT_EQ(r.text.size(), c.size);
-        EXPECT_EQ(r.error.empty(), c.status == Status::Ok) << r.error;
+        const Expected<std::optional<std::string>> r = FileIo::ReadAll(folder.File(c.name), c.limit);
+        const bool tooLarge = r.Error().find("more than") != std::string::npos;
+        const Status status =
+            r ? (*r ? Status::Ok : Status::Missing) : (tooLarge ? Status::TooLarge : Status::Unreadable);
+        EXPECT_EQ(status, c.status) << r.Error();
+        EXPECT_EQ(r && *r ? (*r)->size() : 0, c.size);
+        EXPECT_EQ(r.Error().empty(), c.status == Status::Ok || c.status == Status::Missing) << r.Error();
     }
 }
 
 TEST(FileIo, AnAtomicWriteReplacesTheWholeFileAndLeavesNothingBehind) {
     Folder folder;
     folder.Write("save.json", std::string(10000, 'x'));
-    std::string error;
-    ASSERT_TRUE(FileIo::WriteAtomically(folder.File("save.json"), "{}", error)) << error;
+    const Expected<void> written = FileIo::WriteAtomically(folder.File("save.json"), "{}");
+    ASSERT_TRUE(written) << written.Error();
     EXPECT_EQ(folder.Read("save.json"), "{}");
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"save.json"});
     struct stat info {};
@@ -69,10 +73,11 @@ TEST(FileIo, AnAtomicWriteReplacesTheWholeFileAndLeavesNothingBehind) {
 
     // A folder in the way: the write fails, says why, and leaves no temporary file.
     fs::create_directories(folder.File("other.json/inside"));
-    EXPECT_FALSE(FileIo::WriteAtomically(folder.File("other.json"), "{}", error));
-    EXPECT_NE(error.find("other.json"), std::string::npos) << error;
+    const Expected<void> blocked = FileIo::WriteAtomically(folder.File("other.json"), "{}");
+    EXPECT_FALSE(blocked);
+    EXPECT_NE(blocked.Error().find("other.json"), std::string::npos) << blocked.Error();
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"other.json", "save.json"}));
-    EXPECT_FALSE(FileIo::WriteAtomically(folder.File("no/such/folder.json"), "{}", error));
+    EXPECT_FALSE(FileIo::WriteAtomically(folder.File("no/such/folder.json"), "{}"));
 }
 
 // Two processes writing the same file as fast as they can, a third reading it: every read is one
@@ -82,25 +87,23 @@ TEST(FileIo, ConcurrentWritersNeverTearTheFile) {
     const std::string path = folder.File("save.json");
     const std::string texts[] = {"{\"writer\":\"a\",\"pad\":\"" + std::string(30000, 'a') + "\"}",
                                  "{\"writer\":\"b\",\"pad\":\"" + std::string(50000, 'b') + "\"}"};
-    std::string error;
-    ASSERT_TRUE(FileIo::WriteAtomically(path, texts[0], error));
+    ASSERT_TRUE(FileIo::WriteAtomically(path, texts[0]));
     std::vector<pid_t> children;
     for (const std::string& text : texts) {
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            std::string e;
             for (int i = 0; i < 300; ++i)
-                if (!FileIo::WriteAtomically(path, text, e)) _exit(1);
+                if (!FileIo::WriteAtomically(path, text)) _exit(1);
             _exit(0);
         }
         children.push_back(pid);
     }
     int torn = 0, reads = 0;
     for (bool running = true; running;) {
-        FileIo::ReadResult r = FileIo::ReadAll(path);
+        const Expected<std::optional<std::string>> r = FileIo::ReadAll(path);
         ++reads;
-        if (!r.Ok() || (r.text != texts[0] && r.text != texts[1])) ++torn;
+        if (!r || !*r || (**r != texts[0] && **r != texts[1])) ++torn;
         running = false;
         for (pid_t pid : children) running = running || ::waitpid(pid, nullptr, WNOHANG) == 0;
     }
@@ -111,12 +114,13 @@ TEST(FileIo, ConcurrentWritersNeverTearTheFile) {
 
 TEST(FileIo, MovingAsideNeverReplacesAnotherFile) {
     Folder folder;
-    std::string error;
     std::vector<std::string> kept;
     for (const char* text : {"x", "y", "z"}) {
         folder.Write("save.json", text);
-        kept.push_back(FileIo::MoveAside(folder.File("save.json"), "corrupt", error));
-        ASSERT_FALSE(kept.back().empty()) << error;
+        const Expected<std::string> aside = FileIo::MoveAside(folder.File("save.json"), "corrupt");
+        ASSERT_TRUE(aside) << aside.Error();
+        kept.push_back(*aside);
+        ASSERT_FALSE(kept.back().empty());
     }
     EXPECT_EQ(std::set<std::string>(kept.begin(), kept.end()).size(), 3u);
     for (const std::string& k : kept) {
@@ -125,17 +129,18 @@ TEST(FileIo, MovingAsideNeverReplacesAnotherFile) {
         EXPECT_TRUE(name.ends_with(".json")) << name;
     }
     EXPECT_EQ(folder.Read(fs::path(kept[1]).filename().string()), "y");
-    EXPECT_TRUE(FileIo::MoveAside(folder.File("save.json"), "corrupt", error).empty());  // nothing there
-    EXPECT_FALSE(error.empty());
+    const Expected<std::string> nothing = FileIo::MoveAside(folder.File("save.json"), "corrupt");
+    EXPECT_FALSE(nothing);  // nothing there
+    EXPECT_FALSE(nothing.Error().empty());
 
     // The whole name in front, as the legacy save keeps it: still never over another file.
     std::set<std::string> legacy;
     for (int i = 0; i < 2; ++i) {
         folder.Write("save.json", "old");
-        const std::string aside = FileIo::MoveAside(folder.File("save.json"), "unreadable", error,
-                                                    FileIo::AsideName::AfterWholeName);
-        ASSERT_FALSE(aside.empty()) << error;
-        const std::string name = fs::path(aside).filename().string();
+        const Expected<std::string> aside =
+            FileIo::MoveAside(folder.File("save.json"), "unreadable", FileIo::AsideName::AfterWholeName);
+        ASSERT_TRUE(aside) << aside.Error();
+        const std::string name = fs::path(*aside).filename().string();
         EXPECT_TRUE(name.starts_with("save.json.unreadable-")) << name;
         EXPECT_FALSE(name.ends_with(".json")) << name;
         legacy.insert(name);

@@ -7,6 +7,7 @@
 
 #include "engine/Json.h"
 
+using Engine::Expected;
 using Engine::JsonNode;
 
 TEST(JsonNode, MissingMembersReadAsEmpty) {
@@ -63,21 +64,24 @@ TEST(JsonNode, TextNestedDeeperThanAnyFileOfOursIsRefusedBeforeParsing) {
     auto nested = [](int depth, char open, char close) {
         return std::string(size_t(depth), open) + std::string(size_t(depth), close);
     };
-    std::string error;
-    EXPECT_TRUE(JsonNode::Parse(nested(JsonNode::kMaxDepth, '[', ']'), error)) << error;
-    EXPECT_FALSE(JsonNode::Parse(nested(JsonNode::kMaxDepth + 1, '[', ']'), error));
-    EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error;
-    EXPECT_FALSE(JsonNode::Parse(nested(100000, '[', ']'), error));
-    EXPECT_FALSE(JsonNode::Parse(std::string(1000000, '['), error));  // unclosed, too
+    const Expected<JsonNode> deepest = JsonNode::Read(nested(JsonNode::kMaxDepth, '[', ']'));
+    EXPECT_TRUE(deepest) << deepest.Error();
+    const Expected<JsonNode> deeper = JsonNode::Read(nested(JsonNode::kMaxDepth + 1, '[', ']'));
+    EXPECT_FALSE(deeper);
+    EXPECT_NE(deeper.Error().find("nested deeper than"), std::string::npos) << deeper.Error();
+    EXPECT_FALSE(JsonNode::Read(nested(100000, '[', ']')));
+    EXPECT_FALSE(JsonNode::Read(std::string(1000000, '[')));  // unclosed, too
     std::string objects;
     for (int i = 0; i < 100; ++i) objects += "{\"a\":";
-    EXPECT_FALSE(JsonNode::Parse(objects + "1" + std::string(100, '}'), error));
+    EXPECT_FALSE(JsonNode::Read(objects + "1" + std::string(100, '}')));
     // Brackets inside texts are letters, escaped quotes included.
     const std::string inText = "[\"" + std::string(500, '[') + "\\\"" + std::string(500, '{') + "\"]";
     EXPECT_EQ(JsonNode::NestingDepth(inText), 1);
-    EXPECT_TRUE(JsonNode::Parse(inText, error)) << error;
-    EXPECT_FALSE(JsonNode::Parse("{not json", error));
-    EXPECT_FALSE(error.empty());
+    const Expected<JsonNode> quoted = JsonNode::Read(inText);
+    EXPECT_TRUE(quoted) << quoted.Error();
+    const Expected<JsonNode> broken = JsonNode::Read("{not json");
+    EXPECT_FALSE(broken);
+    EXPECT_FALSE(broken.Error().empty());
 }
 
 TEST(JsonNode, TheFailingInputsOfTheProbeReadIntoRange) {

@@ -15,10 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (Engine::Log::SetEcho(false), true);
     (void)quiet;
     ZedovIrod::GameController controller;
-    std::string error;
-    if (!ZedovIrod::GameSettings::Apply(std::string(reinterpret_cast<const char*>(data), size), controller,
-                                        &error))
-        return error.empty() ? (std::abort(), 0) : 0;
+    const Engine::Expected<void> applied =
+        ZedovIrod::GameSettings::Apply(std::string(reinterpret_cast<const char*>(data), size), controller);
+    if (!applied) return applied.Error().empty() ? (std::abort(), 0) : 0;
     ZedovIrod::LevelCatalogue::Build(controller.PackInfos());
     long long levels = 0;
     for (const auto& pack : controller.PackInfos())

@@ -64,10 +64,10 @@ ContentReader::ContentReader(const std::string& folder, std::string_view key) {
         faults.push_back((root / "game.json").string() + ": cannot be read");
         return;
     }
-    std::string why;
-    auto checked = Engine::JsonNode::Parse(*settingsText, why);  // refuses nesting no file of ours has
+    // Refuses nesting no file of ours has.
+    const Engine::Expected<Engine::JsonNode> checked = Engine::JsonNode::Read(*settingsText);
     if (!checked) {
-        faults.push_back((root / "game.json").string() + ": not a JSON object (" + why + ")");
+        faults.push_back((root / "game.json").string() + ": not a JSON object (" + checked.Error() + ")");
         return;
     }
     nlohmann::json settings = nlohmann::json::parse(*settingsText, nullptr, false);
