@@ -1,9 +1,14 @@
 // The level progress record on its own: fresh records, progress, and its saved form.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/Json.h"
 #include "framework/Utilities.h"
 #include "rules/LevelSaveData.h"
+#include "rules/LevelSaveDataMap.h"
 #include "tests/levels/LevelText.h"
 
 using namespace ZedovIrod;
@@ -131,4 +136,31 @@ TEST(LevelSaveData, ARecordThatDoesNotFitItsLevelSaysWhy) {
         ASSERT_TRUE(record.Valid()) << name;
         EXPECT_NE(record.MismatchWith(*level), "") << name;
     }
+}
+
+// The records keep the order their ids were first filed in through replacements and removals, and each
+// id finds its own record afterwards.
+TEST(LevelSaveDataMap, KeepsTheFilingOrderAndFindsEachIdAfterRemovals) {
+    ZedovIrod::LevelSaveDataMap map;
+    std::vector<std::shared_ptr<ZedovIrod::LevelSaveData>> records;
+    for (int i = 0; i < 6; ++i) {
+        records.push_back(std::make_shared<ZedovIrod::LevelSaveData>(Engine::JsonNode()));
+        map.Set(std::to_string(i), records.back());
+    }
+    auto replacement = std::make_shared<ZedovIrod::LevelSaveData>(Engine::JsonNode());
+    map.Set("3", replacement);
+    EXPECT_TRUE(map.Remove("1"));
+    EXPECT_TRUE(map.Remove("4"));
+    EXPECT_FALSE(map.Remove("4"));
+    map.Set("1", records[1]);  // filed again: last
+    std::vector<std::string> ids;
+    for (const auto& [id, record] : map) ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"0", "2", "3", "5", "1"}));
+    EXPECT_EQ(map.Find("3"), replacement);
+    for (const char* id : {"0", "2", "5", "1"})
+        EXPECT_EQ(map.Find(id), records[static_cast<size_t>(std::stoi(id))]) << id;
+    EXPECT_EQ(map.Find("4"), nullptr);
+    map.Clear();
+    EXPECT_EQ(map.Find("0"), nullptr);
+    EXPECT_TRUE(map.Empty());
 }
