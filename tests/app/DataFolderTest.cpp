@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -230,6 +231,38 @@ TEST(DataFolder, AScreenshotToAFullDiskIsAnError) {
     ASSERT_TRUE(EndsWithin(game, std::chrono::seconds(30)));
     EXPECT_EQ(game.Wait(), 2) << game.Err();
     EXPECT_NE(game.Err().find("No space left on device"), std::string::npos) << game.Err();
+}
+
+TEST(DataFolder, ThePlayerIsToldWhileSavesFailAndWhenTheyWorkAgain) {
+    ZedovIrod::Testing::FixtureContent content;
+    TemporaryFolder data, io;
+    std::ofstream(data.Path() + "/save.json") << "{}";  // a save read at start: later writes go over it
+    SubProcess game(WORDGAME_EXE, Args(content.Path(), data.Path()), io.Path());
+    auto answers = [&](long n) {
+        auto lines = [&] {
+            const std::string out = game.Out();
+            return std::count(out.begin(), out.end(), '\n');
+        };
+        for (int i = 0; i < 3000 && lines() < n; ++i) ::usleep(5000);
+        return lines() >= n;
+    };
+    game.Send("start 1\nspell CAT\nstate\n");
+    ASSERT_TRUE(answers(1)) << game.Err();
+    // A folder where the save goes: every write fails, as on a full disk.
+    fs::remove(data.Path() + "/save.json");
+    fs::create_directories(data.Path() + "/save.json/inside");
+    game.Send("spell ACT\nwait 0.2\nstate\n");
+    ASSERT_TRUE(answers(2)) << game.Err();
+    EXPECT_NE(game.Out().find("\"notice\":\"Your progress cannot be saved: is the disk full?\""),
+              std::string::npos)
+        << game.Out() << game.Err();
+    fs::remove_all(data.Path() + "/save.json");
+    game.Send("spell AT\nwait 0.2\nstate\nquit\n");
+    game.CloseInput();
+    ASSERT_TRUE(EndsWithin(game, std::chrono::seconds(30)));
+    EXPECT_EQ(game.Wait(), 0) << game.Err();
+    EXPECT_NE(game.Out().find("\"notice\":\"Your progress is being saved again\""), std::string::npos)
+        << game.Out();
 }
 
 }  // namespace

@@ -207,12 +207,15 @@ TEST_F(SaveFiles, AFailedWriteKeepsTheOldFileAndSaysSo) {
     // A folder where the file should be: the rename over it fails, whatever the user's rights.
     std::filesystem::rename(folder.File("save.json"), folder.File("kept.json"));
     std::filesystem::create_directories(folder.File("save.json/inside"));
+    EXPECT_EQ(manager->SavingState(), Tolvik::SaveManager::Saving::Ok);
     manager->Save();
     EXPECT_EQ(log.Count(Log::Type::Error, "[SaveManager] Could not write the save file"), 1);
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"kept.json", "save.json"}));  // no temporary left
+    EXPECT_EQ(manager->SavingState(), Tolvik::SaveManager::Saving::Failing) << "for the player's notice";
     std::filesystem::remove_all(folder.File("save.json"));
     manager->Save();
     EXPECT_EQ(folder.Read("save.json"), R"({"counter":{"value":5}})");
+    EXPECT_EQ(manager->SavingState(), Tolvik::SaveManager::Saving::Ok);
 }
 
 TEST_F(SaveFiles, DuplicateIdsKeepTheFirstAndLogTheSecond) {
