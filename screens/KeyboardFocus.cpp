@@ -100,16 +100,20 @@ std::vector<Object*> KeyboardFocus::Candidates() const {
     return out;
 }
 
+// Asked every frame: the object's own flags and its line of parents, not a walk over the scope's tree.
 bool KeyboardFocus::IsCandidate(Object* object) const {
-    if (!object) return false;
-    const std::vector<Object*> all = Candidates();
-    return std::find(all.begin(), all.end(), object) != all.end();
+    if (!object || !object->ActiveInHierarchy() || !FocusableOf(object)) return false;
+    const std::vector<Object*> roots = ScopeRoots();
+    for (Object* at = object; at; at = at->Parent())
+        if (std::find(roots.begin(), roots.end(), at) != roots.end()) return true;
+    return false;
 }
 
 Engine::IFocusable* KeyboardFocus::FocusableOf(Object* object) {
-    for (auto& c : object->Components())
-        if (auto* f = dynamic_cast<Engine::IFocusable*>(c.get()); f && !c->IsDestroyed() && f->CanFocus())
-            return f;
+    for (auto& c : object->Components()) {
+        if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
+        if (auto* f = dynamic_cast<Engine::IFocusable*>(c.get()); f && f->CanFocus()) return f;
+    }
     return nullptr;
 }
 
@@ -151,7 +155,9 @@ void KeyboardFocus::FollowScope() {
         events.SetFocus(IsCandidate(back) ? back : DefaultControl());
         return;
     }
-    if (!IsCandidate(events.Focused())) events.SetFocus(DefaultControl());
+    // Only a focus that went away is replaced here: looking for the default walks the scope's tree, too
+    // dear for every frame while nothing is focused (the keys look for it when they need it).
+    if (events.Focused() && !IsCandidate(events.Focused())) events.SetFocus(DefaultControl());
 }
 
 bool KeyboardFocus::MoveFocus(Move move) {
