@@ -147,6 +147,12 @@ void Image::SetCover(bool value) {
     RequestRedraw();
 }
 
+void Image::SetCoverAlignment(Vector2 alignment) {
+    coverAlignment = alignment;
+    SetVerticesDirty();
+    RequestRedraw();
+}
+
 void Image::SetShadow(Vector2 offset, Color c, float softness) {
     shadowOffset = offset;
     shadowColor = c;
@@ -173,7 +179,8 @@ void Image::PopulateMesh(VertexHelper& vh) {
         if (tex.x > 0 && tex.y > 0 && r.width > 0 && r.height > 0) {
             float scale = std::max(r.width / tex.x, r.height / tex.y);
             Vector2 size = tex * scale;
-            uvBounds = {r.Center().x - size.x / 2, r.Center().y - size.y / 2, size.x, size.y};
+            uvBounds = {r.x + (r.width - size.x) * coverAlignment.x,
+                        r.y + (r.height - size.y) * coverAlignment.y, size.x, size.y};
         } else {
             coverWaitsForSize = true;
         }

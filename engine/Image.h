@@ -24,6 +24,8 @@ public:
     // backdrop in any window shape). Stretched until the picture's size is known.
     bool Cover() const { return cover; }
     void SetCover(bool value);
+    // Which part of a covering picture stays in view: {0.5, 0.5} its middle, {0.5, 1} its top.
+    void SetCoverAlignment(Vector2 alignment);
     // A soft drop shadow under the shape: offset in local units and its colour (alpha 0 means none).
     void SetShadow(Vector2 offset, Color shadowColor, float softness = 8);
 
@@ -48,6 +50,7 @@ private:
     float sliceBorder = 0;
     bool preserveAspect = false;
     bool cover = false;
+    Vector2 coverAlignment{0.5f, 0.5f};
     bool coverWaitsForSize = false;  // built stretched: the picture's size was not known yet
     Vector2 shadowOffset{};
     Color shadowColor = Color::Clear();

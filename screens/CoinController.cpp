@@ -53,6 +53,9 @@ std::unique_ptr<Engine::Component> CoinController::Clone() const {
 void CoinController::RemapReferences(const Engine::CloneMap& map) {
     coinsText = map.Remap(coinsText);
     animateTo = map.Remap(animateTo);
+    homeCoinsText = map.Remap(homeCoinsText);
+    homeAnimateTo = map.Remap(homeAnimateTo);
+    homeScreen = map.Remap(homeScreen);
     animationContainer = map.Remap(animationContainer);
     coinTemplate = map.Remap(coinTemplate);
 }
@@ -118,6 +121,14 @@ void CoinController::SetCoinsText(int coins) {
 void CoinController::ShowCoins(int coins) {
     shownCoins = coins;
     if (coinsText) coinsText->SetText(std::to_string(coins));
+    if (homeCoinsText) homeCoinsText->SetText(std::to_string(coins));
+}
+
+Engine::RectTransform* CoinController::Target() const {
+    if (homeAnimateTo && homeScreen && homeScreen->ActiveInHierarchy() &&
+        !(animateTo && animateTo->GameObject().ActiveInHierarchy()))
+        return homeAnimateTo;
+    return animateTo;
 }
 
 void CoinController::AnimateCoins(int fromCoinAmount, int toCoinAmount,
@@ -149,7 +160,7 @@ void CoinController::AnimateCoin(Engine::RectTransform* source, float startDelay
     ObjectPool* coins = runtime->coinPool.get();
     if (MotionSettings::ReducedMotion()) {
         // No flight: the coin shows on the counter as it lands and fades there.
-        PlaceOver(*coin, *animateTo);
+        PlaceOver(*coin, *Target());
         if (UIAnimation* fade = UIAnimation::Alpha(coin, 1, 0, animationDuration)) {
             fade->style = UIAnimation::Style::EaseIn;
             fade->startDelay = startDelay;
@@ -163,8 +174,9 @@ void CoinController::AnimateCoin(Engine::RectTransform* source, float startDelay
         return;
     }
     Engine::RectTransform* rect = &coin->Rect();
-    const Engine::Vector2 target = CentredPositionIn(*animationContainer, WorldCentre(*animateTo));
-    const Engine::Vector2 targetSize = animateTo->Size();
+    Engine::RectTransform* landing = Target();
+    const Engine::Vector2 target = CentredPositionIn(*animationContainer, WorldCentre(*landing));
+    const Engine::Vector2 targetSize = landing->Size();
     ObjectPool* pool = runtime->coinPool.get();
     UIAnimation* animations[] = {
         UIAnimation::PositionX(rect, target.x, animationDuration),

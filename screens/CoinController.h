@@ -29,7 +29,12 @@ public:
 
     // Settings.
     Engine::Text* coinsText = nullptr;
-    Engine::RectTransform* animateTo = nullptr;           // where flying coins land (the counter's icon)
+    Engine::RectTransform* animateTo = nullptr;  // where flying coins land (the counter's icon)
+    // The home screen's balance: the same amount, and where coins land while home is on screen (the
+    // daily gift opened there).
+    Engine::Text* homeCoinsText = nullptr;
+    Engine::RectTransform* homeAnimateTo = nullptr;
+    Engine::Object* homeScreen = nullptr;
     Engine::RectTransform* animationContainer = nullptr;  // parent of coins in flight and of the pool
     Engine::RectTransform* coinTemplate = nullptr;        // one flying coin
     float animationDuration = 0.5f;                       // flight time of one coin, seconds
@@ -64,6 +69,8 @@ private:
     void PlaceOver(Engine::Object& coin, const Engine::RectTransform& source);
     Engine::Routine SetCoinsTextAfter(float seconds, int landing);
     void ShowCoins(int coins);
+    // Where coins land now: the home counter while home is shown, else the game's.
+    Engine::RectTransform* Target() const;
 
     // A coin on its way: when it lands and what the counter then shows.
     struct Landing {

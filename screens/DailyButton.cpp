@@ -29,7 +29,7 @@ void DailyButton::Refresh() {
         detail += " \xc2\xb7 done";
     else if (run > 0)
         detail += " \xc2\xb7 streak " + std::to_string(run);
-    if (titleText && titleText->GetText() != "Daily puzzle") titleText->SetText("Daily puzzle");
+    if (titleText && titleText->GetText() != "DAILY PUZZLE") titleText->SetText("DAILY PUZZLE");
     if (detailText && detailText->GetText() != detail) detailText->SetText(detail);
 }
 

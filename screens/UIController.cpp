@@ -229,10 +229,10 @@ void UIController::ScrollIntoView(Engine::Object* content, float spanTop, float 
     if (!viewport) return;
     const float viewHeight = viewport->Rect().Size().y;
     const float range = std::max(0.0f, content->Rect().Size().y - viewHeight);
-    // The whole span when it fits, else its top a little below the viewport's top.
-    float target = spanBottom - spanTop <= viewHeight
-                       ? spanTop - (viewHeight - (spanBottom - spanTop)) * 0.25f
-                       : spanTop;
+    // At the top while the span shows whole there; else the span's top a little below the viewport's top,
+    // so that no entry above it is left cut in half under the header.
+    constexpr float kMarginAbove = 40;  // the lists' gap between entries: the one above stays out of view
+    float target = spanBottom <= viewHeight ? 0 : spanTop - kMarginAbove;
     target = std::clamp(target, 0.0f, range);
     if (auto* scroll = viewport->GetComponent<Engine::ScrollView>()) scroll->StopMovement();
     Engine::Vector2 position = content->Rect().AnchoredPosition();

@@ -35,6 +35,8 @@ void CanvasSceneBuilder::BuildBackground() {
     game.canvas.background = kit.AddImage(bg, Color::White());
     game.canvas.background->SetRaycastTarget(false);
     game.canvas.background->SetCover(true);
+    // The pictures are light at the top, where the titles are: a wide window keeps the top in view.
+    game.canvas.background->SetCoverAlignment({0.5f, 1});
     bg->AddComponent<BackdropPicture>()->image = game.canvas.background;
 }
 

@@ -93,6 +93,8 @@ struct ManagerParts {
 struct HomeArea {
     Tolvik::Screen* screen = nullptr;
     Engine::Text* gamePointsText = nullptr;
+    Engine::Text* coinsText = nullptr;       // the balance, beside the points
+    Engine::Object* coinIcon = nullptr;      // where coins won at home land
     Engine::Object* buttonColumn = nullptr;  // the home screen's buttons, top to bottom
     Engine::Button* playButton = nullptr;
     Engine::Text* playButtonText = nullptr;

@@ -52,15 +52,18 @@ const HomeArea& HomeSceneBuilder::Build() {
     // The home picture is a night sky: white ink, outlined so it also reads on a light band.
     auto* titleText = kit.AddText(title, theme.gameTitle, theme.boldFont, 150, Color::White());
     titleText->SetBestFit(true, 60);
-    titleText->SetOutline(theme.titleText, 5);
+    titleText->SetOutline(Color::FromBytes(0x2A, 0x23, 0x50), 6);  // reads on the light band of a wide window
     titleText->SetShadow(theme.textShadow, {0, -8});
-    Object* tagline = kit.Node(screen, "tagline", {0.5f, 1}, {900, 70}, {0, -470});
-    Centre(tagline);
+    // On a soft band of its own: the picture's moon or a light sky never takes the words away.
+    Object* taglineBand = kit.Node(screen, "tagline_band", {0.5f, 1}, {780, 84}, {0, -470});
+    Centre(taglineBand);
+    kit.AddImage(taglineBand, theme.coinPill, Image::Shape::Rounded, 42)->SetRaycastTarget(false);
+    Object* tagline = kit.FillNode(taglineBand, "tagline", 30, 0, 30, 0);
     kit.AddText(tagline, "Spin the letters, find the words", theme.regularFont, 46, Color::White())
         ->SetShadow(theme.textShadow, {0, -3});
 
-    // The player's game points: a trophy and the number, in a soft pill.
-    Object* points = kit.Node(screen, "game_points", {0.5f, 1}, {420, 120}, {0, -640});
+    // The player's game points and coins: a trophy and a coin, each with its number, in soft pills.
+    Object* points = kit.Node(screen, "game_points", {0.5f, 1}, {400, 120}, {-215, -640});
     Centre(points);
     kit.AddImage(points, theme.coinPill, Image::Shape::Rounded, 60)->SetRaycastTarget(false);
     Object* trophy = kit.Node(points, "trophy", {0, 0.5f}, {100, 100}, {70, 0});
@@ -69,6 +72,14 @@ const HomeArea& HomeSceneBuilder::Build() {
     Object* number = kit.FillNode(points, "game_points_text", 120, 0, 30, 0);
     game.home.gamePointsText = kit.AddText(number, "0", theme.boldFont, 64, Color::White());
     game.home.gamePointsText->SetBestFit(true, 30);
+    Object* coins = kit.Node(screen, "home_coins", {0.5f, 1}, {400, 120}, {215, -640});
+    Centre(coins);
+    kit.AddImage(coins, theme.coinPill, Image::Shape::Rounded, 60)->SetRaycastTarget(false);
+    game.home.coinIcon = kit.Coin(coins, "home_coin_icon", 84, {0, 0.5f}, {70, 0});
+    Centre(game.home.coinIcon);
+    Object* balance = kit.FillNode(coins, "home_coins_text", 120, 0, 30, 0);
+    game.home.coinsText = kit.AddText(balance, "0", theme.boldFont, 64, theme.coinText);
+    game.home.coinsText->SetBestFit(true, 30);
 
     // The buttons, top to bottom; see AddHomeButton.
     game.home.buttonColumn = kit.Node(screen, "home_buttons", {0.5f, 0}, {800, 700}, {0, 300});

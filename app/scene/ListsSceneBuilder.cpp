@@ -184,8 +184,8 @@ LevelItemUI* ListsSceneBuilder::BuildLevelItemTemplate(Object* parent) {
     kit.AddImage(locked, theme.lockedTint, Image::Shape::Circle)->SetRaycastTarget(false);
     kit.Label(locked, "icon", theme.iconLock, theme.iconFont, 86, Color::White());
 
-    // A solved level: a check on its card's corner.
-    Object* solved = kit.Node(o, "solved_indicator", {1, 1}, {84, 84}, {-46, -46});
+    // A solved level: a check on its wheel's rim.
+    Object* solved = kit.Node(o, "solved_indicator", {1, 0}, {84, 84}, {-44, 50});
     Centre(solved);
     kit.AddImage(solved, theme.solvedMark, Image::Shape::Circle)->SetRaycastTarget(false);
     kit.Label(solved, "icon", theme.iconCheck, theme.iconFont, 44, Color::White());

@@ -137,6 +137,9 @@ void PlaySceneBuilder::BuildTopBar(Object* screen) {
     game.play.coinsText->SetShadow(theme.textShadow, {0, -3});
     game.play.coinController = counter->AddComponent<CoinController>();
     game.play.coinController->coinsText = game.play.coinsText;
+    game.play.coinController->homeCoinsText = game.home.coinsText;  // home is built before play
+    if (game.home.coinIcon) game.play.coinController->homeAnimateTo = &game.home.coinIcon->Rect();
+    if (game.home.screen) game.play.coinController->homeScreen = &game.home.screen->GameObject();
     game.play.coinController->animationDuration = theme.coinFlightDuration;
     game.play.coinController->delayBetweenCoins = theme.delayBetweenCoins;
 

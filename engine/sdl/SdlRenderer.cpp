@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/sdl/RendererChoice.h"
 
@@ -64,9 +65,18 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer_, SdlFonts& fonts, Output output
     if (output == Output::Window && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
         std::string_view(info.name) == "software")
         ownPixels = SDL_RenderGetWindow(renderer);
+    // Pictures that keep their aspect (fitted or covering) ask for their pixel size here: unknown
+    // ({0, 0}) while the picture is still being decoded.
+    Image::SetTextureSizeQuery([this](const std::string& path) {
+        SDL_Texture* texture = images.Get(path);
+        int w = 0, h = 0;
+        if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return Vector2{};
+        return Vector2{static_cast<float>(w), static_cast<float>(h)};
+    });
 }
 
 SdlRenderer::~SdlRenderer() {
+    Image::SetTextureSizeQuery(nullptr);
     target.reset();
     kept.reset();
 }
