@@ -126,8 +126,8 @@ public:
     void Load(const Engine::JsonNode& json) override;
     // Reads the settings file; a missing or broken file gives a one-line reason.
     static constexpr size_t kMaxFileBytes = 1u << 20;  // a settings file is a few hundred bytes
-    static Engine::Expected<MobileAdsSettings> FromFile(const std::string& path);
-    static Engine::Expected<MobileAdsSettings> FromText(const std::string& text);
+    [[nodiscard]] static Engine::Expected<MobileAdsSettings> FromFile(const std::string& path);
+    [[nodiscard]] static Engine::Expected<MobileAdsSettings> FromText(const std::string& text);
 };
 
 }  // namespace ZedovIrod

@@ -23,7 +23,7 @@ struct Failure {
 };
 
 template <class T>
-class [[nodiscard]] Expected {
+class Expected {
 public:
     Expected(T value) : state(std::in_place_index<0>, std::move(value)) {}  // NOLINT: implicit on purpose
     Expected(Failure failure) : state(std::in_place_index<1>, std::move(failure.why)) {}  // NOLINT
@@ -61,7 +61,7 @@ private:
 
 // An operation that answers nothing but whether it worked.
 template <>
-class [[nodiscard]] Expected<void> {
+class Expected<void> {
 public:
     Expected() = default;
     Expected(Failure failure) : why(std::move(failure.why)), failed(true) {}  // NOLINT: implicit on purpose

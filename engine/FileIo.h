@@ -21,8 +21,9 @@ public:
     // all (a failure that says so). A symbolic link at path is refused unless Links::Follow (a file the
     // player named, rather than one of the game's own).
     enum class Links { Refuse, Follow };
-    static Expected<std::optional<std::string>> ReadAll(const std::string& path, size_t maxBytes = kNoLimit,
-                                                        Links links = Links::Refuse);
+    [[nodiscard]] static Expected<std::optional<std::string>> ReadAll(const std::string& path,
+                                                                      size_t maxBytes = kNoLimit,
+                                                                      Links links = Links::Refuse);
     // Whether ReadAll's reason is that the file is larger than it may be.
     static bool TooLarge(const std::string& why) { return why.ends_with(kTooLargeEnding); }
     // Why a missing file could not be read, in ReadAll's words, for callers to whom it is a failure.
@@ -32,18 +33,18 @@ public:
     // disk, renames it over path and flushes the folder. Path then holds the old or the new contents,
     // never a part, and two writers never touch each other's temporary file. On failure path is
     // untouched and no temporary is left behind.
-    static Expected<void> WriteAtomically(const std::string& path, const std::string& text);
+    [[nodiscard]] static Expected<void> WriteAtomically(const std::string& path, const std::string& text);
 
     // Writes a file the player named (a screenshot) where it is, creating or truncating it: a failure, with
     // why, when any write or the close failed (a full disk), so that a cut file is never success.
-    static Expected<void> WriteInPlace(const std::string& path, std::string_view bytes);
+    [[nodiscard]] static Expected<void> WriteInPlace(const std::string& path, std::string_view bytes);
 
     // Renames the file to "<stem>.<reason>-<yyyyMMdd-HHmmss>[-n]<extension>" beside it (UTC), never
     // over an existing file; AfterWholeName keeps the whole name in front instead:
     // "<name>.<reason>-<yyyyMMdd-HHmmss>[-n]". Answers the new path.
     enum class AsideName { BeforeExtension, AfterWholeName };
-    static Expected<std::string> MoveAside(const std::string& path, const std::string& reason,
-                                           AsideName naming = AsideName::BeforeExtension);
+    [[nodiscard]] static Expected<std::string> MoveAside(const std::string& path, const std::string& reason,
+                                                         AsideName naming = AsideName::BeforeExtension);
 
     static bool Exists(const std::string& path);  // a regular file is there (itself, not a link to one)
 

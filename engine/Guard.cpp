@@ -11,7 +11,7 @@
 
 namespace Engine {
 
-void LogCaughtException(std::string_view where) {
+std::string LogCaughtException(std::string_view where) {
     std::string what = "unknown exception";
     try {
         throw;
@@ -20,6 +20,7 @@ void LogCaughtException(std::string_view where) {
     } catch (...) {
     }
     Log::Exception(std::string(where) + ": " + what);
+    return what;
 }
 
 std::string TypeNameOf(const std::type_info& type) {

@@ -25,7 +25,7 @@ public:
     // Parses text; nothing when it is not JSON or nests deeper than kMaxDepth.
     static std::optional<JsonNode> Parse(std::string_view text);
     // The same, saying why the text is refused.
-    static Expected<JsonNode> Read(std::string_view text);
+    [[nodiscard]] static Expected<JsonNode> Read(std::string_view text);
     // How deeply arrays and objects nest in the text (brackets inside strings do not count); it
     // stops counting once past limit.
     static int NestingDepth(std::string_view text, int limit = kMaxDepth);

@@ -167,13 +167,9 @@ void Scene::Step(float dt) {
     for (size_t i = 0; i < routines.size(); ++i) {
         RoutineEntry* e = routines[i].get();
         if (e->stopped || e->frame >= frameIndex) continue;
-        bool finished = true;
-        try {
-            finished = e->routine.Step(scaled, unscaled);
-        } catch (...) {
-            LogCaughtException(DescribeHook(*e->owner, "routine"));
-        }
-        if (finished) e->stopped = true;
+        const Expected<bool> stepped = Guarded([&] { return e->routine.Step(scaled, unscaled); },
+                                               [&] { return DescribeHook(*e->owner, "routine"); });
+        if (!stepped || *stepped) e->stopped = true;  // finished, or ended by its exception
     }
     steppingRoutines = false;
     CompactRoutines();
@@ -188,11 +184,7 @@ uint64_t Scene::AddRoutine(Component* owner, Routine routine) {
     if (!routine.Valid()) return id;
     if (routine.Done()) {
         // It ran to its end at once; an exception it threw surfaces here.
-        try {
-            routine.Step(0, 0);
-        } catch (...) {
-            LogCaughtException(DescribeHook(*owner, "routine"));
-        }
+        Guarded([&] { return routine.Step(0, 0); }, [&] { return DescribeHook(*owner, "routine"); });
         return id;
     }
     routines.push_back(

@@ -22,7 +22,8 @@ class GameSettings {
 public:
     // A failure, and nothing changed, when the text is not a JSON object or declares more content than
     // ContentLimits allows. Values of the wrong kind are logged and skipped.
-    static Engine::Expected<void> Apply(const std::string& jsonText, GameController& controller);
+    [[nodiscard]] static Engine::Expected<void> Apply(const std::string& jsonText,
+                                                      GameController& controller);
 };
 
 }  // namespace ZedovIrod

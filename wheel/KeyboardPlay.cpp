@@ -59,10 +59,10 @@ bool KeyboardPlay::TypeLetter(char letter) {
     // A finger or the mouse already dragging on the wheel keeps it; a scramble in motion takes no input.
     if (!spelling && letterWheel->CurrentState() == LetterWheel::State::Selecting) return false;
     if (letterWheel->IsAnimatingLetters()) return false;
-    std::vector<const LetterUI*> picked;
-    std::string error;
-    if (!WheelPath::PickLetters(*letterWheel, std::string(1, letter), picked, error)) return false;
-    Vector2 target = WheelPath::ScreenPoint(*picked[0]);
+    const Engine::Expected<std::vector<const LetterUI*>> picked =
+        WheelPath::PickLetters(*letterWheel, std::string(1, letter));
+    if (!picked) return false;
+    Vector2 target = WheelPath::ScreenPoint(*(*picked)[0]);
     if (!spelling) {
         std::string blocker;
         if (!WheelPath::ReachesWheel(*letterWheel, target, blocker)) return false;  // a popup is over it

@@ -48,9 +48,9 @@ std::vector<const LetterUI*> WheelPath::SlotOrder(const LetterWheel& wheel) {
     return out;
 }
 
-bool WheelPath::PickLetters(const LetterWheel& wheel, const std::string& word,
-                            std::vector<const LetterUI*>& out, std::string& error) {
-    out.clear();
+Engine::Expected<std::vector<const LetterUI*>> WheelPath::PickLetters(const LetterWheel& wheel,
+                                                                      const std::string& word) {
+    std::vector<const LetterUI*> out;
     const auto& selected = wheel.SelectedLetterUIs();
     for (char raw : word) {
         char c = static_cast<char>(std::tolower(static_cast<unsigned char>(raw)));
@@ -68,13 +68,12 @@ bool WheelPath::PickLetters(const LetterWheel& wheel, const std::string& word,
             std::string shown;
             for (const LetterUI* letter : SlotOrder(wheel))
                 if (letter->letterText) shown += letter->letterText->GetText();
-            error = "no unselected letter '" + std::string(1, raw) + "' on the wheel (it shows \"" + shown +
-                    "\")";
-            return false;
+            return Engine::Failure("no unselected letter '" + std::string(1, raw) +
+                                   "' on the wheel (it shows \"" + shown + "\")");
         }
         out.push_back(pick);
     }
-    return true;
+    return out;
 }
 
 bool WheelPath::ReachesWheel(const LetterWheel& wheel, Vector2 screen, std::string& blocker) {
@@ -103,18 +102,18 @@ std::vector<Vector2> WheelPath::Moves(Vector2 from, Vector2 centre, Vector2 to) 
     return out;
 }
 
-bool WheelPath::Spell(const LetterWheel& wheel, const std::string& word, std::vector<Vector2>& path,
-                      std::string& error) {
-    std::vector<const LetterUI*> letters;
-    if (!PickLetters(wheel, word, letters, error)) return false;
-    path.clear();
-    if (letters.empty()) return true;
+Engine::Expected<std::vector<Vector2>> WheelPath::Spell(const LetterWheel& wheel, const std::string& word) {
+    const Engine::Expected<std::vector<const LetterUI*>> picked = PickLetters(wheel, word);
+    if (!picked) return Engine::Failure(picked.Error());
+    const std::vector<const LetterUI*>& letters = *picked;
+    std::vector<Vector2> path;
+    if (letters.empty()) return path;
     std::string blocker;
     if (!ReachesWheel(wheel, ScreenPoint(*letters[0]), blocker)) {
         auto* parent = wheel.GameObject().GetScene().FindObject(blocker);
-        error = "the wheel is covered by '" + blocker + "'";
+        std::string error = "the wheel is covered by '" + blocker + "'";
         if (parent && parent->Parent()) error += " (in '" + parent->Parent()->Name() + "')";
-        return false;
+        return Engine::Failure(error);
     }
     Vector2 centre = CentreScreenPoint(wheel);
     Vector2 at = ScreenPoint(*letters[0]);
@@ -124,7 +123,7 @@ bool WheelPath::Spell(const LetterWheel& wheel, const std::string& word, std::ve
         for (Vector2 p : Moves(at, centre, next)) path.push_back(p);
         at = next;
     }
-    return true;
+    return path;
 }
 
 }  // namespace ZedovIrod

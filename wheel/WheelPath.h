@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Expected.h"
 #include "engine/Math.h"
 
 namespace ZedovIrod {
@@ -25,16 +26,16 @@ public:
     static char LetterOf(const LetterUI& letter);
 
     // Picks, for each character of word (any letter case), an unselected wheel letter showing it, in
-    // order and without repeats. False, with the reason in error, when one is missing.
-    static bool PickLetters(const LetterWheel& wheel, const std::string& word,
-                            std::vector<const LetterUI*>& out, std::string& error);
+    // order and without repeats; a failure that says which when one is missing.
+    [[nodiscard]] static Engine::Expected<std::vector<const LetterUI*>> PickLetters(const LetterWheel& wheel,
+                                                                                    const std::string& word);
     // Samples of a finger moving from `from` to `to` through the centre; the first sample is not
     // `from`, the last is `to`.
     static std::vector<Engine::Vector2> Moves(Engine::Vector2 from, Engine::Vector2 centre,
                                               Engine::Vector2 to);
     // The whole drag spelling word: the first point is the pointer down, the last the pointer up.
-    static bool Spell(const LetterWheel& wheel, const std::string& word, std::vector<Engine::Vector2>& path,
-                      std::string& error);
+    [[nodiscard]] static Engine::Expected<std::vector<Engine::Vector2>> Spell(const LetterWheel& wheel,
+                                                                              const std::string& word);
     // Whether a pointer going down at the screen point lands on the wheel (and not, say, on a popup
     // over it). Empty `blocker` when it does; else the name of what is on top.
     static bool ReachesWheel(const LetterWheel& wheel, Engine::Vector2 screen, std::string& blocker);

@@ -89,8 +89,12 @@ bool Driver::Spell(const std::string& word, std::string& error) {
         error = "the wheel is already taken by another pointer";
         return false;
     }
-    std::vector<Vector2> path;
-    if (!WheelPath::Spell(*game.play.letterWheel, word, path, error)) return false;
+    const Engine::Expected<std::vector<Vector2>> spelled = WheelPath::Spell(*game.play.letterWheel, word);
+    if (!spelled) {
+        error = spelled.Error();
+        return false;
+    }
+    const std::vector<Vector2>& path = *spelled;
     auto& events = scene.Events();
     events.PointerDown(kPointerId, path.front());
     for (size_t i = 1; i < path.size(); ++i) events.PointerMove(kPointerId, path[i]);

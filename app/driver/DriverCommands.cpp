@@ -206,10 +206,11 @@ const std::vector<DriverCommand>& Driver::Commands() {
              GameController* gc = d.game.managers.gameController;
              if (!wheel) return Fail(why, "there is no letter wheel");
              if (!gc || !gc->CurrentActiveLevel()) return Fail(why, "no level has been started");
-             std::vector<const LetterUI*> letters;
-             if (!WheelPath::PickLetters(*wheel, c.text, letters, why)) return Outcome::Error;
+             const Engine::Expected<std::vector<const LetterUI*>> letters =
+                 WheelPath::PickLetters(*wheel, c.text);
+             if (!letters) return Fail(why, letters.Error());
              std::string blocker;
-             if (!WheelPath::ReachesWheel(*wheel, WheelPath::ScreenPoint(*letters[0]), blocker))
+             if (!WheelPath::ReachesWheel(*wheel, WheelPath::ScreenPoint(*(*letters)[0]), blocker))
                  return Fail(why, "the wheel is covered by '" + blocker + "'");
              d.Type(c.text);
              return Outcome::Continue;

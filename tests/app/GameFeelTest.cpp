@@ -165,9 +165,10 @@ TEST_F(GameFeelTest, EscapePeelsOneLayerAtATimeAndAsksBeforeQuitting) {
 TEST_F(GameFeelTest, EscapeCallsOffAMouseDragWhoseUpThenSubmitsNothing) {
     Start(1);  // letters C A T; "AT" is a word of the level
     D().StepFrames(30);
-    std::vector<const LetterUI*> letters;
-    std::string error;
-    ASSERT_TRUE(WheelPath::PickLetters(*G().play.letterWheel, "AT", letters, error)) << error;
+    const Engine::Expected<std::vector<const LetterUI*>> picked =
+        WheelPath::PickLetters(*G().play.letterWheel, "AT");
+    ASSERT_TRUE(picked) << picked.Error();
+    const std::vector<const LetterUI*>& letters = *picked;
     auto& events = game->GetScene().Events();
     const auto mouse = Engine::EventSystem::kMousePointer;
     events.PointerDown(mouse, WheelPath::ScreenPoint(*letters[0]));
