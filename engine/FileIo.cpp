@@ -177,6 +177,34 @@ std::string FileIo::MissingReason(const std::string& path) {
     return "cannot open " + path + ": " + Reason(ENOENT);
 }
 
+std::string FileIo::KeepCopy(const std::string& path, const std::string& reason, const std::string& text,
+                             std::string& error) {
+    const fs::path original(path);
+    const std::string base =
+        (original.parent_path() / original.stem()).string() + "." + reason + "-" + UtcStamp();
+    for (int n = 0; n < 1000; ++n) {
+        const std::string candidate =
+            base + (n ? "-" + std::to_string(n) : std::string()) + original.extension().string();
+        // O_EXCL: a name taken (or a link planted there) is passed over, never written through.
+        const int fd = OpenRetrying(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            error = "cannot create " + candidate + ": " + Reason(errno);
+            return {};
+        }
+        bool ok = WriteAll(fd, text) && SyncRetrying(fd);
+        if (::close(fd) != 0) ok = false;
+        if (!ok) {
+            error = "cannot write " + candidate + ": " + Reason(errno);
+            ::unlink(candidate.c_str());
+            return {};
+        }
+        return candidate;
+    }
+    error = "too many copies kept beside " + path;
+    return {};
+}
+
 bool FileIo::Exists(const std::string& path) {
     std::error_code ec;
     return fs::is_regular_file(fs::symlink_status(path, ec));

@@ -162,7 +162,35 @@ std::optional<std::string> SaveManager::BuildFile() {
     for (const std::string& key : loadedSave.Keys())
         if (!file.Contains(key)) file.Add(key, FromJson(*loadedSave[key].Raw()));
     if (file.Empty()) return std::nullopt;
+    KeepCopyIfKeysAreDropped(file);
     return Utilities::ConvertToJsonString(SaveValue(file), false);
+}
+
+void SaveManager::KeepCopyIfKeysAreDropped(const SaveMap& file) {
+    // Once a run, before the first write over the file read: a member the file had and the game no
+    // longer writes (a damaged key name, a value of a later version) would be gone for good, so the file
+    // as read is kept beside the save.
+    if (droppedKeysChecked || fileState != FileState::Read || Engine::Application::PersistentDataReadOnly())
+        return;
+    droppedKeysChecked = true;
+    std::string dropped;
+    for (const std::string& id : loadedSave.Keys()) {
+        const Engine::JsonNode block = loadedSave[id];
+        const SaveValue* written = file.Find(id);
+        if (!block.IsObject() || !written || !written->IsMap()) continue;
+        for (const std::string& key : block.Keys())
+            if (!written->AsMap().Contains(key)) dropped += (dropped.empty() ? "" : ", ") + id + "." + key;
+    }
+    if (dropped.empty()) return;
+    std::string error;
+    const std::string kept = Engine::FileIo::KeepCopy(
+        SaveFilePath(), "dropped", Utilities::ConvertToJsonString(FromJson(*loadedSave.Raw()), false), error);
+    if (kept.empty())
+        Engine::Log::Error(kTag + std::string("The save's members ") + dropped +
+                           " are not written again, and no copy could be kept (" + error + ")");
+    else
+        Engine::Log::Warning(kTag + std::string("The save's members ") + dropped +
+                             " are not written again; the file as it was is kept as " + kept);
 }
 
 SaveManager::Saving SaveManager::SavingState() const {

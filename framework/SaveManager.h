@@ -87,6 +87,7 @@ private:
     // The file's text; nothing when there is nothing to write or writing is refused.
     std::optional<std::string> BuildFile();
     void Submit(std::string text);
+    void KeepCopyIfKeysAreDropped(const SaveMap& file);
     void ReportWriteErrors();
 
     struct Entry {
@@ -106,6 +107,7 @@ private:
     Engine::JsonNode loadedSave;
     FileState fileState = FileState::NotRead;
     bool writeRefused = false;
+    bool droppedKeysChecked = false;
     bool saveRequested = false;
     double lastWriteTime = -1e9;
     WriterSlot writer;

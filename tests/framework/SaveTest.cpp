@@ -218,6 +218,22 @@ TEST_F(SaveFiles, AFailedWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(manager->SavingState(), Tolvik::SaveManager::Saving::Ok);
 }
 
+TEST_F(SaveFiles, AMemberTheGameNoLongerWritesIsKeptInACopyOfTheFileOnce) {
+    const std::string read = R"({"counter":{"value":1,"valeu":7},"other":{"x":1}})";
+    folder.Write("save.json", read);
+    Counter* counter = AddCounter("counter");
+    counter->value = 5;
+    manager->Save();
+    manager->Save();
+    std::vector<std::string> copies;
+    for (const std::string& name : folder.Names())
+        if (name.starts_with("save.dropped-") && name.ends_with(".json")) copies.push_back(name);
+    ASSERT_EQ(copies.size(), 1u) << "one copy, before the first write";
+    EXPECT_EQ(folder.Read(copies[0]), read);
+    EXPECT_EQ(folder.Read("save.json"), R"({"counter":{"value":5},"other":{"x":1}})");
+    EXPECT_EQ(log.Count(Log::Type::Warning, "counter.valeu are not written again"), 1);
+}
+
 TEST_F(SaveFiles, DuplicateIdsKeepTheFirstAndLogTheSecond) {
     AddCounter("same", 1);
     AddCounter("same", 2);
