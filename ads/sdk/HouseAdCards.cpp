@@ -1,5 +1,6 @@
 #include "ads/sdk/HouseAdCards.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ads/sdk/HouseAdSdk.h"
@@ -19,6 +20,9 @@ using Engine::TextAnchor;
 using Engine::Vector2;
 
 namespace {
+
+// The gap around the banner's picture, in the strip (canvas units).
+constexpr float kBannerInset = 8;
 
 Object* Node(Object* parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position = {}) {
     Object* o = parent->GetScene().CreateObject(name, parent);
@@ -148,9 +152,18 @@ void HouseAdCards::Refresh() {
     if (shownBanner && !banner) BuildBanner();
     if (banner) {
         banner->SetActive(shownBanner != nullptr);
-        if (shownBanner && (shownBannerId != bannerSlot || bannerHeight < 0)) {
+        // Laid out again when another banner shows or the window's scale changed (a live resize): the strip
+        // keeps its height in pixels, and its picture stays inside it.
+        const float height =
+            shownBanner ? PixelsToUnits(static_cast<float>(shownBanner->size.height)) : bannerHeight;
+        if (shownBanner && (shownBannerId != bannerSlot || std::fabs(height - bannerHeight) > 0.5f)) {
+            const bool newBanner = shownBannerId != bannerSlot;
             bannerSlot = shownBannerId;
-            bannerHeight = PixelsToUnits(static_cast<float>(shownBanner->size.height));
+            bannerHeight = height;
+            if (bannerPicture) {
+                const float pictureHeight = std::max(0.f, bannerHeight - 2 * kBannerInset);
+                bannerPicture->GameObject().Rect().SetSizeDelta({pictureHeight * 1.2f, pictureHeight});
+            }
             const bool top = shownBanner->position == AdPosition::Top ||
                              shownBanner->position == AdPosition::TopLeft ||
                              shownBanner->position == AdPosition::TopRight;
@@ -159,7 +172,8 @@ void HouseAdCards::Refresh() {
             r.SetPivot({0.5f, top ? 1.f : 0.f});
             r.SetSizeDelta({0, bannerHeight});
             r.SetAnchoredPosition({0, 0});
-            ShowCreative(shownBanner->creative, bannerFace, bannerPicture, bannerHeadline, nullptr);
+            if (newBanner)
+                ShowCreative(shownBanner->creative, bannerFace, bannerPicture, bannerHeadline, nullptr);
         }
     }
 
