@@ -130,6 +130,7 @@ void DailyPuzzleManager::OnLevelCompleted(const LevelCompleteData& data) {
     // The run and its coins are worth keeping at once.
     if (outcome.counted)
         if (auto* saveManager = Tolvik::SaveManager::Instance()) saveManager->Save();
+    if (outcome.counted) OnDailySolved.Raise(puzzleDay);
     OnDailyCompleted.Raise(outcome, before, after);
 }
 

@@ -35,6 +35,8 @@ public:
 
     // Raised when the day's puzzle is completed on its day: the outcome, with the coins before and after.
     Engine::Event<const DailyStreak::Outcome&, int, int> OnDailyCompleted;
+    // Raised when a day's puzzle is solved for the first time (on its day, or later from the calendar).
+    Engine::Event<Tolvik::UtcDate> OnDailySolved;
 
     // True when the content folder has a daily set.
     bool HasPuzzles() const { return days > 0; }

@@ -225,6 +225,7 @@ void GameController::OnWordSelected(const std::string& word) {
             break;
         case Kind::Target:
             Tolvik::SaveManager::RequestSave();
+            OnPlayed.Raise(Play::Words, static_cast<int>(outcome->crossings.size()) + 1);
             ShowWordsOnBoard(outcome->crossings);
             ShowWordsOnBoard({outcome->word});
             if (outcome->boardComplete) CompleteLevel();
@@ -236,6 +237,7 @@ void GameController::OnWordSelected(const std::string& word) {
             break;
         case Kind::Extra:
             Tolvik::SaveManager::RequestSave();
+            OnPlayed.Raise(Play::ExtraWord, 1);
             if (extraWords) extraWords->SetNumExtraWordsFound(outcome->extraWordsFound);
             if (selectedLetters) {
                 selectedLetters->FadeOutBackground();
@@ -277,24 +279,33 @@ void GameController::OnBoardCoinsCollected(const std::vector<Engine::RectTransfo
 
 void GameController::ShowHint() {
     if (!CurrentActiveLevel()) return;
-    ShowHintOutcome(runtime->model.ShowHint(coinCostPerHint));
+    ShowHintOutcome(runtime->model.ShowHint(coinCostPerHint), Play::Hint);
 }
 
 void GameController::ShowMultiHint() {
     if (!CurrentActiveLevel()) return;
     ShowHintOutcome(
         runtime->model.ShowMultiHint(coinCostPerMultiHint, numToShowForMultiHint,
-                                     [](int min, int max) { return Engine::Random::Range(min, max); }));
+                                     [](int min, int max) { return Engine::Random::Range(min, max); }),
+        Play::MultiHint);
 }
 
-void GameController::ShowHintOutcome(const GameModel::HintOutcome& outcome) {
+void GameController::ShowHintOutcome(const GameModel::HintOutcome& outcome, Play kind) {
     using Result = GameModel::HintOutcome::Result;
     if (outcome.result == Result::NotEnoughCoins) ShowPopup(PopupId::kNotEnoughCoins);
     if (outcome.result != Result::Shown) return;
     Tolvik::SaveManager::RequestSave();
+    RaiseHintPlayed(outcome, kind);
     RefreshCoinsText();
     for (const auto& reveal : outcome.reveals) ShowReveal(reveal);
     PlaySound(SoundId::kHintUsed);
+}
+
+void GameController::RaiseHintPlayed(const GameModel::HintOutcome& outcome, Play kind) {
+    OnPlayed.Raise(kind, 1);
+    int words = 0;
+    for (const auto& reveal : outcome.reveals) words += static_cast<int>(reveal.wordsFound.size());
+    if (words > 0) OnPlayed.Raise(Play::Words, words);
 }
 
 void GameController::ShowReveal(const GameModel::LetterReveal& reveal) {
@@ -345,6 +356,7 @@ void GameController::OnWordGridCellClicked(int row, int col) {
         return;
     }
     Tolvik::SaveManager::RequestSave();
+    RaiseHintPlayed(outcome, Play::TargetHint);
     RefreshCoinsText();
     if (wasSelecting) OnPlayerSelectingHintChanged.Raise(false);
     for (const auto& reveal : outcome.reveals) ShowReveal(reveal);

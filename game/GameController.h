@@ -96,6 +96,10 @@ public:
     Engine::Event<const LevelCompleteData&> OnLevelCompleted;
     // The targeted-hint mode was switched on or off.
     Engine::Event<bool> OnPlayerSelectingHintChanged;
+    // What the player did, for the statistics: board words found (by the player or by a hint; the count
+    // with it), an extra word found, a hint of each kind paid for.
+    enum class Play { Words, ExtraWord, Hint, MultiHint, TargetHint };
+    Engine::Event<Play, int> OnPlayed;
     // The game went back to the home screen after the last level of the catalogue.
     Engine::Event<> OnWentHome;
     // The level-complete popup was dismissed (the back key, a tap beside it): the player leaves the
@@ -202,7 +206,8 @@ private:
     WordBoard* Board() const;
     void ShowWordsOnBoard(const std::vector<const WordData*>& words);
     // Shows a hint's outcome: the balance, then each letter and the words it completed, then the sound.
-    void ShowHintOutcome(const GameModel::HintOutcome& outcome);
+    void ShowHintOutcome(const GameModel::HintOutcome& outcome, Play kind);
+    void RaiseHintPlayed(const GameModel::HintOutcome& outcome, Play kind);
     void ShowReveal(const GameModel::LetterReveal& reveal);
     void CompleteLevel();
     Engine::Routine ShowLevelCompletePopup(LevelCompleteData data);

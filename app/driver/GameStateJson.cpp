@@ -14,6 +14,7 @@
 #include "framework/game/MotionSettings.h"
 #include "game/DailyPuzzleManager.h"
 #include "game/GameController.h"
+#include "game/StatsRecorder.h"
 #include "screens/AccessibilitySwitches.h"
 #include "screens/DailyGiftManager.h"
 #include "screens/HintTooltips.h"
@@ -92,6 +93,31 @@ Json LevelJson(const GameScene& scene, const ActiveLevel& level) {
     return j;
 }
 
+// The figures the statistics show, as numbers.
+Json StatsJson(const GameScene& scene, Tolvik::UtcDate today) {
+    const StatsRecorder* recorder = scene.record.statsRecorder;
+    if (!recorder) return nullptr;
+    const StatsRecorder::Figures f = recorder->Current(today);
+    Json packs = Json::array();
+    for (const StatsRecorder::PackFigure& p : f.packs)
+        packs.push_back({{"name", p.name}, {"completed", p.completed}, {"total", p.total}});
+    Json hints = Json::object();
+    for (size_t i = 0; i < PlayerStats::kHintKeys.size(); ++i) hints[PlayerStats::kHintKeys[i]] = f.hints[i];
+    return {{"levelsCompleted", f.levelsCompleted},
+            {"levelsTotal", f.levelsTotal},
+            {"packs", packs},
+            {"wordsFound", f.wordsFound},
+            {"extraWords", f.extraWords},
+            {"hints", hints},
+            {"coinsEarned", f.coinsEarned},
+            {"coinsSpent", f.coinsSpent},
+            {"streak", f.streak},
+            {"bestStreak", f.bestStreak},
+            {"daysPlayed", f.daysPlayed},
+            {"wordsPerDay", f.wordsPerDay},
+            {"solvedDays", f.solvedDays}};
+}
+
 }  // namespace
 
 std::string GameStateJson::Write(const GameScene& scene) {
@@ -142,6 +168,7 @@ std::string GameStateJson::Write(const GameScene& scene) {
     daily["best"] = puzzles ? puzzles->Streak().Best() : 0;
     daily["completedToday"] = puzzles ? puzzles->Streak().CompletedOn(today) : false;
     j["daily"] = daily;
+    j["stats"] = StatsJson(scene, today);
     ScreensStateJson::Append(scene, j);
     j["ads"] = AdsDriver::State(scene);
     j["rewardButton"] = AdsDriver::RewardButtonVisible(scene);

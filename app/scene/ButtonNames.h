@@ -23,5 +23,7 @@ inline constexpr const char* kConsentPersonalized = "consent_personalized_button
 inline constexpr const char* kConsentNonPersonalized = "consent_non_personalized_button";
 inline constexpr const char* kAdClose = "ad_close_button";  // the close button of a house advert
 inline constexpr const char* kDaily = "daily_button";       // starts today's daily puzzle
+inline constexpr const char* kStats = "stats_button";       // home: opens the statistics
+inline constexpr const char* kStatsClose = "stats_close_button";
 
 }  // namespace ZedovIrod::ButtonName

@@ -38,6 +38,8 @@ class PackItemUI;
 class RateAppPrompt;
 class SettingsPopup;
 class DailyPuzzleManager;
+class StatsPopup;
+class StatsRecorder;
 class DictionaryPopup;
 class ExtraWords;
 class ExtraWordsPopup;
@@ -172,6 +174,13 @@ struct DailyArea {
     DailyPuzzleManager* puzzleManager = nullptr;
 };
 
+// The player's record: statistics (RecordSceneBuilder).
+struct RecordArea {
+    Engine::Button* statsButton = nullptr;  // "Statistics" on the home screen
+    StatsPopup* statsPopup = nullptr;
+    StatsRecorder* statsRecorder = nullptr;
+};
+
 // The adverts (AdsSceneBuilder).
 struct AdsArea {
     Engine::Object* layer = nullptr;   // over everything, the popups included
@@ -204,6 +213,7 @@ struct GameScene {
     PlayArea play;
     PopupsArea popups;
     DailyArea daily;
+    RecordArea record;
     AdsArea ads;
     KeyboardArea keyboard;
     SceneRegistry registry;

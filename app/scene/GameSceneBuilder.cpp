@@ -29,11 +29,13 @@ void GameSceneBuilder::Assemble() {
     canvas.BuildBackground();
     home.Build();
     daily.BuildButton(home);
+    record.BuildButtons(home);
     lists.Build();
     play.Build(ads);
     canvas.BuildTopBar();
     canvas.BuildCoinLayer();
     popups.Build(daily, ads);
+    record.BuildStatsPopup();
     canvas.BuildNoticeLayer();
     canvas.BuildFlyingLayer();
     ads.BuildAdvertLayer();
@@ -69,6 +71,8 @@ void GameSceneBuilder::BuildManagers() {
     m.gameController = child("game_controller")->AddComponent<GameController>();
     // After the game controller: the gift pays into its balance, and its popup opens at start-up.
     daily.BuildManagers(m.root);
+    // After the controller and the daily managers: an older save's figures come from their records.
+    record.BuildManagers(m.root);
 
     canvas.Wire(m);
     home.Wire(m);
@@ -76,6 +80,7 @@ void GameSceneBuilder::BuildManagers() {
     play.Wire(m);
     popups.Wire(m);
     daily.Wire(m);
+    record.Wire(m);
     keyboard.Wire(m);
 }
 

@@ -21,6 +21,7 @@
 #include "app/scene/ListsSceneBuilder.h"
 #include "app/scene/PlaySceneBuilder.h"
 #include "app/scene/PopupsSceneBuilder.h"
+#include "app/scene/RecordSceneBuilder.h"
 #include "app/scene/Theme.h"
 #include "app/scene/UiKit.h"
 
@@ -54,6 +55,7 @@ private:
     PlaySceneBuilder play{areas, game};
     PopupsSceneBuilder popups{areas, game};
     DailySceneBuilder daily{areas, game};
+    RecordSceneBuilder record{areas, game};
     AdsSceneBuilder ads{areas, game};
     KeyboardSceneBuilder keyboard{areas, game};
 };
