@@ -109,7 +109,8 @@ StatsPopup* RecordSceneBuilder::BuildStatsPopup() {
         for (int c = 0; c < StatsPopup::kCellsPerMonth; ++c) {
             const float cx =
                 static_cast<float>(c % 7) * (kCell + kGap) + kCell / 2 - kMonthWidth / 2 + kGap / 2;
-            const float cy = -50 - static_cast<float>(c / 7) * (kCell + kGap);
+            const int week = c / 7;
+            const float cy = -50 - static_cast<float>(week) * (kCell + kGap);
             Object* cell = kit.Node(block, "day_" + std::to_string(c), {0.5f, 1}, {kCell, kCell}, {cx, cy});
             cell->Rect().SetPivot({0.5f, 1});
             month.cells[static_cast<size_t>(c)] =

@@ -1,5 +1,7 @@
 // The controller's block of the save file: its exact form, a restart, the earlier format, the legacy
 // file, records of the wrong shape, and the lock rules read from it.
+#include <nlohmann/json.hpp>
+
 #include "tests/game/GameTestScene.h"
 
 using namespace ZedovIrod;
@@ -17,6 +19,14 @@ std::string SavedBlock(const std::string& file, const std::string& id = "save") 
     auto root = Engine::JsonNode::Parse(file);
     if (!root) return "";
     return (*root)[id].Raw() ? (*root)[id].Raw()->dump() : "";
+}
+
+// The file without the statistics' block (its words by day follow the calendar), in the writer's form.
+std::string WithoutStats(const std::string& file) {
+    auto root = nlohmann::ordered_json::parse(file, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) return file;
+    root.erase("player_stats");
+    return root.dump();
 }
 
 const char* kRecordOfAtAndTo =
@@ -49,7 +59,7 @@ TEST_F(SaveFile, AGridRecordIsWrittenExactly) {
     s.Spell("AT");
     s.Pause();
     EXPECT_EQ(
-        s.SaveFileText(),
+        WithoutStats(s.SaveFileText()),
         std::string(R"({"sound_manager":{"is_music_on":true,"is_sound_effects_on":true},)") +
             R"("mobile_ads_manager":{"ads_removed":false,"consent_status":0},)" +
             R"("save":{"version":2,"levels":[{"id":"2","data":)" + kRecordOfAtAndTo +
@@ -64,7 +74,7 @@ TEST_F(SaveFile, AListSessionIsWrittenExactly) {
     PlayLevel12(s);
     s.sounds->SetSoundTypeOnOff(Tolvik::SoundManager::SoundType::SoundEffect, false);
     s.Pause();
-    EXPECT_EQ(s.SaveFileText(),
+    EXPECT_EQ(WithoutStats(s.SaveFileText()),
               std::string(R"({"sound_manager":{"is_music_on":true,"is_sound_effects_on":false},)") +
                   R"("mobile_ads_manager":{"ads_removed":false,"consent_status":0},"save":)" +
                   kBlockOfLevel12 + "}");
