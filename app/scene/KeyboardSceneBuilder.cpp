@@ -57,6 +57,7 @@ void KeyboardSceneBuilder::Wire(const ManagerParts& managers) {
                            ButtonName::kExtraWordsClose,
                            ButtonName::kDailyGiftClose,
                            "settings_close_button",
+                           ButtonName::kStatsClose,
                            "rate_later_button",
                            ButtonName::kAdClose};
     focus->escapeNames = {ButtonName::kConsentNonPersonalized};
