@@ -87,14 +87,49 @@ int DailyPuzzleManager::PuzzleNumber(Tolvik::UtcDate day) const {
     return static_cast<int>(index) + 1;
 }
 
+const char* DailyPuzzleManager::MarkName(DayMark mark) {
+    switch (mark) {
+        case DayMark::Solved:
+            return "solved";
+        case DayMark::Today:
+            return "today";
+        case DayMark::Missed:
+            return "missed";
+        case DayMark::Future:
+            return "future";
+        case DayMark::Unavailable:
+            break;
+    }
+    return "unavailable";
+}
+
+DailyPuzzleManager::DayMark DailyPuzzleManager::Mark(Tolvik::UtcDate day, Tolvik::UtcDate today) const {
+    if (streak.CompletedOn(day)) return DayMark::Solved;
+    if (!HasPuzzles()) return DayMark::Unavailable;
+    if (day == today) return DayMark::Today;
+    if (day > today) return DayMark::Future;
+    const std::optional<Tolvik::UtcDate> first = streak.FirstPlayed();
+    return first && day >= *first ? DayMark::Missed : DayMark::Unavailable;
+}
+
 bool DailyPuzzleManager::StartTodaysPuzzle() {
+    return StartPuzzle(Tolvik::UtcClock::Today());
+}
+
+bool DailyPuzzleManager::StartPuzzle(Tolvik::UtcDate day) {
     auto* game = GameController::Instance();
     if (!game || !HasPuzzles()) {
         LogWarning("There is no daily puzzle to start");
         return false;
     }
     const Tolvik::UtcDate today = Tolvik::UtcClock::Today();
-    auto level = std::make_shared<LevelData>(folder + "/day" + std::to_string(PuzzleNumber(today)));
+    const DayMark mark = Mark(day, today);
+    if (mark == DayMark::Future || mark == DayMark::Unavailable || (day > today && mark == DayMark::Solved)) {
+        LogWarning("The daily puzzle of " + day.Format() + " cannot be played on " + today.Format() +
+                   (day > today ? ": it is still to come" : ": it is before the first daily played"));
+        return false;
+    }
+    auto level = std::make_shared<LevelData>(folder + "/day" + std::to_string(PuzzleNumber(day)));
     // Outside the catalogue: no game level number, so completing it moves no lock and pays no level prize.
     level->SetPackIndex(-1);
     level->SetCategoryIndex(0);
@@ -102,12 +137,17 @@ bool DailyPuzzleManager::StartTodaysPuzzle() {
     level->SetGameLevelNumber(0);
     level->SetPackLevelNumber(0);
     level->SetCategoryLevelNumber(0);
-    pack.categoryInfos[0].displayName = LongDate(today);
+    pack.categoryInfos[0].displayName = LongDate(day);
     game->StartLevel(pack, pack.categoryInfos[0], level);
     const ActiveLevel* current = game->CurrentActiveLevel();
     if (!current || current->levelData != level) return false;  // the reader has logged why
     puzzle = level;
-    puzzleDay = today;
+    puzzleDay = day;
+    pastDay = day < today;
+    if (!pastDay) {
+        streak.Started(today);
+        Tolvik::SaveManager::RequestSave();
+    }
     if (auto* screens = Tolvik::ScreenManager::Instance())
         if (screens->GetScreenById("game")) screens->Show("game");
     return true;
@@ -122,15 +162,19 @@ bool DailyPuzzleManager::IsPlayingDaily() const {
 void DailyPuzzleManager::OnLevelCompleted(const LevelCompleteData& data) {
     if (!puzzle || data.level.levelData != puzzle) return;
     // Yesterday's puzzle finished after midnight does not count for today.
-    DailyStreak::Outcome outcome = streak.Complete(puzzleDay, Tolvik::UtcClock::Today());
+    // A past day's puzzle from the calendar pays its small prize once and leaves the run alone.
+    const Tolvik::UtcDate today = Tolvik::UtcClock::Today();
+    DailyStreak::Outcome outcome =
+        pastDay ? streak.CompletePast(puzzleDay, today) : streak.Complete(puzzleDay, today);
     auto* game = GameController::Instance();
     const int before = game ? game->Coins() : 0;
-    if (outcome.counted && game) game->GiveCoins(outcome.prize, GameController::Multiplier::NotApplied);
+    if (outcome.prize > 0 && game) game->GiveCoins(outcome.prize, GameController::Multiplier::NotApplied);
     const int after = game ? game->Coins() : before;
     // The run and its coins are worth keeping at once.
-    if (outcome.counted)
+    if (outcome.prize > 0) {
         if (auto* saveManager = Tolvik::SaveManager::Instance()) saveManager->Save();
-    if (outcome.counted) OnDailySolved.Raise(puzzleDay);
+        OnDailySolved.Raise(puzzleDay);
+    }
     OnDailyCompleted.Raise(outcome, before, after);
 }
 

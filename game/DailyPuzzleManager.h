@@ -44,6 +44,15 @@ public:
     int PuzzleNumber(Tolvik::UtcDate day) const;
     // Starts today's puzzle on the game screen; false (logged) when there is none or it cannot be read.
     bool StartTodaysPuzzle();
+    // Starts a day's puzzle: today's, or a past day's from the calendar (any day since the first daily
+    // played, never one to come); false (logged) when the day cannot be played.
+    bool StartPuzzle(Tolvik::UtcDate day);
+
+    // How the calendar shows a day.
+    enum class DayMark { Solved, Today, Missed, Future, Unavailable };
+    static const char* MarkName(DayMark mark);  // "solved", "today", "missed", "future", "unavailable"
+    DayMark Mark(Tolvik::UtcDate day, Tolvik::UtcDate today) const;
+    std::optional<Tolvik::UtcDate> FirstPlayed() const { return streak.FirstPlayed(); }
     // The puzzle being played is a daily one (of the day it was started for).
     bool IsPlayingDaily() const;
 
@@ -70,6 +79,7 @@ private:
     PackInfo pack;  // the daily set's pack and category, outside the catalogue
     std::shared_ptr<LevelData> puzzle;
     Tolvik::UtcDate puzzleDay;
+    bool pastDay = false;  // the puzzle being played is a past day's, from the calendar
     Tolvik::RuntimeState<Engine::Subscription> levelCompleted;
 };
 

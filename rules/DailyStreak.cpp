@@ -30,6 +30,35 @@ DailyStreak::Outcome DailyStreak::Complete(Tolvik::UtcDate puzzleDay, Tolvik::Ut
     return outcome;
 }
 
+namespace {
+// Adds the day to a list of days in order; "yyyyMMdd" sorts as the days do.
+void Insert(std::vector<std::string>& days, const std::string& day) {
+    auto at = std::lower_bound(days.begin(), days.end(), day);
+    if (at == days.end() || *at != day) days.insert(at, day);
+}
+}  // namespace
+
+DailyStreak::Outcome DailyStreak::CompletePast(Tolvik::UtcDate puzzleDay, Tolvik::UtcDate today) {
+    Outcome outcome;
+    outcome.streak = StreakOn(today);
+    if (puzzleDay >= today || CompletedOn(puzzleDay)) return outcome;
+    Insert(solvedDays, puzzleDay.Format());
+    Started(puzzleDay);
+    outcome.prize = kPastDayPrize;
+    return outcome;
+}
+
+void DailyStreak::Started(Tolvik::UtcDate day) {
+    const std::string text = day.Format();
+    if (firstPlayed.empty() || text < firstPlayed) firstPlayed = text;
+}
+
+std::optional<Tolvik::UtcDate> DailyStreak::FirstPlayed() const {
+    std::string first = firstPlayed;
+    if (!solvedDays.empty() && (first.empty() || solvedDays.front() < first)) first = solvedDays.front();
+    return first.empty() ? std::nullopt : Tolvik::UtcDate::Parse(first);
+}
+
 int DailyStreak::StreakOn(Tolvik::UtcDate today) const {
     const auto last = Tolvik::UtcDate::Parse(lastDay);
     if (!last) return 0;
@@ -39,10 +68,12 @@ int DailyStreak::StreakOn(Tolvik::UtcDate today) const {
 
 bool DailyStreak::CompletedOn(Tolvik::UtcDate day) const {
     const std::string text = day.Format();
-    return lastDay == text || std::binary_search(history.begin(), history.end(), text);
+    return lastDay == text || std::binary_search(history.begin(), history.end(), text) ||
+           std::binary_search(solvedDays.begin(), solvedDays.end(), text);
 }
 
 void DailyStreak::Record(const std::string& day) {
+    Insert(solvedDays, day);
     // "yyyyMMdd" sorts as the days do.
     auto at = std::lower_bound(history.begin(), history.end(), day);
     if (at == history.end() || *at != day) history.insert(at, day);
@@ -56,6 +87,8 @@ Tolvik::SaveMap DailyStreak::Save() const {
     block.Add("best", best);
     block.Add("last_day", lastDay);
     block.Add("history", history);
+    block.Add("solved_days", solvedDays);
+    block.Add("first_played", firstPlayed);
     return block;
 }
 
@@ -69,6 +102,11 @@ void DailyStreak::Load(const Engine::JsonNode& block) {
     lastDay = last ? last->Format() : std::string();
     if (!last) streak = 0;
     history.clear();
+    solvedDays.clear();
+    for (const Engine::JsonNode& day : block["solved_days"].Elements())
+        if (const auto parsed = Tolvik::UtcDate::Parse(day.AsString())) Insert(solvedDays, parsed->Format());
+    const auto first = Tolvik::UtcDate::Parse(block["first_played"].AsString());
+    firstPlayed = first ? first->Format() : std::string();
     for (const Engine::JsonNode& day : block["history"].Elements())
         if (const auto parsed = Tolvik::UtcDate::Parse(day.AsString())) Record(parsed->Format());
     // Older saves kept only the last day as the record of the days paid.

@@ -123,9 +123,11 @@ void CheckDailyBlock(Checker& c, const Json& block, const std::string& where) {
     for (const char* key : {"streak", "best"})
         c.Member(block, key, where, [&](const Json& v, const std::string& at) { c.Count(v, at); });
     c.Member(block, "last_day", where, [&](const Json& v, const std::string& at) { c.Day(v, at, true); });
-    c.Member(block, "history", where, [&](const Json& v, const std::string& at) {
-        c.Each(v, at, [&](const Json& day, const std::string& a) { c.Day(day, a, false); });
-    });
+    for (const char* key : {"history", "solved_days"})
+        c.Member(block, key, where, [&](const Json& v, const std::string& at) {
+            c.Each(v, at, [&](const Json& day, const std::string& a) { c.Day(day, a, false); });
+        });
+    c.Member(block, "first_played", where, [&](const Json& v, const std::string& at) { c.Day(v, at, true); });
 }
 
 // Every number in the statistics is a count; every text a day.

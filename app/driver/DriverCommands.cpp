@@ -12,9 +12,13 @@
 #include "app/scene/ButtonNames.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
+#include "framework/PopupManager.h"
 #include "framework/SaveManager.h"
+#include "framework/UtcClock.h"
+#include "framework/game/PopupIds.h"
 #include "game/DailyPuzzleManager.h"
 #include "game/GameController.h"
+#include "screens/DailyCalendarPopup.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
 #include "wheel/WheelPath.h"
@@ -70,6 +74,13 @@ std::string ParseLevelNumber(ScriptCommand& c, const std::string&) {
         return "'start' wants a level number from 1 to " + Whole(ScriptCommand::kMaxWholeNumber) + ", not '" +
                c.args[0] + "'";
     c.numbers.push_back(v);
+    return {};
+}
+
+std::string ParseDay(ScriptCommand& c, const std::string&) {
+    if (!Tolvik::UtcDate::Parse(c.args[0]))
+        return Quoted(c) + " wants a day written yyyyMMdd, not '" + c.args[0] + "'";
+    c.text = c.args[0];
     return {};
 }
 
@@ -191,6 +202,32 @@ const std::vector<DriverCommand>& Driver::Commands() {
              DailyPuzzleManager* puzzles = d.game.daily.puzzleManager;
              if (!puzzles || !puzzles->StartTodaysPuzzle())
                  return Fail(why, "there is no daily puzzle to start (see the log)");
+             d.scene.RunLayout();
+             return Outcome::Continue;
+         }},
+        {"calendar", 1, 1, "a day written yyyyMMdd: calendar D", "calendar D",
+         "play day D's daily puzzle through the daily calendar", ParseDay,
+         [](Driver& d, const ScriptCommand& c, std::ostream&, std::string& why) {
+             DailyCalendarPopup* calendar = d.game.record.calendarPopup;
+             DailyPuzzleManager* puzzles = d.game.daily.puzzleManager;
+             Tolvik::PopupManager* popups = d.game.managers.popupManager;
+             if (!calendar || !puzzles || !popups || !puzzles->HasPuzzles())
+                 return Fail(why, "there is no daily calendar (the content has no daily set)");
+             const Tolvik::UtcDate day = *Tolvik::UtcDate::Parse(c.text);
+             using Mark = DailyPuzzleManager::DayMark;
+             const Mark mark = puzzles->Mark(day, Tolvik::UtcClock::Today());
+             if (mark == Mark::Future || (mark == Mark::Solved && day > Tolvik::UtcClock::Today()))
+                 return Fail(why, "the day " + c.text + " is still to come");
+             if (mark == Mark::Unavailable)
+                 return Fail(why, "the day " + c.text + " is before the first daily puzzle played");
+             // As a player does it: open the calendar, page to the day's month, tap the day.
+             if (!calendar->IsShowing()) popups->Show(PopupId::kDailyCalendar);
+             d.StepFrames(30);
+             calendar->ShowMonth(day);
+             d.scene.RunLayout();
+             if (!d.Press(DailyCalendarPopup::kDayPrefix + std::to_string(day.day), why))
+                 return Outcome::Error;
+             d.StepFrames(30);
              d.scene.RunLayout();
              return Outcome::Continue;
          }},

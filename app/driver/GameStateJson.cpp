@@ -16,6 +16,7 @@
 #include "game/GameController.h"
 #include "game/StatsRecorder.h"
 #include "screens/AccessibilitySwitches.h"
+#include "screens/DailyCalendarPopup.h"
 #include "screens/DailyGiftManager.h"
 #include "screens/HintTooltips.h"
 #include "screens/KeyboardFocus.h"
@@ -93,6 +94,22 @@ Json LevelJson(const GameScene& scene, const ActiveLevel& level) {
     return j;
 }
 
+// The month the daily calendar shows (this one while it is closed), each day with its mark.
+Json CalendarJson(const GameScene& scene, Tolvik::UtcDate today) {
+    const DailyPuzzleManager* puzzles = scene.daily.puzzleManager;
+    const DailyCalendarPopup* calendar = scene.record.calendarPopup;
+    if (!puzzles) return nullptr;
+    const Tolvik::UtcDate first =
+        calendar && calendar->IsShowing() ? calendar->Month() : Tolvik::UtcDate{today.year, today.month, 1};
+    Json days = Json::array();
+    for (Tolvik::UtcDate day = first; day.month == first.month; day = day.AddDays(1))
+        days.push_back(
+            {{"day", day.Format()}, {"mark", DailyPuzzleManager::MarkName(puzzles->Mark(day, today))}});
+    char month[8];
+    std::snprintf(month, sizeof month, "%04d%02d", first.year, first.month);
+    return {{"month", month}, {"open", calendar && calendar->IsShowing()}, {"days", days}};
+}
+
 // The figures the statistics show, as numbers.
 Json StatsJson(const GameScene& scene, Tolvik::UtcDate today) {
     const StatsRecorder* recorder = scene.record.statsRecorder;
@@ -167,6 +184,7 @@ std::string GameStateJson::Write(const GameScene& scene) {
     daily["streak"] = puzzles ? puzzles->Streak().StreakOn(today) : 0;
     daily["best"] = puzzles ? puzzles->Streak().Best() : 0;
     daily["completedToday"] = puzzles ? puzzles->Streak().CompletedOn(today) : false;
+    daily["calendar"] = CalendarJson(scene, today);
     j["daily"] = daily;
     j["stats"] = StatsJson(scene, today);
     ScreensStateJson::Append(scene, j);

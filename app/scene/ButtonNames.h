@@ -25,5 +25,9 @@ inline constexpr const char* kAdClose = "ad_close_button";  // the close button 
 inline constexpr const char* kDaily = "daily_button";       // starts today's daily puzzle
 inline constexpr const char* kStats = "stats_button";       // home: opens the statistics
 inline constexpr const char* kStatsClose = "stats_close_button";
+inline constexpr const char* kDailyCalendar = "daily_calendar_button";  // home: opens the calendar
+inline constexpr const char* kCalendarClose = "calendar_close_button";
+inline constexpr const char* kCalendarPrevious = "calendar_previous_button";
+inline constexpr const char* kCalendarNext = "calendar_next_button";
 
 }  // namespace ZedovIrod::ButtonName

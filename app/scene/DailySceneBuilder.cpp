@@ -186,9 +186,11 @@ void DailySceneBuilder::Wire(const ManagerParts& managers) {
             line->GameObject().SetActive(true);
             line->SetText(outcome.counted ? "Day " + std::to_string(outcome.streak) + " of your streak: +" +
                                                 std::to_string(outcome.prize) + " coins"
-                                          : "Solved again: come back tomorrow!");
+                          : outcome.prize > 0
+                              ? "A past day solved: +" + std::to_string(outcome.prize) + " coins"
+                              : "Solved again: come back tomorrow!");
             // The prize flies from the line into the counter.
-            if (outcome.counted)
+            if (outcome.prize > 0)
                 if (auto* coins = CoinController::Instance())
                     coins->AnimateCoins(before, after, std::vector<Engine::RectTransform*>(5, &line->Rect()));
         }));

@@ -39,6 +39,7 @@ class RateAppPrompt;
 class SettingsPopup;
 class DailyPuzzleManager;
 class StatsPopup;
+class DailyCalendarPopup;
 class StatsRecorder;
 class DictionaryPopup;
 class ExtraWords;
@@ -174,11 +175,13 @@ struct DailyArea {
     DailyPuzzleManager* puzzleManager = nullptr;
 };
 
-// The player's record: statistics (RecordSceneBuilder).
+// The player's record: statistics and the daily calendar (RecordSceneBuilder).
 struct RecordArea {
     Engine::Button* statsButton = nullptr;  // "Statistics" on the home screen
     StatsPopup* statsPopup = nullptr;
     StatsRecorder* statsRecorder = nullptr;
+    Engine::Button* calendarButton = nullptr;  // "Calendar" on the home screen
+    DailyCalendarPopup* calendarPopup = nullptr;
 };
 
 // The adverts (AdsSceneBuilder).

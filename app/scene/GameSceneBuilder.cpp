@@ -29,13 +29,14 @@ void GameSceneBuilder::Assemble() {
     canvas.BuildBackground();
     home.Build();
     daily.BuildButton(home);
-    record.BuildButtons(home);
+    record.BuildButtons();
     lists.Build();
     play.Build(ads);
     canvas.BuildTopBar();
     canvas.BuildCoinLayer();
     popups.Build(daily, ads);
     record.BuildStatsPopup();
+    record.BuildCalendarPopup();
     canvas.BuildNoticeLayer();
     canvas.BuildFlyingLayer();
     ads.BuildAdvertLayer();

@@ -58,6 +58,7 @@ void KeyboardSceneBuilder::Wire(const ManagerParts& managers) {
                            ButtonName::kDailyGiftClose,
                            "settings_close_button",
                            ButtonName::kStatsClose,
+                           ButtonName::kCalendarClose,
                            "rate_later_button",
                            ButtonName::kAdClose};
     focus->escapeNames = {ButtonName::kConsentNonPersonalized};

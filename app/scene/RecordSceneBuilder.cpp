@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/scene/ButtonNames.h"
-#include "app/scene/HomeSceneBuilder.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/Layout.h"
 #include "engine/Text.h"
 #include "framework/PopupManager.h"
 #include "framework/SoundManager.h"
@@ -14,6 +14,7 @@
 #include "game/DailyPuzzleManager.h"
 #include "game/GameController.h"
 #include "game/StatsRecorder.h"
+#include "screens/DailyCalendarPopup.h"
 #include "screens/StatsPopup.h"
 
 namespace ZedovIrod {
@@ -152,14 +153,115 @@ StatsPopup* RecordSceneBuilder::BuildStatsPopup() {
     return popup;
 }
 
-void RecordSceneBuilder::BuildButtons(HomeSceneBuilder& home) {
-    game.record.statsButton = home.AddHomeButton(ButtonName::kStats, "STATISTICS", theme.iconTrophy, false);
+DailyCalendarPopup* RecordSceneBuilder::BuildCalendarPopup() {
+    PopupCard card = areas.BuildPopupCard("daily_calendar_popup", {960, 1580}, "DAILY CALENDAR");
+    auto* popup = card.root->AddComponent<DailyCalendarPopup>();
+
+    // The month's name between the arrows.
+    Object* header = kit.Node(card.panel, "calendar_header", {0.5f, 1}, {860, 110}, {0, -215});
+    header->Rect().SetPivot({0.5f, 1});
+    Object* title = kit.Node(header, "month", {0.5f, 0.5f}, {560, 100});
+    popup->monthTitle = kit.AddText(title, "", theme.boldFont, 54, theme.popupText);
+    auto arrow = [&](const char* name, const char* glyph, float x) {
+        Engine::Button* button = kit.IconButton(header, name, glyph, 96, {0.5f, 0.5f}, {x, 0});
+        Centre(&button->GameObject());
+        button->GameObject().AddComponent<Tolvik::ButtonSound>()->soundId = SoundId::kButtonClick;
+        return button;
+    };
+    popup->previousButton = arrow(ButtonName::kCalendarPrevious, "\xef\x81\x93", -370);  // chevron-left
+    popup->nextButton = arrow(ButtonName::kCalendarNext, "\xef\x81\x94", 370);           // chevron-right
+
+    // The days of the week, then six weeks of cells from Monday.
+    constexpr float kCell = 112, kGap = 10, kWidth = 7 * kCell + 6 * kGap;
+    Object* weekdays = kit.Node(card.panel, "weekdays", {0.5f, 1}, {kWidth, 50}, {0, -335});
+    weekdays->Rect().SetPivot({0.5f, 1});
+    const char* const names[7] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
+    for (int d = 0; d < 7; ++d) {
+        Object* name = kit.Node(weekdays, names[d], {0, 0.5f}, {kCell, 50},
+                                {static_cast<float>(d) * (kCell + kGap) + kCell / 2, 0});
+        Centre(name);
+        kit.AddText(name, names[d], theme.boldFont, 32, theme.popupMutedText);
+    }
+    Object* grid = kit.Node(card.panel, "calendar_days", {0.5f, 1}, {kWidth, 6 * (kCell + kGap)}, {0, -395});
+    grid->Rect().SetPivot({0.5f, 1});
+    for (int c = 0; c < DailyCalendarPopup::kCells; ++c) {
+        const int week = c / 7;
+        const int weekday = c % 7;
+        Object* cell =
+            kit.Node(grid, DailyCalendarPopup::kDayPrefix + std::to_string(c + 1), {0, 1}, {kCell, kCell},
+                     {static_cast<float>(weekday) * (kCell + kGap) + kCell / 2,
+                      -static_cast<float>(week) * (kCell + kGap) - kCell / 2});
+        Centre(cell);
+        DailyCalendarPopup::Cell& slot = popup->cells[static_cast<size_t>(c)];
+        slot.face = kit.AddImage(cell, theme.popupChip, Image::Shape::Rounded, 26);
+        slot.button = cell->AddComponent<Engine::Button>();
+        slot.button->targetGraphic = slot.face;
+        cell->AddComponent<Tolvik::ButtonSound>()->soundId = SoundId::kButtonClick;
+        slot.number = kit.Label(cell, "number", "", theme.boldFont, 44, theme.popupText);
+    }
+    popup->solvedFace = Color::FromBytes(0x3E, 0xB5, 0x7A);
+    popup->solvedInk = Color::White();
+    popup->todayFace = theme.coinGold;
+    popup->todayInk = theme.costText;
+    popup->missedFace = theme.popupChip;
+    popup->missedInk = theme.popupText;
+    popup->futureFace = Color(0.93f, 0.92f, 0.97f, 0.45f);
+    popup->futureInk = theme.popupMutedText;
+
+    Object* detail = kit.Node(card.panel, "calendar_detail", {0.5f, 1}, {860, 110}, {0, -1135});
+    detail->Rect().SetPivot({0.5f, 1});
+    popup->detailText = kit.AddText(detail, "", theme.regularFont, 36, theme.popupMutedText);
+    popup->detailText->SetWrap(true);
+    popup->detailText->SetBestFit(true, 22);
+
+    auto* close = areas.BuildPopupButton(card.panel, ButtonName::kCalendarClose, "CLOSE");
+    popup->GameObject().Keep(close->OnClick.Subscribe([popup] { popup->Hide(false); }));
+    Object* backdrop = card.root->Find("backdrop");
+    auto* beside = backdrop->AddComponent<Engine::Button>();
+    beside->pressedScale = 1;
+    beside->WithoutHoverLook();
+    popup->GameObject().Keep(beside->OnClick.Subscribe([popup] { popup->Hide(true); }));
+    areas.FinishPopup(popup, card);
+    game.record.calendarPopup = popup;
+    game.registry.popups.push_back({PopupId::kDailyCalendar, popup});
+    return popup;
+}
+
+void RecordSceneBuilder::BuildButtons() {
+    // One row of the home column holds both, each half as wide as a home button, in the same look.
+    Object* row = kit.Node(game.home.buttonColumn, "record_buttons", {0.5f, 1}, {640, 150});
+    auto* element = row->AddComponent<Engine::LayoutElement>();
+    element->preferredWidth = 640;
+    element->preferredHeight = 150;
+    auto half = [&](const char* name, const std::string& caption, const std::string& icon, float x) {
+        Object* o = kit.Node(row, name, {0.5f, 0.5f}, {310, 150}, {x, 0});
+        Centre(o);
+        auto* face = kit.AddImage(o, theme.buttonFace, Image::Shape::Rounded, 75);
+        face->SetShadow({0, -10}, theme.panelShadow, 16);
+        auto* button = o->AddComponent<Engine::Button>();
+        button->targetGraphic = face;
+        o->AddComponent<Tolvik::ButtonSound>()->soundId = SoundId::kButtonClick;
+        Object* glyph = kit.Node(o, "icon", {0, 0.5f}, {80, 80}, {62, 0});
+        Centre(glyph);
+        kit.AddText(glyph, icon, theme.iconFont, 50, theme.buttonIcon);
+        Engine::Text* text = kit.Label(kit.FillNode(o, "caption_area", 100, 0, 24, 0), "caption", caption,
+                                       theme.boldFont, 44, theme.buttonIcon);
+        text->SetBestFit(true, 24);
+        return button;
+    };
+    game.record.calendarButton =
+        half(ButtonName::kDailyCalendar, "CALENDAR", "\xef\x81\xb3", -165);  // calendar
+    game.record.statsButton = half(ButtonName::kStats, "STATISTICS", theme.iconTrophy, 165);
 }
 
 void RecordSceneBuilder::Wire(const ManagerParts& managers) {
     game.record.statsRecorder->gameController = managers.gameController;
     game.record.statsRecorder->dailyPuzzles = game.daily.puzzleManager;
+    game.record.calendarPopup->puzzles = game.daily.puzzleManager;
     Tolvik::PopupManager* popups = managers.popupManager;
+    if (game.record.calendarButton)
+        popups->GameObject().Keep(game.record.calendarButton->OnClick.Subscribe(
+            [popups] { popups->Show(PopupId::kDailyCalendar); }));
     if (game.record.statsButton)
         popups->GameObject().Keep(
             game.record.statsButton->OnClick.Subscribe([popups] { popups->Show(PopupId::kStats); }));

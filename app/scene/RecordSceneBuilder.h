@@ -1,12 +1,12 @@
 #pragma once
-// The player's record: the statistics popup and its button on home.
+// The player's record: the statistics popup, the daily calendar and their buttons on home.
 #include "app/scene/AreaKit.h"
 #include "app/scene/GameScene.h"
 
 namespace ZedovIrod {
 
-class HomeSceneBuilder;
 class StatsPopup;
+class DailyCalendarPopup;
 
 class RecordSceneBuilder {
 public:
@@ -15,8 +15,10 @@ public:
     void BuildManagers(Engine::Object* managers);
     // The statistics popup, on the popup layer.
     StatsPopup* BuildStatsPopup();
+    // The daily calendar, on the popup layer.
+    DailyCalendarPopup* BuildCalendarPopup();
     // The home screen's buttons of the area.
-    void BuildButtons(HomeSceneBuilder& home);
+    void BuildButtons();
     void Wire(const ManagerParts& managers);
 
 private:

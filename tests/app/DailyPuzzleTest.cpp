@@ -31,7 +31,12 @@ protected:
         error.clear();
         return game->GetDriver().Run(*parsed.command, out, error);
     }
-    Json Daily() { return State()["daily"]; }
+    // The run's figures (the calendar's month has tests of its own).
+    Json Daily() {
+        Json daily = State()["daily"];
+        daily.erase("calendar");
+        return daily;
+    }
 
     std::string error;
 };

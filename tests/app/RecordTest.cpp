@@ -1,9 +1,12 @@
 // The player's record through the driver: the statistics kept while playing and across runs, and
 // worked out for a save made before they were kept.
+#include <map>
 #include <sstream>
 
 #include "DailyRuns.h"
 #include "app/driver/ScriptCommand.h"
+#include "rules/DailyStreak.h"
+#include "rules/ProgressBackup.h"
 
 namespace ZedovIrod::Testing {
 namespace {
@@ -22,6 +25,7 @@ protected:
         EXPECT_TRUE(game->GetDriver().Spell(word, why)) << word << ": " << why;
     }
     Json Stats() { return State()["stats"]; }
+    Json SolveShown();
 
     std::string error;
 };
@@ -80,6 +84,118 @@ TEST_F(RecordTest, ASaveFromBeforeTheStatisticsGivesTheFiguresOfItsRecords) {
     // Written at once, so that the figures are the save's own from now on.
     game.reset();
     EXPECT_EQ(ReadJson(SavePath())["player_stats"]["words_found"], 4);
+}
+
+// Spells every word of the level on screen; the state once its popup is up, which is then put away.
+Json RecordTest::SolveShown() {
+    const Json words = State()["level"]["words"];
+    for (const auto& word : words) Spell(word.get<std::string>());
+    Wait(1.0f);
+    const Json solved = State();
+    // Off the finished board, as a player leaves it.
+    EXPECT_EQ(Run("key escape"), Driver::Outcome::Continue) << error;
+    Wait(0.5f);
+    return solved;
+}
+
+std::map<std::string, std::string> Marks(const Json& calendar) {
+    std::map<std::string, std::string> marks;
+    for (const auto& day : calendar["days"]) marks[day["day"]] = day["mark"];
+    return marks;
+}
+
+TEST_F(RecordTest, TheCalendarMarksTheMonthAndPlaysAPastDayThatPaysOnce) {
+    LaunchToPlay("20261201");
+    ASSERT_EQ(Run("daily"), Driver::Outcome::Continue) << error;
+    SolveShown();
+    LaunchToPlay("20261204");
+    auto marks = Marks(State()["daily"]["calendar"]);
+    EXPECT_EQ(State()["daily"]["calendar"]["month"], "202612");
+    EXPECT_EQ(marks.size(), 31u);
+    EXPECT_EQ(marks["20261130"], "");  // another month
+    EXPECT_EQ(marks["20261201"], "solved");
+    EXPECT_EQ(marks["20261202"], "missed");
+    EXPECT_EQ(marks["20261204"], "today");
+    EXPECT_EQ(marks["20261205"], "future");
+
+    const int coins = State()["coins"];
+    ASSERT_EQ(Run("calendar 20261202"), Driver::Outcome::Continue) << error;
+    EXPECT_EQ(State()["level"]["id"], "daily-2");
+    EXPECT_EQ(State()["popups"], Json::array()) << "the calendar closed for the puzzle";
+    Json solved = SolveShown();
+    EXPECT_EQ(solved["coins"], coins + DailyStreak::kPastDayPrize);
+    EXPECT_EQ(solved["daily"]["streak"], 0) << "a past day never makes a run";
+    EXPECT_EQ(Marks(solved["daily"]["calendar"])["20261202"], "solved");
+    EXPECT_EQ(solved["stats"]["solvedDays"], Json({"20261201", "20261202"}));
+
+    // Again, and after a restart: nothing more.
+    ASSERT_EQ(Run("calendar 20261202"), Driver::Outcome::Continue) << error;
+    EXPECT_EQ(SolveShown()["coins"], coins + DailyStreak::kPastDayPrize);
+    LaunchToPlay("20261204");
+    ASSERT_EQ(Run("calendar 20261202"), Driver::Outcome::Continue) << error;
+    EXPECT_EQ(SolveShown()["coins"], coins + DailyStreak::kPastDayPrize);
+}
+
+TEST_F(RecordTest, APastDayPaysOnceWhateverTheClockDoes) {
+    LaunchToPlay("20261201");
+    ASSERT_EQ(Run("daily"), Driver::Outcome::Continue) << error;
+    SolveShown();
+    LaunchToPlay("20261205");
+    ASSERT_EQ(Run("calendar 20261203"), Driver::Outcome::Continue) << error;
+    const int paid = SolveShown()["coins"];
+
+    struct Case {
+        const char* today;
+        const char* command;
+        Driver::Outcome outcome;
+        int coins;           // more than paid, once solved
+        const char* reason;  // of a refusal
+    };
+    const Case cases[] = {
+        // The clock set back to the day itself: today's puzzle, already paid.
+        {"20261203", "daily", Driver::Outcome::Continue, 0, ""},
+        // Back further: the day is still to come, and cannot be played from the calendar.
+        {"20261202", "calendar 20261203", Driver::Outcome::Error, 0, "still to come"},
+        // A day before the first daily played.
+        {"20261205", "calendar 20261130", Driver::Outcome::Error, 0, "before the first daily"},
+        // Far in the future: the old day is still paid, another missed one pays once.
+        {"20300101", "calendar 20261203", Driver::Outcome::Continue, 0, ""},
+        {"20300101", "calendar 20261204", Driver::Outcome::Continue, DailyStreak::kPastDayPrize, ""},
+        {"20300102", "calendar 20261204", Driver::Outcome::Continue, DailyStreak::kPastDayPrize, ""},
+        // Back and forth again: nothing more for either.
+        {"20261206", "calendar 20261204", Driver::Outcome::Continue, DailyStreak::kPastDayPrize, ""},
+    };
+    for (const Case& c : cases) {
+        LaunchToPlay(c.today);
+        const int streak = State()["daily"]["streak"];
+        ASSERT_EQ(Run(c.command), c.outcome) << c.today << " " << c.command << ": " << error;
+        if (c.outcome == Driver::Outcome::Error) {
+            EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+            EXPECT_TRUE(State()["level"].is_null()) << c.command;
+            continue;
+        }
+        Json after = SolveShown();
+        EXPECT_EQ(after["coins"], paid + c.coins) << c.today << " " << c.command;
+        EXPECT_EQ(after["daily"]["streak"], streak) << c.today << " " << c.command;
+    }
+}
+
+TEST_F(RecordTest, TheCalendarPagesFromTheFirstDailysMonthToThisOne) {
+    LaunchToPlay("20261201");
+    ASSERT_EQ(Run("daily"), Driver::Outcome::Continue) << error;
+    SolveShown();
+    LaunchToPlay("20270115");
+    ASSERT_TRUE(Press("daily_calendar_button"));
+    Wait(0.5f);
+    EXPECT_EQ(State()["daily"]["calendar"]["month"], "202701");
+    EXPECT_FALSE(Press("calendar_next_button")) << "no month to come";
+    ASSERT_TRUE(Press("calendar_previous_button"));
+    EXPECT_EQ(State()["daily"]["calendar"]["month"], "202612");
+    EXPECT_EQ(Marks(State()["daily"]["calendar"])["20261201"], "solved");
+    EXPECT_FALSE(Press("calendar_previous_button")) << "nothing before the first daily's month";
+    ASSERT_TRUE(Press("calendar_day_2"));
+    Wait(0.5f);
+    EXPECT_EQ(State()["level"]["id"], "daily-2");
 }
 
 }  // namespace
