@@ -27,8 +27,7 @@ void StatsRecorder::Start() {
         stats =
             PlayerStats::Derive(gameController->Model(), gameController->PackInfos(),
                                 dailyPuzzles ? dailyPuzzles->Streak().History() : std::vector<std::string>{});
-        loaded = true;
-        Tolvik::SaveManager::RequestSave();
+        loaded = true;  // saved with the next write: until then the same records give the same figures
     }
     if (gameController) {
         *subscriptions += gameController->OnPlayed.Subscribe([this](GameController::Play play, int count) {

@@ -81,7 +81,7 @@ TEST_F(RecordTest, ASaveFromBeforeTheStatisticsGivesTheFiguresOfItsRecords) {
     EXPECT_EQ(stats["bestStreak"], 3);
     EXPECT_EQ(stats["solvedDays"], Json({"20261129", "20261130"}));
     EXPECT_EQ(stats["coinsEarned"], 0);
-    // Written at once, so that the figures are the save's own from now on.
+    // Written with the save, so that the figures are the save's own from then on.
     game.reset();
     EXPECT_EQ(ReadJson(SavePath())["player_stats"]["words_found"], 4);
 }
