@@ -308,4 +308,28 @@ ProgressBackup::Outcome ProgressBackup::Import(const std::string& dataDir, const
     return outcome;
 }
 
+ProgressBackup::Outcome ProgressBackup::Stage(const std::string& dataDir, const std::string& file) {
+    const Engine::FileIo::ReadResult read = Engine::FileIo::ReadAll(file, Tolvik::SaveManager::kMaxFileBytes);
+    if (!read.Ok()) return {false, "Nothing was imported: " + read.error};
+    if (const Checked checked = Check(read.text); !checked.contents)
+        return {false, "Nothing was imported: " + file + " is not a sound backup: " + checked.error};
+    std::string error;
+    if (!Engine::FileIo::WriteAtomically(dataDir + "/" + kStagedFileName, read.text, error))
+        return {false, "Nothing was imported: " + error};
+    return {true, "Progress checked from " + file + ": it becomes yours when the game starts again"};
+}
+
+std::optional<ProgressBackup::Outcome> ProgressBackup::ApplyStaged(const std::string& dataDir) {
+    const std::string staged = dataDir + "/" + kStagedFileName;
+    if (!Engine::FileIo::Exists(staged)) return std::nullopt;
+    Outcome outcome = Import(dataDir, staged);
+    std::error_code ec;
+    std::string error;
+    if (outcome.ok)
+        std::filesystem::remove(staged, ec);
+    else
+        Engine::FileIo::MoveAside(staged, "refused", error);
+    return outcome;
+}
+
 }  // namespace ZedovIrod

@@ -52,6 +52,14 @@ public:
     static Outcome Apply(const std::string& dataDir, const Contents& contents);
     // Read, then Apply: a file that is not sound changes nothing.
     static Outcome Import(const std::string& dataDir, const std::string& file);
+
+    // A running game cannot have its progress replaced under it: Stage checks the file and keeps a copy
+    // in the data folder, and ApplyStaged (when the game starts, before anything reads the save) makes
+    // it the progress and removes the copy. A staged file that fails its check again is moved aside.
+    static constexpr const char* kStagedFileName = "progress.import.json";
+    static Outcome Stage(const std::string& dataDir, const std::string& file);
+    // Nothing when there is no staged import.
+    static std::optional<Outcome> ApplyStaged(const std::string& dataDir);
 };
 
 }  // namespace ZedovIrod

@@ -29,5 +29,7 @@ inline constexpr const char* kDailyCalendar = "daily_calendar_button";  // home:
 inline constexpr const char* kCalendarClose = "calendar_close_button";
 inline constexpr const char* kCalendarPrevious = "calendar_previous_button";
 inline constexpr const char* kCalendarNext = "calendar_next_button";
+inline constexpr const char* kExport = "export_button";  // settings: the progress to the documents folder
+inline constexpr const char* kImport = "import_button";  // settings: the progress from it
 
 }  // namespace ZedovIrod::ButtonName

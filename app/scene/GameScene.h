@@ -182,6 +182,8 @@ struct RecordArea {
     StatsRecorder* statsRecorder = nullptr;
     Engine::Button* calendarButton = nullptr;  // "Calendar" on the home screen
     DailyCalendarPopup* calendarPopup = nullptr;
+    Engine::Button* exportButton = nullptr;  // "Export progress" in the settings
+    Engine::Button* importButton = nullptr;  // "Import progress" in the settings
 };
 
 // The adverts (AdsSceneBuilder).

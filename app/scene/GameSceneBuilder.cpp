@@ -37,6 +37,7 @@ void GameSceneBuilder::Assemble() {
     popups.Build(daily, ads);
     record.BuildStatsPopup();
     record.BuildCalendarPopup();
+    record.BuildBackupButtons();
     canvas.BuildNoticeLayer();
     canvas.BuildFlyingLayer();
     ads.BuildAdvertLayer();

@@ -3,19 +3,25 @@
 #include <string>
 
 #include "app/scene/ButtonNames.h"
+#include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Layout.h"
+#include "engine/Prefs.h"
 #include "engine/Text.h"
 #include "framework/PopupManager.h"
+#include "framework/SaveManager.h"
 #include "framework/SoundManager.h"
 #include "framework/game/PopupIds.h"
 #include "framework/game/SoundIds.h"
 #include "game/DailyPuzzleManager.h"
 #include "game/GameController.h"
 #include "game/StatsRecorder.h"
+#include "rules/ProgressBackup.h"
 #include "screens/DailyCalendarPopup.h"
+#include "screens/SettingsPopup.h"
 #include "screens/StatsPopup.h"
+#include "screens/UIController.h"
 
 namespace ZedovIrod {
 
@@ -227,6 +233,31 @@ DailyCalendarPopup* RecordSceneBuilder::BuildCalendarPopup() {
     return popup;
 }
 
+void RecordSceneBuilder::BuildBackupButtons() {
+    Object* panel =
+        game.popups.settingsPopup ? game.popups.settingsPopup->GameObject().Find("panel") : nullptr;
+    if (!panel) return;
+    // A row of its own above the close button: the card grows by it.
+    constexpr float kRow = 130;
+    const Engine::Vector2 size = panel->Rect().SizeDelta();
+    panel->Rect().SetSizeDelta({size.x, size.y + kRow});
+    Object* row =
+        kit.Node(panel, "backup_row", {0.5f, 0}, {size.x - 100, 100}, {0, 70 + theme.popupButtonHeight + 30});
+    row->Rect().SetPivot({0.5f, 0});
+    auto chip = [&](const char* name, const char* caption, float x) {
+        Object* o = kit.Node(row, name, {0.5f, 0.5f}, {340, 96}, {x, 0});
+        Centre(o);
+        auto* face = kit.AddImage(o, theme.popupChip, Image::Shape::Rounded, 48);
+        auto* button = o->AddComponent<Engine::Button>();
+        button->targetGraphic = face;
+        o->AddComponent<Tolvik::ButtonSound>()->soundId = SoundId::kButtonClick;
+        kit.Label(o, "caption", caption, theme.boldFont, 38, theme.popupTitle);
+        return button;
+    };
+    game.record.exportButton = chip(ButtonName::kExport, "Export progress", -180);
+    game.record.importButton = chip(ButtonName::kImport, "Import progress", 180);
+}
+
 void RecordSceneBuilder::BuildButtons() {
     // One row of the home column holds both, each half as wide as a home button, in the same look.
     Object* row = kit.Node(game.home.buttonColumn, "record_buttons", {0.5f, 1}, {640, 150});
@@ -258,6 +289,22 @@ void RecordSceneBuilder::Wire(const ManagerParts& managers) {
     game.record.statsRecorder->gameController = managers.gameController;
     game.record.statsRecorder->dailyPuzzles = game.daily.puzzleManager;
     game.record.calendarPopup->puzzles = game.daily.puzzleManager;
+    UIController* ui = managers.uiController;
+    if (game.record.exportButton)
+        ui->GameObject().Keep(game.record.exportButton->OnClick.Subscribe([ui] {
+            // What is on the disk must be the latest first.
+            if (auto* saves = Tolvik::SaveManager::Instance()) saves->Save();
+            Engine::Prefs::Save();
+            ui->ShowNotice(ProgressBackup::Export(Engine::Application::PersistentDataPath(),
+                                                  ProgressBackup::DocumentsFile())
+                               .message);
+        }));
+    if (game.record.importButton)
+        ui->GameObject().Keep(game.record.importButton->OnClick.Subscribe([ui] {
+            ui->ShowNotice(ProgressBackup::Stage(Engine::Application::PersistentDataPath(),
+                                                 ProgressBackup::DocumentsFile())
+                               .message);
+        }));
     Tolvik::PopupManager* popups = managers.popupManager;
     if (game.record.calendarButton)
         popups->GameObject().Keep(game.record.calendarButton->OnClick.Subscribe(

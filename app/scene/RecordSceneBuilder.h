@@ -17,6 +17,8 @@ public:
     StatsPopup* BuildStatsPopup();
     // The daily calendar, on the popup layer.
     DailyCalendarPopup* BuildCalendarPopup();
+    // "Export progress" and "Import progress" at the foot of the settings card.
+    void BuildBackupButtons();
     // The home screen's buttons of the area.
     void BuildButtons();
     void Wire(const ManagerParts& managers);

@@ -1,10 +1,13 @@
 // The player's record through the driver: the statistics kept while playing and across runs, and
 // worked out for a save made before they were kept.
+#include <stdlib.h>
+
 #include <map>
 #include <sstream>
 
 #include "DailyRuns.h"
 #include "app/driver/ScriptCommand.h"
+#include "framework/PopupManager.h"
 #include "rules/DailyStreak.h"
 #include "rules/ProgressBackup.h"
 
@@ -91,7 +94,7 @@ Json RecordTest::SolveShown() {
     const Json words = State()["level"]["words"];
     for (const auto& word : words) Spell(word.get<std::string>());
     Wait(1.0f);
-    const Json solved = State();
+    Json solved = State();
     // Off the finished board, as a player leaves it.
     EXPECT_EQ(Run("key escape"), Driver::Outcome::Continue) << error;
     Wait(0.5f);
@@ -196,6 +199,36 @@ TEST_F(RecordTest, TheCalendarPagesFromTheFirstDailysMonthToThisOne) {
     ASSERT_TRUE(Press("calendar_day_2"));
     Wait(0.5f);
     EXPECT_EQ(State()["level"]["id"], "daily-2");
+}
+
+TEST_F(RecordTest, TheSettingsExportAndImportThroughTheDocumentsFolder) {
+    TemporaryFolder documents;
+    setenv("XDG_DOCUMENTS_DIR", documents.Path().c_str(), 1);
+    LaunchToPlay("20261201");
+    ASSERT_EQ(Run("start 1"), Driver::Outcome::Continue) << error;
+    Spell("CAT");
+    const Json before = State();
+    ASSERT_TRUE(Press("settings_button"));
+    Wait(0.5f);
+    ASSERT_TRUE(Press("export_button"));
+    const std::string file = documents.Path() + "/" + ProgressBackup::kDocumentsFileName;
+    EXPECT_NE(State()["notice"].get<std::string>().find(file), std::string::npos) << State()["notice"];
+    EXPECT_EQ(ReadJson(file)["save"]["save"]["levels"][0]["data"]["found_words"], Json({"CAT"}));
+
+    // Play on, then import what was exported: it is checked now and is the progress from the next start.
+    Wait(1.0f);
+    ASSERT_TRUE(Press("settings_close_button"));
+    Wait(0.5f);
+    Spell("ACT");
+    game->Game().managers.popupManager->Show("settings");
+    Wait(0.5f);
+    ASSERT_TRUE(Press("import_button"));
+    EXPECT_NE(State()["notice"].get<std::string>().find("checked"), std::string::npos) << State()["notice"];
+    LaunchToPlay("20261201");
+    ASSERT_EQ(Run("start 1"), Driver::Outcome::Continue) << error;
+    EXPECT_EQ(State()["level"]["foundWords"], Json({"CAT"}));
+    EXPECT_EQ(State()["coins"], before["coins"]);
+    unsetenv("XDG_DOCUMENTS_DIR");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "framework/SaveManager.h"
@@ -183,6 +184,22 @@ TEST_F(ProgressBackupFiles, AFolderWithNoProgressYetExportsAnEmptyOne) {
     const ProgressBackup::Outcome exported = ProgressBackup::Export(fresh.Path(), elsewhere.File("p.json"));
     ASSERT_TRUE(exported.ok) << exported.message;
     EXPECT_EQ(Json::parse(elsewhere.Read("p.json"))["save"], Json::object());
+}
+
+TEST_F(ProgressBackupFiles, AnImportCheckedInAGameIsAppliedAtTheNextStart) {
+    elsewhere.Write("b.json", With("/save/save/coins", 9));
+    const ProgressBackup::Outcome staged = ProgressBackup::Stage(data.Path(), elsewhere.File("b.json"));
+    ASSERT_TRUE(staged.ok) << staged.message;
+    EXPECT_EQ(Json::parse(data.Read("save.json")), SampleSave()) << "nothing replaced under a running game";
+    const std::optional<ProgressBackup::Outcome> applied = ProgressBackup::ApplyStaged(data.Path());
+    ASSERT_TRUE(applied && applied->ok) << (applied ? applied->message : "nothing applied");
+    EXPECT_EQ(Json::parse(data.Read("save.json"))["save"]["coins"], 9);
+    EXPECT_FALSE(data.Has(ProgressBackup::kStagedFileName));
+    EXPECT_FALSE(ProgressBackup::ApplyStaged(data.Path())) << "once";
+
+    elsewhere.Write("broken.json", "{\"format\":");
+    EXPECT_FALSE(ProgressBackup::Stage(data.Path(), elsewhere.File("broken.json")).ok);
+    EXPECT_FALSE(data.Has(ProgressBackup::kStagedFileName));
 }
 
 }  // namespace
