@@ -309,13 +309,16 @@ ProgressBackup::Outcome ProgressBackup::Import(const std::string& dataDir, const
 }
 
 ProgressBackup::Outcome ProgressBackup::Stage(const std::string& dataDir, const std::string& file) {
-    const Engine::FileIo::ReadResult read = Engine::FileIo::ReadAll(file, Tolvik::SaveManager::kMaxFileBytes);
-    if (!read.Ok()) return {false, "Nothing was imported: " + read.error};
-    if (const Checked checked = Check(read.text); !checked.contents)
+    const Engine::Expected<std::optional<std::string>> read =
+        Engine::FileIo::ReadAll(file, Tolvik::SaveManager::kMaxFileBytes);
+    if (!read) return {false, "Nothing was imported: " + read.Error()};
+    if (!*read) return {false, "Nothing was imported: " + Engine::FileIo::MissingReason(file)};
+    if (const Checked checked = Check(**read); !checked.contents)
         return {false, "Nothing was imported: " + file + " is not a sound backup: " + checked.error};
-    std::string error;
-    if (!Engine::FileIo::WriteAtomically(dataDir + "/" + kStagedFileName, read.text, error))
-        return {false, "Nothing was imported: " + error};
+    if (const Engine::Expected<void> written =
+            Engine::FileIo::WriteAtomically(dataDir + "/" + kStagedFileName, **read);
+        !written)
+        return {false, "Nothing was imported: " + written.Error()};
     return {true, "Progress checked from " + file + ": it becomes yours when the game starts again"};
 }
 
@@ -324,11 +327,10 @@ std::optional<ProgressBackup::Outcome> ProgressBackup::ApplyStaged(const std::st
     if (!Engine::FileIo::Exists(staged)) return std::nullopt;
     Outcome outcome = Import(dataDir, staged);
     std::error_code ec;
-    std::string error;
     if (outcome.ok)
         std::filesystem::remove(staged, ec);
-    else
-        Engine::FileIo::MoveAside(staged, "refused", error);
+    else if (const Engine::Expected<std::string> aside = Engine::FileIo::MoveAside(staged, "refused"); !aside)
+        outcome.message += "; the staged file stays (" + aside.Error() + ")";
     return outcome;
 }
 
