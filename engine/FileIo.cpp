@@ -183,7 +183,7 @@ std::string FileIo::KeepCopy(const std::string& path, const std::string& reason,
     const std::string base =
         (original.parent_path() / original.stem()).string() + "." + reason + "-" + UtcStamp();
     for (int n = 0; n < 1000; ++n) {
-        const std::string candidate =
+        std::string candidate =
             base + (n ? "-" + std::to_string(n) : std::string()) + original.extension().string();
         // O_EXCL: a name taken (or a link planted there) is passed over, never written through.
         const int fd = OpenRetrying(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
