@@ -370,9 +370,11 @@ TEST_F(AdsGame, OutOfCoinsThePopupsMainButtonWatchesTheRewardAdvertWhileOneIsRea
     Run("press reward_claim_button");
     Wait(2);
 
-    // No advert ready: the same popup only says where coins come from, and OK closes it.
+    // No advert ready: the same popup only says where coins come from, and OK closes it. The reward is
+    // unfilled from the start: the house adverts load on their own thread, so an "adfill" after the launch
+    // may come after the load on a loaded machine.
+    settings["houseAds"]["fill"]["reward"] = false;
     launchWithNoCoins();
-    Run("adfill reward off");
     Run("start 1");
     Wait(1.5f);
     Run("hint");
