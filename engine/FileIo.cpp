@@ -177,8 +177,8 @@ std::string FileIo::MissingReason(const std::string& path) {
     return "cannot open " + path + ": " + Reason(ENOENT);
 }
 
-std::string FileIo::KeepCopy(const std::string& path, const std::string& reason, const std::string& text,
-                             std::string& error) {
+Expected<std::string> FileIo::KeepCopy(const std::string& path, const std::string& reason,
+                                       const std::string& text) {
     const fs::path original(path);
     const std::string base =
         (original.parent_path() / original.stem()).string() + "." + reason + "-" + UtcStamp();
@@ -189,20 +189,18 @@ std::string FileIo::KeepCopy(const std::string& path, const std::string& reason,
         const int fd = OpenRetrying(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0) {
             if (errno == EEXIST) continue;
-            error = "cannot create " + candidate + ": " + Reason(errno);
-            return {};
+            return Failure("cannot create " + candidate + ": " + Reason(errno));
         }
         bool ok = WriteAll(fd, text) && SyncRetrying(fd);
         if (::close(fd) != 0) ok = false;
         if (!ok) {
-            error = "cannot write " + candidate + ": " + Reason(errno);
+            const int savedErrno = errno;
             ::unlink(candidate.c_str());
-            return {};
+            return Failure("cannot write " + candidate + ": " + Reason(savedErrno));
         }
         return candidate;
     }
-    error = "too many copies kept beside " + path;
-    return {};
+    return Failure("too many copies kept beside " + path);
 }
 
 bool FileIo::Exists(const std::string& path) {

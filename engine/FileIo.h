@@ -47,9 +47,9 @@ public:
                                                          AsideName naming = AsideName::BeforeExtension);
 
     // Writes text to a new file beside path named as MoveAside names it, never over another file: a
-    // copy kept for the player. Answers the new path, or empty (with the reason in error).
-    static std::string KeepCopy(const std::string& path, const std::string& reason, const std::string& text,
-                                std::string& error);
+    // copy kept for the player. Answers the new path.
+    [[nodiscard]] static Expected<std::string> KeepCopy(const std::string& path, const std::string& reason,
+                                                        const std::string& text);
 
     static bool Exists(const std::string& path);  // a regular file is there (itself, not a link to one)
 

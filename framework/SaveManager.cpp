@@ -182,15 +182,14 @@ void SaveManager::KeepCopyIfKeysAreDropped(const SaveMap& file) {
             if (!written->AsMap().Contains(key)) dropped += (dropped.empty() ? "" : ", ") + id + "." + key;
     }
     if (dropped.empty()) return;
-    std::string error;
-    const std::string kept = Engine::FileIo::KeepCopy(
-        SaveFilePath(), "dropped", Utilities::ConvertToJsonString(FromJson(*loadedSave.Raw()), false), error);
-    if (kept.empty())
+    const auto kept = Engine::FileIo::KeepCopy(
+        SaveFilePath(), "dropped", Utilities::ConvertToJsonString(FromJson(*loadedSave.Raw()), false));
+    if (!kept)
         Engine::Log::Error(kTag + std::string("The save's members ") + dropped +
-                           " are not written again, and no copy could be kept (" + error + ")");
+                           " are not written again, and no copy could be kept (" + kept.Error() + ")");
     else
         Engine::Log::Warning(kTag + std::string("The save's members ") + dropped +
-                             " are not written again; the file as it was is kept as " + kept);
+                             " are not written again; the file as it was is kept as " + *kept);
 }
 
 SaveManager::Saving SaveManager::SavingState() const {
