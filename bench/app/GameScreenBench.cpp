@@ -11,7 +11,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/headless/HeadlessRunner.h"
-#include "tests/app/FixtureContent.h"
+#include "tests/support/FixtureContent.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
 #include "wheel/WheelPath.h"

@@ -40,7 +40,7 @@
 #include "framework/ScreenManager.h"
 #include "game/GameController.h"
 #include "screens/LevelCompletePopup.h"
-#include "tests/app/FixtureContent.h"
+#include "tests/support/FixtureContent.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
 #include "wheel/WheelPath.h"

@@ -9,8 +9,8 @@
 #include "ads/MobileAdsSettings.h"
 #include "ads/sdk/HouseAdSdk.h"
 #include "framework/SaveManager.h"
-#include "tests/framework/TestScene.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestScene.h"
 
 namespace AdsTests {
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <sstream>
 
-#include "HeadlessGameTest.h"
 #include "app/driver/Driver.h"
+#include "tests/support/HeadlessGameTest.h"
 #include "wheel/WheelPath.h"
 
 using namespace ZedovIrod;

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "FixtureContent.h"
 #include "app/TemporaryFolder.h"
 #include "app/driver/Driver.h"
 #include "app/driver/GameStateJson.h"
@@ -21,6 +20,7 @@
 #include "app/driver/ScriptCommand.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "tests/support/FixtureContent.h"
 
 using namespace ZedovIrod;
 using Json = nlohmann::json;

@@ -2,10 +2,10 @@
 // missed days and replays, its prize, and that it leaves the numbered catalogue alone.
 #include <sstream>
 
-#include "DailyRuns.h"
 #include "app/driver/ScriptCommand.h"
 #include "game/DailyPuzzleManager.h"
 #include "game/GameController.h"
+#include "tests/support/DailyRuns.h"
 
 namespace ZedovIrod::Testing {
 namespace {

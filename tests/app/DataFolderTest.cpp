@@ -16,9 +16,9 @@
 #include <thread>
 #include <vector>
 
-#include "FixtureContent.h"
 #include "SubProcess.h"
 #include "app/TemporaryFolder.h"
+#include "tests/support/FixtureContent.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "HeadlessGameTest.h"
 #include "app/driver/Driver.h"
 #include "app/driver/GameStateJson.h"
 #include "app/driver/HeadlessGame.h"
@@ -16,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "game/GameController.h"
+#include "tests/support/HeadlessGameTest.h"
 #include "wheel/KeyboardPlay.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"

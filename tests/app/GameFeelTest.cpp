@@ -2,7 +2,6 @@
 // badge that appears with the first extra word.
 #include <gtest/gtest.h>
 
-#include "HeadlessGameTest.h"
 #include "app/scene/Theme.h"
 #include "engine/AlphaGroup.h"
 #include "engine/Application.h"
@@ -19,6 +18,7 @@
 #include "screens/HintPriceTags.h"
 #include "screens/KeyboardShortcuts.h"
 #include "screens/SettingsPopup.h"
+#include "tests/support/HeadlessGameTest.h"
 #include "wheel/ExtraWords.h"
 #include "wheel/KeyboardPlay.h"
 #include "wheel/LetterUI.h"

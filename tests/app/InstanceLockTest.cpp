@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "FixtureContent.h"
 #include "SubProcess.h"
 #include "app/TemporaryFolder.h"
+#include "tests/support/FixtureContent.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "FixtureContent.h"
 #include "app/driver/HeadlessGame.h"
 #include "app/scene/GameScreenLayout.h"
 #include "board/WordBoardGrid.h"
@@ -16,6 +15,7 @@
 #include "engine/Text.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "game/GameController.h"
+#include "tests/support/FixtureContent.h"
 #include "wheel/LetterWheel.h"
 
 namespace ZedovIrod {

@@ -5,11 +5,11 @@
 #include <sstream>
 #include <string>
 
-#include "FixtureContent.h"
 #include "app/driver/Driver.h"
 #include "app/driver/HeadlessGame.h"
 #include "app/driver/ScriptCommand.h"
 #include "engine/Random.h"
+#include "tests/support/FixtureContent.h"
 
 namespace ZedovIrod {
 namespace {

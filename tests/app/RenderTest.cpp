@@ -2,7 +2,6 @@
 // the pill are drawn where the scene puts them.
 #include <gtest/gtest.h>
 
-#include "FixtureContent.h"
 #include "app/driver/HeadlessGame.h"
 #include "board/WordBoardCell.h"
 #include "board/WordBoardGrid.h"
@@ -10,6 +9,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/sdl/SoftwareCanvas.h"
+#include "tests/support/FixtureContent.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
 #include "wheel/SelectedLetters.h"

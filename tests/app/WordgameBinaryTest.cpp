@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "FixtureContent.h"
 #include "app/TemporaryFolder.h"
+#include "tests/support/FixtureContent.h"
 
 using namespace ZedovIrod;
 using Json = nlohmann::json;

@@ -16,7 +16,7 @@
 #include "framework/ScreenManager.h"
 #include "screens/DailyGiftManager.h"
 #include "tests/board/BoardTestScene.h"
-#include "tests/wheel/WheelTestScene.h"
+#include "tests/support/WheelTestScene.h"
 
 namespace ZedovIrod {
 namespace {

@@ -1,6 +1,6 @@
-#include "TestScene.h"
 #include "engine/Text.h"
 #include "framework/Logger.h"
+#include "tests/support/TestScene.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include <any>
 
-#include "TestScene.h"
 #include "engine/AlphaGroup.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -9,6 +8,7 @@
 #include "framework/ScreenManager.h"
 #include "framework/SoundManager.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestScene.h"
 
 namespace {
 

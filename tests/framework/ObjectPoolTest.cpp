@@ -1,7 +1,7 @@
-#include "TestScene.h"
 #include "engine/AlphaGroup.h"
 #include "framework/ObjectPool.h"
 #include "framework/game/ObjectPool.h"
+#include "tests/support/TestScene.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "TestScene.h"
 #include "engine/FileIo.h"
 #include "framework/SaveManager.h"
 #include "framework/SaveWriter.h"
@@ -10,6 +9,7 @@
 #include "framework/Utilities.h"
 #include "framework/game/Utilities.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestScene.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "TestScene.h"
 #include "framework/SingletonComponent.h"
 #include "framework/SingletonSettingsAsset.h"
 #include "framework/game/SingletonComponent.h"
+#include "tests/support/TestScene.h"
 
 namespace {
 

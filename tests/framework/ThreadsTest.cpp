@@ -4,10 +4,10 @@
 #include <mutex>
 #include <thread>
 
-#include "TestScene.h"
 #include "framework/InvokeOnMainThread.h"
 #include "framework/Worker.h"
 #include "framework/WorkerBehaviour.h"
+#include "tests/support/TestScene.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "TestScene.h"
 #include "engine/AlphaGroup.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -8,6 +7,7 @@
 #include "framework/UIAnimationBehaviour.h"
 #include "framework/UIComponent.h"
 #include "framework/game/UIAnimation.h"
+#include "tests/support/TestScene.h"
 
 namespace {
 

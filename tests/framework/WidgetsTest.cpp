@@ -2,7 +2,6 @@
 #include <cmath>
 #include <functional>
 
-#include "TestScene.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
@@ -12,6 +11,7 @@
 #include "framework/Utilities.h"
 #include "framework/Vector2Extension.h"
 #include "framework/game/Utilities.h"
+#include "tests/support/TestScene.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "ads/MobileAdsSettings.h"
 #include "rules/LevelCompleteData.h"
 #include "tests/game/GameTestScene.h"
-#include "tests/levels/LevelText.h"
+#include "tests/support/LevelText.h"
 #include "wheel/SelectedLetters.h"
 
 using namespace ZedovIrod;

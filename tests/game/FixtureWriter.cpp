@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "tests/levels/LevelText.h"
+#include "tests/support/LevelText.h"
 
 using namespace ZedovIrod::Testing;
 namespace fs = std::filesystem;

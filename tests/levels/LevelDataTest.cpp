@@ -9,7 +9,7 @@
 #include "levels/LevelFileError.h"
 #include "levels/LevelReadAhead.h"
 #include "levels/RecentLevels.h"
-#include "tests/levels/LevelText.h"
+#include "tests/support/LevelText.h"
 
 using namespace ZedovIrod;
 using namespace ZedovIrod::Testing;

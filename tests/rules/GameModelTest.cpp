@@ -7,7 +7,7 @@
 #include "engine/Json.h"
 #include "framework/Utilities.h"
 #include "rules/GameModel.h"
-#include "tests/levels/LevelText.h"
+#include "tests/support/LevelText.h"
 
 namespace ZedovIrod {
 namespace {

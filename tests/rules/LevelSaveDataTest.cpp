@@ -9,7 +9,7 @@
 #include "framework/Utilities.h"
 #include "rules/LevelSaveData.h"
 #include "rules/LevelSaveDataMap.h"
-#include "tests/levels/LevelText.h"
+#include "tests/support/LevelText.h"
 
 using namespace ZedovIrod;
 using namespace ZedovIrod::Testing;

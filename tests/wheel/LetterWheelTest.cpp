@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "framework/SoundManager.h"
-#include "tests/wheel/WheelTestScene.h"
+#include "tests/support/WheelTestScene.h"
 
 namespace ZedovIrod {
 namespace {

@@ -1,10 +1,10 @@
 // The daily gift in the whole game scene: when it is offered, what picking a box pays and saves, and how
 // it survives restarts on the same and later UTC days.
-#include "DailyRuns.h"
 #include "game/GameController.h"
 #include "screens/DailyGiftManager.h"
 #include "screens/DailyGiftPopup.h"
 #include "screens/GiftBox.h"
+#include "tests/support/DailyRuns.h"
 
 namespace ZedovIrod::Testing {
 namespace {

@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "FixtureContent.h"
 #include "app/TemporaryFolder.h"
 #include "app/driver/GameStateJson.h"
 #include "app/driver/HeadlessGame.h"
@@ -17,6 +16,7 @@
 #include "engine/Random.h"
 #include "engine/Text.h"
 #include "framework/UtcClock.h"
+#include "tests/support/FixtureContent.h"
 
 namespace ZedovIrod::Testing {
 

@@ -8,11 +8,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "FixtureContent.h"
 #include "app/driver/Driver.h"
 #include "app/driver/GameStateJson.h"
 #include "app/driver/HeadlessGame.h"
 #include "engine/Random.h"
+#include "tests/support/FixtureContent.h"
 
 namespace ZedovIrod::Testing {
 

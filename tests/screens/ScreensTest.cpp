@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "HeadlessGameTest.h"
 #include "app/TemporaryFolder.h"
 #include "engine/Application.h"
 #include "engine/Prefs.h"
@@ -17,6 +16,7 @@
 #include "screens/LevelPreviewText.h"
 #include "screens/RateAppPrompt.h"
 #include "screens/UIController.h"
+#include "tests/support/HeadlessGameTest.h"
 
 using namespace ZedovIrod;
 using Json = nlohmann::json;

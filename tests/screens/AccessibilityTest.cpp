@@ -5,7 +5,6 @@
 #include <map>
 #include <set>
 
-#include "HeadlessGameTest.h"
 #include "app/scene/ButtonNames.h"
 #include "app/scene/Theme.h"
 #include "engine/Object.h"
@@ -18,6 +17,7 @@
 #include "framework/ToggleSlider.h"
 #include "framework/game/MotionSettings.h"
 #include "screens/AccessibilitySwitches.h"
+#include "tests/support/HeadlessGameTest.h"
 
 namespace ZedovIrod {
 namespace {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessGameTest.h"
 #include "app/driver/Driver.h"
 #include "app/driver/HeadlessGame.h"
 #include "board/WordBoardCell.h"
@@ -20,6 +19,7 @@
 #include "framework/game/ObjectPool.h"
 #include "game/GameController.h"
 #include "screens/CoinController.h"
+#include "tests/support/HeadlessGameTest.h"
 
 using namespace ZedovIrod;
 

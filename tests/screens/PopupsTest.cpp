@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessGameTest.h"
 #include "app/driver/Driver.h"
 #include "app/driver/GameStateJson.h"
 #include "app/driver/HeadlessGame.h"
@@ -22,6 +21,7 @@
 #include "levels/WordData.h"
 #include "screens/DictionaryPopup.h"
 #include "screens/ExtraWordsPopup.h"
+#include "tests/support/HeadlessGameTest.h"
 
 using namespace ZedovIrod;
 using Json = nlohmann::json;
