@@ -1,9 +1,7 @@
 #pragma once
 // A headless scene with a save manager, our house advert SDK and the advert manager, stepped at 1/60 s.
 // Settings default to every format on "AdMob", consent not required, half-second loads.
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include "ads/MobileAdsManager.h"
 #include "ads/MobileAdsSettings.h"
@@ -54,17 +52,6 @@ protected:
     void BuildAndStart() {
         Build();
         RunFor(0.6f);  // initialised, and the first loads done
-    }
-    // Frames until the condition holds, with real time for answers from other threads.
-    template <class F>
-    bool FramesUntil(F done, double seconds = 8) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            Frames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
     }
 
     // A new run: a scene of its own, stepped from now on.

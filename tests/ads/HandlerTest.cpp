@@ -175,6 +175,7 @@ TEST_F(AdMob, ABannerAskedForBeforeItLoadsShowsOnceLoaded) {
         1);
     EXPECT_EQ(sdk->WhatIsOnScreen(), ZedovIrod::AdSdk::HouseAdSdk::OnScreen::None);
     RunFor(0.6f);
+    FramesUntil([&] { return handler->BannerAdState() == AdState::Shown; });
     EXPECT_EQ(handler->BannerAdState(), AdState::Shown);
     EXPECT_EQ(sdk->WhatIsOnScreen(), ZedovIrod::AdSdk::HouseAdSdk::OnScreen::Banner);
     handler->HideBannerAd();
@@ -191,11 +192,14 @@ TEST_F(AdMob, ABannerFailingWhileShownReportsHiddenThenFailed) {
         [&](const std::string& m) { events.push_back("failed: " + m); });
     handler->Initialize();
     RunFor(0.6f);
+    // The SDK answers on its own thread, and the handler hands the answer to the main thread.
+    FramesUntil([&] { return handler->BannerAdState() == AdState::Shown; });
     ASSERT_EQ(handler->BannerAdState(), AdState::Shown);
     // A refresh of the shown banner that the network cannot fill.
     sdk->SetFill(Format::Banner, false);
     sdk->RefreshBanners();
     RunFor(0.6f);
+    FramesUntil([&] { return events.size() >= 2; });
     EXPECT_EQ(events, (std::vector<std::string>{"hidden", "failed: No fill"}));
     EXPECT_EQ(handler->BannerAdState(), AdState::None);
     EXPECT_EQ(sdk->WhatIsOnScreen(), ZedovIrod::AdSdk::HouseAdSdk::OnScreen::None);
@@ -203,6 +207,7 @@ TEST_F(AdMob, ABannerFailingWhileShownReportsHiddenThenFailed) {
     sdk->SetFill(Format::Banner, true);
     handler->ShowBannerAd();
     RunFor(0.6f);
+    FramesUntil([&] { return handler->BannerAdState() == AdState::Shown; });
     EXPECT_EQ(handler->BannerAdState(), AdState::Shown);
     EXPECT_EQ(sdk->LoadCount(Format::Banner), 2);
 }
@@ -230,6 +235,7 @@ TEST_F(AdMob, ClosingAnInterstitialLoadsTheNextAtOnce) {
     Create(false, true, false);
     handler->Initialize();
     RunFor(0.6f);
+    FramesUntil([&] { return handler->InterstitialAdState() == AdState::Loaded; });
     ASSERT_EQ(handler->InterstitialAdState(), AdState::Loaded);
     ASSERT_TRUE(handler->ShowInterstitialAd());
     Frames(2);
@@ -263,6 +269,7 @@ TEST_F(AdMob, AnAdvertThatFailsToShowGoesBackToNoneAndLoadsAgain) {
     EXPECT_EQ(failures, (std::vector<std::string>{"No fill", "No fill"}));
     sdk->SetFill(Format::Interstitial, true);
     RunFor(0.6f);
+    FramesUntil([&] { return handler->InterstitialAdState() == AdState::Loaded; });
     EXPECT_EQ(handler->InterstitialAdState(), AdState::Loaded);
     EXPECT_TRUE(handler->ShowInterstitialAd());
 }

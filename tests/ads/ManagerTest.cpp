@@ -44,6 +44,7 @@ TEST_F(Manager, SdkCallbacksComeFromItsThreadAndReachTheGameOnTheMainThread) {
         adapterCallback();
     };
     RunFor(0.6f);
+    FramesUntil([&] { return !loadedOn.empty(); });
     ASSERT_EQ(loadedOn.size(), 1u);
     EXPECT_EQ(loadedOn[0], mainThread);
     EXPECT_EQ(sdkThread, sdk->CallbackThreadId());
@@ -117,6 +118,7 @@ TEST_F(Manager, AnAdvertThatFailsToShowAnswersItsCallerAndLaterAdvertsStillShow)
     EXPECT_NE(manager->InterstitialAdState(), AdState::Showing);
     sdk->SetFill(Format::Interstitial, true);
     RunFor(4.2f);  // the pre-load failed, the retry filled
+    FramesUntil([&] { return manager->InterstitialAdState() == AdState::Loaded; });
     ASSERT_EQ(manager->InterstitialAdState(), AdState::Loaded);
     EXPECT_TRUE(manager->ShowInterstitialAd());
     Frames(2);
@@ -236,6 +238,7 @@ TEST_F(Manager, ABannerFailingToLoadIsRetriedAndShownWhenItComes) {
     EXPECT_EQ(manager->BannerAdState(), AdState::None);
     sdk->SetFill(Format::Banner, true);
     RunFor(3.6f);
+    FramesUntil([&] { return manager->BannerAdState() == AdState::Shown; });
     EXPECT_EQ(manager->BannerAdState(), AdState::Shown);
     EXPECT_EQ(sdk->WhatIsOnScreen(), OnScreen::Banner);
 }

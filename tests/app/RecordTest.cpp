@@ -5,11 +5,11 @@
 #include <map>
 #include <sstream>
 
-#include "DailyRuns.h"
 #include "app/driver/ScriptCommand.h"
 #include "framework/PopupManager.h"
 #include "rules/DailyStreak.h"
 #include "rules/ProgressBackup.h"
+#include "tests/support/DailyRuns.h"
 
 namespace ZedovIrod::Testing {
 namespace {

@@ -10,7 +10,7 @@
 #include "framework/Utilities.h"
 #include "rules/GameModel.h"
 #include "rules/PlayerStats.h"
-#include "tests/levels/LevelText.h"
+#include "tests/support/LevelText.h"
 
 using namespace ZedovIrod;
 

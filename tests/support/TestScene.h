@@ -2,7 +2,9 @@
 // A headless scene with a canvas, a stepped 1/60 s clock and a record of the engine's log.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -59,6 +61,18 @@ protected:
     }
     void Frames(int n = 1) { runner.Step(n); }
     void RunFor(float seconds) { runner.RunFor(seconds); }
+    // Frames until the condition holds, with real time for what other threads deliver (an advert
+    // SDK's callbacks); false when it still fails after that many seconds.
+    template <class F>
+    bool FramesUntil(F done, double seconds = 8) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Frames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
 
     LogRecord log;
     Engine::HeadlessRunner runner;
