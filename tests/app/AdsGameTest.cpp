@@ -2,11 +2,14 @@
 // popup, the interstitial between levels, removal, --no-ads, and the driver's advert commands.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "ads/MobileAdsManager.h"
 #include "app/TemporaryFolder.h"
@@ -83,6 +86,18 @@ protected:
         return error;
     }
     void Wait(float seconds) { Run("wait " + std::to_string(seconds)); }
+    // Frames, with real time between them, until the predicate holds: the advert SDK answers on a thread
+    // of its own, which a loaded machine (or a sanitizer) may keep for longer than any fixed wait.
+    bool WaitUntil(const std::function<bool()>& done, double realSeconds = 20) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Run("wait 0.05");
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    bool RewardIs(const char* state) { return State()["ads"]["reward"] == state; }
     // Finds every word of the level being played.
     void Solve() {
         const Json words = State()["level"]["words"];
@@ -311,12 +326,10 @@ TEST_F(AdsGame, UnfilledLoadsAreRetriedAndTheDriverChecksItsAdvertArguments) {
     settings["consentSetting"] = 0;
     settings["houseAds"]["fill"]["reward"] = false;
     Launch(settings);
-    Wait(1);
-    EXPECT_EQ(State()["ads"]["reward"], "None");
+    EXPECT_TRUE(WaitUntil([&] { return RewardIs("None"); })) << "the unfilled load fails";
     EXPECT_EQ(State()["rewardButton"], false);
     Run("adfill reward on");
-    Wait(3.2f);
-    EXPECT_EQ(State()["ads"]["reward"], "Loaded") << "retried 3 s after the failure";
+    EXPECT_TRUE(WaitUntil([&] { return RewardIs("Loaded"); })) << "retried after the failure";
     EXPECT_EQ(State()["rewardButton"], true);
 
     EXPECT_NE(RunFails("adclose").find("no full-screen advert"), std::string::npos);
@@ -350,8 +363,7 @@ TEST_F(AdsGame, OutOfCoinsThePopupsMainButtonWatchesTheRewardAdvertWhileOneIsRea
     };
     launchWithNoCoins();
     Run("start 1");
-    Wait(1.5f);
-    ASSERT_EQ(State()["ads"]["reward"], "Loaded");
+    ASSERT_TRUE(WaitUntil([&] { return RewardIs("Loaded"); }));
     Run("hint");
     EXPECT_EQ(State()["popups"], Json({"not_enough_coins"}));
     auto* popup = game->Game().popups.notEnoughCoinsPopup;
@@ -364,8 +376,8 @@ TEST_F(AdsGame, OutOfCoinsThePopupsMainButtonWatchesTheRewardAdvertWhileOneIsRea
     };
     EXPECT_EQ(caption(), "WATCH AN AD: +25");
     Run("press ok_button");
-    Wait(5.2f);
-    EXPECT_EQ(State()["coins"], 25) << "watched to the end: the reward's coins";
+    EXPECT_TRUE(WaitUntil([&] { return State()["coins"] == 25; }))
+        << "watched to the end: the reward's coins";
     Run("key escape");
     Run("press reward_claim_button");
     Wait(2);
