@@ -1,6 +1,7 @@
 #include "app/scene/AreaKit.h"
 
 #include "engine/AnimationCurve.h"
+#include "engine/Button.h"
 #include "framework/Popup.h"
 #include "framework/Screen.h"
 #include "framework/SoundManager.h"
@@ -63,6 +64,20 @@ Engine::Button* AreaKit::BuildPopupButton(Object* panel, const std::string& name
     buttonObject->AddComponent<Tolvik::ButtonSound>()->soundId = SoundId::kButtonClick;
     kit.Label(buttonObject, "caption", caption, theme.boldFont, 60, Color::White());
     return button;
+}
+
+void AreaKit::CloseOnBackdropTap(Tolvik::Popup* popup, const PopupCard& card) {
+    Engine::Object* backdrop = card.root->Find("backdrop");
+    if (!backdrop) return;
+    auto* button = backdrop->AddComponent<Engine::Button>();
+    button->pressedScale = 1;  // the shade stays put under the finger
+    button->WithoutHoverLook();
+    popup->GameObject().Keep(button->OnClick.Subscribe([popup] { popup->Hide(true); }));
+}
+
+void AreaKit::CloseOnButtonAndBackdrop(Tolvik::Popup* popup, Engine::Button* close, const PopupCard& card) {
+    popup->GameObject().Keep(close->OnClick.Subscribe([popup] { popup->Hide(false); }));
+    CloseOnBackdropTap(popup, card);
 }
 
 void AreaKit::FinishPopup(Tolvik::Popup* popup, const PopupCard& card) {

@@ -36,6 +36,10 @@ public:
     Engine::Button* BuildPopupButton(Engine::Object* panel, const std::string& name,
                                      const std::string& caption);
     void FinishPopup(Tolvik::Popup* popup, const PopupCard& card);
+    // A tap beside the card closes a popup that only shows something.
+    static void CloseOnBackdropTap(Tolvik::Popup* popup, const PopupCard& card);
+    // The close button hides the popup as done, a tap on the backdrop beside the card as cancelled.
+    static void CloseOnButtonAndBackdrop(Tolvik::Popup* popup, Engine::Button* close, const PopupCard& card);
     // A plain popup: a dimmed backdrop, a rounded panel with a title, a message and one wide button.
     Tolvik::Popup* BuildMessagePopup(const std::string& name, const std::string& title,
                                      const std::string& message, const std::string& buttonName,

@@ -52,16 +52,6 @@ Engine::ScrollView* AddScrollView(UiKit& kit, Object* viewport, Object*& content
     return scroll;
 }
 
-// A tap beside the card closes a popup that only shows something.
-void CloseOnBackdropTap(Tolvik::Popup* popup, const PopupCard& card) {
-    Object* backdrop = card.root->Find("backdrop");
-    if (!backdrop) return;
-    auto* button = backdrop->AddComponent<Engine::Button>();
-    button->pressedScale = 1;  // the shade stays put under the finger
-    button->WithoutHoverLook();
-    popup->GameObject().Keep(button->OnClick.Subscribe([popup] { popup->Hide(true); }));
-}
-
 }  // namespace
 
 namespace {
@@ -309,12 +299,7 @@ SettingsPopup* PopupsSceneBuilder::BuildSettingsPopup() {
     popup->musicToggle = music;
     popup->soundToggle = sound;
     popup->GameObject().Keep(privacyButton->OnClick.Subscribe([popup] { popup->OnPrivacyPolicyClicked(); }));
-    popup->GameObject().Keep(close->OnClick.Subscribe([popup] { popup->Hide(false); }));
-    Object* backdrop = card.root->Find("backdrop");
-    auto* beside = backdrop->AddComponent<Engine::Button>();
-    beside->pressedScale = 1;
-    beside->WithoutHoverLook();
-    popup->GameObject().Keep(beside->OnClick.Subscribe([popup] { popup->Hide(true); }));
+    AreaKit::CloseOnButtonAndBackdrop(popup, close, card);
     areas.FinishPopup(popup, card);
     return popup;
 }
@@ -361,7 +346,7 @@ DictionaryPopup* PopupsSceneBuilder::BuildDictionaryPopup() {
     popup->description = description;
     popup->textScrollView = scroll;
     popup->GameObject().Keep(button->OnClick.Subscribe([popup] { popup->Hide(false); }));
-    CloseOnBackdropTap(popup, card);
+    AreaKit::CloseOnBackdropTap(popup, card);
     areas.FinishPopup(popup, card);
     return popup;
 }
@@ -410,7 +395,7 @@ ExtraWordsPopup* PopupsSceneBuilder::BuildExtraWordsPopup() {
     popup->extraWordsListContainer = list;
     popup->extraWordsTextTemplate = entry;
     popup->GameObject().Keep(button->OnClick.Subscribe([popup] { popup->Hide(false); }));
-    CloseOnBackdropTap(popup, card);
+    AreaKit::CloseOnBackdropTap(popup, card);
     areas.FinishPopup(popup, card);
     return popup;
 }

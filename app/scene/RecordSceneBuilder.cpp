@@ -147,12 +147,7 @@ StatsPopup* RecordSceneBuilder::BuildStatsPopup() {
     }
 
     auto* close = areas.BuildPopupButton(card.panel, ButtonName::kStatsClose, "CLOSE");
-    popup->GameObject().Keep(close->OnClick.Subscribe([popup] { popup->Hide(false); }));
-    Object* backdrop = card.root->Find("backdrop");
-    auto* beside = backdrop->AddComponent<Engine::Button>();
-    beside->pressedScale = 1;
-    beside->WithoutHoverLook();
-    popup->GameObject().Keep(beside->OnClick.Subscribe([popup] { popup->Hide(true); }));
+    AreaKit::CloseOnButtonAndBackdrop(popup, close, card);
     areas.FinishPopup(popup, card);
     game.record.statsPopup = popup;
     game.registry.popups.push_back({PopupId::kStats, popup});
@@ -221,12 +216,7 @@ DailyCalendarPopup* RecordSceneBuilder::BuildCalendarPopup() {
     popup->detailText->SetBestFit(true, 22);
 
     auto* close = areas.BuildPopupButton(card.panel, ButtonName::kCalendarClose, "CLOSE");
-    popup->GameObject().Keep(close->OnClick.Subscribe([popup] { popup->Hide(false); }));
-    Object* backdrop = card.root->Find("backdrop");
-    auto* beside = backdrop->AddComponent<Engine::Button>();
-    beside->pressedScale = 1;
-    beside->WithoutHoverLook();
-    popup->GameObject().Keep(beside->OnClick.Subscribe([popup] { popup->Hide(true); }));
+    AreaKit::CloseOnButtonAndBackdrop(popup, close, card);
     areas.FinishPopup(popup, card);
     game.record.calendarPopup = popup;
     game.registry.popups.push_back({PopupId::kDailyCalendar, popup});
