@@ -135,17 +135,20 @@ TEST_F(SdlAppTest, RunsFramesDeliversInputSavesScreenshotsAndShutsDownOnQuit) {
     std::filesystem::remove(shot);
 }
 
-// Counts the scene's steps.
+// Counts the scene's steps into the test's own counter, which outlives the scene's shutdown at the end of
+// the run.
 class Steps : public Component {
 public:
-    int count = 0;
-    void Update() override { ++count; }
+    int* count = nullptr;
+    void Update() override { ++*count; }
 };
 
 TEST_F(SdlAppTest, AnIdleWindowSleepsUntilTheNextTimedChange) {
     Scene scene;
     Object* canvas = scene.CreateCanvas();
+    int stepped = 0;
     Steps* steps = canvas->AddComponent<Steps>();
+    steps->count = &stepped;
     bool ended = false;
     auto later = [&]() -> Routine {
         co_await Wait{3};
@@ -157,7 +160,7 @@ TEST_F(SdlAppTest, AnIdleWindowSleepsUntilTheNextTimedChange) {
     EXPECT_TRUE(ended);
     // A few dozen frames before it sleeps, then a wake when the wait is due (or once a second): a loop
     // that woke every 50 ms would have stepped some ninety times.
-    EXPECT_LT(steps->count, 45);
+    EXPECT_LT(stepped, 45);
 }
 
 TEST_F(SdlAppTest, ScreenshotWithoutARunningSceneFails) {
