@@ -8,10 +8,9 @@
 #include "ads/MobileAdsSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string error;
     const auto settings =
-        ZedovIrod::MobileAdsSettings::FromText(std::string(reinterpret_cast<const char*>(data), size), error);
-    if (!settings) return error.empty() ? (std::abort(), 0) : 0;
+        ZedovIrod::MobileAdsSettings::FromText(std::string(reinterpret_cast<const char*>(data), size));
+    if (!settings) return settings.Error().empty() ? (std::abort(), 0) : 0;
     const float load = settings->houseAds.loadSeconds;
     if (!(load >= 0 && load <= ZedovIrod::MobileAdsSettings::HouseAds::kMostLoadSeconds)) std::abort();
     return 0;
