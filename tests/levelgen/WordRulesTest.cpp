@@ -6,6 +6,7 @@
 
 #include "tools/levelgen/ClueText.h"
 #include "tools/levelgen/Inflection.h"
+#include "tools/levelgen/LineReader.h"
 #include "tools/levelgen/OffensiveFilter.h"
 #include "tools/levelgen/ReasonList.h"
 #include "tools/levelgen/Vocabulary.h"
@@ -130,6 +131,22 @@ TEST(OffensiveFilter, TheShippedListBlocksSlursByWholeWordAndKeepsTheirInnocentN
             << innocent << (filter.IsListed(innocent) ? " listed" : " marked");
     // Every entry of the shipped list gives its reason.
     for (const auto& [word, reason] : filter.List().Entries()) EXPECT_FALSE(reason.empty()) << word;
+}
+
+// The lists' shared reader: Windows line ends, tabs and a last line without its end; comments and blank
+// lines skipped but counted, so that a message names the line the editor shows.
+TEST(LineReader, TrimsLinesSkipsCommentsAndCountsEveryLine) {
+    std::vector<std::pair<std::string, int>> seen;
+    LineReader::ForEachEntry("a | x\r\n\t# note\n\n  b | y \t\nc",
+                             [&](std::string_view line, int number) { seen.emplace_back(line, number); });
+    const std::vector<std::pair<std::string, int>> expected{{"a | x", 1}, {"b | y", 4}, {"c", 5}};
+    EXPECT_EQ(seen, expected);
+    try {
+        LineReader::ReadFile("/nonexistent/list.txt");
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "cannot read /nonexistent/list.txt");
+    }
 }
 
 TEST(ReasonList, ReadsWordsWithReasonsAndRefusesMalformedLines) {

@@ -1,19 +1,13 @@
 #include "tools/levelgen/DefinitionOverrides.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
+
+#include "tools/levelgen/LineReader.h"
 
 namespace LevelGen {
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
 
 bool IsSpeech(std::string_view s) {
     return s == "noun" || s == "verb" || s == "adjective" || s == "adverb";
@@ -22,47 +16,33 @@ bool IsSpeech(std::string_view s) {
 }  // namespace
 
 DefinitionOverrides DefinitionOverrides::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    return Parse(LineReader::ReadFile(path), path);
 }
 
 DefinitionOverrides DefinitionOverrides::Parse(std::string_view text, const std::string& name) {
     DefinitionOverrides table;
-    size_t start = 0;
-    for (int number = 1; start < text.size() || start == 0; ++number) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = Trim(text.substr(start, end - start));
-        start = end + 1;
-        if (!line.empty() && line[0] != '#') {
-            std::vector<std::string_view> fields;
-            for (size_t from = 0;;) {
-                size_t bar = line.find('|', from);
-                fields.push_back(Trim(
-                    line.substr(from, bar == std::string_view::npos ? std::string_view::npos : bar - from)));
-                if (bar == std::string_view::npos) break;
-                from = bar + 1;
-            }
-            auto fault = [&](const std::string& what) {
-                return std::runtime_error(name + ":" + std::to_string(number) + ": " + what);
-            };
-            if (fields.size() != 5)
-                throw fault("expected word | part of speech | explanation | example | why");
-            if (fields[0].empty()) throw fault("no word");
-            if (!IsSpeech(fields[1]))
-                throw fault("unknown part of speech \"" + std::string(fields[1]) + "\"");
-            if (fields[2].find(' ') == std::string_view::npos)
-                throw fault("the explanation needs more than one word");
-            if (fields[4].empty()) throw fault("say why the entry is here");
-            Definition d{std::string(fields[1]), std::string(fields[2]), std::string(fields[3])};
-            if (!table.entries.emplace(std::string(fields[0]), std::move(d)).second)
-                throw fault("\"" + std::string(fields[0]) + "\" is listed twice");
+    LineReader::ForEachEntry(text, [&](std::string_view line, int number) {
+        std::vector<std::string_view> fields;
+        for (size_t from = 0;;) {
+            size_t bar = line.find('|', from);
+            fields.push_back(LineReader::Trim(
+                line.substr(from, bar == std::string_view::npos ? std::string_view::npos : bar - from)));
+            if (bar == std::string_view::npos) break;
+            from = bar + 1;
         }
-        if (end >= text.size()) break;
-    }
+        auto fault = [&](const std::string& what) {
+            return std::runtime_error(name + ":" + std::to_string(number) + ": " + what);
+        };
+        if (fields.size() != 5) throw fault("expected word | part of speech | explanation | example | why");
+        if (fields[0].empty()) throw fault("no word");
+        if (!IsSpeech(fields[1])) throw fault("unknown part of speech \"" + std::string(fields[1]) + "\"");
+        if (fields[2].find(' ') == std::string_view::npos)
+            throw fault("the explanation needs more than one word");
+        if (fields[4].empty()) throw fault("say why the entry is here");
+        Definition d{std::string(fields[1]), std::string(fields[2]), std::string(fields[3])};
+        if (!table.entries.emplace(std::string(fields[0]), std::move(d)).second)
+            throw fault("\"" + std::string(fields[0]) + "\" is listed twice");
+    });
     return table;
 }
 
