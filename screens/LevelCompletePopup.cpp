@@ -11,7 +11,9 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "framework/SoundManager.h"
 #include "framework/game/MotionSettings.h"
+#include "framework/game/SoundIds.h"
 #include "game/GameController.h"
 #include "levels/CategoryInfo.h"
 #include "levels/LevelData.h"
@@ -196,7 +198,9 @@ Engine::Routine LevelCompletePopup::Animate(LevelCompleteData data, float catego
 
     CoinController* coins = CoinController::Instance();
     if (data.categoryCoinsAwarded >= 1 && categoryCompleteText && data.level.categoryInfo) {
-        // The category's moment: its prize counts up before it flies into the counter.
+        // The category's moment: a fanfare, and its prize counts up before it flies into the counter.
+        if (Tolvik::SoundManager::Exists())
+            Tolvik::SoundManager::Instance()->Play(SoundId::kCategoryComplete);
         const int prize = data.categoryCoinsTo - data.categoryCoinsFrom;
         const std::string name = data.level.categoryInfo->displayName + " complete!  +";
         end = Now() + kCountMilliseconds;

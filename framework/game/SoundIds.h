@@ -12,12 +12,13 @@ inline constexpr const char* kWordInvalid = "word-invalid";
 inline constexpr const char* kWordAlreadyFound = "word-already-found";
 inline constexpr const char* kHintUsed = "hint-used";
 inline constexpr const char* kCoinsAwarded = "coins-awarded";
+inline constexpr const char* kCategoryComplete = "category-complete";
 inline constexpr const char* kButtonClick = "btn-click";
 inline constexpr const char* kMusic = "music";
 
 // The sound effects, in the order the game's scene lists them; the music loops apart from them.
-inline constexpr std::array<const char*, 8> kEffects{kLetterSelected, kWordCorrect,      kWordExtra,
+inline constexpr std::array<const char*, 9> kEffects{kLetterSelected, kWordCorrect,      kWordExtra,
                                                      kWordInvalid,    kWordAlreadyFound, kHintUsed,
-                                                     kCoinsAwarded,   kButtonClick};
+                                                     kCoinsAwarded,   kCategoryComplete, kButtonClick};
 
 }  // namespace ZedovIrod::SoundId

@@ -2,6 +2,7 @@
 // the pack and level lists, the top bar, the back key, the level-complete and settings popups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -9,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
+#include "engine/headless/HeadlessRunner.h"
 #include "framework/ScreenManager.h"
 #include "game/GameController.h"
 #include "screens/CoinController.h"
@@ -52,6 +54,10 @@ protected:
         Wait(0.5f);
     }
     std::string CounterText() { return game->Game().play.coinsText->GetText(); }
+    long TimesPlayed(const std::string& sound) {
+        const auto& played = game->Runner().Audio().Played();
+        return std::count(played.begin(), played.end(), sound);
+    }
 };
 
 TEST_F(ScreensTest, ANewPlayerGoesFromHomeThroughThePackAndLevelListsIntoALevelAndBack) {
@@ -153,6 +159,7 @@ TEST_F(ScreensTest, TheLevelCompletePopupShowsTheCategoryResultAndEndsOnExactTot
     })) << Json(done).dump();
     EXPECT_GT(gc->GamePoints(), pointsBefore);
     EXPECT_EQ(CounterText(), std::to_string(gc->Coins()));
+    EXPECT_EQ(TimesPlayed("category-complete"), 1) << "the category's fanfare, once";
 }
 
 TEST_F(ScreensTest, TheBackKeyDuringTheCountSnapsTheCounterAndLeadsToTheLevelList) {
@@ -182,6 +189,7 @@ TEST_F(ScreensTest, AReplayShowsTheShortFormAndTheLastLevelOffersHome) {
     const std::vector<std::string> texts = popup["texts"];
     EXPECT_NE(std::find(texts.begin(), texts.end(), "LEVEL 1 COMPLETED"), texts.end());
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "First 1 / 2"), texts.end());
+    EXPECT_EQ(TimesPlayed("category-complete"), 0) << "no fanfare for a level that completes no category";
     Press("level_complete_back_button");
     Wait(1);
     EXPECT_EQ(State()["screen"], "level");  // the grid button leads to the category's levels, as Escape does

@@ -17,7 +17,7 @@ struct SoundSpec {
 
 namespace Id = ZedovIrod::SoundId;
 
-inline constexpr std::array<SoundSpec, 9> kSounds{{
+inline constexpr std::array<SoundSpec, 10> kSounds{{
     {Id::kLetterSelected, 0.16, false},
     {Id::kWordCorrect, 0.80, false},
     {Id::kWordExtra, 0.60, false},
@@ -25,6 +25,7 @@ inline constexpr std::array<SoundSpec, 9> kSounds{{
     {Id::kWordAlreadyFound, 0.36, false},
     {Id::kHintUsed, 0.70, false},
     {Id::kCoinsAwarded, 0.45, false},
+    {Id::kCategoryComplete, 1.60, false},
     {Id::kButtonClick, 0.06, false},
     {Id::kMusic, 16.0, true},
 }};

@@ -130,6 +130,23 @@ void CoinsAwarded(Synth& s) {
     s.Finish(0.42, true);
 }
 
+void CategoryComplete(Synth& s) {
+    // A small fanfare: a quick rising run into a ringing major chord with a soft swell beneath.
+    const int run[] = {C5, E5, G5};
+    for (int i = 0; i < 3; ++i) s.Add(Chime(i * 0.09, run[i], 0.26, 0.12, 0.4));
+    for (int note : {C6, E6, G6}) s.Add(Chime(0.3, note, 0.2, 0.55, 1.3));
+    s.Add({.start = 0.28,
+           .length = 1.3,
+           .frequency = Note(C4),
+           .amplitude = 0.16,
+           .attack = 0.08,
+           .decay = 0.6,
+           .release = 0.3,
+           .wave = Wave::Soft});
+    s.Echo(0.11, 0.3, 0.25);
+    s.Finish(0.6, true);
+}
+
 void ButtonClick(Synth& s) {
     s.AddNoise(0, 0.025, 0.5, 3500, 7);
     s.Add({.length = 0.05,
@@ -183,6 +200,7 @@ std::function<void(Synth&)> Recipe(std::string_view id) {
     if (id == Id::kWordAlreadyFound) return WordAlreadyFound;
     if (id == Id::kHintUsed) return HintUsed;
     if (id == Id::kCoinsAwarded) return CoinsAwarded;
+    if (id == Id::kCategoryComplete) return CategoryComplete;
     if (id == Id::kButtonClick) return ButtonClick;
     if (id == Id::kMusic) return Music;
     return nullptr;
