@@ -150,6 +150,7 @@ bool DailyPuzzleManager::StartPuzzle(Tolvik::UtcDate day) {
     }
     if (auto* screens = Tolvik::ScreenManager::Instance())
         if (screens->GetScreenById("game")) screens->Show("game");
+    OnPuzzleStarted.Raise(day, !streak.CompletedOn(day));
     return true;
 }
 

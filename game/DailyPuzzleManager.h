@@ -37,6 +37,9 @@ public:
     Engine::Event<const DailyStreak::Outcome&, int, int> OnDailyCompleted;
     // Raised when a day's puzzle is solved for the first time (on its day, or later from the calendar).
     Engine::Event<Tolvik::UtcDate> OnDailySolved;
+    // Raised when a day's puzzle starts: the day, and whether completing it can still pay (false for a
+    // day already solved, which is played again for its own sake).
+    Engine::Event<Tolvik::UtcDate, bool> OnPuzzleStarted;
 
     // True when the content folder has a daily set.
     bool HasPuzzles() const { return days > 0; }

@@ -20,6 +20,7 @@ DailyStreak::Outcome DailyStreak::Complete(Tolvik::UtcDate puzzleDay, Tolvik::Ut
         outcome.streak = StreakOn(today);
         return outcome;
     }
+    outcome.endedRun = EndedRunOn(today);
     streak = std::min(kLongestRun, StreakOn(today) + 1);
     best = std::max(best, streak);
     lastDay = today.Format();
@@ -64,6 +65,11 @@ int DailyStreak::StreakOn(Tolvik::UtcDate today) const {
     if (!last) return 0;
     const int64_t since = today.DayNumber() - last->DayNumber();
     return since <= 1 ? streak : 0;
+}
+
+int DailyStreak::EndedRunOn(Tolvik::UtcDate today) const {
+    const auto last = Tolvik::UtcDate::Parse(lastDay);
+    return last && today.DayNumber() - last->DayNumber() > 1 ? streak : 0;
 }
 
 bool DailyStreak::CompletedOn(Tolvik::UtcDate day) const {

@@ -31,6 +31,7 @@ public:
         bool counted = false;  // a new day of the run (false: a replay, or another day's puzzle)
         int streak = 0;        // the run after it
         int prize = 0;         // coins earned (0 when not counted)
+        int endedRun = 0;      // the run a missed day had ended, when this day starts a new one
     };
 
     static constexpr int kPastDayPrize = 10;  // a past day's puzzle, solved from the calendar
@@ -55,6 +56,8 @@ public:
     // The run as it stands on `today`: it lasts while its last day is today or yesterday (or a day
     // after today, when the clock has been set back: setting it back breaks nothing).
     int StreakOn(Tolvik::UtcDate today) const;
+    // The run a missed day ended, as it stands on `today`: its length while no new run has begun, else 0.
+    int EndedRunOn(Tolvik::UtcDate today) const;
     bool CompletedOn(Tolvik::UtcDate day) const;  // the day was paid (on its day or from the calendar)
     int Best() const { return best; }
     const std::string& LastDay() const { return lastDay; }

@@ -22,7 +22,8 @@ public:
     Engine::Text* titleText = nullptr;
     Engine::Text* detailText = nullptr;
 
-    // "Dec 24 · streak 3", or "Dec 24 · done" once today's puzzle is complete.
+    // "Dec 24 · streak 3", "Dec 24 · 5-day streak ended" after a missed day, or "Dec 24 · done" once
+    // today's puzzle is complete.
     void Refresh();
 
     std::unique_ptr<Engine::Component> Clone() const override { return Engine::CloneAs(*this); }
@@ -37,6 +38,7 @@ private:
         int64_t day = 0;
         bool done = false;
         int streak = 0;
+        int endedRun = 0;
         bool operator==(const Shown&) const = default;
     };
     std::optional<Shown> shown;  // what the captions say

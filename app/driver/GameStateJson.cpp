@@ -183,6 +183,7 @@ std::string GameStateJson::Write(const GameScene& scene) {
     daily["date"] = today.Format();
     daily["streak"] = puzzles ? puzzles->Streak().StreakOn(today) : 0;
     daily["best"] = puzzles ? puzzles->Streak().Best() : 0;
+    daily["streakEnded"] = puzzles ? puzzles->Streak().EndedRunOn(today) : 0;
     daily["completedToday"] = puzzles ? puzzles->Streak().CompletedOn(today) : false;
     daily["calendar"] = CalendarJson(scene, today);
     j["daily"] = daily;

@@ -9,6 +9,7 @@
 #include "engine/Text.h"
 #include "framework/Popup.h"
 #include "framework/SoundManager.h"
+#include "framework/UtcClock.h"
 #include "framework/game/SoundIds.h"
 #include "game/DailyPuzzleManager.h"
 #include "game/GameController.h"
@@ -18,6 +19,7 @@
 #include "screens/DailyGiftPopup.h"
 #include "screens/GiftBox.h"
 #include "screens/LevelCompletePopup.h"
+#include "screens/UIController.h"
 
 namespace ZedovIrod {
 
@@ -177,6 +179,19 @@ void DailySceneBuilder::Wire(const ManagerParts& managers) {
         manager->GameObject().Keep(
             game.daily.button->OnClick.Subscribe([manager] { manager->StartTodaysPuzzle(); }));
     }
+    // Before play: a day already solved pays nothing again, and a missed day has ended the run.
+    UIController* ui = managers.uiController;
+    manager->GameObject().Keep(
+        manager->OnPuzzleStarted.Subscribe([ui, manager](Tolvik::UtcDate day, bool pays) {
+            if (!ui) return;
+            const Tolvik::UtcDate today = Tolvik::UtcClock::Today();
+            if (!pays)
+                ui->ShowNotice(day == today ? "Solved today already: this replay pays no coins"
+                                            : "Solved already: this replay pays no coins");
+            else if (const int ended = manager->Streak().EndedRunOn(today); ended > 0 && day == today)
+                ui->ShowNotice("Your " + std::to_string(ended) +
+                               "-day streak ended: solve today's to start again");
+        }));
     // The level-complete popup tells the day's streak and prize on its category line.
     LevelCompletePopup* popup = game.popups.levelCompletePopup;
     manager->GameObject().Keep(manager->OnDailyCompleted.Subscribe(
@@ -184,8 +199,10 @@ void DailySceneBuilder::Wire(const ManagerParts& managers) {
             Engine::Text* line = popup ? popup->categoryText : nullptr;
             if (!line) return;
             line->GameObject().SetActive(true);
-            line->SetText(outcome.counted ? "Day " + std::to_string(outcome.streak) + " of your streak: +" +
-                                                std::to_string(outcome.prize) + " coins"
+            line->SetText(outcome.counted && outcome.endedRun > 0
+                              ? "A new streak begins: +" + std::to_string(outcome.prize) + " coins"
+                          : outcome.counted ? "Day " + std::to_string(outcome.streak) + " of your streak: +" +
+                                                  std::to_string(outcome.prize) + " coins"
                           : outcome.prize > 0
                               ? "A past day solved: +" + std::to_string(outcome.prize) + " coins"
                               : "Solved again: come back tomorrow!");

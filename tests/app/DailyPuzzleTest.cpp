@@ -1,10 +1,13 @@
 // The daily puzzle through the driver: one puzzle a UTC day from the daily set, its streak over days,
 // missed days and replays, its prize, and that it leaves the numbered catalogue alone.
 #include <sstream>
+#include <string>
 
 #include "app/driver/ScriptCommand.h"
+#include "engine/Text.h"
 #include "game/DailyPuzzleManager.h"
 #include "game/GameController.h"
+#include "screens/DailyButton.h"
 #include "tests/support/DailyRuns.h"
 
 namespace ZedovIrod::Testing {
@@ -38,6 +41,16 @@ protected:
         return daily;
     }
 
+    // The home button's second line.
+    std::string DetailText() {
+        return game->Game().daily.button->GameObject().GetComponent<DailyButton>()->detailText->GetText();
+    }
+    static bool Shows(const Json& state, const std::string& text) {
+        for (const Json& shown : state["popup"]["texts"])
+            if (shown == text) return true;
+        return false;
+    }
+
     std::string error;
 };
 
@@ -62,7 +75,11 @@ TEST_F(DailyPuzzleTest, TheDateChoosesThePuzzleTheSameForEveryone) {
 
 TEST_F(DailyPuzzleTest, AStreakOverDaysPaysMoreEachDayAndAMissedDayEndsIt) {
     LaunchToPlay("20261201");
-    EXPECT_EQ(Daily(), Json({{"date", "20261201"}, {"streak", 0}, {"best", 0}, {"completedToday", false}}));
+    EXPECT_EQ(Daily(), Json({{"date", "20261201"},
+                             {"streak", 0},
+                             {"best", 0},
+                             {"streakEnded", 0},
+                             {"completedToday", false}}));
     int coins = State()["coins"];
     struct Day {
         const char* day;
@@ -93,7 +110,35 @@ TEST_F(DailyPuzzleTest, AStreakOverDaysPaysMoreEachDayAndAMissedDayEndsIt) {
     EXPECT_EQ(saved["last_day"], "20261206");
     EXPECT_EQ(saved["history"], Json({"20261201", "20261202", "20261203", "20261205", "20261206"}));
     Launch("20261207");
-    EXPECT_EQ(Daily(), Json({{"date", "20261207"}, {"streak", 2}, {"best", 3}, {"completedToday", false}}));
+    EXPECT_EQ(Daily(), Json({{"date", "20261207"},
+                             {"streak", 2},
+                             {"best", 3},
+                             {"streakEnded", 0},
+                             {"completedToday", false}}));
+}
+
+TEST_F(DailyPuzzleTest, AMissedDayThatEndsTheStreakSaysSoOnHomeBeforePlayAndWhenSolved) {
+    for (const char* day : {"20261201", "20261202"}) {
+        LaunchToPlay(day);
+        SolveToday();
+    }
+    LaunchToPlay("20261204");  // the 3rd was missed
+    EXPECT_EQ(Daily()["streak"], 0);
+    EXPECT_EQ(Daily()["streakEnded"], 2);
+    EXPECT_EQ(DetailText(), "Dec 4 \xc2\xb7 2-day streak ended");
+    ASSERT_EQ(Run("daily"), Driver::Outcome::Continue) << error;
+    EXPECT_EQ(State()["notice"], "Your 2-day streak ended: solve today's to start again");
+    Json done = SolveToday();
+    EXPECT_TRUE(Shows(done, "A new streak begins: +25 coins")) << done["popup"].dump();
+    EXPECT_EQ(done["daily"]["streakEnded"], 0) << "a new run has begun";
+    Press("next_button");  // home
+    Wait(0.5f);
+    EXPECT_EQ(DetailText(), "Dec 4 \xc2\xb7 done");
+
+    LaunchToPlay("20261205");
+    EXPECT_EQ(DetailText(), "Dec 5 \xc2\xb7 streak 1");
+    ASSERT_EQ(Run("daily"), Driver::Outcome::Continue) << error;
+    EXPECT_TRUE(State()["notice"].is_null()) << "nothing to say before an ordinary day";
 }
 
 TEST_F(DailyPuzzleTest, AReplayOnTheSameDayPaysNothingAndCountsNothing) {
@@ -104,6 +149,8 @@ TEST_F(DailyPuzzleTest, AReplayOnTheSameDayPaysNothingAndCountsNothing) {
     EXPECT_EQ(State()["screen"], "main");
     EXPECT_EQ(State()["level"]["id"], "daily-1") << "no catalogue level was started";
     const int coins = State()["coins"];
+    ASSERT_EQ(Run("daily"), Driver::Outcome::Continue) << error;
+    EXPECT_EQ(State()["notice"], "Solved today already: this replay pays no coins") << "said before play";
     Json again = SolveToday();
     EXPECT_EQ(again["popups"], Json({"level_complete"}));
     EXPECT_EQ(again["level"]["foundWords"].size(), 2u) << "a replay starts afresh";
@@ -127,7 +174,11 @@ TEST_F(DailyPuzzleTest, YesterdaysPuzzleFinishedAfterMidnightDoesNotCountForToda
     Wait(1.0f);
     EXPECT_EQ(State()["popups"], Json({"level_complete"}));
     EXPECT_EQ(State()["coins"], coins);
-    EXPECT_EQ(Daily(), Json({{"date", "20261202"}, {"streak", 0}, {"best", 0}, {"completedToday", false}}));
+    EXPECT_EQ(Daily(), Json({{"date", "20261202"},
+                             {"streak", 0},
+                             {"best", 0},
+                             {"streakEnded", 0},
+                             {"completedToday", false}}));
 }
 
 TEST_F(DailyPuzzleTest, AnUnfinishedPuzzleIsKeptUnderItsOwnIdAndTheCatalogueRecordsStayApart) {

@@ -37,6 +37,21 @@ TEST(DailyStreak, OnlyTheDaysOwnPuzzleOnItsDayCountsAndOnlyOnce) {
     EXPECT_EQ(streak.Best(), 2);
 }
 
+TEST(DailyStreak, AMissedDayTellsWhichRunItEndedUntilANewOneBegins) {
+    DailyStreak streak;
+    EXPECT_EQ(streak.EndedRunOn(Day("20261231")), 0) << "no run yet";
+    for (const char* day : {"20261229", "20261230", "20261231"}) streak.Complete(Day(day), Day(day));
+    EXPECT_EQ(streak.EndedRunOn(Day("20261231")), 0) << "solved today";
+    EXPECT_EQ(streak.EndedRunOn(Day("20270101")), 0) << "yesterday solved: the run goes on";
+    EXPECT_EQ(streak.EndedRunOn(Day("20270102")), 3);
+    EXPECT_EQ(streak.EndedRunOn(Day("20261201")), 0) << "a clock set back ends nothing";
+    const auto outcome = streak.Complete(Day("20270102"), Day("20270102"));
+    EXPECT_EQ(outcome.streak, 1);
+    EXPECT_EQ(outcome.endedRun, 3) << "the new run says which one it follows";
+    EXPECT_EQ(streak.EndedRunOn(Day("20270102")), 0);
+    EXPECT_EQ(streak.Complete(Day("20270103"), Day("20270103")).endedRun, 0);
+}
+
 TEST(DailyStreak, TheHistoryKeepsTheLastThirtyDays) {
     DailyStreak streak;
     UtcDate day = Day("20260101");
