@@ -6,6 +6,7 @@
 #include "ads/MobileAdsSettings.h"
 #include "ads/sdk/HouseAdSdk.h"
 #include "app/scene/ButtonNames.h"
+#include "app/scene/HousePromotion.h"
 #include "engine/Log.h"
 #include "framework/Popup.h"
 #include "framework/Screen.h"
@@ -137,27 +138,10 @@ void AdsSceneBuilder::BuildAdvertLayer() {
     sdk->look.textFont = theme.regularFont;
     sdk->look.iconFont = theme.iconFont;
     sdk->overlay = game.ads.layer;
-    // House adverts show the packs ahead of the player, one after another.
+    // House adverts promote what the player can reach now, one after another.
     sdk->creativeFor = [](int n) {
-        AdSdk::HouseAdSdk::Creative creative;
         const GameController* gc = GameController::Instance();
-        if (!gc || gc->PackInfos().empty()) return creative;
-        const auto& packs = gc->PackInfos();
-        // The packs the player has not reached yet, in turn; every pack once all are open.
-        size_t firstAhead = packs.size();
-        int levelsBefore = 0;
-        for (size_t p = 0; p < packs.size() && firstAhead == packs.size(); ++p) {
-            if (levelsBefore > gc->LastCompletedLevelNumber()) firstAhead = p;
-            for (auto& category : packs[p].categoryInfos)
-                levelsBefore += static_cast<int>(category.LevelDatas().size());
-        }
-        if (firstAhead == packs.size()) firstAhead = 0;
-        const PackInfo& pack = packs[firstAhead + static_cast<size_t>(n) % (packs.size() - firstAhead)];
-        creative.headline = pack.packName;
-        creative.body = "New words are waiting for you in the " + pack.packName + " pack. Keep playing!";
-        creative.picture = pack.background;
-        creative.colour = Color(pack.color.r * 0.55f, pack.color.g * 0.55f, pack.color.b * 0.7f, 1);
-        return creative;
+        return gc ? HousePromotion::For(*gc, n) : AdSdk::HouseAdSdk::Creative{};
     };
     game.ads.sdk = sdk;
 }

@@ -17,13 +17,18 @@
 #include "app/driver/GameStateJson.h"
 #include "app/driver/HeadlessGame.h"
 #include "app/driver/ScriptCommand.h"
+#include "app/scene/HousePromotion.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "engine/headless/HeadlessRunner.h"
 #include "framework/Popup.h"
 #include "framework/Screen.h"
+#include "game/GameController.h"
+#include "levels/CategoryInfo.h"
+#include "levels/PackInfo.h"
 #include "screens/RewardAdButton.h"
 
 namespace ZedovIrod::Testing {
@@ -105,6 +110,17 @@ protected:
         Wait(1.5f);
         ASSERT_EQ(State()["popups"], Json({"level_complete"})) << State().dump();
     }
+    // The advert layer's element of that name in the driver's layout, or null.
+    Json Element(const std::string& name) {
+        auto parsed = ScriptCommand::Parse("layout", 1);
+        std::ostringstream out;
+        std::string error;
+        EXPECT_EQ(D().Run(*parsed.command, out, error), Driver::Outcome::Continue) << error;
+        const Json layout = Json::parse(out.str());
+        for (const Json& element : layout["elements"])
+            if (element["layer"] == "adverts" && element["name"] == name) return element;
+        return nullptr;
+    }
     void WriteSave(int lastCompleted, int levelsTillAd) {
         std::filesystem::create_directories(folder.Path() + "/data");
         Json save = {{"save",
@@ -171,6 +187,70 @@ TEST_F(AdsGame, TheGameScreenShowsTheBannerAndLeavesRoomForIt) {
     Engine::RectTransform& r = screen->GameObject().Rect();
     const float bottom = r.AnchoredPosition().y - r.SizeDelta().y * r.Pivot().y;
     EXPECT_GT(bottom, 0) << "the screen starts above the banner";
+}
+
+TEST_F(AdsGame, TheBannerFollowsALiveResizeWithItsPictureInsideItsStrip) {
+    Json settings = AdsSettings();
+    settings["consentSetting"] = 0;
+    Launch(settings);
+    Run("start 1");
+    ASSERT_TRUE(WaitUntil([&] { return !Element("picture").is_null(); }));
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{540, 960}, Size{1080, 1920}, Size{1280, 720}, Size{360, 640}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        game->Runner().Resize(size.width, size.height);
+        Wait(0.2f);
+        const Json strip = Element("house_banner");
+        const Json picture = Element("picture");
+        ASSERT_FALSE(strip.is_null());
+        ASSERT_FALSE(picture.is_null());
+        const float height = game->Game().ads.manager->GetBannerHeightInPixels();
+        EXPECT_NEAR(strip["rect"][2].get<float>(), static_cast<float>(size.width), 1) << "the window's width";
+        EXPECT_NEAR(strip["rect"][3].get<float>(), height, 1) << "the height the screens leave it";
+        EXPECT_NEAR(strip["rect"][1].get<float>() + height, static_cast<float>(size.height), 1)
+            << "at the foot";
+        for (int edge : {0, 1}) {
+            EXPECT_GE(picture["rect"][edge].get<float>(), strip["rect"][edge].get<float>() - 1);
+            EXPECT_LE(picture["rect"][edge].get<float>() + picture["rect"][edge + 2].get<float>(),
+                      strip["rect"][edge].get<float>() + strip["rect"][edge + 2].get<float>() + 1);
+        }
+    }
+}
+
+TEST_F(AdsGame, HouseAdvertsPromoteOnlyThePacksThePlayerCanReach) {
+    Json settings = AdsSettings();
+    settings["consentSetting"] = 0;
+    const auto packOfLevel = [&](int number) {
+        for (const PackInfo& pack : game->Game().managers.gameController->PackInfos())
+            for (const CategoryInfo& category : pack.categoryInfos)
+                for (const auto& level : category.LevelDatas())
+                    if (level->GameLevelNumber() == number) return pack.packName;
+        return std::string();
+    };
+    for (const int lastCompleted : {0, 2500}) {
+        SCOPED_TRACE(lastCompleted);
+        game.reset();  // its save at shutdown would overwrite the one written here
+        WriteSave(lastCompleted, 2);
+        Launch(settings);
+        const GameController& gc = *game->Game().managers.gameController;
+        const std::string current = packOfLevel(lastCompleted + 1);
+        ASSERT_FALSE(current.empty());
+        for (int n = 0; n < 6; ++n) EXPECT_EQ(HousePromotion::For(gc, n).headline, current) << n;
+        Run("start " + std::to_string(lastCompleted + 1));
+        ASSERT_TRUE(WaitUntil([&] { return !Element("headline").is_null(); }));
+        EXPECT_EQ(Element("headline")["text"], current) << "the banner shows it";
+    }
+    // With every pack finished there is no pack to promote: the daily puzzle instead.
+    int total = 0;
+    for (const PackInfo& pack : game->Game().managers.gameController->PackInfos())
+        for (const CategoryInfo& category : pack.categoryInfos)
+            total += static_cast<int>(category.LevelDatas().size());
+    game.reset();
+    WriteSave(total, 2);
+    Launch(settings);
+    EXPECT_EQ(HousePromotion::For(*game->Game().managers.gameController, 0).headline, "Daily Puzzle");
 }
 
 TEST_F(AdsGame, TheRewardAdvertGrantsCoinsOnlyWhenWatchedToTheEnd) {
