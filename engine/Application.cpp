@@ -74,6 +74,14 @@ Rect Application::SafeArea() {
 float Application::Dpi() {
     return S().platform->Dpi();
 }
+std::string Application::ClipboardText() {
+    return S().platform->ClipboardText();
+}
+
+void Application::SetClipboardText(const std::string& text) {
+    S().platform->SetClipboardText(text);
+}
+
 void Application::OpenURL(const std::string& url) {
     S().lastOpenedURL = url;
     S().platform->OpenURL(url);

@@ -21,6 +21,9 @@ public:
     // The address last handed to OpenURL, empty when none (what the automation driver reports).
     static const std::string& LastOpenedURL();
     static void Quit();
+    // The clipboard's text, and setting it (the system's in a window, in memory headless).
+    static std::string ClipboardText();
+    static void SetClipboardText(const std::string& text);
     // From any thread: the window's loop, if it sleeps, wakes for a frame (see IPlatform::WakeLoop).
     static void WakeLoop();
     static bool QuitRequested();

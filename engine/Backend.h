@@ -87,6 +87,10 @@ public:
     // From any thread: a loop sleeping until the next change wakes for a frame (work done aside has
     // something for the main thread). Nothing where the loop never sleeps.
     virtual void WakeLoop() {}
+    // The clipboard's text (empty when it holds none) and setting it; the system's in a window, the
+    // platform's own memory headless.
+    virtual std::string ClipboardText() = 0;
+    virtual void SetClipboardText(std::string_view text) = 0;
 };
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/Guard.h"
 #include "engine/RectMask.h"
 #include "engine/Scene.h"
+#include "engine/TextEntry.h"
 
 namespace Engine {
 
@@ -269,9 +270,28 @@ void EventSystem::Scroll(Vector2 screen, Vector2 delta) {
     scene.SetNeedsRedraw();
 }
 
+ITextEntry* EventSystem::FocusedTextEntry() const {
+    if (!focused || !focused->ActiveInHierarchy()) return nullptr;
+    for (auto& c : focused->Components())
+        if (!c->IsDestroyed() && c->IsActiveAndEnabled())
+            if (auto* entry = dynamic_cast<ITextEntry*>(c.get())) return entry;
+    return nullptr;
+}
+
+void EventSystem::TextInput(std::string_view text) {
+    if (ITextEntry* entry = FocusedTextEntry()) {
+        Guarded([&] { entry->TakeText(text); }, [] { return std::string("text entry"); });
+        scene.SetNeedsRedraw();
+    }
+}
+
 void EventSystem::KeyDown(const KeyEvent& key) {
     bool taken = false;
-    if (keyFilter) Guarded([&] { taken = keyFilter(key); }, [] { return std::string("key filter"); });
+    // A field being typed in keeps its letters, spaces and Backspace from the shortcuts.
+    if (ITextEntry* entry = FocusedTextEntry())
+        Guarded([&] { taken = entry->TakeKey(key); }, [] { return std::string("text entry"); });
+    if (!taken && keyFilter)
+        Guarded([&] { taken = keyFilter(key); }, [] { return std::string("key filter"); });
     if (taken) {
         scene.SetNeedsRedraw();
         return;

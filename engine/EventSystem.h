@@ -6,9 +6,10 @@
 // object and no drag began. A pointer that moves while up (a mouse) hovers: the object under it gets
 // enter and exit; a press by another pointer (a finger) ends that hover. It also keeps the keyboard's
 // focus: the object Enter presses and the focus ring marks; any pointer use hides the ring (the focus
-// stays where it was) until a key shows it again.
+// stays where it was) until a key shows it again. A focused text entry hears every key first.
 #include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "engine/Event.h"
@@ -20,6 +21,7 @@ namespace Engine {
 class Scene;
 class Object;
 class Component;
+struct ITextEntry;
 
 class EventSystem {
 public:
@@ -34,6 +36,9 @@ public:
     void Scroll(Vector2 screen, Vector2 delta);
     void KeyDown(const KeyEvent& key);
     void KeyUp(const KeyEvent& key);
+    // Text typed (UTF-8), as the backend makes it of the keys: it goes to the focused object's text
+    // entry, and nowhere when none has the focus.
+    void TextInput(std::string_view text);
 
     // The top-most object under a screen point that takes pointer hits, or nothing.
     Object* RaycastTop(Vector2 screen) const;
@@ -78,6 +83,7 @@ private:
         Object* hover = nullptr;
     };
     static IDragHandler* DragHandlerOf(const PointerState& st);
+    ITextEntry* FocusedTextEntry() const;
     Scene& scene;
     std::map<int, PointerState> pointers;
     PointerState* upInProgress = nullptr;  // the pointer whose up is being delivered

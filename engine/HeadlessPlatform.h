@@ -1,6 +1,7 @@
 #pragma once
 // Platform services of a run without a window: a settable screen, a safe area that is the whole
-// screen unless set, addresses logged instead of opened, and a quit flag.
+// screen unless set, addresses logged instead of opened, a
+// clipboard in memory, and a quit flag.
 #include <string>
 
 #include "engine/Backend.h"
@@ -23,6 +24,8 @@ public:
     void OpenURL(std::string_view url) override;
     void Quit() override { quitRequested = true; }
     bool IsHeadless() override { return true; }
+    std::string ClipboardText() override { return clipboard; }
+    void SetClipboardText(std::string_view text) override { clipboard = std::string(text); }
 
     bool QuitRequested() const { return quitRequested; }
     const std::string& LastOpenedURL() const { return lastURL; }
@@ -34,6 +37,7 @@ private:
     bool customSafeArea = false;
     bool quitRequested = false;
     std::string lastURL;
+    std::string clipboard;
 };
 
 }  // namespace Engine

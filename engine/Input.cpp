@@ -36,6 +36,8 @@ KeyEvent KeyFromName(const std::string& name) {
         e.key = Key::Down;
     else if (n == "tab")
         e.key = Key::Tab;
+    else if (n == "ctrl+v")
+        e.key = Key::Paste;
     else if (n.size() == 1 && n[0] >= 'a' && n[0] <= 'z') {
         e.key = Key::Letter;
         e.letter = n[0];

@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-enum class Key { Unknown, Escape, Backspace, Enter, Space, Letter, F11, Left, Right, Up, Down, Tab };
+// Paste is Ctrl+V: a text field takes the clipboard's text.
+enum class Key { Unknown, Escape, Backspace, Enter, Space, Letter, F11, Left, Right, Up, Down, Tab, Paste };
 
 struct KeyEvent {
     Key key = Key::Unknown;
@@ -13,8 +14,8 @@ struct KeyEvent {
     bool shift = false;  // held with Shift (Shift+Tab steps the focus backwards)
 };
 
-// "escape", "backspace", "enter", "space", "f11", "tab", "up", "down", "left", "right", or one letter,
-// each optionally after "shift+"; Unknown when the name means nothing.
+// "escape", "backspace", "enter", "space", "f11", "tab", "up", "down", "left", "right", "ctrl+v", or one
+// letter, each optionally after "shift+"; Unknown when the name means nothing.
 KeyEvent KeyFromName(const std::string& name);
 
 }  // namespace Engine

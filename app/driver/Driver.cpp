@@ -180,6 +180,12 @@ bool Driver::TapCell(int row, int col, std::string& error) {
 void Driver::Key(const std::string& name) {
     Engine::KeyEvent key = Engine::KeyFromName(name);
     scene.Events().KeyDown(key);
+    // As the window's backend does: a printable key also types its character.
+    if (key.key == Engine::Key::Letter)
+        scene.Events().TextInput(
+            std::string(1, key.shift ? static_cast<char>(key.letter - 'a' + 'A') : key.letter));
+    else if (key.key == Engine::Key::Space)
+        scene.Events().TextInput(" ");
     scene.Events().KeyUp(key);
 }
 

@@ -48,6 +48,12 @@ KeyEvent SdlInput::TranslateKey(const SDL_Keysym& key, bool repeat) {
         case SDLK_TAB:
             e.key = Key::Tab;
             break;
+        case SDLK_v:
+            if ((key.mod & KMOD_CTRL) != 0) {
+                e.key = Key::Paste;
+                break;
+            }
+            [[fallthrough]];
         default:
             if (!chord && key.sym >= SDLK_a && key.sym <= SDLK_z) {
                 e.key = Key::Letter;
@@ -85,6 +91,9 @@ SdlInput::Action SdlInput::Handle(const SDL_Event& e, EventSystem& events) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             return HandleKey(e.key, events);
+        case SDL_TEXTINPUT:
+            events.TextInput(e.text.text);
+            return Action::None;
         case SDL_WINDOWEVENT:
             return HandleWindow(e.window, events);
         case SDL_APP_WILLENTERBACKGROUND:

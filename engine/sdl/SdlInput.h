@@ -1,7 +1,8 @@
 #pragma once
 // Turns SDL events into the scene's input: the mouse (pointer 0), touch fingers (pointers 1 and up,
 // normalised coordinates scaled to drawing pixels), the wheel as scrolling, and keys (Escape is the
-// back key). Events that concern the window rather than the scene come back as an Action.
+// back key), and typed text for the focused text field. Events that concern the window rather than the scene
+// come back as an Action.
 #include <SDL.h>
 
 #include <map>

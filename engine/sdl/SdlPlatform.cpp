@@ -52,4 +52,17 @@ void SdlPlatform::OpenURL(std::string_view url) {
         Log::Warning("[SdlPlatform] Cannot open " + address + ": " + SDL_GetError());
 }
 
+std::string SdlPlatform::ClipboardText() {
+    // SDL answers an empty string, never null, when the clipboard holds no text; it must be freed.
+    char* text = SDL_GetClipboardText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+}
+
+void SdlPlatform::SetClipboardText(std::string_view text) {
+    if (SDL_SetClipboardText(std::string(text).c_str()) != 0)
+        Log::Warning(std::string("[SdlPlatform] Cannot set the clipboard: ") + SDL_GetError());
+}
+
 }  // namespace Engine

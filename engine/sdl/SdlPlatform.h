@@ -1,6 +1,6 @@
 #pragma once
 // Application services of the window: its size in drawing pixels (which differ from window points on
-// high-density displays), density, opening addresses, and quitting.
+// high-density displays), density, opening addresses, the clipboard, and quitting.
 #include <SDL.h>
 
 #include "engine/Backend.h"
@@ -19,6 +19,8 @@ public:
     void Quit() override { quitRequested = true; }
     bool IsHeadless() override { return false; }
     void WakeLoop() override;
+    std::string ClipboardText() override;
+    void SetClipboardText(std::string_view text) override;
 
     // Reads the drawing size again; true when it changed.
     bool Refresh();

@@ -11,6 +11,7 @@
 #include "engine/Object.h"
 #include "engine/PointerEvents.h"
 #include "engine/Scene.h"
+#include "engine/TextEntry.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/sdl/SdlInput.h"
 
@@ -188,7 +189,8 @@ TEST_F(SdlInputTest, KeysBecomeEngineKeysAndEscapeIsTheBackKey) {
     const Case cases[] = {{SDLK_q, 0, Key::Letter, 'q'},          {SDLK_a, KMOD_LSHIFT, Key::Letter, 'a'},
                           {SDLK_BACKSPACE, 0, Key::Backspace, 0}, {SDLK_RETURN, 0, Key::Enter, 0},
                           {SDLK_KP_ENTER, 0, Key::Enter, 0},      {SDLK_SPACE, 0, Key::Space, 0},
-                          {SDLK_ESCAPE, 0, Key::Escape, 0}};
+                          {SDLK_ESCAPE, 0, Key::Escape, 0},       {SDLK_v, KMOD_LCTRL, Key::Paste, 0},
+                          {SDLK_v, 0, Key::Letter, 'v'}};
     for (const auto& c : cases) {
         keys.clear();
         Send(Key(SDL_KEYDOWN, c.sym, c.mod));
@@ -202,6 +204,24 @@ TEST_F(SdlInputTest, KeysBecomeEngineKeysAndEscapeIsTheBackKey) {
     Send(Key(SDL_KEYDOWN, SDLK_c, KMOD_LCTRL));  // a shortcut, not typing
     Send(Key(SDL_KEYDOWN, SDLK_F5));             // not a game key
     EXPECT_TRUE(keys.empty());
+}
+
+TEST_F(SdlInputTest, TypedTextGoesToTheFocusedTextEntryOnly) {
+    struct Entry : Component, ITextEntry {
+        std::string typed;
+        bool TakeKey(const KeyEvent&) override { return false; }
+        void TakeText(std::string_view text) override { typed += text; }
+        std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
+    };
+    auto* entry = pad->GameObject().AddComponent<Entry>();
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, "ab", sizeof e.text.text);
+    Send(e);
+    EXPECT_EQ(entry->typed, "") << "no focus: nobody types";
+    scene.Events().SetFocus(&pad->GameObject());
+    Send(e);
+    EXPECT_EQ(entry->typed, "ab");
 }
 
 TEST_F(SdlInputTest, WindowEventsBecomeActionsForTheLoop) {
