@@ -67,8 +67,9 @@ std::string CommandLine::Usage(const std::string& commandHelp) {
            commandHelp + "an unknown command or a bad argument stops the run with status 2\n";
 }
 
-std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+Engine::Expected<CommandLine> CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLine cl;
+    std::string error;  // why value() found no value
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -93,71 +94,57 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (a == "--content") {
-            if (!value(cl.contentDir)) return std::nullopt;
+            if (!value(cl.contentDir)) return Engine::Failure(error);
         } else if (a == "--data-dir") {
-            if (!value(cl.dataDir)) return std::nullopt;
+            if (!value(cl.dataDir)) return Engine::Failure(error);
         } else if (a == "--script") {
-            if (!value(cl.scriptFile)) return std::nullopt;
+            if (!value(cl.scriptFile)) return Engine::Failure(error);
         } else if (a == "--seed") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v)) return Engine::Failure(error);
             long long n = 0;
-            if (!ParseInt(v, n) || n < 0 || n > 0xFFFFFFFFLL) {
-                error = "--seed wants a number from 0 to 4294967295, not '" + v + "'";
-                return std::nullopt;
-            }
+            if (!ParseInt(v, n) || n < 0 || n > 0xFFFFFFFFLL)
+                return Engine::Failure("--seed wants a number from 0 to 4294967295, not '" + v + "'");
             cl.seed = static_cast<unsigned>(n);
         } else if (a == "--autoplay") {
-            if (!value(v)) return std::nullopt;
-            if (!ParseRange(v, cl.autoplayFirst, cl.autoplayLast)) {
-                error = "--autoplay wants FIRST-LAST with 1 <= FIRST <= LAST, not '" + v + "'";
-                return std::nullopt;
-            }
+            if (!value(v)) return Engine::Failure(error);
+            if (!ParseRange(v, cl.autoplayFirst, cl.autoplayLast))
+                return Engine::Failure("--autoplay wants FIRST-LAST with 1 <= FIRST <= LAST, not '" + v +
+                                       "'");
             cl.autoplay = true;
         } else if (a == "--screenshot") {
-            if (!value(cl.windowScreenshot)) return std::nullopt;
+            if (!value(cl.windowScreenshot)) return Engine::Failure(error);
         } else if (a == "--no-ads") {
             cl.noAds = true;
         } else if (a == "--ads") {
-            if (!value(cl.adsFile)) return std::nullopt;
+            if (!value(cl.adsFile)) return Engine::Failure(error);
         } else if (a == "--export") {
-            if (!value(cl.exportFile)) return std::nullopt;
+            if (!value(cl.exportFile)) return Engine::Failure(error);
         } else if (a == "--import") {
-            if (!value(cl.importFile)) return std::nullopt;
+            if (!value(cl.importFile)) return Engine::Failure(error);
         } else if (a == "--today") {
-            if (!value(cl.today)) return std::nullopt;
-            if (!Tolvik::UtcDate::Parse(cl.today)) {
-                error = "--today wants a UTC date written yyyyMMdd, not '" + cl.today + "'";
-                return std::nullopt;
-            }
+            if (!value(cl.today)) return Engine::Failure(error);
+            if (!Tolvik::UtcDate::Parse(cl.today))
+                return Engine::Failure("--today wants a UTC date written yyyyMMdd, not '" + cl.today + "'");
         } else if (a == "--size") {
-            if (!value(v)) return std::nullopt;
-            if (!ParseSize(v, cl.width, cl.height)) {
-                error = "--size wants WIDTHxHEIGHT in pixels, not '" + v + "'";
-                return std::nullopt;
-            }
+            if (!value(v)) return Engine::Failure(error);
+            if (!ParseSize(v, cl.width, cl.height))
+                return Engine::Failure("--size wants WIDTHxHEIGHT in pixels, not '" + v + "'");
         } else {
-            error = "unknown option '" + a + "' (try --help)";
-            return std::nullopt;
+            return Engine::Failure("unknown option '" + a + "' (try --help)");
         }
     }
-    if (!cl.windowScreenshot.empty() && (cl.headless || cl.autoplay || !cl.scriptFile.empty())) {
-        error = "--screenshot is for the window; headless runs use the script command 'screenshot FILE'";
-        return std::nullopt;
-    }
+    if (!cl.windowScreenshot.empty() && (cl.headless || cl.autoplay || !cl.scriptFile.empty()))
+        return Engine::Failure(
+            "--screenshot is for the window; headless runs use the script command 'screenshot FILE'");
     if (!cl.exportFile.empty() || !cl.importFile.empty()) {
-        if (!cl.exportFile.empty() && !cl.importFile.empty()) {
-            error = "--export and --import cannot be used together";
-            return std::nullopt;
-        }
-        if (cl.headless || cl.autoplay || !cl.scriptFile.empty() || !cl.windowScreenshot.empty()) {
-            error = "--export and --import work on the data folder alone; run the game separately";
-            return std::nullopt;
-        }
+        if (!cl.exportFile.empty() && !cl.importFile.empty())
+            return Engine::Failure("--export and --import cannot be used together");
+        if (cl.headless || cl.autoplay || !cl.scriptFile.empty() || !cl.windowScreenshot.empty())
+            return Engine::Failure(
+                "--export and --import work on the data folder alone; run the game separately");
     }
-    if (cl.autoplay && !cl.scriptFile.empty()) {
-        error = "--autoplay and --script cannot be used together";
-        return std::nullopt;
-    }
+    if (cl.autoplay && !cl.scriptFile.empty())
+        return Engine::Failure("--autoplay and --script cannot be used together");
     // The automation modes run the headless scene whether or not --headless was given.
     if (cl.autoplay || !cl.scriptFile.empty()) cl.headless = true;
     return cl;

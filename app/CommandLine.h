@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Expected.h"
+
 namespace ZedovIrod {
 
 struct CommandLine {
@@ -31,8 +33,8 @@ struct CommandLine {
     std::string exportFile;        // write the progress of the data folder there, then stop
     std::string importFile;        // replace the progress of the data folder with a backup, then stop
 
-    // Parses argv; on a bad option returns nothing and writes a one-line reason to error.
-    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    // Parses argv; a bad option fails with a one-line reason.
+    static Engine::Expected<CommandLine> Parse(const std::vector<std::string>& args);
     // The options, then the headless commands (`commandHelp`: one line each, from the driver's table).
     static std::string Usage(const std::string& commandHelp);
 };

@@ -22,26 +22,20 @@ std::vector<std::string> ContentFolder::Candidates(const std::string& executable
             (bin / "content").string()};
 }
 
-std::string ContentFolder::Find(const std::string& named, const std::string& executablePath,
-                                std::string& error) {
+Engine::Expected<std::string> ContentFolder::Find(const std::string& named,
+                                                  const std::string& executablePath) {
     if (!named.empty()) {
         std::error_code ec;
-        if (!fs::is_directory(named, ec)) {
-            error = "content folder '" + named + "' does not exist";
-            return {};
-        }
-        if (!HasSettings(named)) {
-            error = "content folder '" + named + "' holds no game.json";
-            return {};
-        }
+        if (!fs::is_directory(named, ec))
+            return Engine::Failure("content folder '" + named + "' does not exist");
+        if (!HasSettings(named)) return Engine::Failure("content folder '" + named + "' holds no game.json");
         return named;
     }
     for (auto& c : Candidates(executablePath))
         if (HasSettings(c)) return c;
-    error = "no content folder found beside " +
-            (executablePath.empty() ? std::string("the program") : executablePath) +
-            " (build the content, or name one with --content DIR)";
-    return {};
+    return Engine::Failure("no content folder found beside " +
+                           (executablePath.empty() ? std::string("the program") : executablePath) +
+                           " (build the content, or name one with --content DIR)");
 }
 
 }  // namespace ZedovIrod

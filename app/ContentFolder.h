@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Expected.h"
+
 namespace ZedovIrod {
 
 class ContentFolder {
@@ -12,9 +14,9 @@ public:
     // build's content beside app/ (build/app/wordgame -> build/content), the installed
     // share/wordgame/content beside bin/ or games/, then a content folder next to the executable.
     static std::vector<std::string> Candidates(const std::string& executablePath);
-    // The named folder when given, else the first candidate that holds game.json; empty when none does.
-    // A named folder must hold game.json; otherwise error says why.
-    static std::string Find(const std::string& named, const std::string& executablePath, std::string& error);
+    // The named folder when given, else the first candidate that holds game.json. Fails, saying why, when
+    // a named folder holds no game.json or no candidate does.
+    static Engine::Expected<std::string> Find(const std::string& named, const std::string& executablePath);
     static bool HasSettings(const std::string& folder);
 };
 

@@ -69,10 +69,9 @@ int Program::FirstUnfinishedLevel(const GameController& controller) {
 
 int Program::Main(const std::vector<std::string>& args, const std::string& executablePath, std::istream& in,
                   std::ostream& out, std::ostream& err) {
-    std::string error;
-    auto options = CommandLine::Parse(args, error);
+    Engine::Expected<CommandLine> options = CommandLine::Parse(args);
     if (!options) {
-        err << "wordgame: " << error << '\n';
+        err << "wordgame: " << options.Error() << '\n';
         return kBadInput;
     }
     if (options->help) {
@@ -81,13 +80,16 @@ int Program::Main(const std::vector<std::string>& args, const std::string& execu
     }
     // A backup is the data folder's alone: it needs no content.
     const bool backup = !options->exportFile.empty() || !options->importFile.empty();
-    std::string content =
-        backup ? std::string() : ContentFolder::Find(options->contentDir, executablePath, error);
-    if (!backup && content.empty()) {
-        err << "wordgame: " << error << '\n';
-        return options->contentDir.empty() ? kFailed : kBadInput;
+    if (!backup) {
+        Engine::Expected<std::string> content = ContentFolder::Find(options->contentDir, executablePath);
+        if (!content) {
+            err << "wordgame: " << content.Error() << '\n';
+            return options->contentDir.empty() ? kFailed : kBadInput;
+        }
+        options->contentDir = std::move(*content);
+    } else {
+        options->contentDir.clear();
     }
-    options->contentDir = content;
     if (!options->dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options->dataDir, ec);

@@ -55,6 +55,11 @@ public:
         return Ok() ? kNone : std::get<1>(state);
     }
 
+    // Holds a value equal to `value`, as std::expected compares.
+    friend bool operator==(const Expected& answer, const T& value) {
+        return answer.Ok() && answer.Value() == value;
+    }
+
 private:
     std::variant<T, std::string> state;
 };

@@ -34,43 +34,33 @@ bool AdsDriver::RewardButtonVisible(const GameScene& game) {
            game.ads.rewardButton->GameObject().ActiveInHierarchy();
 }
 
-bool AdsDriver::Fill(GameScene& game, const std::string& format, bool on, std::string& error) {
-    if (!game.ads.sdk) {
-        error = "there is no advert SDK in this scene";
-        return false;
-    }
+Engine::Expected<void> AdsDriver::Fill(GameScene& game, const std::string& format, bool on) {
+    if (!game.ads.sdk) return Engine::Failure("there is no advert SDK in this scene");
     const Sdk::Format f = format == "banner"         ? Sdk::Format::Banner
                           : format == "interstitial" ? Sdk::Format::Interstitial
                                                      : Sdk::Format::Reward;
     game.ads.sdk->SetFill(f, on);
-    return true;
+    return {};
 }
 
-bool AdsDriver::Close(Driver& driver, GameScene& game, std::string& error) {
+Engine::Expected<void> AdsDriver::Close(Driver& driver, GameScene& game) {
     Sdk* sdk = game.ads.sdk;
     const Sdk::OnScreen what = sdk ? sdk->WhatIsOnScreen() : Sdk::OnScreen::None;
-    if (what != Sdk::OnScreen::Interstitial && what != Sdk::OnScreen::Reward) {
-        error = "no full-screen advert is on screen";
-        return false;
-    }
-    if (const float wait = sdk->SecondsUntilClosable(); wait > 0) {
-        error = "the advert's close button appears in " + std::to_string(static_cast<int>(std::ceil(wait))) +
-                " s";
-        return false;
-    }
-    if (!driver.Press(ButtonName::kAdClose, error)) return false;
+    if (what != Sdk::OnScreen::Interstitial && what != Sdk::OnScreen::Reward)
+        return Engine::Failure("no full-screen advert is on screen");
+    if (const float wait = sdk->SecondsUntilClosable(); wait > 0)
+        return Engine::Failure("the advert's close button appears in " +
+                               std::to_string(static_cast<int>(std::ceil(wait))) + " s");
+    if (auto pressed = driver.Press(ButtonName::kAdClose); !pressed) return pressed;
     // The SDK reports the close from its own thread; the game hears of it over the next frames.
     driver.StepFrames(2);
-    return true;
+    return {};
 }
 
-bool AdsDriver::RemoveAds(GameScene& game, std::string& error) {
-    if (!game.ads.manager) {
-        error = "there is no advert manager in this scene";
-        return false;
-    }
+Engine::Expected<void> AdsDriver::RemoveAds(GameScene& game) {
+    if (!game.ads.manager) return Engine::Failure("there is no advert manager in this scene");
     game.ads.manager->RemoveAds();
-    return true;
+    return {};
 }
 
 }  // namespace ZedovIrod

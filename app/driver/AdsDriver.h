@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/scene/GameScene.h"
+#include "engine/Expected.h"
 
 namespace ZedovIrod {
 
@@ -17,10 +18,10 @@ public:
     static bool RewardButtonVisible(const GameScene& game);
 
     // Whether our SDK fills the next loads of the format ("banner", "interstitial" or "reward").
-    static bool Fill(GameScene& game, const std::string& format, bool on, std::string& error);
+    static Engine::Expected<void> Fill(GameScene& game, const std::string& format, bool on);
     // The player closes the full-screen advert with its close button.
-    static bool Close(Driver& driver, GameScene& game, std::string& error);
-    static bool RemoveAds(GameScene& game, std::string& error);
+    static Engine::Expected<void> Close(Driver& driver, GameScene& game);
+    static Engine::Expected<void> RemoveAds(GameScene& game);
 };
 
 }  // namespace ZedovIrod

@@ -26,7 +26,10 @@ Autoplay::Result Autoplay::PlayLevel(int number) {
     const ActiveLevel* current = gc ? gc->CurrentActiveLevel() : nullptr;
     // Pressing "next" on the previous level may already have started this one.
     if (!current || !current->levelData || current->levelData->GameLevelNumber() != number) {
-        if (!driver.StartLevel(number, result.error)) return result;
+        if (const Engine::Expected<void> started = driver.StartLevel(number); !started) {
+            result.error = started.Error();
+            return result;
+        }
     }
     ActiveLevel level = *gc->CurrentActiveLevel();  // the record stays shared after completion
     const LevelData& data = *level.levelData;
@@ -53,8 +56,8 @@ Autoplay::Result Autoplay::PlayLevel(int number) {
             result.error = "the level completed before \"" + w.Word() + "\" was found";
             break;
         }
-        if (!driver.Spell(w.Word(), result.error)) {
-            result.error = "\"" + w.Word() + "\": " + result.error;
+        if (const Engine::Expected<void> spelled = driver.Spell(w.Word()); !spelled) {
+            result.error = "\"" + w.Word() + "\": " + spelled.Error();
             break;
         }
         if (!found(w.Word())) {
@@ -81,8 +84,7 @@ Autoplay::Result Autoplay::PlayLevel(int number) {
 
     // Move on as a player does: the popup's next button, then wait until the popup has gone.
     if (auto* popup = game.popups.levelCompletePopup; popup && popup->IsShowing()) {
-        std::string ignored;
-        if (!driver.Press(ButtonName::kNext, ignored)) popup->Hide(true);
+        if (!driver.Press(ButtonName::kNext)) popup->Hide(true);
         driver.StepUntil([popup] { return !popup->GameObject().ActiveSelf(); }, kCompletionFrames);
     }
     // The rate prompt follows every thirtieth level once the popup has gone: "later", as a player in a
@@ -90,8 +92,7 @@ Autoplay::Result Autoplay::PlayLevel(int number) {
     if (auto* popups = game.managers.popupManager) {
         driver.StepFrames(2);
         if (popups->IsPopupActive("rate_app")) {
-            std::string ignored;
-            driver.Press("rate_later_button", ignored);
+            driver.Press("rate_later_button");  // when it has gone already, as good
             Tolvik::Popup* rate = popups->GetPopupById("rate_app");
             driver.StepUntil([rate] { return !rate->GameObject().ActiveSelf(); }, kCompletionFrames);
         }

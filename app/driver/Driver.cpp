@@ -56,44 +56,30 @@ void Driver::WaitForWheel() {
     scene.RunLayout();
 }
 
-bool Driver::StartLevel(int number, std::string& error) {
+Engine::Expected<void> Driver::StartLevel(int number) {
     GameController* gc = game.managers.gameController;
-    if (!gc) {
-        error = "there is no game controller";
-        return false;
-    }
+    if (!gc) return Engine::Failure("there is no game controller");
     gc->StartLevel(number);
     const ActiveLevel* level = gc->CurrentActiveLevel();
-    if (!level || !level->levelData || level->levelData->GameLevelNumber() != number) {
-        error = gc->FindLevel(number) ? "level " + std::to_string(number) + " could not be read (see the log)"
-                                      : "there is no level " + std::to_string(number);
-        return false;
-    }
+    if (!level || !level->levelData || level->levelData->GameLevelNumber() != number)
+        return Engine::Failure(gc->FindLevel(number)
+                                   ? "level " + std::to_string(number) + " could not be read (see the log)"
+                                   : "there is no level " + std::to_string(number));
     if (game.managers.screenManager && game.managers.screenManager->GetScreenById("game"))
         game.managers.screenManager->Show("game");
     scene.RunLayout();
-    return true;
+    return {};
 }
 
-bool Driver::Spell(const std::string& word, std::string& error) {
-    if (!game.play.letterWheel) {
-        error = "there is no letter wheel";
-        return false;
-    }
-    if (!game.managers.gameController || !game.managers.gameController->CurrentActiveLevel()) {
-        error = "no level has been started";
-        return false;
-    }
+Engine::Expected<void> Driver::Spell(const std::string& word) {
+    if (!game.play.letterWheel) return Engine::Failure("there is no letter wheel");
+    if (!game.managers.gameController || !game.managers.gameController->CurrentActiveLevel())
+        return Engine::Failure("no level has been started");
     WaitForWheel();
-    if (game.play.letterWheel->CurrentState() != LetterWheel::State::Idle) {
-        error = "the wheel is already taken by another pointer";
-        return false;
-    }
+    if (game.play.letterWheel->CurrentState() != LetterWheel::State::Idle)
+        return Engine::Failure("the wheel is already taken by another pointer");
     const Engine::Expected<std::vector<Vector2>> spelled = WheelPath::Spell(*game.play.letterWheel, word);
-    if (!spelled) {
-        error = spelled.Error();
-        return false;
-    }
+    if (!spelled) return Engine::Failure(spelled.Error());
     const std::vector<Vector2>& path = *spelled;
     auto& events = scene.Events();
     events.PointerDown(kPointerId, path.front());
@@ -104,11 +90,9 @@ bool Driver::Spell(const std::string& word, std::string& error) {
         for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return s;
     };
-    if (lower(selected) != lower(word)) {
-        error = "the drag selected \"" + selected + "\" instead of \"" + word + "\"";
-        return false;
-    }
-    return true;
+    if (lower(selected) != lower(word))
+        return Engine::Failure("the drag selected \"" + selected + "\" instead of \"" + word + "\"");
+    return {};
 }
 
 void Driver::Drag(const std::vector<Vector2>& points) {
@@ -139,7 +123,7 @@ Engine::Button* Driver::FindButton(const std::string& buttonName) const {
     return nullptr;
 }
 
-bool Driver::Press(const std::string& buttonName, std::string& error) {
+Engine::Expected<void> Driver::Press(const std::string& buttonName) {
     Engine::Button* b = FindButton(buttonName);
     if (!b) {
         // A switch is pressed as a tap on it: it flips.
@@ -147,22 +131,18 @@ bool Driver::Press(const std::string& buttonName, std::string& error) {
             if (toggle->GameObject().Name() == buttonName &&
                 Engine::AlphaGroup::InteractableInHierarchy(toggle->GameObject())) {
                 toggle->Toggle();
-                return true;
+                return {};
             }
-        error = "no active, interactable button named '" + buttonName + "'";
-        return false;
+        return Engine::Failure("no active, interactable button named '" + buttonName + "'");
     }
     b->Press();
-    return true;
+    return {};
 }
 
-bool Driver::TapCell(int row, int col, std::string& error) {
+Engine::Expected<void> Driver::TapCell(int row, int col) {
     const ActiveLevel* level =
         game.managers.gameController ? game.managers.gameController->CurrentActiveLevel() : nullptr;
-    if (!level || !level->levelData) {
-        error = "no level has been started";
-        return false;
-    }
+    if (!level || !level->levelData) return Engine::Failure("no level has been started");
     Engine::Component* board = level->levelData->LevelType() == LevelData::Type::Grid
                                    ? static_cast<Engine::Component*>(game.play.wordBoardGrid)
                                    : static_cast<Engine::Component*>(game.play.wordBoardList);
@@ -171,10 +151,9 @@ bool Driver::TapCell(int row, int col, std::string& error) {
         for (WordBoardCell* cell : board->GameObject().GetComponentsInChildren<WordBoardCell>())
             if (cell->Row() == row && cell->Col() == col) {
                 Tap(Engine::RectTransform::WorldToScreenPoint(cell->Rect().Position()));
-                return true;
+                return {};
             }
-    error = "no board cell at (" + std::to_string(row) + ", " + std::to_string(col) + ")";
-    return false;
+    return Engine::Failure("no board cell at (" + std::to_string(row) + ", " + std::to_string(col) + ")");
 }
 
 void Driver::Key(const std::string& name) {
@@ -194,15 +173,12 @@ void Driver::Type(const std::string& word) {
     Key("enter");
 }
 
-Driver::Outcome Driver::Run(const ScriptCommand& c, std::ostream& out, std::string& error) {
-    std::string why;
-    const Outcome outcome = c.command ? c.command->run(*this, c, out, why) : Outcome::Error;
-    if (outcome == Outcome::Error) {
-        if (!c.command) why = "not a command of the table";
-        error = "line " + std::to_string(c.line) + ": " + c.name + ": " + why;
-        return Outcome::Error;
-    }
-    if (outcome == Outcome::Quit || Engine::Application::QuitRequested()) return Outcome::Quit;
+Engine::Expected<Driver::Outcome> Driver::Run(const ScriptCommand& c, std::ostream& out) {
+    const Engine::Expected<Outcome> outcome =
+        c.command ? c.command->run(*this, c, out) : Engine::Failure("not a command of the table");
+    if (!outcome)
+        return Engine::Failure("line " + std::to_string(c.line) + ": " + c.name + ": " + outcome.Error());
+    if (*outcome == Outcome::Quit || Engine::Application::QuitRequested()) return Outcome::Quit;
     return Outcome::Continue;
 }
 
@@ -228,13 +204,12 @@ int Driver::RunScript(std::istream& in, std::ostream& out, std::ostream& err) {
             return 2;
         }
         if (!parsed.command) continue;
-        std::string error;
-        Outcome outcome = Run(*parsed.command, out, error);
-        if (outcome == Outcome::Error) {
-            err << "wordgame: " << error << '\n' << std::flush;
+        const Engine::Expected<Outcome> outcome = Run(*parsed.command, out);
+        if (!outcome) {
+            err << "wordgame: " << outcome.Error() << '\n' << std::flush;
             return 2;
         }
-        if (outcome == Outcome::Quit) break;
+        if (*outcome == Outcome::Quit) break;
     }
     Shutdown();
     return 0;

@@ -10,6 +10,7 @@
 #include "app/driver/LayoutJson.h"
 #include "app/driver/ScriptCommand.h"
 #include "app/scene/GameScene.h"
+#include "engine/Expected.h"
 #include "engine/Math.h"
 
 namespace Engine {
@@ -29,20 +30,20 @@ public:
     // What the host provides: one frame of the clock, and a PNG of the current frame.
     struct Host {
         std::function<void()> stepFrame;
-        std::function<bool(const std::string& file, std::string& error)> screenshot;
+        std::function<Engine::Expected<void>(const std::string& file)> screenshot;
         // The colours under screen rectangles with the texts left out (the layout's papers).
         LayoutJson::PaperSampler paper;
     };
 
-    enum class Outcome { Continue, Quit, Error };
+    enum class Outcome { Continue, Quit };
 
     Driver(Engine::Scene& scene, GameScene& game, Host host);
 
     // The commands a script may give, each with how it is read and how it runs (DriverCommands.cpp).
     static const std::vector<DriverCommand>& Commands();
-    // Runs one command by its row of the table; state goes to out. On Error, error holds one line
-    // saying why.
-    Outcome Run(const ScriptCommand& command, std::ostream& out, std::string& error);
+    // Runs one command by its row of the table; state goes to out. A failure says why in one line
+    // ("line N: name: why").
+    Engine::Expected<Outcome> Run(const ScriptCommand& command, std::ostream& out);
     // Reads commands one per line until quit or the end of the input. Returns the exit status:
     // 0 at the end or on quit, 2 after an unknown command or a bad argument (reported on err).
     int RunScript(std::istream& in, std::ostream& out, std::ostream& err);
@@ -53,22 +54,23 @@ public:
     void StepFrames(int frames);
     // Lets frames pass until the predicate holds or maxFrames have passed; true when it held.
     bool StepUntil(const std::function<bool()>& done, int maxFrames);
-    bool StartLevel(int number, std::string& error);
-    bool Spell(const std::string& word, std::string& error);
+    // Each of these fails with why the player could not have done it.
+    Engine::Expected<void> StartLevel(int number);
+    Engine::Expected<void> Spell(const std::string& word);
     void Drag(const std::vector<Engine::Vector2>& points);
     void Tap(Engine::Vector2 point);
     void Hover(Engine::Vector2 point);  // the mouse, with no button down
-    bool Press(const std::string& buttonName, std::string& error);
+    Engine::Expected<void> Press(const std::string& buttonName);
     Engine::Button* FindButton(const std::string& buttonName) const;
-    bool TapCell(int row, int col, std::string& error);
+    Engine::Expected<void> TapCell(int row, int col);
     void Key(const std::string& name);
     void Type(const std::string& word);
     // The screens around the game: the top bar's back button, an entry of the pack or level list
     // (both must be on screen and take taps), and a wheel scroll over the list shown.
-    bool Back(std::string& error);
-    bool TapCategory(int pack, int category, std::string& error);
-    bool TapLevel(int number, std::string& error);
-    bool Scroll(float steps, std::string& error);
+    Engine::Expected<void> Back();
+    Engine::Expected<void> TapCategory(int pack, int category);
+    Engine::Expected<void> TapLevel(int number);
+    Engine::Expected<void> Scroll(float steps);
     // Lets a screen transition run to its end.
     void SettleScreens();
 
@@ -78,7 +80,7 @@ private:
     void WaitForWheel();
     // Puts any save the last commands asked for on the disk now.
     void FlushSaves();
-    bool TapListEntry(Engine::Object& entry, const std::string& what, std::string& error);
+    Engine::Expected<void> TapListEntry(Engine::Object& entry, const std::string& what);
 
     Engine::Scene& scene;
     GameScene& game;

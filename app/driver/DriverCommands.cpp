@@ -68,106 +68,110 @@ std::string Quoted(const ScriptCommand& c) {
     return "'" + c.name + "'";
 }
 
-std::string ParseLevelNumber(ScriptCommand& c, const std::string&) {
+Engine::Expected<void> ParseLevelNumber(ScriptCommand& c, const std::string&) {
     float v = 0;
     if (!ParseWholeNumber(c.args[0], v) || v < 1)
-        return "'start' wants a level number from 1 to " + Whole(ScriptCommand::kMaxWholeNumber) + ", not '" +
-               c.args[0] + "'";
+        return Engine::Failure("'start' wants a level number from 1 to " +
+                               Whole(ScriptCommand::kMaxWholeNumber) + ", not '" + c.args[0] + "'");
     c.numbers.push_back(v);
     return {};
 }
 
-std::string ParseDay(ScriptCommand& c, const std::string&) {
+Engine::Expected<void> ParseDay(ScriptCommand& c, const std::string&) {
     if (!Tolvik::UtcDate::Parse(c.args[0]))
-        return Quoted(c) + " wants a day written yyyyMMdd, not '" + c.args[0] + "'";
+        return Engine::Failure(Quoted(c) + " wants a day written yyyyMMdd, not '" + c.args[0] + "'");
     c.text = c.args[0];
     return {};
 }
 
-std::string ParseWord(ScriptCommand& c, const std::string&) {
-    if (!IsWord(c.args[0])) return Quoted(c) + " wants a word of letters, not '" + c.args[0] + "'";
+Engine::Expected<void> ParseWord(ScriptCommand& c, const std::string&) {
+    if (!IsWord(c.args[0]))
+        return Engine::Failure(Quoted(c) + " wants a word of letters, not '" + c.args[0] + "'");
     c.text = c.args[0];
     return {};
 }
 
-std::string ParsePoints(ScriptCommand& c, const std::string&) {
+Engine::Expected<void> ParsePoints(ScriptCommand& c, const std::string&) {
     const size_t n = c.args.size();
-    if (n % 2 != 0) return Quoted(c) + " wants " + c.command->wants;
+    if (n % 2 != 0) return Engine::Failure(Quoted(c) + " wants " + c.command->wants);
     if (n > 2 * ScriptCommand::kMaxDragPoints)
-        return Quoted(c) + " takes at most " + Whole(ScriptCommand::kMaxDragPoints) + " points";
+        return Engine::Failure(Quoted(c) + " takes at most " + Whole(ScriptCommand::kMaxDragPoints) +
+                               " points");
     for (auto& a : c.args) {
         float v = 0;
         if (!ParseCoordinate(a, v))
-            return Quoted(c) + " wants pixel coordinates from -" +
-                   Whole(static_cast<long>(ScriptCommand::kMaxCoordinate)) + " to " +
-                   Whole(static_cast<long>(ScriptCommand::kMaxCoordinate)) + ", not '" + a + "'";
+            return Engine::Failure(Quoted(c) + " wants pixel coordinates from -" +
+                                   Whole(static_cast<long>(ScriptCommand::kMaxCoordinate)) + " to " +
+                                   Whole(static_cast<long>(ScriptCommand::kMaxCoordinate)) + ", not '" + a +
+                                   "'");
         c.numbers.push_back(v);
     }
     return {};
 }
 
-std::string ParseName(ScriptCommand& c, const std::string&) {
+Engine::Expected<void> ParseName(ScriptCommand& c, const std::string&) {
     c.text = c.args[0];
     return {};
 }
 
-std::string ParseKey(ScriptCommand& c, const std::string&) {
-    if (!IsKeyName(c.args[0])) return "'key' does not know the key '" + c.args[0] + "'";
+Engine::Expected<void> ParseKey(ScriptCommand& c, const std::string&) {
+    if (!IsKeyName(c.args[0])) return Engine::Failure("'key' does not know the key '" + c.args[0] + "'");
     c.text = c.args[0];
     return {};
 }
 
-std::string ParseCell(ScriptCommand& c, const std::string&) {
+Engine::Expected<void> ParseCell(ScriptCommand& c, const std::string&) {
     for (auto& a : c.args) {
         float v = 0;
         if (!ParseWholeNumber(a, v) || v < 0)
-            return "'cell' wants a row and a column from 0 to " + Whole(ScriptCommand::kMaxWholeNumber) +
-                   ", not '" + a + "'";
+            return Engine::Failure("'cell' wants a row and a column from 0 to " +
+                                   Whole(ScriptCommand::kMaxWholeNumber) + ", not '" + a + "'");
         c.numbers.push_back(v);
     }
     return {};
 }
 
-std::string ParseWait(ScriptCommand& c, const std::string&) {
+Engine::Expected<void> ParseWait(ScriptCommand& c, const std::string&) {
     float v = 0;
     if (!ParseFloat(c.args[0], v) || v < 0 || v > 86400)
-        return "'wait' wants seconds from 0 to 86400, not '" + c.args[0] + "'";
+        return Engine::Failure("'wait' wants seconds from 0 to 86400, not '" + c.args[0] + "'");
     c.numbers.push_back(v);
     return {};
 }
 
-std::string ParseNumbersFromOne(ScriptCommand& c, const std::string&) {
+Engine::Expected<void> ParseNumbersFromOne(ScriptCommand& c, const std::string&) {
     for (auto& a : c.args) {
         float v = 0;
         if (!ParseWholeNumber(a, v) || v < 1)
-            return Quoted(c) + " wants numbers from 1 to " + Whole(ScriptCommand::kMaxWholeNumber) +
-                   ", not '" + a + "'";
+            return Engine::Failure(Quoted(c) + " wants numbers from 1 to " +
+                                   Whole(ScriptCommand::kMaxWholeNumber) + ", not '" + a + "'");
         c.numbers.push_back(v);
     }
     return {};
 }
 
-std::string ParseScroll(ScriptCommand& c, const std::string&) {
+Engine::Expected<void> ParseScroll(ScriptCommand& c, const std::string&) {
     float v = 0;
     if (!ParseFloat(c.args[0], v) || std::fabs(v) > 10000)
-        return "'scroll' wants a distance in wheel steps, not '" + c.args[0] + "'";
+        return Engine::Failure("'scroll' wants a distance in wheel steps, not '" + c.args[0] + "'");
     c.numbers.push_back(v);
     return {};
 }
 
 // The file name is the rest of the line, so that it may hold blanks.
-std::string ParseRestOfLine(ScriptCommand& c, const std::string& line) {
+Engine::Expected<void> ParseRestOfLine(ScriptCommand& c, const std::string& line) {
     std::string rest = line.substr(c.name.size());
     const size_t first = rest.find_first_not_of(" \t\r\n");
     c.text = first == std::string::npos ? std::string() : rest.substr(first);
     return {};
 }
 
-std::string ParseAdFill(ScriptCommand& c, const std::string&) {
+Engine::Expected<void> ParseAdFill(ScriptCommand& c, const std::string&) {
     const std::string& format = c.args[0];
     if (format != "banner" && format != "interstitial" && format != "reward")
-        return "'adfill' wants banner, interstitial or reward, not '" + format + "'";
-    if (c.args[1] != "on" && c.args[1] != "off") return "'adfill' wants on or off, not '" + c.args[1] + "'";
+        return Engine::Failure("'adfill' wants banner, interstitial or reward, not '" + format + "'");
+    if (c.args[1] != "on" && c.args[1] != "off")
+        return Engine::Failure("'adfill' wants on or off, not '" + c.args[1] + "'");
     c.text = format;
     c.on = c.args[1] == "on";
     return {};
@@ -175,13 +179,12 @@ std::string ParseAdFill(ScriptCommand& c, const std::string&) {
 
 // ---- Running.
 
-Outcome Check(bool ok) {
-    return ok ? Outcome::Continue : Outcome::Error;
-}
+using Result = Engine::Expected<Outcome>;
 
-Outcome Fail(std::string& why, const std::string& what) {
-    why = what;
-    return Outcome::Error;
+// Continue when the step worked, else its failure.
+Result Check(const Engine::Expected<void>& step) {
+    if (!step) return Engine::Failure(step.Error());
+    return Outcome::Continue;
 }
 
 int Number(const ScriptCommand& c, size_t i) {
@@ -194,67 +197,66 @@ const std::vector<DriverCommand>& Driver::Commands() {
     constexpr int kAny = ScriptCommand::kAnyCount;
     static const std::vector<DriverCommand> commands{
         {"start", 1, 1, "a level number: start N", "start N", "start level N", ParseLevelNumber,
-         [](Driver& d, const ScriptCommand& c, std::ostream&, std::string& why) {
-             return Check(d.StartLevel(Number(c, 0), why));
+         [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result {
+             return Check(d.StartLevel(Number(c, 0)));
          }},
         {"daily", 0, 0, "no arguments", "daily", "start today's daily puzzle", nullptr,
-         [](Driver& d, const ScriptCommand&, std::ostream&, std::string& why) {
+         [](Driver& d, const ScriptCommand&, std::ostream&) -> Result {
              DailyPuzzleManager* puzzles = d.game.daily.puzzleManager;
              if (!puzzles || !puzzles->StartTodaysPuzzle())
-                 return Fail(why, "there is no daily puzzle to start (see the log)");
+                 return Engine::Failure("there is no daily puzzle to start (see the log)");
              d.scene.RunLayout();
              return Outcome::Continue;
          }},
         {"calendar", 1, 1, "a day written yyyyMMdd: calendar D", "calendar D",
          "play day D's daily puzzle through the daily calendar", ParseDay,
-         [](Driver& d, const ScriptCommand& c, std::ostream&, std::string& why) {
+         [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result {
              DailyCalendarPopup* calendar = d.game.record.calendarPopup;
              DailyPuzzleManager* puzzles = d.game.daily.puzzleManager;
              Tolvik::PopupManager* popups = d.game.managers.popupManager;
              if (!calendar || !puzzles || !popups || !puzzles->HasPuzzles())
-                 return Fail(why, "there is no daily calendar (the content has no daily set)");
+                 return Engine::Failure("there is no daily calendar (the content has no daily set)");
              const Tolvik::UtcDate day = *Tolvik::UtcDate::Parse(c.text);
              using Mark = DailyPuzzleManager::DayMark;
              const Mark mark = puzzles->Mark(day, Tolvik::UtcClock::Today());
              if (mark == Mark::Future || (mark == Mark::Solved && day > Tolvik::UtcClock::Today()))
-                 return Fail(why, "the day " + c.text + " is still to come");
+                 return Engine::Failure("the day " + c.text + " is still to come");
              if (mark == Mark::Unavailable)
-                 return Fail(why, "the day " + c.text + " is before the first daily puzzle played");
+                 return Engine::Failure("the day " + c.text + " is before the first daily puzzle played");
              // As a player does it: open the calendar, page to the day's month, tap the day.
              if (!calendar->IsShowing()) popups->Show(PopupId::kDailyCalendar);
              d.StepFrames(30);
              calendar->ShowMonth(day);
              d.scene.RunLayout();
-             if (!d.Press(DailyCalendarPopup::kDayPrefix + std::to_string(day.day), why))
-                 return Outcome::Error;
+             if (const auto pressed = d.Press(DailyCalendarPopup::kDayPrefix + std::to_string(day.day));
+                 !pressed)
+                 return Check(pressed);
              d.StepFrames(30);
              d.scene.RunLayout();
              return Outcome::Continue;
          }},
         {"spell", 1, 1, "one word of letters", "spell WORD", "drag it across the wheel", ParseWord,
-         [](Driver& d, const ScriptCommand& c, std::ostream&, std::string& why) {
-             return Check(d.Spell(c.text, why));
-         }},
+         [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result { return Check(d.Spell(c.text)); }},
         {"type", 1, 1, "one word of letters", "type WORD", "type it on the keyboard", ParseWord,
-         [](Driver& d, const ScriptCommand& c, std::ostream&, std::string& why) {
+         [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result {
              d.WaitForWheel();
              // The same checks as spell: every letter must be there to type.
              LetterWheel* wheel = d.game.play.letterWheel;
              GameController* gc = d.game.managers.gameController;
-             if (!wheel) return Fail(why, "there is no letter wheel");
-             if (!gc || !gc->CurrentActiveLevel()) return Fail(why, "no level has been started");
+             if (!wheel) return Engine::Failure("there is no letter wheel");
+             if (!gc || !gc->CurrentActiveLevel()) return Engine::Failure("no level has been started");
              const Engine::Expected<std::vector<const LetterUI*>> letters =
                  WheelPath::PickLetters(*wheel, c.text);
-             if (!letters) return Fail(why, letters.Error());
+             if (!letters) return Engine::Failure(letters.Error());
              std::string blocker;
              if (!WheelPath::ReachesWheel(*wheel, WheelPath::ScreenPoint(*(*letters)[0]), blocker))
-                 return Fail(why, "the wheel is covered by '" + blocker + "'");
+                 return Engine::Failure("the wheel is covered by '" + blocker + "'");
              d.Type(c.text);
              return Outcome::Continue;
          }},
         {"drag", 4, kAny, "two or more points: drag X1 Y1 X2 Y2 ...", "drag X1 Y1 X2 Y2 ...",
          "a pointer path through window pixels", ParsePoints,
-         [](Driver& d, const ScriptCommand& c, std::ostream&, std::string&) {
+         [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result {
              std::vector<Vector2> points;
              for (size_t i = 0; i + 1 < c.numbers.size(); i += 2)
                  points.push_back({c.numbers[i], c.numbers[i + 1]});
@@ -262,72 +264,70 @@ const std::vector<DriverCommand>& Driver::Commands() {
              return Outcome::Continue;
          }},
         {"tap", 2, 2, "one point: tap X Y", "tap X Y", "tap a window pixel", ParsePoints,
-         [](Driver& d, const ScriptCommand& c, std::ostream&, std::string&) {
+         [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result {
              d.Tap({c.numbers[0], c.numbers[1]});
              return Outcome::Continue;
          }},
         {"hover", 2, 2, "one point: hover X Y", "hover X Y",
          "move the mouse (no button down) to a window pixel", ParsePoints,
-         [](Driver& d, const ScriptCommand& c, std::ostream&, std::string&) {
+         [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result {
              d.Hover({c.numbers[0], c.numbers[1]});
              return Outcome::Continue;
          }},
         {"press", 1, 1, "a button name: press NAME", "press NAME", "click the button named NAME", ParseName,
-         [](Driver& d, const ScriptCommand& c, std::ostream&, std::string& why) {
-             return Check(d.Press(c.text, why));
-         }},
+         [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result { return Check(d.Press(c.text)); }},
         {"key", 1, 1,
          "a key: escape, backspace, enter, space, tab, up, down, left, right, f11 or one letter, each "
          "optionally after shift+",
          "key NAME", "escape, backspace, enter, space, tab, shift+tab, up, down, left, right or a letter",
          ParseKey,
-         [](Driver& d, const ScriptCommand& c, std::ostream&, std::string&) {
+         [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result {
              d.Key(c.text);
              // The back key is looked at by the screen manager in its frame.
              if (Engine::KeyFromName(c.text).key == Engine::Key::Escape) d.StepFrames(1);
              return Outcome::Continue;
          }},
         {"cell", 2, 2, "a row and a column: cell R C", "cell R C", "tap a board cell", ParseCell,
-         [](Driver& d, const ScriptCommand& c, std::ostream&, std::string& why) {
-             return Check(d.TapCell(Number(c, 0), Number(c, 1), why));
+         [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result {
+             return Check(d.TapCell(Number(c, 0), Number(c, 1)));
          }},
         {"hint", 0, 0, "no arguments", "hint", "press the hint button", nullptr,
-         [](Driver& d, const ScriptCommand&, std::ostream&, std::string& why) {
-             return Check(d.Press(ButtonName::kHint, why));
+         [](Driver& d, const ScriptCommand&, std::ostream&) -> Result {
+             return Check(d.Press(ButtonName::kHint));
          }},
         {"multihint", 0, 0, "no arguments", "multihint", "press the multi-hint button", nullptr,
-         [](Driver& d, const ScriptCommand&, std::ostream&, std::string& why) {
-             return Check(d.Press(ButtonName::kMultiHint, why));
+         [](Driver& d, const ScriptCommand&, std::ostream&) -> Result {
+             return Check(d.Press(ButtonName::kMultiHint));
          }},
         {"targethint", 0, 0, "no arguments", "targethint", "press the targeted-hint button", nullptr,
-         [](Driver& d, const ScriptCommand&, std::ostream&, std::string& why) {
-             return Check(d.Press(ButtonName::kTargetHint, why));
+         [](Driver& d, const ScriptCommand&, std::ostream&) -> Result {
+             return Check(d.Press(ButtonName::kTargetHint));
          }},
         {"shuffle", 0, 0, "no arguments", "shuffle", "press the shuffle button", nullptr,
-         [](Driver& d, const ScriptCommand&, std::ostream&, std::string& why) {
-             return Check(d.Press(ButtonName::kShuffle, why));
+         [](Driver& d, const ScriptCommand&, std::ostream&) -> Result {
+             return Check(d.Press(ButtonName::kShuffle));
          }},
         {"wait", 1, 1, "a number of seconds: wait S", "wait S", "let S seconds of game time pass", ParseWait,
-         [](Driver& d, const ScriptCommand& c, std::ostream&, std::string&) {
+         [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result {
              d.StepFrames(static_cast<int>(std::lround(c.numbers[0] / kFrameSeconds)));
              // Seconds of play are long for the disk: the save writer catches up, as it would in them.
              if (Tolvik::SaveManager::Exists()) Tolvik::SaveManager::Instance()->FlushWrites();
              return Outcome::Continue;
          }},
         {"pause", 0, 0, "no arguments", "pause", "send the game to the background", nullptr,
-         [](Driver& d, const ScriptCommand&, std::ostream&, std::string&) {
+         [](Driver& d, const ScriptCommand&, std::ostream&) -> Result {
              d.scene.Pause(true);
              return Outcome::Continue;
          }},
         {"resume", 0, 0, "no arguments", "resume", "bring it back", nullptr,
-         [](Driver& d, const ScriptCommand&, std::ostream&, std::string&) {
+         [](Driver& d, const ScriptCommand&, std::ostream&) -> Result {
              d.scene.Pause(false);
              return Outcome::Continue;
          }},
         {"quit", 0, 0, "no arguments", "quit", "end the run (the save file is written)", nullptr,
-         [](Driver&, const ScriptCommand&, std::ostream&, std::string&) { return Outcome::Quit; }},
+         [](Driver&, const ScriptCommand&, std::ostream&) -> Result { return Outcome::Quit; }},
         {"state", 0, 0, "no arguments", "state", "print the game as one line of JSON", nullptr,
-         [](Driver& d, const ScriptCommand&, std::ostream& out, std::string&) {
+         [](Driver& d, const ScriptCommand&, std::ostream& out) -> Result {
              d.scene.RunLayout();
              d.FlushSaves();  // what is answered is on the disk
              out << GameStateJson::Write(d.game) << '\n' << std::flush;
@@ -335,47 +335,47 @@ const std::vector<DriverCommand>& Driver::Commands() {
          }},
         {"layout", 0, 0, "no arguments", "layout",
          "print every element on screen (rect, text, colours, layer) as one line of JSON", nullptr,
-         [](Driver& d, const ScriptCommand&, std::ostream& out, std::string&) {
+         [](Driver& d, const ScriptCommand&, std::ostream& out) -> Result {
              out << LayoutJson::Write(d.scene, d.game, d.host.paper) << '\n' << std::flush;
              return Outcome::Continue;
          }},
         {"back", 0, 0, "no arguments", "back", "press the top bar's back button", nullptr,
-         [](Driver& d, const ScriptCommand&, std::ostream&, std::string& why) { return Check(d.Back(why)); }},
+         [](Driver& d, const ScriptCommand&, std::ostream&) -> Result { return Check(d.Back()); }},
         {"category", 2, 2, "a pack and a category, both from 1: category P C", "category P C",
          "tap category C of pack P on the pack list", ParseNumbersFromOne,
-         [](Driver& d, const ScriptCommand& c, std::ostream&, std::string& why) {
-             return Check(d.TapCategory(Number(c, 0), Number(c, 1), why));
+         [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result {
+             return Check(d.TapCategory(Number(c, 0), Number(c, 1)));
          }},
         {"level", 1, 1, "a level number: level N", "level N", "tap level N on the level list",
          ParseNumbersFromOne,
-         [](Driver& d, const ScriptCommand& c, std::ostream&, std::string& why) {
-             return Check(d.TapLevel(Number(c, 0), why));
+         [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result {
+             return Check(d.TapLevel(Number(c, 0)));
          }},
         {"scroll", 1, 1, "a distance: scroll DY", "scroll DY",
          "turn the mouse wheel DY steps over the list (up is positive)", ParseScroll,
-         [](Driver& d, const ScriptCommand& c, std::ostream&, std::string& why) {
-             return Check(d.Scroll(c.numbers[0], why));
+         [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result {
+             return Check(d.Scroll(c.numbers[0]));
          }},
         {"screenshot", 1, kAny, "a file name: screenshot FILE", "screenshot FILE",
          "save the frame as PNG (the rest of the line)", ParseRestOfLine,
-         [](Driver& d, const ScriptCommand& c, std::ostream&, std::string& why) {
+         [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result {
              d.scene.RunLayout();
              if (!d.host.screenshot)
-                 return Fail(why, "screenshots need the software renderer, which is not available");
-             return Check(d.host.screenshot(c.text, why));
+                 return Engine::Failure("screenshots need the software renderer, which is not available");
+             return Check(d.host.screenshot(c.text));
          }},
         {"adfill", 2, 2, "a format and on or off: adfill banner|interstitial|reward on|off",
          "adfill FORMAT on|off", "whether the next advert loads of that format are filled", ParseAdFill,
-         [](Driver& d, const ScriptCommand& c, std::ostream&, std::string& why) {
-             return Check(AdsDriver::Fill(d.game, c.text, c.on, why));
+         [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result {
+             return Check(AdsDriver::Fill(d.game, c.text, c.on));
          }},
         {"adclose", 0, 0, "no arguments", "adclose", "close the advert on screen", nullptr,
-         [](Driver& d, const ScriptCommand&, std::ostream&, std::string& why) {
-             return Check(AdsDriver::Close(d, d.game, why));
+         [](Driver& d, const ScriptCommand&, std::ostream&) -> Result {
+             return Check(AdsDriver::Close(d, d.game));
          }},
         {"removeads", 0, 0, "no arguments", "removeads", "remove adverts for good", nullptr,
-         [](Driver& d, const ScriptCommand&, std::ostream&, std::string& why) {
-             return Check(AdsDriver::RemoveAds(d.game, why));
+         [](Driver& d, const ScriptCommand&, std::ostream&) -> Result {
+             return Check(AdsDriver::RemoveAds(d.game));
          }},
     };
     return commands;

@@ -9,16 +9,17 @@
 
 #include "app/driver/Driver.h"
 #include "app/driver/ScriptCommand.h"
+#include "engine/Expected.h"
 
 namespace ZedovIrod {
 
 struct DriverCommand {
-    // Reads the arguments (their count already checked) into the command: empty when they are good,
-    // else what is wrong with them. `line` is the whole line, trimmed.
-    using Parser = std::string (*)(ScriptCommand& command, const std::string& line);
-    // Runs the command: Continue, Quit, or Error with `why` saying what went wrong.
-    using Runner = Driver::Outcome (*)(Driver& driver, const ScriptCommand& command, std::ostream& out,
-                                       std::string& why);
+    // Reads the arguments (their count already checked) into the command, or fails saying what is
+    // wrong with them. `line` is the whole line, trimmed.
+    using Parser = Engine::Expected<void> (*)(ScriptCommand& command, const std::string& line);
+    // Runs the command: Continue or Quit, or a failure saying what went wrong.
+    using Runner = Engine::Expected<Driver::Outcome> (*)(Driver& driver, const ScriptCommand& command,
+                                                         std::ostream& out);
 
     const char* name;
     int minArgs;

@@ -26,12 +26,11 @@ Engine::Vector2 ScreenCentre(const Engine::Object& object) {
     return Engine::RectTransform::WorldToScreenPoint(WorldRect(object).Center());
 }
 
-bool OnScreen(const std::string& wanted, const GameScene& game, std::string& error) {
+Engine::Expected<void> OnScreen(const std::string& wanted, const GameScene& game) {
     const std::string current =
         game.managers.screenManager ? game.managers.screenManager->CurrentScreenId() : std::string();
-    if (current == wanted) return true;
-    error = "the " + wanted + " screen is not shown (the screen is '" + current + "')";
-    return false;
+    if (current == wanted) return {};
+    return Engine::Failure("the " + wanted + " screen is not shown (the screen is '" + current + "')");
 }
 
 }  // namespace
@@ -41,83 +40,71 @@ void Driver::SettleScreens() {
     scene.RunLayout();
 }
 
-bool Driver::Back(std::string& error) {
+Engine::Expected<void> Driver::Back() {
     Engine::Button* button = game.canvas.backButton;
-    if (!button || !button->IsInteractableInHierarchy()) {
-        error = "the back button is not shown here";
-        return false;
-    }
+    if (!button || !button->IsInteractableInHierarchy())
+        return Engine::Failure("the back button is not shown here");
     button->Press();
     SettleScreens();
-    return true;
+    return {};
 }
 
-bool Driver::TapListEntry(Engine::Object& entry, const std::string& what, std::string& error) {
+Engine::Expected<void> Driver::TapListEntry(Engine::Object& entry, const std::string& what) {
     scene.RunLayout();
     auto* button = entry.GetComponent<Engine::Button>();
-    if (!button || !button->IsInteractableInHierarchy()) {
-        error = what + " cannot be tapped (locked or unavailable)";
-        return false;
-    }
+    if (!button || !button->IsInteractableInHierarchy())
+        return Engine::Failure(what + " cannot be tapped (locked or unavailable)");
     // In view: its middle inside the list's viewport.
     Engine::Object* viewport = entry.Parent();
     while (viewport && !viewport->GetComponent<Engine::RectMask>()) viewport = viewport->Parent();
     const Engine::Vector2 middle = WorldRect(entry).Center();
-    if (viewport && !WorldRect(*viewport).Contains(middle)) {
-        error = what + " is not on screen (scroll to it)";
-        return false;
-    }
+    if (viewport && !WorldRect(*viewport).Contains(middle))
+        return Engine::Failure(what + " is not on screen (scroll to it)");
     Tap(ScreenCentre(entry));
     SettleScreens();
-    return true;
+    return {};
 }
 
-bool Driver::TapCategory(int pack, int category, std::string& error) {
-    if (!OnScreen("pack", game, error)) return false;
+Engine::Expected<void> Driver::TapCategory(int pack, int category) {
+    if (auto shown = OnScreen("pack", game); !shown) return shown;
     GameController* gc = game.managers.gameController;
     auto& packs = gc->PackInfos();
-    if (pack < 1 || static_cast<size_t>(pack) > packs.size()) {
-        error = "there is no pack " + std::to_string(pack);
-        return false;
-    }
+    if (pack < 1 || static_cast<size_t>(pack) > packs.size())
+        return Engine::Failure("there is no pack " + std::to_string(pack));
     const PackInfo& packInfo = packs[static_cast<size_t>(pack - 1)];
-    if (category < 1 || static_cast<size_t>(category) > packInfo.categoryInfos.size()) {
-        error = "pack " + std::to_string(pack) + " has no category " + std::to_string(category);
-        return false;
-    }
+    if (category < 1 || static_cast<size_t>(category) > packInfo.categoryInfos.size())
+        return Engine::Failure("pack " + std::to_string(pack) + " has no category " +
+                               std::to_string(category));
     const CategoryInfo* wanted = &packInfo.categoryInfos[static_cast<size_t>(category - 1)];
     for (CategoryItemUI* item : game.lists.packListContent->GetComponentsInChildren<CategoryItemUI>())
         if (item->Category() == wanted)
             return TapListEntry(item->GameObject(),
-                                "category " + std::to_string(pack) + " " + std::to_string(category), error);
-    error = "category " + std::to_string(pack) + " " + std::to_string(category) + " is not in the pack list";
-    return false;
+                                "category " + std::to_string(pack) + " " + std::to_string(category));
+    return Engine::Failure("category " + std::to_string(pack) + " " + std::to_string(category) +
+                           " is not in the pack list");
 }
 
-bool Driver::TapLevel(int number, std::string& error) {
-    if (!OnScreen("level", game, error)) return false;
+Engine::Expected<void> Driver::TapLevel(int number) {
+    if (auto shown = OnScreen("level", game); !shown) return shown;
     for (LevelItemUI* item : game.lists.levelListContent->GetComponentsInChildren<LevelItemUI>())
         if (item->GameLevelNumber() == number)
-            return TapListEntry(item->GameObject(), "level " + std::to_string(number), error);
-    error = "level " + std::to_string(number) + " is not in this level list";
-    return false;
+            return TapListEntry(item->GameObject(), "level " + std::to_string(number));
+    return Engine::Failure("level " + std::to_string(number) + " is not in this level list");
 }
 
-bool Driver::Scroll(float steps, std::string& error) {
+Engine::Expected<void> Driver::Scroll(float steps) {
     const std::string current =
         game.managers.screenManager ? game.managers.screenManager->CurrentScreenId() : std::string();
     Engine::Object* content = current == "pack"    ? game.lists.packListContent
                               : current == "level" ? game.lists.levelListContent
                                                    : nullptr;
-    if (!content || !content->Parent()) {
-        error = "there is no list on the '" + current + "' screen";
-        return false;
-    }
+    if (!content || !content->Parent())
+        return Engine::Failure("there is no list on the '" + current + "' screen");
     scene.RunLayout();
     scene.Events().Scroll(ScreenCentre(*content->Parent()), {0, steps});
     StepFrames(1);
     scene.RunLayout();
-    return true;
+    return {};
 }
 
 }  // namespace ZedovIrod

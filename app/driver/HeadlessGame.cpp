@@ -125,11 +125,10 @@ HeadlessGame::HeadlessGame(const Options& options) {
             for (const Engine::Rect& r : rects) colours.push_back(MeanColour(*canvas, r));
             return colours;
         };
-        host.screenshot = [this](const std::string& file, std::string& why) {
+        host.screenshot = [this](const std::string& file) -> Engine::Expected<void> {
             Draw();
-            if (canvas->SavePng(file)) return true;
-            why = "cannot write '" + file + "'";
-            return false;
+            if (!canvas->SavePng(file)) return Engine::Failure("cannot write '" + file + "'");
+            return {};
         };
     }
     driver = std::make_unique<Driver>(*scene, game, host);

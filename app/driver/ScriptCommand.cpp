@@ -54,7 +54,7 @@ ScriptCommand::ParseResult ScriptCommand::Parse(const std::string& rawLine, int 
     if (n < static_cast<size_t>(row->minArgs) || tooMany)
         return fail(std::string("'") + cmd.name + "' wants " + row->wants);
     if (row->parse)
-        if (std::string why = row->parse(cmd, line); !why.empty()) return fail(why);
+        if (const Engine::Expected<void> read = row->parse(cmd, line); !read) return fail(read.Error());
     result.command = std::move(cmd);
     return result;
 }

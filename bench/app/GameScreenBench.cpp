@@ -39,9 +39,8 @@ void BM_GameScreenFrameWhileDragging(benchmark::State& state) {
         state.SkipWithError("no software renderer");
         return;
     }
-    std::string error;
-    if (!game.GetDriver().StartLevel(static_cast<int>(state.range(0)), error)) {
-        state.SkipWithError(error.c_str());
+    if (const auto started = game.GetDriver().StartLevel(static_cast<int>(state.range(0))); !started) {
+        state.SkipWithError(started.Error().c_str());
         return;
     }
     game.GetDriver().StepFrames(60);
@@ -87,8 +86,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         options.contentDir = content;
         options.waitForWordList = false;  // it loads on its own thread; the first frame does not wait
         auto game = std::make_unique<HeadlessGame>(options);
-        std::string error;
-        game->GetDriver().StartLevel(1, error);
+        game->GetDriver().StartLevel(1);
         game->Draw();
         benchmark::DoNotOptimize(game->Canvas());
         // The quit right after (the word list may still be loading) is timed on its own.

@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
     };
     auto run = [&](const std::string& lines) {
         std::istringstream in(lines);
-        std::string line, error;
+        std::string line;
         std::ostringstream ignored;
         while (std::getline(in, line)) {
             const auto parsed = ScriptCommand::Parse(line, 1);
@@ -190,8 +190,8 @@ int main(int argc, char** argv) {
                 std::printf("  (%s: %s)\n", line.c_str(), parsed.error.c_str());
                 continue;
             }
-            if (driver.Run(*parsed.command, ignored, error) == Driver::Outcome::Error)
-                std::printf("  (%s: %s)\n", line.c_str(), error.c_str());
+            if (const auto outcome = driver.Run(*parsed.command, ignored); !outcome)
+                std::printf("  (%s: %s)\n", line.c_str(), outcome.Error().c_str());
         }
     };
 

@@ -101,7 +101,10 @@ struct WindowGame {
         host.stepFrame = [this] { Frame(); };
         driver = std::make_unique<Driver>(*scene, game, host);
         driver->StepFrames(1);
-        if (!driver->StartLevel(level, error)) return;
+        if (const Engine::Expected<void> started = driver->StartLevel(level); !started) {
+            error = started.Error();
+            return;
+        }
         driver->StepFrames(60);
         LetterWheel& wheel = *game.play.letterWheel;
         const Engine::Vector2 centre = WheelPath::CentreScreenPoint(wheel);
@@ -253,6 +256,11 @@ void BM_WindowTransition(benchmark::State& state) {
     GameController& gc = *w.game.managers.gameController;
     std::vector<double> frames;
     std::string error;
+    // Keeps why a step failed, for the skip below.
+    auto worked = [&error](const Engine::Expected<void>& step) {
+        if (!step) error = step.Error();
+        return step.Ok();
+    };
     int level = 1;
     // Levels a category apart bring another backdrop; the next level keeps the one shown.
     const int stride = kind == Transition::NewBackdrop ? 97 : 1;
@@ -263,11 +271,11 @@ void BM_WindowTransition(benchmark::State& state) {
             case Transition::LevelStart:
             case Transition::NewBackdrop:
                 w.Record(&frames);
-                if (!driver.StartLevel(level, error)) break;
+                if (!worked(driver.StartLevel(level))) break;
                 driver.StepFrames(90);
                 break;
             case Transition::LevelComplete: {
-                if (!driver.StartLevel(level, error)) break;
+                if (!worked(driver.StartLevel(level))) break;
                 driver.StepFrames(60);
                 const auto& words = gc.CurrentActiveLevel()->levelData->Words();
                 auto& found = gc.CurrentActiveLevel()->levelSaveData->foundWords;
@@ -279,21 +287,21 @@ void BM_WindowTransition(benchmark::State& state) {
                         if (std::find(found.begin(), found.end(), words[j].Word()) == found.end())
                             last = false;
                     if (last) w.Record(&frames);
-                    if (!driver.Spell(words[i].Word(), error)) break;
+                    if (!worked(driver.Spell(words[i].Word()))) break;
                 }
                 driver.StepFrames(120);
                 break;
             }
             case Transition::EnterList:
                 // From the home screen: the pack list, then a category's level list.
-                if (!driver.StartLevel(level, error)) break;
+                if (!worked(driver.StartLevel(level))) break;
                 w.game.managers.screenManager->Show("main", true, true);
                 w.game.managers.screenManager->ClearBackStack();
                 driver.StepFrames(30);
                 w.Record(&frames);
                 w.game.managers.screenManager->Show("pack");
                 driver.SettleScreens();
-                if (driver.TapCategory(1, 1, error)) driver.StepFrames(30);
+                if (worked(driver.TapCategory(1, 1))) driver.StepFrames(30);
                 break;
         }
         w.Record(nullptr);

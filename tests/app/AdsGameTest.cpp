@@ -30,6 +30,7 @@
 #include "levels/CategoryInfo.h"
 #include "levels/PackInfo.h"
 #include "screens/RewardAdButton.h"
+#include "tests/support/Succeeded.h"
 
 namespace ZedovIrod::Testing {
 namespace {
@@ -80,15 +81,14 @@ protected:
         auto parsed = ScriptCommand::Parse(line, 1);
         ASSERT_TRUE(parsed.Ok()) << parsed.error;
         std::ostringstream out;
-        std::string error;
-        ASSERT_EQ(D().Run(*parsed.command, out, error), Driver::Outcome::Continue) << line << ": " << error;
+        ASSERT_EQ(D().Run(*parsed.command, out), Driver::Outcome::Continue) << line;
     }
     std::string RunFails(const std::string& line) {
         auto parsed = ScriptCommand::Parse(line, 1);
         std::ostringstream out;
-        std::string error;
-        EXPECT_EQ(D().Run(*parsed.command, out, error), Driver::Outcome::Error) << line;
-        return error;
+        const Engine::Expected<Driver::Outcome> outcome = D().Run(*parsed.command, out);
+        EXPECT_FALSE(outcome) << line;
+        return outcome.Error();
     }
     void Wait(float seconds) { Run("wait " + std::to_string(seconds)); }
     // Frames, with real time between them, until the predicate holds: the advert SDK answers on a thread
@@ -114,8 +114,7 @@ protected:
     Json Element(const std::string& name) {
         auto parsed = ScriptCommand::Parse("layout", 1);
         std::ostringstream out;
-        std::string error;
-        EXPECT_EQ(D().Run(*parsed.command, out, error), Driver::Outcome::Continue) << error;
+        EXPECT_EQ(D().Run(*parsed.command, out), Driver::Outcome::Continue);
         const Json layout = Json::parse(out.str());
         for (const Json& element : layout["elements"])
             if (element["layer"] == "adverts" && element["name"] == name) return element;

@@ -70,10 +70,9 @@ public:
         int number = 0;
         for (std::string line; std::getline(in, line);) {
             auto parsed = ScriptCommand::Parse(line, ++number);
-            std::string error = parsed.error;
-            if (parsed.Ok() && parsed.command &&
-                game->GetDriver().Run(*parsed.command, out, error) != Driver::Outcome::Error)
-                continue;
+            if (parsed.Ok() && !parsed.command) continue;  // blank or a comment
+            const std::string error =
+                parsed.Ok() ? game->GetDriver().Run(*parsed.command, out).Error() : parsed.error;
             if (error.empty()) continue;
             errors += error + "\n";
             return 2;

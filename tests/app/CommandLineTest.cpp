@@ -5,11 +5,9 @@
 using ZedovIrod::CommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
-    std::string error;
     auto cl = CommandLine::Parse({"--headless", "--content", "c", "--data-dir", "d", "--seed", "42",
-                                  "--script", "s.txt", "--size", "360x640", "--verbose"},
-                                 error);
-    ASSERT_TRUE(cl) << error;
+                                  "--script", "s.txt", "--size", "360x640", "--verbose"});
+    ASSERT_TRUE(cl) << cl.Error();
     EXPECT_TRUE(cl->headless);
     EXPECT_EQ(cl->contentDir, "c");
     EXPECT_EQ(cl->dataDir, "d");
@@ -21,8 +19,7 @@ TEST(CommandLine, ReadsEveryOption) {
 }
 
 TEST(CommandLine, DefaultsToTheWindowAndNoSeed) {
-    std::string error;
-    auto cl = CommandLine::Parse({}, error);
+    auto cl = CommandLine::Parse({});
     ASSERT_TRUE(cl);
     EXPECT_FALSE(cl->headless);
     EXPECT_FALSE(cl->seed);
@@ -31,15 +28,14 @@ TEST(CommandLine, DefaultsToTheWindowAndNoSeed) {
 }
 
 TEST(CommandLine, AutoplayTakesARangeOrOneLevelAndRunsHeadless) {
-    std::string error;
-    auto range = CommandLine::Parse({"--autoplay", "3-17"}, error);
-    ASSERT_TRUE(range) << error;
+    auto range = CommandLine::Parse({"--autoplay", "3-17"});
+    ASSERT_TRUE(range) << range.Error();
     EXPECT_TRUE(range->autoplay);
     EXPECT_TRUE(range->headless);
     EXPECT_EQ(range->autoplayFirst, 3);
     EXPECT_EQ(range->autoplayLast, 17);
-    auto one = CommandLine::Parse({"--autoplay", "8"}, error);
-    ASSERT_TRUE(one);
+    auto one = CommandLine::Parse({"--autoplay", "8"});
+    ASSERT_TRUE(one) << one.Error();
     EXPECT_EQ(one->autoplayFirst, 8);
     EXPECT_EQ(one->autoplayLast, 8);
 }
@@ -61,8 +57,9 @@ TEST(CommandLine, RefusesBadOptionsWithAReason) {
         {"--script", "--headless"},
     };
     for (auto& args : bad) {
-        std::string error;
-        EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0];
+        auto refused = CommandLine::Parse(args);
+        EXPECT_FALSE(refused) << args[0];
+        const std::string& error = refused.Error();
         EXPECT_FALSE(error.empty()) << args[0];
         EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
     }

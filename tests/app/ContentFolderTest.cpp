@@ -26,16 +26,16 @@ TEST(TemporaryFolder, IsCreatedEmptyAndRemovedWithItsFiles) {
 
 TEST(ContentFolder, ANamedFolderMustHoldTheSettings) {
     TemporaryFolder folder;
-    std::string error;
-    EXPECT_EQ(ContentFolder::Find(folder.Path(), "", error), "");
-    EXPECT_NE(error.find("game.json"), std::string::npos);
-    error.clear();
-    EXPECT_EQ(ContentFolder::Find(folder.Path() + "/missing", "", error), "");
-    EXPECT_NE(error.find("does not exist"), std::string::npos);
+    const auto empty = ContentFolder::Find(folder.Path(), "");
+    EXPECT_FALSE(empty);
+    EXPECT_NE(empty.Error().find("game.json"), std::string::npos);
+    const auto missing = ContentFolder::Find(folder.Path() + "/missing", "");
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.Error().find("does not exist"), std::string::npos);
     std::ofstream(fs::path(folder.Path()) / "game.json") << "{}";
-    error.clear();
-    EXPECT_EQ(ContentFolder::Find(folder.Path(), "", error), folder.Path());
-    EXPECT_TRUE(error.empty());
+    const auto found = ContentFolder::Find(folder.Path(), "");
+    ASSERT_TRUE(found) << found.Error();
+    EXPECT_EQ(*found, folder.Path());
 }
 
 // The content is found from the executable's own place: the build folder, an installed prefix with the
@@ -68,13 +68,13 @@ TEST(ContentFolder, IsFoundFromTheExecutablesOwnPlace) {
             fs::create_directories(root / c.content);
             std::ofstream(root / c.content / "game.json") << "{}";
         }
-        std::string error;
-        const std::string found = ContentFolder::Find("", (root / c.program).string(), error);
+        const auto found = ContentFolder::Find("", (root / c.program).string());
         if (*c.found) {
-            EXPECT_EQ(fs::weakly_canonical(found), fs::weakly_canonical(root / c.found)) << error;
+            ASSERT_TRUE(found) << found.Error();
+            EXPECT_EQ(fs::weakly_canonical(*found), fs::weakly_canonical(root / c.found));
         } else {
-            EXPECT_EQ(found, "");
-            EXPECT_NE(error.find("--content"), std::string::npos) << error;
+            EXPECT_FALSE(found);
+            EXPECT_NE(found.Error().find("--content"), std::string::npos) << found.Error();
         }
     }
 }
@@ -88,8 +88,7 @@ TEST(ContentFolder, ALinkToTheProgramFindsTheContentOfTheProgramItNames) {
     std::ofstream(root / "usr/games/wordgame") << "";
     std::ofstream(root / "usr/share/wordgame/content/game.json") << "{}";
     fs::create_symlink(root / "usr/games/wordgame", root / "home/bin/wordgame");
-    std::string error;
-    const std::string found = ContentFolder::Find("", (root / "home/bin/wordgame").string(), error);
-    EXPECT_EQ(fs::weakly_canonical(found), fs::weakly_canonical(root / "usr/share/wordgame/content"))
-        << error;
+    const auto found = ContentFolder::Find("", (root / "home/bin/wordgame").string());
+    ASSERT_TRUE(found) << found.Error();
+    EXPECT_EQ(fs::weakly_canonical(*found), fs::weakly_canonical(root / "usr/share/wordgame/content"));
 }

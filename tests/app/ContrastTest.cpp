@@ -13,6 +13,7 @@
 #include "engine/Text.h"
 #include "framework/game/Contrast.h"
 #include "game/GameController.h"
+#include "tests/support/Succeeded.h"
 #include "wheel/SelectedLetters.h"
 
 namespace ZedovIrod {
@@ -54,8 +55,7 @@ TEST_F(ShippedPackContrast, LettersOnFoundTilesAndOnThePillReadInEveryPackColour
     ASSERT_FALSE(packs.empty());
     for (const PackInfo& pack : packs) {
         SCOPED_TRACE(pack.packName + " " + Describe(pack.color));
-        std::string error;
-        ASSERT_TRUE(headless->GetDriver().StartLevel(first, error)) << error;
+        ASSERT_TRUE(Testing::Succeeded(headless->GetDriver().StartLevel(first)));
         headless->GetDriver().StepFrames(1);
         WordBoard* board = game.play.wordBoardGrid->AllCells().empty()
                                ? static_cast<WordBoard*>(game.play.wordBoardList)

@@ -9,6 +9,7 @@
 #include "game/GameController.h"
 #include "screens/DailyButton.h"
 #include "tests/support/DailyRuns.h"
+#include "tests/support/Succeeded.h"
 
 namespace ZedovIrod::Testing {
 namespace {
@@ -17,22 +18,21 @@ class DailyPuzzleTest : public DailyRunsTest {
 protected:
     // Starts today's puzzle and spells every word of it; the state once the popup is up.
     Json SolveToday() {
-        Driver::Outcome outcome = Run("daily");
-        EXPECT_EQ(outcome, Driver::Outcome::Continue) << error;
+        EXPECT_EQ(Run("daily"), Driver::Outcome::Continue) << error;
         Json level = State()["level"];
-        for (const auto& word : level["words"]) {
-            std::string why;
-            EXPECT_TRUE(game->GetDriver().Spell(word.get<std::string>(), why)) << why;
-        }
+        for (const auto& word : level["words"])
+            EXPECT_TRUE(Testing::Succeeded(game->GetDriver().Spell(word.get<std::string>())));
         Wait(1.0f);
         return State();
     }
-    Driver::Outcome Run(const std::string& line) {
+    // Runs one line; why it failed is kept in error.
+    Engine::Expected<Driver::Outcome> Run(const std::string& line) {
         auto parsed = ScriptCommand::Parse(line, 1);
         EXPECT_TRUE(parsed.Ok()) << parsed.error;
         std::ostringstream out;
-        error.clear();
-        return game->GetDriver().Run(*parsed.command, out, error);
+        Engine::Expected<Driver::Outcome> outcome = game->GetDriver().Run(*parsed.command, out);
+        error = outcome.Error();
+        return outcome;
     }
     // The run's figures (the calendar's month has tests of its own).
     Json Daily() {
@@ -168,8 +168,7 @@ TEST_F(DailyPuzzleTest, YesterdaysPuzzleFinishedAfterMidnightDoesNotCountForToda
     Tolvik::UtcClock::SetToday(Tolvik::UtcDate::Parse("20261202"));  // midnight passes during play
     const Json words = State()["level"]["words"];
     for (const auto& word : words) {
-        std::string why;
-        ASSERT_TRUE(game->GetDriver().Spell(word.get<std::string>(), why)) << why;
+        ASSERT_TRUE(Testing::Succeeded(game->GetDriver().Spell(word.get<std::string>())));
     }
     Wait(1.0f);
     EXPECT_EQ(State()["popups"], Json({"level_complete"}));
@@ -184,10 +183,9 @@ TEST_F(DailyPuzzleTest, YesterdaysPuzzleFinishedAfterMidnightDoesNotCountForToda
 TEST_F(DailyPuzzleTest, AnUnfinishedPuzzleIsKeptUnderItsOwnIdAndTheCatalogueRecordsStayApart) {
     LaunchToPlay("20261202");
     ASSERT_EQ(Run("start 1"), Driver::Outcome::Continue) << error;
-    std::string why;
-    ASSERT_TRUE(game->GetDriver().Spell("CAT", why)) << why;
+    ASSERT_TRUE(Testing::Succeeded(game->GetDriver().Spell("CAT")));
     ASSERT_EQ(Run("daily"), Driver::Outcome::Continue) << error;
-    ASSERT_TRUE(game->GetDriver().Spell("DOG", why)) << why;
+    ASSERT_TRUE(Testing::Succeeded(game->GetDriver().Spell("DOG")));
     game.reset();
     Json levels = ReadJson(SavePath())["save"]["levels"];
     ASSERT_EQ(levels.size(), 2u);
@@ -205,7 +203,7 @@ TEST_F(DailyPuzzleTest, AnUnfinishedPuzzleIsKeptUnderItsOwnIdAndTheCatalogueReco
 TEST_F(DailyPuzzleTest, WithoutADailySetThereIsNothingToStart) {
     std::filesystem::remove(content.Path() + "/daily.json");
     LaunchToPlay("20261201");
-    EXPECT_EQ(Run("daily"), Driver::Outcome::Error);
+    EXPECT_FALSE(Run("daily"));
     EXPECT_NE(error.find("no daily puzzle"), std::string::npos) << error;
     EXPECT_TRUE(State()["level"].is_null());
     EXPECT_EQ(Daily()["streak"], 0);

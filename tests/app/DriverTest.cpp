@@ -16,6 +16,7 @@
 #include "engine/Text.h"
 #include "game/GameController.h"
 #include "tests/support/HeadlessGameTest.h"
+#include "tests/support/Succeeded.h"
 #include "wheel/KeyboardPlay.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
@@ -90,16 +91,14 @@ TEST_F(DriverTest, AGridLevelPlayedToTheEnd) {
     EXPECT_EQ(State()["popups"], Json::array());
     D().StepFrames(40);
     EXPECT_EQ(State()["popups"], Json({"level_complete"}));
-    std::string error;
-    ASSERT_TRUE(D().Press("next_button", error)) << error;
+    ASSERT_TRUE(Testing::Succeeded(D().Press("next_button")));
     EXPECT_EQ(State()["level"]["number"], 2);
 }
 
 TEST_F(DriverTest, ACrossingWordFoundBySideEffectIsRecorded) {
     Start(1);
-    std::string error;
-    ASSERT_TRUE(D().Press("hint_button", error)) << error;  // shows the A of AT
-    Spell("ACT");                                           // its T completes AT
+    ASSERT_TRUE(Testing::Succeeded(D().Press("hint_button")));  // shows the A of AT
+    Spell("ACT");                                               // its T completes AT
     Json s = State();
     EXPECT_EQ(s["level"]["foundWords"], Json({"ACT", "AT"}));
     EXPECT_EQ(s["level"]["characterGrid"], Json({"_A_", "#C#", "AT#"}));
@@ -120,17 +119,16 @@ TEST_F(DriverTest, AListLevelHasNoGridAndTakesItsWords) {
 
 TEST_F(DriverTest, HintsChargeCoinsAndRevealLetters) {
     Start(1);
-    std::string error;
-    ASSERT_TRUE(D().Press("hint_button", error)) << error;
+    ASSERT_TRUE(Testing::Succeeded(D().Press("hint_button")));
     Json s = State();
     EXPECT_EQ(s["coins"], 91);  // 10 for the hint, 1 back from the coin on AT's first letter
     EXPECT_EQ(s["level"]["hintIndicesUsed"]["AT"], Json({true, false}));
     EXPECT_EQ(s["level"]["characterGrid"][2], "A_#");
 
     // Targeted hint: the mode, then a tap on a board cell through the event system.
-    ASSERT_TRUE(D().Press("targethint_button", error)) << error;
+    ASSERT_TRUE(Testing::Succeeded(D().Press("targethint_button")));
     EXPECT_EQ(State()["selectingHint"], true);
-    ASSERT_TRUE(D().TapCell(0, 2, error)) << error;
+    ASSERT_TRUE(Testing::Succeeded(D().TapCell(0, 2)));
     s = State();
     EXPECT_EQ(s["selectingHint"], false);
     EXPECT_EQ(s["coins"], 67);  // 25 for the hint, 1 back from the coin on CAT's last letter
@@ -140,8 +138,7 @@ TEST_F(DriverTest, HintsChargeCoinsAndRevealLetters) {
 TEST_F(DriverTest, NotEnoughCoinsOpensItsPopupAndTheBackKeyClosesIt) {
     Start(3);
     game->Game().managers.gameController->SetCoins(5);
-    std::string error;
-    ASSERT_TRUE(D().Press("hint_button", error)) << error;
+    ASSERT_TRUE(Testing::Succeeded(D().Press("hint_button")));
     Json s = State();
     EXPECT_EQ(s["popups"], Json({"not_enough_coins"}));
     D().Key("escape");
@@ -180,8 +177,7 @@ TEST_F(DriverTest, KeyboardSpellsThroughTheWheel) {
 TEST_F(DriverTest, ShuffleKeepsTheLettersAndSpellingWaitsForIt) {
     Start(1);
     std::string before = State()["level"]["wheel"];
-    std::string error;
-    ASSERT_TRUE(D().Press("shuffle_button", error)) << error;
+    ASSERT_TRUE(Testing::Succeeded(D().Press("shuffle_button")));
     EXPECT_TRUE(game->Game().play.letterWheel->IsAnimatingLetters());
     Spell("CAT");  // waits for the letters to settle, then drags
     std::string after = State()["level"]["wheel"];
@@ -234,8 +230,7 @@ TEST_F(DriverTest, PauseWritesTheSaveAndTheTemporaryDataFolderGoesAtExit) {
     EXPECT_FALSE(std::filesystem::exists(save));
     auto pause = ScriptCommand::Parse("pause", 1);
     std::ostringstream out;
-    std::string error;
-    ASSERT_EQ(D().Run(*pause.command, out, error), Driver::Outcome::Continue) << error;
+    ASSERT_EQ(D().Run(*pause.command, out), Driver::Outcome::Continue);
     ASSERT_TRUE(std::filesystem::exists(save));
     std::ifstream file(save);
     std::string text((std::istreambuf_iterator<char>(file)), {});

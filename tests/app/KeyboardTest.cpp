@@ -18,6 +18,7 @@
 #include "app/driver/ScriptCommand.h"
 #include "app/scene/ButtonNames.h"
 #include "engine/Random.h"
+#include "tests/support/Succeeded.h"
 
 namespace ZedovIrod::Testing {
 namespace {
@@ -39,14 +40,13 @@ protected:
         game = std::make_unique<HeadlessGame>(options);
     }
     Json State() { return Json::parse(GameStateJson::Write(game->Game())); }
-    Driver::Outcome Run(const std::string& line) {
+    Engine::Expected<Driver::Outcome> Run(const std::string& line) {
         auto parsed = ScriptCommand::Parse(line, 1);
         EXPECT_TRUE(parsed.Ok()) << parsed.error;
-        if (!parsed.Ok()) return Driver::Outcome::Error;
+        if (!parsed.Ok()) return Engine::Failure(parsed.error);
         std::ostringstream out;
-        std::string error;
-        const Driver::Outcome outcome = game->GetDriver().Run(*parsed.command, out, error);
-        EXPECT_NE(outcome, Driver::Outcome::Error) << line << ": " << error;
+        Engine::Expected<Driver::Outcome> outcome = game->GetDriver().Run(*parsed.command, out);
+        EXPECT_TRUE(Testing::Succeeded(outcome)) << line;
         return outcome;
     }
     void Key(const std::string& name) { Run("key " + name); }

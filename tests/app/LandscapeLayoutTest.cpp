@@ -16,6 +16,7 @@
 #include "engine/headless/HeadlessRunner.h"
 #include "game/GameController.h"
 #include "tests/support/FixtureContent.h"
+#include "tests/support/Succeeded.h"
 #include "wheel/LetterWheel.h"
 
 namespace ZedovIrod {
@@ -55,8 +56,7 @@ protected:
         options.width = w;
         options.height = h;
         game = std::make_unique<HeadlessGame>(options);
-        std::string error;
-        ASSERT_TRUE(game->GetDriver().StartLevel(1, error)) << error;
+        ASSERT_TRUE(Testing::Succeeded(game->GetDriver().StartLevel(1)));
         game->GetDriver().StepFrames(30);
     }
     GameScene& G() { return game->Game(); }
@@ -96,8 +96,7 @@ TEST_F(LandscapeLayoutTest, LandscapeWindowsPutTheBoardBesideTheWheel) {
         EXPECT_LE(board.right, wheel.left) << "side by side";
         EXPECT_GT(board.top - board.bottom, static_cast<float>(h) * 0.6f) << "the board takes the height";
         ExpectTidy(static_cast<float>(w), static_cast<float>(h));
-        std::string error;
-        EXPECT_TRUE(game->GetDriver().Spell("CAT", error)) << error;  // the grown wheel still spells
+        EXPECT_TRUE(Testing::Succeeded(game->GetDriver().Spell("CAT")));  // the grown wheel still spells
         EXPECT_EQ(G().managers.gameController->CurrentActiveLevel()->levelSaveData->foundWords.size(), 1u);
     }
 }

@@ -20,6 +20,7 @@
 #include "framework/UtcClock.h"
 #include "framework/game/Contrast.h"
 #include "game/GameController.h"
+#include "tests/support/Succeeded.h"
 
 namespace ZedovIrod {
 namespace {
@@ -248,9 +249,7 @@ protected:
             EXPECT_TRUE(parsed.Ok()) << parsed.error;
             if (!parsed.command) continue;
             std::ostringstream printed;
-            std::string error;
-            EXPECT_EQ(game->GetDriver().Run(*parsed.command, printed, error), Driver::Outcome::Continue)
-                << line << ": " << error;
+            EXPECT_EQ(game->GetDriver().Run(*parsed.command, printed), Driver::Outcome::Continue) << line;
             if (!printed.str().empty()) last = printed.str();
         }
         return last;

@@ -10,22 +10,24 @@
 #include "rules/DailyStreak.h"
 #include "rules/ProgressBackup.h"
 #include "tests/support/DailyRuns.h"
+#include "tests/support/Succeeded.h"
 
 namespace ZedovIrod::Testing {
 namespace {
 
 class RecordTest : public DailyRunsTest {
 protected:
-    Driver::Outcome Run(const std::string& line) {
+    // Runs one line; why it failed is kept in error.
+    Engine::Expected<Driver::Outcome> Run(const std::string& line) {
         auto parsed = ScriptCommand::Parse(line, 1);
         EXPECT_TRUE(parsed.Ok()) << parsed.error;
         std::ostringstream out;
-        error.clear();
-        return game->GetDriver().Run(*parsed.command, out, error);
+        Engine::Expected<Driver::Outcome> outcome = game->GetDriver().Run(*parsed.command, out);
+        error = outcome.Error();
+        return outcome;
     }
     void Spell(const std::string& word) {
-        std::string why;
-        EXPECT_TRUE(game->GetDriver().Spell(word, why)) << word << ": " << why;
+        EXPECT_TRUE(Testing::Succeeded(game->GetDriver().Spell(word))) << word;
     }
     Json Stats() { return State()["stats"]; }
     Json SolveShown();
@@ -150,29 +152,29 @@ TEST_F(RecordTest, APastDayPaysOnceWhateverTheClockDoes) {
     struct Case {
         const char* today;
         const char* command;
-        Driver::Outcome outcome;
+        bool refused;
         int coins;           // more than paid, once solved
         const char* reason;  // of a refusal
     };
     const Case cases[] = {
         // The clock set back to the day itself: today's puzzle, already paid.
-        {"20261203", "daily", Driver::Outcome::Continue, 0, ""},
+        {"20261203", "daily", false, 0, ""},
         // Back further: the day is still to come, and cannot be played from the calendar.
-        {"20261202", "calendar 20261203", Driver::Outcome::Error, 0, "still to come"},
+        {"20261202", "calendar 20261203", true, 0, "still to come"},
         // A day before the first daily played.
-        {"20261205", "calendar 20261130", Driver::Outcome::Error, 0, "before the first daily"},
+        {"20261205", "calendar 20261130", true, 0, "before the first daily"},
         // Far in the future: the old day is still paid, another missed one pays once.
-        {"20300101", "calendar 20261203", Driver::Outcome::Continue, 0, ""},
-        {"20300101", "calendar 20261204", Driver::Outcome::Continue, DailyStreak::kPastDayPrize, ""},
-        {"20300102", "calendar 20261204", Driver::Outcome::Continue, DailyStreak::kPastDayPrize, ""},
+        {"20300101", "calendar 20261203", false, 0, ""},
+        {"20300101", "calendar 20261204", false, DailyStreak::kPastDayPrize, ""},
+        {"20300102", "calendar 20261204", false, DailyStreak::kPastDayPrize, ""},
         // Back and forth again: nothing more for either.
-        {"20261206", "calendar 20261204", Driver::Outcome::Continue, DailyStreak::kPastDayPrize, ""},
+        {"20261206", "calendar 20261204", false, DailyStreak::kPastDayPrize, ""},
     };
     for (const Case& c : cases) {
         LaunchToPlay(c.today);
         const int streak = State()["daily"]["streak"];
-        ASSERT_EQ(Run(c.command), c.outcome) << c.today << " " << c.command << ": " << error;
-        if (c.outcome == Driver::Outcome::Error) {
+        ASSERT_EQ(!Run(c.command), c.refused) << c.today << " " << c.command << ": " << error;
+        if (c.refused) {
             EXPECT_NE(error.find(c.reason), std::string::npos) << error;
             EXPECT_TRUE(State()["level"].is_null()) << c.command;
             continue;

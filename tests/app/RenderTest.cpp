@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/sdl/SoftwareCanvas.h"
 #include "tests/support/FixtureContent.h"
+#include "tests/support/Succeeded.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
 #include "wheel/SelectedLetters.h"
@@ -43,8 +44,7 @@ TEST(Render, BoardWheelAndPillAreDrawnWhereTheSceneHasThem) {
     options.contentDir = content.Path();
     HeadlessGame game(options);
     if (!game.Canvas()) GTEST_SKIP() << "no software renderer on this machine";
-    std::string error;
-    ASSERT_TRUE(game.GetDriver().StartLevel(1, error)) << error;
+    ASSERT_TRUE(Testing::Succeeded(game.GetDriver().StartLevel(1)));
     game.GetDriver().StepFrames(30);  // reveal and scramble animations settle
 
     // Hold a finger on one letter: it is selected and the pill shows it.

@@ -10,6 +10,7 @@
 #include "engine/Math.h"
 #include "engine/RectTransform.h"
 #include "game/GameController.h"
+#include "tests/support/Succeeded.h"
 
 namespace ZedovIrod {
 namespace {
@@ -67,8 +68,7 @@ TEST_P(ShippedLayoutTest, EveryListLevelFitsTheBoardWithoutOverlap) {
     float smallest = 1e9f;
     size_t checked = 0;
     for (int number : levels) {
-        std::string error;
-        ASSERT_TRUE(headless.GetDriver().StartLevel(number, error)) << error;
+        ASSERT_TRUE(Testing::Succeeded(headless.GetDriver().StartLevel(number)));
         headless.GetDriver().StepFrames(1);
         const Box board = ScreenBox(game.play.wordBoardList->Rect());
         std::vector<Box> words;

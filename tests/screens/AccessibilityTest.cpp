@@ -18,6 +18,7 @@
 #include "framework/game/MotionSettings.h"
 #include "screens/AccessibilitySwitches.h"
 #include "tests/support/HeadlessGameTest.h"
+#include "tests/support/Succeeded.h"
 
 namespace ZedovIrod {
 namespace {
@@ -101,8 +102,7 @@ TEST_F(AccessibilityTest, NoTextOfAnyScreenIsBelowItsFloor) {
         G().managers.screenManager->Show("pack", false, true);
         D().StepFrames(30);
         ExpectFloor(floor, "packs");
-        std::string error;
-        ASSERT_TRUE(D().TapCategory(1, 1, error)) << error;
+        ASSERT_TRUE(Testing::Succeeded(D().TapCategory(1, 1)));
         D().StepFrames(30);
         ExpectFloor(floor, "levels");
         Start(1);
@@ -147,13 +147,12 @@ TEST_F(AccessibilityTest, LessMotionLeavesNothingGliding) {
     };
     Start(1);
     frames(30);
-    std::string error;
-    D().Spell("TA", error);  // no word: the pill says so without shaking
+    D().Spell("TA");  // no word: the pill says so without shaking
     frames(40);
-    D().Press(ButtonName::kShuffle, error);
+    D().Press(ButtonName::kShuffle);
     frames(40);
     for (const char* word : {"CAT", "ACT", "AT"}) {
-        D().Spell(word, error);
+        D().Spell(word);
         frames(40);
     }
     frames(120);

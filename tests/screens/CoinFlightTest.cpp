@@ -20,6 +20,7 @@
 #include "game/GameController.h"
 #include "screens/CoinController.h"
 #include "tests/support/HeadlessGameTest.h"
+#include "tests/support/Succeeded.h"
 
 using namespace ZedovIrod;
 
@@ -80,8 +81,7 @@ TEST_F(CoinFlightTest, SpelledWordSendsItsCoinFromTheCellToTheCounter) {
     // CAT's coin sits on the T at row 0, column 2.
     const Engine::Vector2 cellCentre = WorldCentre(CellCoin(0, 2));
     const int before = game->Game().managers.gameController->Coins();
-    std::string error;
-    ASSERT_TRUE(D().Spell("CAT", error)) << error;
+    ASSERT_TRUE(Testing::Succeeded(D().Spell("CAT")));
     const int after = game->Game().managers.gameController->Coins();
     ASSERT_GT(after, before);
 
@@ -185,11 +185,10 @@ TEST_F(CoinFlightTest, CoinsLandOnTheIconWithItsSize) {
 
 TEST_F(CoinFlightTest, BalanceSetWhileCoinsFlyIsWhereTheCounterEnds) {
     // In play: a hint bought while the word's coin is still on its way.
-    std::string error;
-    ASSERT_TRUE(D().Spell("CAT", error)) << error;
+    ASSERT_TRUE(Testing::Succeeded(D().Spell("CAT")));
     ASSERT_FALSE(Flying().empty());
     const int balance = game->Game().managers.gameController->Coins();
-    ASSERT_TRUE(D().Press("hint_button", error)) << error;
+    ASSERT_TRUE(Testing::Succeeded(D().Press("hint_button")));
     ASSERT_LT(game->Game().managers.gameController->Coins(), balance) << "the hint is paid for";
     D().StepFrames(90);
     EXPECT_TRUE(Flying().empty());

@@ -22,6 +22,7 @@
 #include "screens/DictionaryPopup.h"
 #include "screens/ExtraWordsPopup.h"
 #include "tests/support/HeadlessGameTest.h"
+#include "tests/support/Succeeded.h"
 
 using namespace ZedovIrod;
 using Json = nlohmann::json;
@@ -99,10 +100,9 @@ TEST(DictionaryClueTest, AnUnfoundWordShowsItsCluesOwnTextAndTheFoundOneItsExpla
 TEST_F(PopupsTest, AFoundWordOfTheListBoardOpensItsOwnEntry) {
     Start(2);  // words DO, DOG, GOD: row r of the list board is word r
     Spell("GOD");
-    std::string error;
-    ASSERT_TRUE(D().TapCell(0, 0, error)) << error;  // DO is not found yet: no dictionary
+    ASSERT_TRUE(Testing::Succeeded(D().TapCell(0, 0)));  // DO is not found yet: no dictionary
     EXPECT_EQ(Popups(), Json::array());
-    ASSERT_TRUE(D().TapCell(2, 1, error)) << error;
+    ASSERT_TRUE(Testing::Succeeded(D().TapCell(2, 1)));
     EXPECT_EQ(Popups(), Json({"dictionary"}));
     EXPECT_EQ(Dictionary().description->GetText(), Entry("GOD") + "\r\n");
 }

@@ -19,6 +19,7 @@
 #include "screens/RateAppPrompt.h"
 #include "screens/UIController.h"
 #include "tests/support/HeadlessGameTest.h"
+#include "tests/support/Succeeded.h"
 
 using namespace ZedovIrod;
 using Json = nlohmann::json;
@@ -30,16 +31,15 @@ protected:
     void Run(const std::string& line) {
         auto parsed = ScriptCommand::Parse(line, 1);
         ASSERT_TRUE(parsed.Ok() && parsed.command) << line;
-        std::string error;
         std::ostringstream out;
-        ASSERT_EQ(D().Run(*parsed.command, out, error), Driver::Outcome::Continue) << line << ": " << error;
+        ASSERT_EQ(D().Run(*parsed.command, out), Driver::Outcome::Continue) << line;
     }
     std::string Refused(const std::string& line) {
         auto parsed = ScriptCommand::Parse(line, 1);
-        std::string error;
         std::ostringstream out;
-        EXPECT_EQ(D().Run(*parsed.command, out, error), Driver::Outcome::Error) << line;
-        return error;
+        const Engine::Expected<Driver::Outcome> outcome = D().Run(*parsed.command, out);
+        EXPECT_FALSE(outcome) << line;
+        return outcome.Error();
     }
     void Wait(float seconds) { D().StepFrames(static_cast<int>(seconds * 60)); }
     void SpellAll(const std::vector<std::string>& words) {
@@ -334,8 +334,7 @@ TEST(ShippedPackList, OpensOnTheCategoryOfTheNextLevelWithinTheList) {
         options.softwareRenderer = false;
         options.waitForWordList = false;
         HeadlessGame headless(options);
-        std::string error;
-        ASSERT_TRUE(headless.GetDriver().Press("levels_button", error)) << error;
+        ASSERT_TRUE(Testing::Succeeded(headless.GetDriver().Press("levels_button")));
         headless.GetDriver().SettleScreens();
         Engine::Object* content = headless.Game().lists.packListContent;
         const float y = content->Rect().AnchoredPosition().y;
@@ -350,8 +349,7 @@ TEST(ShippedPackList, OpensOnTheCategoryOfTheNextLevelWithinTheList) {
                                  std::to_string(level->CategoryIndex() + 1);
         auto parsed = ScriptCommand::Parse(line, 1);
         std::ostringstream out;
-        EXPECT_EQ(headless.GetDriver().Run(*parsed.command, out, error), Driver::Outcome::Continue)
-            << completed << ": " << error;
+        EXPECT_EQ(headless.GetDriver().Run(*parsed.command, out), Driver::Outcome::Continue) << completed;
         EXPECT_EQ(headless.Game().managers.screenManager->CurrentScreenId(), "level") << completed;
     }
 }

@@ -66,10 +66,7 @@ protected:
     }
     Json State() { return Json::parse(GameStateJson::Write(game->Game())); }
     bool GiftOffered() { return State()["popups"] == Json({"daily_gift"}); }
-    bool Press(const std::string& button) {
-        std::string error;
-        return game->GetDriver().Press(button, error);
-    }
+    bool Press(const std::string& button) { return game->GetDriver().Press(button).Ok(); }
     void Wait(float seconds) { game->GetDriver().StepFrames(static_cast<int>(seconds * 60)); }
     std::string SavePath() const { return data.Path() + "/save.json"; }
     std::string CounterText() { return game->Game().play.coinsText->GetText(); }

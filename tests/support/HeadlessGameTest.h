@@ -13,6 +13,7 @@
 #include "app/driver/HeadlessGame.h"
 #include "engine/Random.h"
 #include "tests/support/FixtureContent.h"
+#include "tests/support/Succeeded.h"
 
 namespace ZedovIrod::Testing {
 
@@ -29,18 +30,9 @@ protected:
     }
     Driver& D() { return game->GetDriver(); }
     nlohmann::json State() { return nlohmann::json::parse(GameStateJson::Write(game->Game())); }
-    void Start(int n) {
-        std::string error;
-        ASSERT_TRUE(D().StartLevel(n, error)) << error;
-    }
-    void Spell(const std::string& word) {
-        std::string error;
-        ASSERT_TRUE(D().Spell(word, error)) << word << ": " << error;
-    }
-    void Press(const std::string& button) {
-        std::string error;
-        ASSERT_TRUE(D().Press(button, error)) << error;
-    }
+    void Start(int n) { ASSERT_TRUE(Testing::Succeeded(D().StartLevel(n))); }
+    void Spell(const std::string& word) { ASSERT_TRUE(Testing::Succeeded(D().Spell(word))) << word; }
+    void Press(const std::string& button) { ASSERT_TRUE(Testing::Succeeded(D().Press(button))); }
 
     FixtureContent content;
     std::unique_ptr<HeadlessGame> game;
