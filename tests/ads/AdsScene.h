@@ -49,9 +49,18 @@ protected:
         configure();
         holder->SetActive(true);
     }
+    // Builds, then lets the first loads run their time on the game clock and waits for their answers,
+    // which come on the SDK's own thread.
     void BuildAndStart() {
         Build();
-        RunFor(0.6f);  // initialised, and the first loads done
+        RunFor(sdk->settings.loadSeconds + 0.1f);
+        FramesUntil([this] { return LoadsAnswered(); });
+    }
+    // No format waits for the answer to a load.
+    bool LoadsAnswered() const {
+        return manager->BannerAdState() != AdState::Loading &&
+               manager->InterstitialAdState() != AdState::Loading &&
+               manager->RewardAdState() != AdState::Loading;
     }
 
     // A new run: a scene of its own, stepped from now on.

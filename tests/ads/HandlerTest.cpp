@@ -174,7 +174,6 @@ TEST_F(AdMob, ABannerAskedForBeforeItLoadsShowsOnceLoaded) {
         log.Count(Log::Type::Info, "DoShowBannerAd: Nothing will happen because BannerAdState is: Loading"),
         1);
     EXPECT_EQ(sdk->WhatIsOnScreen(), ZedovIrod::AdSdk::HouseAdSdk::OnScreen::None);
-    RunFor(0.6f);
     FramesUntil([&] { return handler->BannerAdState() == AdState::Shown; });
     EXPECT_EQ(handler->BannerAdState(), AdState::Shown);
     EXPECT_EQ(sdk->WhatIsOnScreen(), ZedovIrod::AdSdk::HouseAdSdk::OnScreen::Banner);
@@ -191,14 +190,12 @@ TEST_F(AdMob, ABannerFailingWhileShownReportsHiddenThenFailed) {
     const Engine::Subscription bannerAdFailedToLoad = handler->OnBannerAdFailedToLoad.Subscribe(
         [&](const std::string& m) { events.push_back("failed: " + m); });
     handler->Initialize();
-    RunFor(0.6f);
     // The SDK answers on its own thread, and the handler hands the answer to the main thread.
     FramesUntil([&] { return handler->BannerAdState() == AdState::Shown; });
     ASSERT_EQ(handler->BannerAdState(), AdState::Shown);
     // A refresh of the shown banner that the network cannot fill.
     sdk->SetFill(Format::Banner, false);
     sdk->RefreshBanners();
-    RunFor(0.6f);
     FramesUntil([&] { return events.size() >= 2; });
     EXPECT_EQ(events, (std::vector<std::string>{"hidden", "failed: No fill"}));
     EXPECT_EQ(handler->BannerAdState(), AdState::None);
@@ -206,7 +203,6 @@ TEST_F(AdMob, ABannerFailingWhileShownReportsHiddenThenFailed) {
     // Asked again, a new banner view loads and shows.
     sdk->SetFill(Format::Banner, true);
     handler->ShowBannerAd();
-    RunFor(0.6f);
     FramesUntil([&] { return handler->BannerAdState() == AdState::Shown; });
     EXPECT_EQ(handler->BannerAdState(), AdState::Shown);
     EXPECT_EQ(sdk->LoadCount(Format::Banner), 2);
@@ -234,7 +230,6 @@ TEST_F(AdMob, RequestsCarryNonPersonalisedOnlyWithThatConsent) {
 TEST_F(AdMob, ClosingAnInterstitialLoadsTheNextAtOnce) {
     Create(false, true, false);
     handler->Initialize();
-    RunFor(0.6f);
     FramesUntil([&] { return handler->InterstitialAdState() == AdState::Loaded; });
     ASSERT_EQ(handler->InterstitialAdState(), AdState::Loaded);
     ASSERT_TRUE(handler->ShowInterstitialAd());
@@ -256,7 +251,10 @@ TEST_F(AdMob, AnAdvertThatFailsToShowGoesBackToNoneAndLoadsAgain) {
     const Engine::Subscription rewardAdFailedToShow =
         handler->OnRewardAdFailedToShow.Subscribe([&](const std::string& m) { failures.push_back(m); });
     handler->Initialize();
-    RunFor(0.6f);
+    FramesUntil([&] {
+        return handler->InterstitialAdState() == AdState::Loaded &&
+               handler->RewardAdState() == AdState::Loaded;
+    });
     // The network has nothing left to serve: the loaded adverts have expired.
     sdk->SetFill(Format::Interstitial, false);
     sdk->SetFill(Format::Reward, false);
@@ -268,7 +266,6 @@ TEST_F(AdMob, AnAdvertThatFailsToShowGoesBackToNoneAndLoadsAgain) {
     EXPECT_EQ(handler->RewardAdState(), AdState::Loading);
     EXPECT_EQ(failures, (std::vector<std::string>{"No fill", "No fill"}));
     sdk->SetFill(Format::Interstitial, true);
-    RunFor(0.6f);
     FramesUntil([&] { return handler->InterstitialAdState() == AdState::Loaded; });
     EXPECT_EQ(handler->InterstitialAdState(), AdState::Loaded);
     EXPECT_TRUE(handler->ShowInterstitialAd());
@@ -285,20 +282,21 @@ TEST_F(AdMob, RewardIsGrantedWhenTheCountdownEndsNotWhenClosedEarly) {
         });
     const Engine::Subscription rewardAdClosed = handler->OnRewardAdClosed.Subscribe([&] { ++closed; });
     handler->Initialize();
-    RunFor(0.6f);
+    FramesUntil([&] { return handler->RewardAdState() == AdState::Loaded; });
     ASSERT_TRUE(handler->ShowRewardAd());
     RunFor(sdk->settings.rewardSeconds - 1);
     ASSERT_TRUE(sdk->CloseAdOnScreen());
-    Frames(2);
+    FramesUntil([&] { return closed > 0; });
     EXPECT_EQ(granted, 0);
     EXPECT_EQ(closed, 1);
-    RunFor(0.6f);
+    FramesUntil([&] { return handler->RewardAdState() == AdState::Loaded; });
     ASSERT_TRUE(handler->ShowRewardAd());
-    RunFor(sdk->settings.rewardSeconds + 0.1f);
+    RunFor(sdk->settings.rewardSeconds + 0.1f);  // the countdown, on the game clock
+    FramesUntil([&] { return granted > 0; });
     EXPECT_EQ(granted, 1);
     EXPECT_EQ(log.Count(Log::Type::Info, "Reward Ad reward granted, rewardId: coins, rewardAmount: 25"), 1);
     ASSERT_TRUE(sdk->CloseAdOnScreen());
-    Frames(2);
+    FramesUntil([&] { return closed > 1; });
     EXPECT_EQ(closed, 2);
     EXPECT_EQ(granted, 1);
 }

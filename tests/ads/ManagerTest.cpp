@@ -43,7 +43,6 @@ TEST_F(Manager, SdkCallbacksComeFromItsThreadAndReachTheGameOnTheMainThread) {
         sdkThread = std::this_thread::get_id();
         adapterCallback();
     };
-    RunFor(0.6f);
     FramesUntil([&] { return !loadedOn.empty(); });
     ASSERT_EQ(loadedOn.size(), 1u);
     EXPECT_EQ(loadedOn[0], mainThread);
@@ -64,13 +63,15 @@ TEST_F(Manager, FailedLoadsAreRetriedLessAndLessOftenForAsLongAsTheyFail) {
     RunFor(0.5f);
     for (double wait : waits) RunFor(static_cast<float>(wait) + 0.5f);
     RunFor(0.1f);
+    FramesUntil([&] { return failedAt.size() >= 8; });
     ASSERT_EQ(failedAt.size(), 8u);
     ASSERT_EQ(loadingAt.size(), 8u);
     for (size_t i = 1; i < loadingAt.size(); ++i)
         EXPECT_NEAR(loadingAt[i] - failedAt[i - 1], waits[i - 1], 2.5 / 60) << "retry " << i;
     EXPECT_EQ(log.Count(Log::Type::Error, "[AdMob] Interstitial Ad failed to load, error: No fill"), 8);
     sdk->SetFill(Format::Interstitial, true);
-    RunFor(60.6f);
+    RunFor(60.6f);  // the next retry, on the game clock
+    FramesUntil([&] { return manager->InterstitialAdState() == AdState::Loaded; });
     EXPECT_EQ(manager->InterstitialAdState(), AdState::Loaded);
 }
 
@@ -234,7 +235,8 @@ TEST_F(Manager, ABannerFailingToLoadIsRetriedAndShownWhenItComes) {
     sdk = nullptr;
     Build();
     sdk->SetFill(Format::Banner, false);
-    RunFor(0.6f);
+    FramesUntil(
+        [&] { return sdk->LoadCount(Format::Banner) > 0 && manager->BannerAdState() == AdState::None; });
     EXPECT_EQ(manager->BannerAdState(), AdState::None);
     sdk->SetFill(Format::Banner, true);
     RunFor(3.6f);
