@@ -28,7 +28,8 @@ PixelBox FrameDamage::Next(std::vector<Command> frame, PixelBox screen) {
         // once: each sighting is matched once, in order).
         std::unordered_multimap<uint64_t, size_t> before;
         before.reserve(previous.size());
-        for (size_t i = 0; i < previous.size(); ++i) before.emplace(previous[i].hash, i);
+        for (size_t i = 0; i < previous.size(); ++i)
+            if (!previous[i].again) before.emplace(previous[i].hash, i);
         std::vector<bool> matched(previous.size(), false);
         size_t latest = 0;  // the last frame's position of the latest match so far, plus one
         for (const Command& c : frame) {

@@ -3,6 +3,7 @@
 // by a hash of everything it draws with (its data, its clip) and the pixel box it may touch. A command
 // in one frame and not the other damages its box; so does one drawn in another order relative to the
 // commands it follows, since where they overlap the later one wins. The rest of the frame is as before.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,7 @@ public:
     struct Command {
         uint64_t hash = 0;
         PixelBox box;
+        bool again = false;  // drawn only roughly: the next frame draws its box again
     };
 
     // The frame's commands, in drawing order: returns the box to draw again (empty when nothing
@@ -34,6 +36,11 @@ public:
     // Reset (a new size, a lost picture).
     PixelBox Next(std::vector<Command> frame, PixelBox screen);
     void Reset() { primed = false; }
+    // The last frame's command at this index (of those given to Next) was drawn only roughly: the
+    // next frame draws its box again, whether or not it changes.
+    void DrawAgain(size_t command) {
+        if (command < previous.size()) previous[command].again = true;
+    }
 
 private:
     std::vector<Command> previous;

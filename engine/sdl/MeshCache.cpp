@@ -13,15 +13,29 @@ int32_t RoundUp(float v) {
 Uint8 Channel(float v) {
     return static_cast<Uint8>(RoundUp(Clamp01(v) * 255));
 }
-constexpr float kQuantum = 64;  // positions are compared to 1/64 of a pixel
+constexpr float kQuantum = 64;  // sizes are compared to 1/64 of a pixel
+// Shapes are told apart where a vertex is more than this many pixels of the frame from where the
+// family's shape puts it.
+constexpr float kShapeTolerance = 1.0f / 32;
+// The family's hash places vertices to 1/64 of the mesh's size, far coarser than float rounding, so
+// that a mesh stretched to any size hashes alike.
+constexpr float kCoarse = 64;
+// How much larger than it was made a picture is drawn while its mesh changes size; past that it is
+// made again at the size needed.
+constexpr float kMaxStretch = 1.25f;
+constexpr uint64_t kStaleFrames = 120;  // two seconds at 60 frames a second
+constexpr uint64_t kPrime = 1099511628211ull;
 
 uint64_t Hash(const std::vector<int32_t>& data) {
     uint64_t h = 1469598103934665603ull;  // FNV-1a
     for (int32_t v : data) {
         h ^= static_cast<uint32_t>(v);
-        h *= 1099511628211ull;
+        h *= kPrime;
     }
     return h;
+}
+size_t BytesOf(int width, int height) {
+    return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
 }
 }  // namespace
 
@@ -30,73 +44,142 @@ MeshCache::~MeshCache() {
 }
 
 void MeshCache::Clear() {
-    entries.clear();
+    families.clear();
     bytes = 0;
 }
 
-bool MeshCache::Draw(std::span<const DrawVertex> vertices, std::span<const int> indices, float scale) {
-    const Rect bounds = BoundsOf(vertices);
-    const float minX = bounds.xMin(), minY = bounds.yMin();
-    const int width = static_cast<int>(std::ceil(bounds.width * scale)) + 2;  // a pixel of margin all round
-    const int height = static_cast<int>(std::ceil(bounds.height * scale)) + 2;
-    if (width > kMaxSide || height > kMaxSide || width * height < 64) return false;
-    for (int i : indices)
-        if (i < 0 || static_cast<size_t>(i) >= vertices.size()) return false;
+size_t MeshCache::PictureCount() const {
+    size_t n = 0;
+    for (const auto& [hash, family] : families) n += family.pictures.size();
+    return n;
+}
 
-    key.clear();
-    key.push_back(RoundUp(scale * kQuantum));
-    key.push_back(static_cast<int32_t>(vertices.size()));
-    for (const auto& v : vertices) {
-        key.push_back(RoundUp((v.position.x - minX) * kQuantum));
-        key.push_back(RoundUp((v.position.y - minY) * kQuantum));
-        key.push_back(static_cast<int32_t>(Channel(v.color.r) | Channel(v.color.g) << 8 |
-                                           Channel(v.color.b) << 16 |
-                                           static_cast<uint32_t>(Channel(v.color.a)) << 24));
-    }
-    key.insert(key.end(), indices.begin(), indices.end());
-    const uint64_t hash = Hash(key);
-
-    auto it = entries.find(hash);
-    if (it == entries.end()) {
-        // First sighting: remember the shape, draw directly.
-        Entry e;
-        e.shape = key;
-        e.lastUsed = frame;
-        entries.emplace(hash, std::move(e));
-        return false;
-    }
-    Entry& e = it->second;
-    if (e.shape != key) return false;  // a different mesh with the same hash: draw it directly
-    e.lastUsed = frame;
-    if (!e.texture) {
-        e.texture = Picture(vertices, indices, {minX, minY}, scale, width, height);
-        if (!e.texture) return false;
-        e.width = width;
-        e.height = height;
-        e.scale = scale;
-        bytes += static_cast<size_t>(width) * height * 4;
-    }
-    const SDL_FRect where{(std::round(minX * scale) - 1) / scale, (std::round(minY * scale) - 1) / scale,
-                          static_cast<float>(e.width) / scale, static_cast<float>(e.height) / scale};
-    SDL_RenderCopyF(renderer, e.texture.get(), nullptr, &where);
+bool MeshCache::SameShape(const Family& family, const Sighting& at) const {
+    if (family.shape.size() != shape.size()) return false;
+    const float pixels = std::max(at.bounds.width, at.bounds.height) * at.scale;
+    const float tolerance = kShapeTolerance / pixels;
+    for (size_t i = 0; i < shape.size(); ++i)
+        if (std::abs(shape[i] - family.shape[i]) > tolerance) return false;
     return true;
 }
 
-TexturePtr MeshCache::Picture(std::span<const DrawVertex> vertices, std::span<const int> indices,
-                              Vector2 corner, float scale, int width, int height) {
+MeshCache::Drawn MeshCache::Draw(std::span<const DrawVertex> vertices, std::span<const int> indices,
+                                 float scale, bool mayStretch) {
+    Sighting at;
+    at.bounds = BoundsOf(vertices);
+    at.scale = scale;
+    const int width =
+        static_cast<int>(std::ceil(at.bounds.width * scale)) + 2;  // a pixel of margin all round
+    const int height = static_cast<int>(std::ceil(at.bounds.height * scale)) + 2;
+    if (width > kMaxSide || height > kMaxSide || width * height < 64) return Drawn::No;
+    if (!(at.bounds.width > 0 && at.bounds.height > 0)) return Drawn::No;
+    for (int i : indices)
+        if (i < 0 || static_cast<size_t>(i) >= vertices.size()) return Drawn::No;
+    float peak = 0;
+    for (const auto& v : vertices) peak = std::max(peak, v.color.a);
+    if (!(peak > 0)) return Drawn::No;
+    at.peak = std::min(peak, 1.0f);
+    at.sizeKey[0] = RoundUp(at.bounds.width * scale * kQuantum);
+    at.sizeKey[1] = RoundUp(at.bounds.height * scale * kQuantum);
+
+    // The family: what stays the same however the mesh is stretched or faded.
+    key.clear();
+    key.push_back(RoundUp(scale * kQuantum));
+    key.push_back(static_cast<int32_t>(vertices.size()));
+    shape.clear();
+    const float minX = at.bounds.xMin(), minY = at.bounds.yMin();
+    const float across = 1 / at.bounds.width, down = 1 / at.bounds.height;
+    for (const auto& v : vertices) {
+        key.push_back(static_cast<int32_t>(Channel(v.color.r) | Channel(v.color.g) << 8 |
+                                           Channel(v.color.b) << 16 |
+                                           static_cast<uint32_t>(Channel(v.color.a / at.peak)) << 24));
+        shape.push_back((v.position.x - minX) * across);
+        shape.push_back((v.position.y - minY) * down);
+    }
+    key.insert(key.end(), indices.begin(), indices.end());
+    uint64_t hash = Hash(key);
+    for (float s : shape) hash = (hash ^ static_cast<uint32_t>(RoundUp(s * kCoarse))) * kPrime;
+
+    auto it = families.find(hash);
+    if (it == families.end() || it->second.exact != key || !SameShape(it->second, at)) {
+        // First sighting (or another shape with the same hash, which takes its place): draw directly.
+        Family& family = families[hash];
+        DropPictures(family, false);
+        family.exact = key;
+        family.shape = shape;
+        family.seenSize[0] = at.sizeKey[0];
+        family.seenSize[1] = at.sizeKey[1];
+        family.seenPeak = at.peak;
+        family.seenFrame = frame;
+        family.lastUsed = frame;
+        return Drawn::No;
+    }
+    Family& family = it->second;
+    family.lastUsed = frame;
+    const Uint8 peak8 = Channel(at.peak);
+    for (Picture& p : family.pictures)
+        if (p.sizeKey[0] == at.sizeKey[0] && p.sizeKey[1] == at.sizeKey[1] && Channel(p.peak) == peak8) {
+            p.lastUsed = frame;
+            DrawExact(p, at);
+            return Drawn::Exactly;
+        }
+
+    const bool seenSame = family.seenSize[0] == at.sizeKey[0] && family.seenSize[1] == at.sizeKey[1] &&
+                          Channel(family.seenPeak) == peak8;
+    const bool changing = !seenSame && family.seenFrame < frame;
+    family.seenSize[0] = at.sizeKey[0];
+    family.seenSize[1] = at.sizeKey[1];
+    family.seenPeak = at.peak;
+    family.seenFrame = frame;
+    if (seenSame || !mayStretch) {
+        // Seen twice as it is: a picture of its own, exactly as drawing it would be.
+        if (!seenSame) return Drawn::No;
+        const Picture* made = MakePicture(family, vertices, indices, at, false);
+        if (!made) return Drawn::No;
+        DrawExact(*made, at);
+        return Drawn::Exactly;
+    }
+
+    // Stretching or fading: the nearest picture of the family that is not too small, at least as opaque.
+    Picture* best = nullptr;
+    float bestStretch = 0;
+    for (Picture& p : family.pictures) {
+        if (p.peak + 0.5f / 255 < at.peak) continue;
+        const float stretch = std::max(at.bounds.width / p.contentWidth, at.bounds.height / p.contentHeight);
+        if (stretch > kMaxStretch) continue;
+        // Shrinking shows better than enlarging; among either, the least of it.
+        const bool better = !best || ((stretch <= 1) != (bestStretch <= 1) ? stretch <= 1
+                                      : stretch <= 1                       ? stretch > bestStretch
+                                                                           : stretch < bestStretch);
+        if (better) best = &p, bestStretch = stretch;
+    }
+    if (!best && changing) best = MakePicture(family, vertices, indices, at, true);
+    if (!best) return Drawn::No;
+    best->lastUsed = frame;
+    DrawStretched(*best, at);
+    return Drawn::Roughly;
+}
+
+MeshCache::Picture* MeshCache::MakePicture(Family& family, std::span<const DrawVertex> vertices,
+                                           std::span<const int> indices, const Sighting& at,
+                                           bool fullOpacity) {
+    const int width = static_cast<int>(std::ceil(at.bounds.width * at.scale)) + 2;
+    const int height = static_cast<int>(std::ceil(at.bounds.height * at.scale)) + 2;
     const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
     SDL_FillRect(surface.get(), nullptr, 0);
+    const float opacity = fullOpacity ? 1 / at.peak : 1;
     if (const RendererPtr owned{SDL_CreateSoftwareRenderer(surface.get())}) {
         SDL_Renderer* side = owned.get();
         SDL_SetRenderDrawBlendMode(side, SDL_BLENDMODE_BLEND);
         scratch.resize(vertices.size());
+        const Vector2 corner{at.bounds.xMin(), at.bounds.yMin()};
         for (size_t i = 0; i < vertices.size(); ++i) {
             const auto& v = vertices[i];
-            scratch[i] =
-                SDL_Vertex{{(v.position.x - corner.x) * scale + 1, (v.position.y - corner.y) * scale + 1},
-                           {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
-                           {0, 0}};
+            scratch[i] = SDL_Vertex{
+                {(v.position.x - corner.x) * at.scale + 1, (v.position.y - corner.y) * at.scale + 1},
+                {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a * opacity)},
+                {0, 0}};
         }
         SDL_RenderGeometry(side, nullptr, scratch.data(), static_cast<int>(scratch.size()), indices.data(),
                            static_cast<int>(indices.size()));
@@ -115,27 +198,79 @@ TexturePtr MeshCache::Picture(std::span<const DrawVertex> vertices, std::span<co
         }
     }
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
-    if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    return texture;
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+
+    if (family.pictures.size() >= kPicturesPerFamily) {
+        // Room for the new one: the least recently used goes.
+        auto oldest =
+            std::min_element(family.pictures.begin(), family.pictures.end(),
+                             [](const Picture& a, const Picture& b) { return a.lastUsed < b.lastUsed; });
+        bytes -= BytesOf(oldest->width, oldest->height);
+        family.pictures.erase(oldest);
+    }
+    Picture& p = family.pictures.emplace_back();
+    p.texture = std::move(texture);
+    p.width = width;
+    p.height = height;
+    p.sizeKey[0] = at.sizeKey[0];
+    p.sizeKey[1] = at.sizeKey[1];
+    p.contentWidth = at.bounds.width;
+    p.contentHeight = at.bounds.height;
+    p.peak = fullOpacity ? 1 : at.peak;
+    p.lastUsed = frame;
+    bytes += BytesOf(width, height);
+    return &p;
+}
+
+void MeshCache::DrawExact(const Picture& p, const Sighting& at) {
+    const float s = at.scale;
+    const SDL_FRect where{(std::round(at.bounds.xMin() * s) - 1) / s,
+                          (std::round(at.bounds.yMin() * s) - 1) / s, static_cast<float>(p.width) / s,
+                          static_cast<float>(p.height) / s};
+    SDL_SetTextureAlphaMod(p.texture.get(), 255);
+    SDL_RenderCopyF(renderer, p.texture.get(), nullptr, &where);
+}
+
+void MeshCache::DrawStretched(const Picture& p, const Sighting& at) {
+    // The picture's margin of one pixel is stretched with it.
+    const float s = at.scale;
+    const float sx = at.bounds.width / p.contentWidth, sy = at.bounds.height / p.contentHeight;
+    const SDL_FRect where{at.bounds.xMin() - sx / s, at.bounds.yMin() - sy / s,
+                          static_cast<float>(p.width) * sx / s, static_cast<float>(p.height) * sy / s};
+    SDL_SetTextureAlphaMod(p.texture.get(), Channel(at.peak / p.peak));
+    SDL_RenderCopyF(renderer, p.texture.get(), nullptr, &where);
+}
+
+void MeshCache::DropPictures(Family& family, bool stale) {
+    auto gone = [&](const Picture& p) { return !stale || p.lastUsed + kStaleFrames < frame; };
+    for (const Picture& p : family.pictures)
+        if (gone(p)) bytes -= BytesOf(p.width, p.height);
+    std::erase_if(family.pictures, gone);
 }
 
 void MeshCache::EndFrame() {
-    if (bytes > kMaxBytes || entries.size() > kMaxEntries || frame % 120 == 0) Evict();
+    if (bytes > kMaxBytes || families.size() > kMaxEntries || frame % kStaleFrames == 0) Evict();
     ++frame;
 }
 
 void MeshCache::Evict() {
-    // Shapes not seen for two seconds go; over budget, the least recently used go too.
+    // Shapes not seen for two seconds go, and so do the sizes of a shape not drawn for as long (those
+    // of an animation that ended); over budget, the least recently used shapes go too.
     std::vector<std::pair<uint64_t, uint64_t>> order;  // last used, key
-    for (auto& [k, e] : entries) order.emplace_back(e.lastUsed, k);
+    for (auto& [k, family] : families) {
+        DropPictures(family, true);
+        order.emplace_back(family.lastUsed, k);
+    }
     std::sort(order.begin(), order.end());
     for (auto& [used, k] : order) {
-        const bool stale = used + 120 < frame;
-        const bool over = bytes > kMaxBytes * 3 / 4 || entries.size() > kMaxEntries * 3 / 4;
+        const bool stale = used + kStaleFrames < frame;
+        const bool over = bytes > kMaxBytes * 3 / 4 || families.size() > kMaxEntries * 3 / 4;
         if (!stale && !(over && used < frame)) break;
-        Entry& e = entries[k];
-        if (e.texture) bytes -= static_cast<size_t>(e.width) * e.height * 4;
-        entries.erase(k);
+        Family& family = families[k];
+        DropPictures(family, false);
+        families.erase(k);
     }
 }
 

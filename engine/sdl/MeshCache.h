@@ -4,6 +4,12 @@
 // once into a texture and then copied, which is many times cheaper. A mesh is pictured on its second
 // appearance, so shapes that change every frame (a line following the finger) are drawn directly and
 // cost nothing extra. Placement is rounded to whole pixels of the frame.
+//
+// A mesh that is another one stretched or faded (a card that scales in, a button that fades) is one
+// family: while its size or opacity changes from frame to frame it is drawn from a picture of the family
+// made at full opacity, stretched and faded as the frame needs, and pictured anew only when it grows
+// past what stretching shows well. Once it stays put it gets a picture of its own, so that a mesh at
+// rest always looks exactly as drawing it directly does.
 #include <SDL.h>
 
 #include <cstdint>
@@ -23,34 +29,64 @@ public:
     MeshCache(const MeshCache&) = delete;
     MeshCache& operator=(const MeshCache&) = delete;
 
-    // Draws the mesh from its picture and returns true, or returns false: draw it directly.
-    // scale: frame pixels per output pixel (the supersampling factor).
-    bool Draw(std::span<const DrawVertex> vertices, std::span<const int> indices, float scale);
+    // How a mesh was drawn: not at all (draw it directly), from a picture exactly as drawing it would
+    // be, or roughly, from a picture stretched or faded (draw it again in the next frame, by when it
+    // may have a picture of its own).
+    enum class Drawn { No, Exactly, Roughly };
+    // scale: frame pixels per output pixel (the supersampling factor); mayStretch: a rough drawing
+    // will be drawn again (else only exact pictures are used).
+    Drawn Draw(std::span<const DrawVertex> vertices, std::span<const int> indices, float scale,
+               bool mayStretch);
     void EndFrame();
     void Clear();
-    size_t Count() const { return entries.size(); }
+    // Families of shapes known, and pictures kept.
+    size_t Count() const { return families.size(); }
+    size_t PictureCount() const;
 
 private:
-    struct Entry {
-        std::vector<int32_t> shape;  // quantised, relative to the mesh's corner: compared on every hit
+    struct Picture {
         TexturePtr texture;
-        int width = 0, height = 0;
-        float scale = 1;
+        int width = 0, height = 0;                  // the texture's pixels, a pixel of margin all round
+        int32_t sizeKey[2] = {0, 0};                // the mesh's quantised size it was made at
+        float contentWidth = 0, contentHeight = 0;  // the same, in output pixels
+        float peak = 1;                             // the highest opacity of its vertices as pictured
         uint64_t lastUsed = 0;
     };
-    TexturePtr Picture(std::span<const DrawVertex> vertices, std::span<const int> indices, Vector2 corner,
-                       float scale, int width, int height);
+    struct Family {
+        std::vector<int32_t> exact;  // the vertex count, colours at full opacity, indices
+        std::vector<float> shape;    // each vertex's place within the mesh's bounds, 0..1
+        std::vector<Picture> pictures;
+        int32_t seenSize[2] = {-1, -1};  // the last sighting without a picture of its own
+        float seenPeak = -1;
+        uint64_t seenFrame = 0;
+        uint64_t lastUsed = 0;
+    };
+    // What the mesh being drawn is, worked out once per Draw.
+    struct Sighting {
+        Rect bounds;
+        float scale = 1, peak = 1;
+        int32_t sizeKey[2] = {0, 0};
+    };
+
+    bool SameShape(const Family& family, const Sighting& at) const;
+    Picture* MakePicture(Family& family, std::span<const DrawVertex> vertices, std::span<const int> indices,
+                         const Sighting& at, bool fullOpacity);
+    void DrawExact(const Picture& picture, const Sighting& at);
+    void DrawStretched(const Picture& picture, const Sighting& at);
+    void DropPictures(Family& family, bool stale);
     void Evict();
 
     SDL_Renderer* renderer;
-    std::unordered_map<uint64_t, Entry> entries;
+    std::unordered_map<uint64_t, Family> families;
     std::vector<int32_t> key;
+    std::vector<float> shape;
     std::vector<SDL_Vertex> scratch;
     size_t bytes = 0;
     uint64_t frame = 1;
 
     static constexpr size_t kMaxBytes = 48u << 20;
     static constexpr size_t kMaxEntries = 4096;
+    static constexpr size_t kPicturesPerFamily = 3;
     static constexpr int kMaxSide = 1024;
 };
 

@@ -345,7 +345,8 @@ int SdlApp::IdleSleepMs(Scene& scene) const {
 
 bool SdlApp::DrawIfChanged(Scene& scene) {
     Window& w = *window;
-    if (!scene.NeedsRedraw() && !forceRedraw && !w.drawing->PicturesArrived()) return false;
+    if (!scene.NeedsRedraw() && !forceRedraw && !w.drawing->PicturesArrived() && !w.drawing->RoughlyDrawn())
+        return false;
     if (forceRedraw) w.drawing->PresentWhole();  // the window may have lost its picture
     forceRedraw = false;
     scene.Draw(*w.drawing);

@@ -261,7 +261,10 @@ void SdlRenderer::Record(Recorded command, uint64_t hash) {
 
 void SdlRenderer::DrawGeometry(std::string_view texturePath, std::span<const DrawVertex> vertices,
                                std::span<const int> indices) {
-    if (!recording) return DrawGeometryNow(texturePath, vertices, indices);
+    if (!recording) {
+        DrawGeometryNow(texturePath, vertices, indices);
+        return;
+    }
     if (vertices.empty() || indices.size() < 3) return;
     Recorded c{Recorded::Kind::Geometry};
     c.texture = texturePath;
@@ -285,22 +288,25 @@ void SdlRenderer::DrawGeometry(std::string_view texturePath, std::span<const Dra
     Record(std::move(c), h.value);
 }
 
-void SdlRenderer::DrawGeometryNow(std::string_view texturePath, std::span<const DrawVertex> vertices,
+bool SdlRenderer::DrawGeometryNow(std::string_view texturePath, std::span<const DrawVertex> vertices,
                                   std::span<const int> indices) {
-    if (clippedAway || vertices.empty() || indices.size() < 3) return;
+    if (clippedAway || vertices.empty() || indices.size() < 3) return false;
     // Invisible meshes (a clear image that only catches clicks) cost a whole blend in software.
     if (std::all_of(vertices.begin(), vertices.end(),
                     [](const DrawVertex& v) { return v.color.a < 0.5f / 255; }))
-        return;
+        return false;
     SDL_Texture* texture = nullptr;
     if (!texturePath.empty()) {
         texture = images.Get(texturePath);
-        if (!texture) return;  // a missing picture draws nothing rather than a blank block
+        if (!texture) return false;  // a missing picture draws nothing rather than a blank block
     }
-    if (DrawQuads(texturePath, texture, vertices, indices)) return;
-    if (!texture && keepsPictures &&
-        meshes.Draw(vertices, indices, drawingToTarget ? static_cast<float>(supersample) : 1.f))
-        return;
+    if (DrawQuads(texturePath, texture, vertices, indices)) return false;
+    if (!texture && keepsPictures) {
+        // Only a kept frame draws a stretched picture: it knows to draw the mesh again next frame.
+        const auto drawn = meshes.Draw(vertices, indices,
+                                       drawingToTarget ? static_cast<float>(supersample) : 1.f, drawingKept);
+        if (drawn != MeshCache::Drawn::No) return drawn == MeshCache::Drawn::Roughly;
+    }
     colors.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) colors[i] = ToSdl(vertices[i].color);
     if (texture) {
@@ -311,6 +317,7 @@ void SdlRenderer::DrawGeometryNow(std::string_view texturePath, std::span<const 
     SDL_RenderGeometryRaw(renderer, texture, &vertices[0].position.x, stride, colors.data(),
                           sizeof(SDL_Color), &vertices[0].uv.x, stride, static_cast<int>(vertices.size()),
                           indices.data(), static_cast<int>(indices.size()), sizeof(int));
+    return false;
 }
 
 void SdlRenderer::DrawTextQuad(SDL_Texture* texture, int width, int height, const Vector2 c[4], Color color) {
@@ -429,8 +436,10 @@ void SdlRenderer::DrawKeptFrame() {
     const PixelBox box = damage.Next(std::move(recordedKeys), screen);
     recordedKeys = {};
     lastDrawn = box;
+    roughlyDrawn = false;
     SDL_SetRenderTarget(renderer, kept.get());
     if (!box.Empty()) {
+        drawingKept = true;
         // What changed is drawn again as a whole frame would be there: cleared, then every command
         // that reaches into it, clipped to it.
         PushClipNow(Rect{static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),
@@ -443,6 +452,7 @@ void SdlRenderer::DrawKeptFrame() {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         const std::span<const DrawVertex> vertices(recordedVertices);
         const std::span<const int> indices(recordedIndices);
+        size_t command = 0;  // the index of drawing commands, as FrameDamage counts them
         for (const Recorded& r : recorded) {
             switch (r.kind) {
                 case Recorded::Kind::PushClip:
@@ -452,11 +462,16 @@ void SdlRenderer::DrawKeptFrame() {
                     if (clips.size() > 1) PopClipNow();
                     break;
                 case Recorded::Kind::Geometry:
-                    if (r.box.Intersects(box))
+                    if (r.box.Intersects(box) &&
                         DrawGeometryNow(r.texture, vertices.subspan(r.firstVertex, r.vertexCount),
-                                        indices.subspan(r.firstIndex, r.indexCount));
+                                        indices.subspan(r.firstIndex, r.indexCount))) {
+                        damage.DrawAgain(command);
+                        roughlyDrawn = true;
+                    }
+                    ++command;
                     break;
                 case Recorded::Kind::Text:
+                    ++command;
                     if (r.box.Intersects(box)) {
                         TextDraw d = r.draw;
                         d.text = r.text;
@@ -466,6 +481,7 @@ void SdlRenderer::DrawKeptFrame() {
                     break;
             }
         }
+        drawingKept = false;
         clips.clear();
         ApplyClip();
     }

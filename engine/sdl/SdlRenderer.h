@@ -49,6 +49,9 @@ public:
     // A picture decoded aside has arrived since the last frame: draw again to show it.
     bool PicturesArrived() const { return images.Arrived(); }
     bool PicturesPending() const { return images.Pending(); }
+    // Part of the last frame was drawn roughly (a shape stretched or faded from a picture of another
+    // size while it changed): draw the next frame, which shows it exactly once it stays put.
+    bool RoughlyDrawn() const { return roughlyDrawn; }
     // Writes what the renderer has drawn so far (the current frame before presenting) as a PNG.
     bool SavePng(const std::string& path);
 
@@ -92,7 +95,8 @@ private:
                          int textureWidth, int textureHeight, Quad& out);
     void DrawTextQuad(SDL_Texture* texture, int width, int height, const Vector2 corners[4], Color color);
     // The drawing itself, of a frame drawn whole or of the changed part of a kept one.
-    void DrawGeometryNow(std::string_view texture, std::span<const DrawVertex> vertices,
+    // Returns true where the mesh was drawn only roughly (MeshCache::Drawn::Roughly).
+    bool DrawGeometryNow(std::string_view texture, std::span<const DrawVertex> vertices,
                          std::span<const int> indices);
     void DrawTextNow(const TextDraw& text);
     void PushClipNow(Rect screenRect);
@@ -145,6 +149,8 @@ private:
     std::vector<int> recordedIndices;
     std::vector<PixelBox> recordedClips;  // the clip stack while recording
     PixelBox lastDrawn;
+    bool roughlyDrawn = false;
+    bool drawingKept = false;         // DrawKeptFrame is drawing the changed part
     SDL_Window* ownPixels = nullptr;  // the window whose pixels SDL's software renderer draws into
     bool presentWhole = true;
     bool presentPart = false;  // this frame shows only presentBox of the window

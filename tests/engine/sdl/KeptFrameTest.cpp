@@ -172,8 +172,41 @@ TEST_F(KeptFrameTest, EveryKindOfChangeShowsAsAWholeFrameWould) {
         step.apply();
         Frame(kept);
         scene.Draw(*whole.drawing);
+        // A shape stretched from a picture of another size is drawn again, exactly, in the next frame.
+        for (int again = 0; again < 3 && kept.drawing->RoughlyDrawn(); ++again) scene.Draw(*kept.drawing);
+        EXPECT_FALSE(kept.drawing->RoughlyDrawn()) << step.change;
         EXPECT_LE(Different(kept.Pixels(), whole.Pixels()), kWidth * kHeight / 500) << step.change;
     }
+}
+
+TEST_F(KeptFrameTest, ACardThatZoomsAndFadesInIsStretchedWhileItMovesAndExactOnceItStops) {
+    // A card scaling and fading in, as a popup does: a new size and opacity every frame, which a
+    // picture of its own per frame would make anew each time.
+    Object* card = AddImage("card", root, {0, 0}, {700, 900}, {0.95f, 0.9f, 0.8f, 1});
+    card->GetComponent<Image>()->SetShape(Image::Shape::Rounded);
+    card->GetComponent<Image>()->SetCornerRadius(80);
+    auto* group = card->AddComponent<AlphaGroup>();
+    Window kept(fonts, true), whole(fonts, false);
+    ASSERT_TRUE(kept.drawing && whole.drawing) << SDL_GetError();
+    Frame(kept);
+    Settle(kept);
+    Settle(whole);
+    constexpr int kFrames = 20;
+    int rough = 0;
+    for (int i = 1; i <= kFrames; ++i) {
+        const float t = static_cast<float>(i) / kFrames;
+        card->Rect().SetLocalScale({0.3f + 0.7f * t, 0.3f + 0.7f * t, 1});
+        group->SetAlpha(t);
+        Frame(kept);
+        scene.Draw(*whole.drawing);
+        rough += kept.drawing->RoughlyDrawn();
+        // Stretched, it is a little soft at its edges, never somewhere else or of another colour.
+        EXPECT_LE(Different(kept.Pixels(), whole.Pixels()), kWidth * kHeight / 100) << "frame " << i;
+    }
+    EXPECT_GE(rough, kFrames / 2) << "a changing card is drawn from pictures of its family";
+    for (int again = 0; again < 3 && kept.drawing->RoughlyDrawn(); ++again) scene.Draw(*kept.drawing);
+    EXPECT_FALSE(kept.drawing->RoughlyDrawn()) << "at rest the card has a picture of its own";
+    EXPECT_LE(Different(kept.Pixels(), whole.Pixels()), kWidth * kHeight / 500);
 }
 
 TEST_F(KeptFrameTest, OnlyWhatChangedIsDrawnAgain) {
