@@ -1,6 +1,7 @@
 #include "engine/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/RectTransform.h"
@@ -21,14 +22,35 @@ Vector2 UvOf(Rect bounds, Vector2 p) {
     return {u, v};
 }
 
-// A convex outline as a triangle fan around its centre.
-void AddFan(VertexHelper& vh, const std::vector<Vector2>& outline, Vector2 center, Color color,
-            Rect uvBounds) {
-    int c = vh.AddVert(center, color, UvOf(uvBounds, center));
-    int first = vh.VertexCount();
+// A convex outline in slices across it: each triangle joins points from both ends of the outline
+// (the first, the last, the second, the one before the last, ...). A software rasteriser tests every
+// pixel of a triangle's box, and a fan's triangles each reach to the centre, so that a large rounded
+// card cost its area many times over; slices cost it about twice. The outlines start and end either
+// side of their right-hand middle, so that slices run upright.
+void AddConvex(VertexHelper& vh, const std::vector<Vector2>& outline, Color color, Rect uvBounds) {
+    const int first = vh.VertexCount();
     for (Vector2 p : outline) vh.AddVert(p, color, UvOf(uvBounds, p));
-    int n = static_cast<int>(outline.size());
-    for (int i = 0; i < n; ++i) vh.AddTriangle(c, first + i, first + (i + 1) % n);
+    const int n = static_cast<int>(outline.size());
+    if (n < 3) return;
+    std::vector<std::array<int, 3>> slices;
+    int low = 0, high = n - 1;  // the next point to take from each end
+    int a = low++, b = high--;
+    bool fromLow = true;
+    while (low <= high) {
+        const int c = fromLow ? low++ : high--;
+        // In the outline's order, as the outline winds: every triangle is wound the same way.
+        const int i = std::min({a, b, c}), k = std::max({a, b, c}), j = a + b + c - i - k;
+        slices.push_back({first + i, first + j, first + k});
+        a = b;
+        b = c;
+        fromLow = !fromLow;
+    }
+    // Every other slice first: SDL's software renderer draws two triangles in a row that make an upright
+    // rectangle (the middle of a rounded card) as one rectangle, with seams along its sides where the
+    // triangles beside it are rasterised.
+    for (size_t start : {0, 1})
+        for (size_t s = start; s < slices.size(); s += 2)
+            vh.AddTriangle(slices[s][0], slices[s][1], slices[s][2]);
 }
 
 // Segments per quarter circle: enough that the steps stay under about a pixel at this radius.
@@ -38,7 +60,7 @@ int CornerSegments(float radius) {
 
 // The outline counter-clockwise, each point once. Where the radius reaches half a side (a pill), the
 // straight edge between two arcs has no length and the arcs meet in one point: it must not appear twice,
-// or the fan gets a flat triangle (a seam once the shape is see-through).
+// or the slices get a flat triangle (a seam once the shape is see-through).
 std::vector<Vector2> RoundedOutline(Rect r, float radius) {
     radius = std::clamp(radius, 0.f, std::min(r.width, r.height) / 2);
     if (radius <= 0.01f)
@@ -50,7 +72,7 @@ std::vector<Vector2> RoundedOutline(Rect r, float radius) {
                                 {r.xMin() + radius, r.yMin() + radius},
                                 {r.xMax() - radius, r.yMin() + radius}};
     // Exact ends of each arc: cos and sin of a float quarter turn are not exactly 0 and 1, and a point
-    // a hair past its neighbour would fold a sliver of the fan backwards.
+    // a hair past its neighbour would fold a sliver of a slice backwards.
     const Vector2 axes[5] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 0}};
     std::vector<Vector2> out;
     out.reserve(static_cast<size_t>(4 * (seg + 1)));
@@ -194,10 +216,10 @@ void Image::PopulateMesh(VertexHelper& vh) {
             break;
         }
         case Shape::Rounded:
-            AddFan(vh, RoundedOutline(r, cornerRadius), r.Center(), color, uvBounds);
+            AddConvex(vh, RoundedOutline(r, cornerRadius), color, uvBounds);
             break;
         case Shape::Circle:
-            AddFan(vh, EllipseOutline(r), r.Center(), color, uvBounds);
+            AddConvex(vh, EllipseOutline(r), color, uvBounds);
             break;
         case Shape::Sliced: {
             float b = std::min({sliceBorder, r.width / 2, r.height / 2});
@@ -230,11 +252,12 @@ void Image::PopulateMesh(VertexHelper& vh) {
             Engine::Rect s = Expand(base, grow);
             if (s.width <= 0 || s.height <= 0) continue;
             if (shape == Shape::Circle)
-                AddFan(shadowMesh, EllipseOutline(s), s.Center(), layer, s);
+                AddConvex(shadowMesh, EllipseOutline(s), layer, s);
             else
-                AddFan(shadowMesh,
-                       RoundedOutline(s, (shape == Shape::Rounded ? cornerRadius : 0) + std::max(grow, 0.f)),
-                       s.Center(), layer, s);
+                AddConvex(
+                    shadowMesh,
+                    RoundedOutline(s, (shape == Shape::Rounded ? cornerRadius : 0) + std::max(grow, 0.f)),
+                    layer, s);
         }
     }
 }

@@ -87,7 +87,7 @@ private:
     static constexpr size_t kMaxBytes = 48u << 20;
     static constexpr size_t kMaxEntries = 4096;
     static constexpr size_t kPicturesPerFamily = 3;
-    static constexpr int kMaxSide = 1024;
+    static constexpr int kMaxSide = 2048;
 };
 
 }  // namespace Engine
