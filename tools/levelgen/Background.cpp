@@ -7,9 +7,7 @@
 #include <random>
 #include <stdexcept>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
-#include <stb/stb_image_write.h>
+#include "tools/levelgen/PngWriter.h"
 
 namespace LevelGen {
 
@@ -55,17 +53,38 @@ float Fbm(double x, uint64_t seed, int octaves) {
     return sum / total;
 }
 
-// The picture being drawn, in floating-point colour; shapes are placed in fractions of the width
-// and height so that any size draws the same scene.
+// A band of rows of the picture being drawn, in floating-point colour; shapes are placed in
+// fractions of the width and height so that any size draws the same scene. The scene is drawn
+// once for every band, and each pixel of the band gets exactly the colour a whole canvas would give it.
 class Painter {
 public:
-    Painter(int w, int h) : width(w), height(h), pixels(size_t(w) * size_t(h)) {}
+    // Rows [top, top + rows) of a w x h picture. `known` holds the colours Sample reads from outside
+    // the band, in the order the scene reads them.
+    Painter(int w, int h, int top, int rows, std::vector<Rgb> known = {})
+        : width(w),
+          height(h),
+          first(top),
+          end(top + rows),
+          samples(std::move(known)),
+          pixels(size_t(w) * size_t(rows)) {}
 
-    Rgb& At(int x, int y) { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+    int FirstRow() const { return first; }
+    int EndRow() const { return end; }
+    // A pixel of the band.
+    Rgb& At(int x, int y) { return pixels[size_t(y - first) * size_t(width) + size_t(x)]; }
+    // The colour a pixel has so far, wherever it lies; read points are kept in order so that the
+    // bands that do not hold one can be told its colour.
+    Rgb Sample(int x, int y) {
+        const size_t k = reads.size();
+        reads.emplace_back(x, y);
+        if (y >= first && y < end) return At(x, y);
+        return k < samples.size() ? samples[k] : Rgb{};
+    }
+    const std::vector<std::pair<int, int>>& Reads() const { return reads; }
 
     // A sky graded through the given stops, top to bottom.
     void Sky(const std::vector<std::pair<float, Rgb>>& stops) {
-        for (int y = 0; y < height; ++y) {
+        for (int y = first; y < end; ++y) {
             float t = float(y) / float(height - 1);
             Rgb c = stops.front().second;
             for (size_t i = 1; i < stops.size(); ++i)
@@ -105,7 +124,7 @@ public:
         float topPx = top * float(height);
         for (int x = 0; x < width; ++x) {
             float e = edgeAt[size_t(x)];
-            for (int y = std::max(0, int(e) - 1); y < height; ++y) {
+            for (int y = std::max(first, int(e) - 1); y < end; ++y) {
                 float cover = std::clamp(float(y) + 0.5f - e, 0.0f, 1.0f);
                 if (cover <= 0) continue;
                 Rgb c = Mix(high, low, Smooth((float(y) - topPx) / std::max(1.0f, float(height) - topPx)));
@@ -146,11 +165,14 @@ private:
     template <typename Fn>
     void Box(float px, float py, float r, Fn&& fn) {
         int x0 = std::max(0, int(px - r)), x1 = std::min(width - 1, int(px + r) + 1);
-        int y0 = std::max(0, int(py - r)), y1 = std::min(height - 1, int(py + r) + 1);
+        int y0 = std::max(first, int(py - r)), y1 = std::min(end - 1, int(py + r) + 1);
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) fn(x, y, std::hypot(float(x) - px, float(y) - py));
     }
 
+    const int first, end;
+    std::vector<Rgb> samples;
+    std::vector<std::pair<int, int>> reads;
     std::vector<Rgb> pixels;
 };
 
@@ -210,7 +232,8 @@ void Ocean(Painter& p, uint64_t seed, std::mt19937_64& rng) {
             float xf = float(x) / float(p.width), top = crest(xf) * float(p.height),
                   bottom = under(xf) * float(p.height);
             if (Fbm(xf / 0.05, seed + 300 + uint64_t(i), 1) < -0.2f) continue;  // broken crests
-            for (int yy = std::max(0, int(top)); yy <= std::min(p.height - 1, int(bottom)); ++yy) {
+            for (int yy = std::max(p.FirstRow(), int(top)); yy <= std::min(p.EndRow() - 1, int(bottom));
+                 ++yy) {
                 float cover = std::clamp(std::min(float(yy) + 1 - top, bottom - float(yy)), 0.0f, 1.0f);
                 p.At(x, yy) = Mix(p.At(x, yy), foam, 0.55f * cover);
             }
@@ -317,7 +340,7 @@ void Night(Painter& p, uint64_t seed, std::mt19937_64& rng) {
            {0.45f, Hex(0x231A58)},
            {0.78f, Hex(0x5B3F92)}});
     // A faint band of the galaxy across the sky.
-    for (int y = 0; y < p.height; ++y)
+    for (int y = p.FirstRow(); y < p.EndRow(); ++y)
         for (int x = 0; x < p.width; ++x) {
             float u = float(x) / float(p.width), v = float(y) / float(p.height);
             float d = std::abs(v - (0.62f - 0.45f * u)) / 0.09f;
@@ -333,70 +356,112 @@ void Night(Painter& p, uint64_t seed, std::mt19937_64& rng) {
     // A crescent moon: a bright disc with the sky's colour over most of it.
     p.Glow(0.74f, 0.27f, 0.16f, Hex(0x8F83D0), 0.35f);
     p.Disc(0.74f, 0.27f, 0.06f, Hex(0xFFF6DA));
-    p.Disc(0.765f, 0.255f, 0.052f, p.At(int(0.80f * float(p.width)), int(0.22f * float(p.height))));
+    p.Disc(0.765f, 0.255f, 0.052f, p.Sample(int(0.80f * float(p.width)), int(0.22f * float(p.height))));
     p.Layer(Ridge(0.83f, 0.03f, 0.5, seed + 80, 3), 0.8f, Hex(0x2A1E55), Hex(0x1C1440));
     p.Layer(Ridge(0.9f, 0.025f, 0.35, seed + 81, 3), 0.87f, Hex(0x161033), Hex(0x0F0B24));
 }
 
-}  // namespace
-
-std::vector<uint8_t> Background::Render(Scene scene, uint64_t seed, int width, int height) {
-    Painter p(std::max(1, width), std::max(1, height));
+void DrawScene(Background::Scene scene, uint64_t seed, Painter& p) {
     std::mt19937_64 rng(seed);
     switch (scene) {
-        case Scene::Garden:
+        case Background::Scene::Garden:
             Garden(p, seed, rng);
             break;
-        case Scene::Ocean:
+        case Background::Scene::Ocean:
             Ocean(p, seed, rng);
             break;
-        case Scene::Desert:
+        case Background::Scene::Desert:
             Desert(p, seed, rng);
             break;
-        case Scene::Mountains:
+        case Background::Scene::Mountains:
             Mountains(p, seed, rng);
             break;
-        case Scene::Forest:
+        case Background::Scene::Forest:
             Forest(p, seed, rng);
             break;
-        case Scene::Night:
+        case Background::Scene::Night:
             Night(p, seed, rng);
             break;
     }
-    return p.Bytes();
 }
 
-std::vector<uint8_t> Background::EncodePng(const std::vector<uint8_t>& rgb, int width, int height) {
-    std::vector<uint8_t> out;
-    auto sink = [](void* context, void* data, int size) {
-        auto* bytes = static_cast<std::vector<uint8_t>*>(context);
-        bytes->insert(bytes->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
-    };
-    if (!stbi_write_png_to_func(sink, &out, width, height, 3, rgb.data(), width * 3))
-        throw std::runtime_error("cannot encode a background picture");
-    return out;
-}
-
-void Background::Write(const std::string& path, Scene scene, uint64_t seed) {
-    auto png = EncodePng(Render(scene, seed), Width, Height);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-    if (!out) throw std::runtime_error("cannot write " + path);
-}
-
-void Background::Relight(std::vector<uint8_t>& rgb, int width, int height, double timeOfDay, bool mirror) {
+// Towards a rosy dawn before midday, towards a violet dusk after it, a third of the way at most.
+void RelightRows(uint8_t* rgb, int width, int rows, double timeOfDay, bool mirror) {
     const double t = std::clamp(timeOfDay, 0.0, 1.0);
-    // Towards a rosy dawn before midday, towards a violet dusk after it, a third of the way at most.
     const double strength = 0.34 * std::abs(t - 0.5) * 2.0;
     const double light[3] = {t < 0.5 ? 255.0 : 110.0, t < 0.5 ? 176.0 : 84.0, t < 0.5 ? 150.0 : 168.0};
-    for (int y = 0; y < height; ++y) {
-        uint8_t* row = rgb.data() + size_t(y) * size_t(width) * 3;
+    for (int y = 0; y < rows; ++y) {
+        uint8_t* row = rgb + size_t(y) * size_t(width) * 3;
         if (mirror)
             for (int x = 0; x < width / 2; ++x)
                 for (int c = 0; c < 3; ++c) std::swap(row[x * 3 + c], row[(width - 1 - x) * 3 + c]);
         for (int i = 0; i < width * 3; ++i)
             row[i] = static_cast<uint8_t>(std::lround(row[i] * (1.0 - strength) + light[i % 3] * strength));
     }
+}
+
+}  // namespace
+
+void Background::Draw(Scene scene, uint64_t seed, int width, int height, const BandSink& band, int bandRows) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    bandRows = std::max(1, bandRows);
+    // The colours the scene reads back from the picture, each found by drawing its row alone.
+    std::vector<Rgb> known;
+    for (;;) {
+        Painter probe(width, height, 0, 0, known);
+        DrawScene(scene, seed, probe);
+        if (probe.Reads().size() <= known.size()) break;
+        const auto [x, y] = probe.Reads()[known.size()];
+        Painter row(width, height, y, 1, known);
+        DrawScene(scene, seed, row);
+        known.push_back(row.At(x, y));
+    }
+    for (int top = 0; top < height; top += bandRows) {
+        const int rows = std::min(bandRows, height - top);
+        Painter p(width, height, top, rows, known);
+        DrawScene(scene, seed, p);
+        std::vector<uint8_t> rgb = p.Bytes();
+        band(rgb.data(), top, rows);
+    }
+}
+
+std::vector<uint8_t> Background::Render(Scene scene, uint64_t seed, int width, int height) {
+    std::vector<uint8_t> rgb;
+    const size_t stride = size_t(std::max(1, width)) * 3;
+    Draw(
+        scene, seed, width, height,
+        [&](uint8_t* rows, int, int count) { rgb.insert(rgb.end(), rows, rows + stride * size_t(count)); },
+        std::max(1, height));
+    return rgb;
+}
+
+std::vector<uint8_t> Background::Picture(Scene scene, uint64_t seed, int width, int height, double timeOfDay,
+                                         bool mirror) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    PngWriter png(width, height);
+    const bool asDrawn = timeOfDay == 0.5 && !mirror;
+    Draw(scene, seed, width, height, [&](uint8_t* rows, int, int count) {
+        if (!asDrawn) RelightRows(rows, width, count, timeOfDay, mirror);
+        png.AddRows(rows, count);
+    });
+    return png.Finish();
+}
+
+std::vector<uint8_t> Background::EncodePng(const std::vector<uint8_t>& rgb, int width, int height) {
+    return PngWriter::Encode(rgb, width, height);
+}
+
+void Background::Write(const std::string& path, Scene scene, uint64_t seed) {
+    auto png = Picture(scene, seed);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+void Background::Relight(std::vector<uint8_t>& rgb, int width, int height, double timeOfDay, bool mirror) {
+    RelightRows(rgb.data(), width, height, timeOfDay, mirror);
 }
 
 }  // namespace LevelGen

@@ -151,8 +151,7 @@ Catalogue ContentBuilder::Make(int totalLevels) const {
     std::vector<std::future<std::vector<uint8_t>>> painting;
     for (size_t i = 0; i < catalogue.packs.size(); ++i)
         painting.push_back(std::async(std::launch::async, [this, i, scene = catalogue.packs[i].scene] {
-            return Background::EncodePng(Background::Render(scene, seed + i), Background::Width,
-                                         Background::Height);
+            return Background::Picture(scene, seed + i);
         }));
 
     LevelPlanner planner(vocabulary, seed, threads);
@@ -275,9 +274,8 @@ void ContentBuilder::Write(const Catalogue& catalogue, const std::string& outDir
     ParallelFor(pictures.size(), threads, [&](size_t i) {
         const Picture& p = pictures[i];
         constexpr int W = Background::Width * 2 / 5, H = Background::Height * 2 / 5;
-        auto rgb = Background::Render(p.pack->scene, HashText(p.category->displayName, seed), W, H);
-        Background::Relight(rgb, W, H, p.timeOfDay, p.mirror);
-        auto png = Background::EncodePng(rgb, W, H);
+        auto png = Background::Picture(p.pack->scene, HashText(p.category->displayName, seed), W, H,
+                                       p.timeOfDay, p.mirror);
         WriteFile(root / p.pack->BackgroundPath(*p.category), std::string(png.begin(), png.end()));
     });
     // Last, so that a build stopped halfway leaves no settings that promise missing files.

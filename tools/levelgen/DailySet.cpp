@@ -205,8 +205,7 @@ int DailySet::WeekdayDifficulty(int day) {
 }
 
 std::vector<uint8_t> DailySet::Picture() const {
-    return Background::EncodePng(Background::Render(Background::Scene::Night, seed), Background::Width,
-                                 Background::Height);
+    return Background::Picture(Background::Scene::Night, seed);
 }
 
 void DailySet::Write(const std::vector<LevelContent>& puzzles, const std::string& outDir,
