@@ -94,18 +94,26 @@ int Build(const Arguments& a, std::ostream& out) {
         lap = now;
         return s;
     };
-    // The word lists are read beside the dictionary: both are serial work.
-    auto reading = std::async(
-        std::launch::async, [&a] { return WordList::Load(a.Get("wordlists", LEVELGEN_DEFAULT_WORDLISTS)); });
-    WordNet wordNet = WordNet::Load(a.Get("wordnet", LEVELGEN_DEFAULT_WORDNET));
-    WordList words = reading.get();
-    double readDictionary = seconds();
-    OffensiveFilter filter = OffensiveFilter::Load(a.Get("blocklist", LEVELGEN_DEFAULT_BLOCKLIST), &wordNet);
-    DefinitionOverrides overrides =
-        DefinitionOverrides::Load(a.Get("definitions", LEVELGEN_DEFAULT_DEFINITIONS));
-    ReasonList neverAnswers = ReasonList::Load(a.Get("never-answers", LEVELGEN_DEFAULT_NEVER_ANSWERS));
-    Vocabulary vocabulary = Vocabulary::Build(words, wordNet, filter, threads, &overrides, &neverAnswers);
-    double readWords = seconds();
+    double readDictionary = 0, readWords = 0;
+    // The dictionary and the word lists serve only to choose the words: they are let go (about
+    // 50 MB) before the levels and pictures are made.
+    const Vocabulary vocabulary = [&] {
+        // The word lists are read beside the dictionary: both are serial work.
+        auto reading = std::async(std::launch::async, [&a] {
+            return WordList::Load(a.Get("wordlists", LEVELGEN_DEFAULT_WORDLISTS));
+        });
+        WordNet wordNet = WordNet::Load(a.Get("wordnet", LEVELGEN_DEFAULT_WORDNET));
+        WordList words = reading.get();
+        readDictionary = seconds();
+        OffensiveFilter filter =
+            OffensiveFilter::Load(a.Get("blocklist", LEVELGEN_DEFAULT_BLOCKLIST), &wordNet);
+        DefinitionOverrides overrides =
+            DefinitionOverrides::Load(a.Get("definitions", LEVELGEN_DEFAULT_DEFINITIONS));
+        ReasonList neverAnswers = ReasonList::Load(a.Get("never-answers", LEVELGEN_DEFAULT_NEVER_ANSWERS));
+        Vocabulary built = Vocabulary::Build(words, wordNet, filter, threads, &overrides, &neverAnswers);
+        readWords = seconds();
+        return built;
+    }();
     // The daily set's picture depends on the seed alone: drawn beside the levels, it is ready when
     // the daily set is written.
     DailySet daily(vocabulary, seed, threads);

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <tuple>
 
@@ -18,11 +17,14 @@ namespace {
 constexpr const char* FileSuffix[] = {"noun", "verb", "adj", "adv"};
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw std::runtime_error("cannot read " + path.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    // Read in place: the data files are large, and a stream's copy would double them while loading.
+    std::string text(size_t(in.tellg()), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), std::streamsize(text.size())))
+        throw std::runtime_error("cannot read " + path.string());
+    return text;
 }
 
 // Splits one line into blank-separated fields.
