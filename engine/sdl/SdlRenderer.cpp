@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -23,12 +24,26 @@ bool Near(float a, float b, float tolerance = 0.01f) {
     return std::abs(a - b) <= tolerance;
 }
 
-// FNV-1a over what a command draws with.
+// A hash of what a command draws with, eight bytes a step: every mesh's vertices are hashed every
+// frame, and a byte a step was the largest part of a frame that changes little (the coach's hand).
 struct Hasher {
     uint64_t value = 1469598103934665603ull;
+    void Word(uint64_t w) {
+        value = (value ^ w) * 0x9E3779B97F4A7C15ull;
+        value ^= value >> 29;  // folds the high bits back down, where the next word lands
+    }
     void Bytes(const void* data, size_t size) {
         const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) value = (value ^ p[i]) * 1099511628211ull;
+        for (; size >= 8; p += 8, size -= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            Word(w);
+        }
+        if (size > 0) {
+            uint64_t w = 0;  // the tail, with its length
+            std::memcpy(&w, p, size);
+            Word(w ^ static_cast<uint64_t>(size) << 56);
+        }
     }
     template <class T>
     void Add(const T& v) {
