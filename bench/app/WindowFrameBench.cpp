@@ -7,6 +7,7 @@
 //   fps          frames a second, drawing as fast as possible (no vsync)
 //   draw_ms      the game's own drawing, before the present
 //   present_ms   the present (the copy of the frame to the window)
+//   work_p99_ms  the 99th percentile of a frame's own work: the step and the drawing, not the present
 //
 // BM_BareWindowFrame is the floor to hold a frame against: a bare SDL window of the same size, on the
 // renderer SDL picks by itself or on its software renderer, clearing and presenting the whole window
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "app/TemporaryFolder.h"
 #include "app/driver/Driver.h"
@@ -66,7 +68,7 @@ struct WindowGame {
     std::unique_ptr<Driver> driver;
     std::vector<Engine::Vector2> path;
     std::string error;
-    // While set, each frame the driver asks for is also drawn and presented, and its time kept here:
+    // While set, the time of each frame the driver asks for (stepped, drawn and presented) is kept here:
     // from the end of the frame before (or from Record), so that what the driver does between frames
     // (a button pressed, a level started) counts in the frame it leads to, as an input would.
     std::vector<double>* frameTimes = nullptr;
@@ -123,8 +125,10 @@ struct WindowGame {
         app.reset();
     }
     void Frame() {
-        if (!frameTimes) return scene->Step(1.f / 60);
-        app->RunOnce(*scene, 1.f / 60);  // as the window's loop does: drawn where anything changed
+        // Every frame is drawn, as the window's loop does (where anything changed): the frames before a
+        // transition show the screen it starts from, as a player would have seen it.
+        app->RunOnce(*scene, 1.f / 60);
+        if (!frameTimes) return;
         const auto end = std::chrono::steady_clock::now();
         frameTimes->push_back(std::chrono::duration<double, std::milli>(end - lastFrameEnd).count());
         lastFrameEnd = end;
@@ -146,6 +150,7 @@ void BM_WindowFrameWhileDragging(benchmark::State& state) {
     auto& events = w.scene->Events();
     size_t k = 0;
     double presenting = 0, drawing = 0;
+    std::vector<double> work;  // each frame's step and drawing, the present left out, in ms
     events.PointerDown(Driver::kPointerId, w.path[0]);
     for (auto _ : state) {
         if (++k == w.path.size()) {  // lift and start again, as a player does word after word
@@ -153,19 +158,27 @@ void BM_WindowFrameWhileDragging(benchmark::State& state) {
             events.PointerDown(Driver::kPointerId, w.path[0]);
             k = 1;
         }
+        const auto start = std::chrono::steady_clock::now();
         events.PointerMove(Driver::kPointerId, w.path[k]);
         w.scene->Step(1.f / 60);
         const auto before = std::chrono::steady_clock::now();
         w.scene->Draw(w.app->Renderer());
-        const std::chrono::duration<double> drawn = std::chrono::steady_clock::now() - before;
+        const auto end = std::chrono::steady_clock::now();
+        const std::chrono::duration<double> drawn = end - before, whole = end - start;
         presenting += w.app->LastPresentSeconds();
         drawing += drawn.count() - w.app->LastPresentSeconds();
+        work.push_back((whole.count() - w.app->LastPresentSeconds()) * 1000);
     }
     events.PointerUp(Driver::kPointerId, w.path.back());
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["present_ms"] = presenting * 1000 / static_cast<double>(state.iterations());
     state.counters["draw_ms"] = drawing * 1000 / static_cast<double>(state.iterations());
+    if (!work.empty()) {
+        std::sort(work.begin(), work.end());
+        state.counters["work_p99_ms"] =
+            work[std::min(work.size() - 1, static_cast<size_t>(0.99 * static_cast<double>(work.size())))];
+    }
 }
 BENCHMARK(BM_WindowFrameWhileDragging)
     ->ArgNames({"w", "h", "level"})
