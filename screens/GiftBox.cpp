@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kPartDuration = 0.5f;
 constexpr float kLidRise = 100;
-constexpr float kContentRise = 300;
 constexpr float kBodyDelay = 0.15f;
 
 bool IsAnimating(Engine::Object* object, UIAnimation::Type type) {
@@ -115,7 +114,7 @@ Engine::Routine GiftBox::PlayOpenAnimation(std::string giftSprite, int giftAmoun
     if (giftContainer) {
         Engine::Object* content = &giftContainer->GameObject();
         if (!MotionSettings::ReducedMotion())
-            EaseOut(UIAnimation::PositionY(giftContainer, giftContainer->AnchoredPosition().y + kContentRise,
+            EaseOut(UIAnimation::PositionY(giftContainer, giftContainer->AnchoredPosition().y + contentRise,
                                            kPartDuration));
         EaseOut(UIAnimation::Alpha(content, 0, 1, kPartDuration));
     }

@@ -28,6 +28,7 @@ public:
     Engine::Image* giftImage = nullptr;              // picture of the content
     Engine::Text* giftAmountText = nullptr;
     Engine::Button* button = nullptr;  // taps choose this box
+    float contentRise = 300;           // how far the content rises out of the opened box
 
     // Where the coins of the gift fly from.
     Engine::RectTransform* CoinMarker() const;

@@ -25,7 +25,8 @@ using Engine::Vector2;
 
 namespace {
 const char* const kFilm = "\xef\x80\x88";  // the icon font's film strip
-}
+constexpr float kConsentMessageTop = 230;
+}  // namespace
 
 AdsSceneBuilder::AdsSceneBuilder(AreaKit& areaKit, GameScene& scene)
     : areas(areaKit), kit(areaKit.Kit()), theme(areaKit.GetTheme()), game(scene) {}
@@ -73,8 +74,8 @@ void AdsSceneBuilder::BuildRewardButton(Object* screen) {
 }
 
 Tolvik::Popup* AdsSceneBuilder::BuildConsentPopup() {
-    auto card = areas.BuildPopupCard("consent_popup", {900, 1120}, "Your Privacy");
-    Object* message = kit.Node(card.panel, "message", {0.5f, 1}, {780, 420}, {0, -230});
+    auto card = areas.BuildPopupCard("consent_popup", {900, 1000}, "Your Privacy");
+    Object* message = kit.Node(card.panel, "message", {0.5f, 1}, {780, 300}, {0, -kConsentMessageTop});
     auto* text =
         kit.AddText(message,
                     "Adverts keep this game free. May our advert partners use data about how you use "
@@ -82,6 +83,8 @@ Tolvik::Popup* AdsSceneBuilder::BuildConsentPopup() {
                     theme.regularFont, 44, theme.popupText, Engine::TextAnchor::UpperCenter);
     text->SetWrap(true);
     text->SetLineSpacing(1.1f);
+    // Under the text: a gap, then the two answers stacked at the foot.
+    AreaKit::FitCardToText(card, text, kConsentMessageTop + 60 + 70 + 2 * theme.popupButtonHeight + 36);
     auto* personalised =
         areas.BuildPopupButton(card.panel, ButtonName::kConsentPersonalized, "YES, PERSONALISE");
     personalised->GameObject().Rect().SetAnchoredPosition({0, 70 + theme.popupButtonHeight + 36});

@@ -1,5 +1,6 @@
 #include "app/scene/AreaKit.h"
 
+#include "app/scene/CardFit.h"
 #include "engine/AnimationCurve.h"
 #include "engine/Button.h"
 #include "framework/Popup.h"
@@ -80,6 +81,13 @@ void AreaKit::CloseOnButtonAndBackdrop(Tolvik::Popup* popup, Engine::Button* clo
     CloseOnBackdropTap(popup, card);
 }
 
+void AreaKit::FitCardToText(const PopupCard& card, Engine::Text* text, float fixedHeight) {
+    auto* fit = card.panel->AddComponent<CardFit>();
+    fit->text = text;
+    fit->fixedHeight = fixedHeight;
+    fit->leastTextHeight = kLeastMessageHeight;
+}
+
 void AreaKit::FinishPopup(Tolvik::Popup* popup, const PopupCard& card) {
     popup->animType = Tolvik::Popup::AnimType::Zoom;
     popup->animDuration = 0.35f;
@@ -93,9 +101,10 @@ Tolvik::Popup* AreaKit::BuildMessagePopup(const std::string& name, const std::st
                                           const std::string& message, const std::string& buttonName,
                                           const std::string& buttonCaption, const std::string& action) {
     PopupCard card = BuildPopupCard(name, {860, 700}, title);
-    Object* messageObject = kit.Node(card.panel, "message", {0.5f, 0.5f}, {760, 200}, {0, 10});
+    Object* messageObject = kit.Node(card.panel, "message", {0.5f, 1}, {760, 200}, {0, -kMessageTop});
     auto* messageText = kit.AddText(messageObject, message, theme.regularFont, 48, theme.popupText);
     messageText->SetWrap(true);
+    FitCardToText(card, messageText, kMessageTop + kMessageGap + kButtonRoom);
     auto* button = BuildPopupButton(card.panel, buttonName, buttonCaption);
 
     auto* popup = card.root->AddComponent<Tolvik::Popup>();

@@ -36,6 +36,14 @@ public:
     Engine::Button* BuildPopupButton(Engine::Object* panel, const std::string& name,
                                      const std::string& caption);
     void FinishPopup(Tolvik::Popup* popup, const PopupCard& card);
+    // The card's height follows its text: `fixedHeight` is the room of everything else on it.
+    static void FitCardToText(const PopupCard& card, Engine::Text* text, float fixedHeight);
+
+    // A message card: its text starts under the title, a gap above the wide button at the foot.
+    static constexpr float kMessageTop = 240;
+    static constexpr float kMessageGap = 50;
+    static constexpr float kButtonRoom = 220;  // the button's height and its margin under it
+    static constexpr float kLeastMessageHeight = 60;
     // A tap beside the card closes a popup that only shows something.
     static void CloseOnBackdropTap(Tolvik::Popup* popup, const PopupCard& card);
     // The close button hides the popup as done, a tap on the backdrop beside the card as cancelled.

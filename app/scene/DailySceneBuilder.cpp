@@ -33,6 +33,9 @@ namespace {
 constexpr Vector2 kBoxSize{250, 230};
 constexpr float kBoxSpacing = 290;
 constexpr float kPresentScale = 1.25f;
+constexpr float kCardHeight = 880;
+constexpr float kRowY = -137;  // the middle of the room between the subtitle and the card's foot
+constexpr float kContentRise = 100;
 
 // Each box its own wrapping: body colour, lid colour.
 struct Wrapping {
@@ -57,14 +60,16 @@ DailySceneBuilder::DailySceneBuilder(AreaKit& areaKit, GameScene& scene)
     : areas(areaKit), kit(areaKit.Kit()), theme(areaKit.GetTheme()), game(scene) {}
 
 DailyGiftPopup* DailySceneBuilder::BuildGiftPopup() {
-    PopupCard card = areas.BuildPopupCard("daily_gift_popup", {960, 1240}, "DAILY GIFT");
+    // The boxes stand in the room under the subtitle; the chosen one grows where it stands and its gift
+    // rises a little out of it, so the card needs no room beyond the row.
+    PopupCard card = areas.BuildPopupCard("daily_gift_popup", {960, kCardHeight}, "DAILY GIFT");
     Object* subtitle = kit.Node(card.panel, "subtitle", {0.5f, 1}, {820, 70}, {0, -200});
     kit.AddText(subtitle, "Pick a box to open today's gift", theme.regularFont, 44, theme.popupMutedText)
         ->SetBestFit(true, 26);
 
     // The row of closed boxes, and the point where the chosen one is presented.
-    Object* row = kit.Node(card.panel, "gift_boxes", {0.5f, 0.5f}, {900, 400}, {0, 60});
-    Object* marker = kit.Node(card.panel, "gift_anim_marker", {0.5f, 0.5f}, {10, 10}, {0, -380});
+    Object* row = kit.Node(card.panel, "gift_boxes", {0.5f, 0.5f}, {900, 400}, {0, kRowY});
+    Object* marker = kit.Node(card.panel, "gift_anim_marker", {0.5f, 0.5f}, {10, 10}, {0, kRowY});
     marker->Rect().SetLocalScale({kPresentScale, kPresentScale, 1});
 
     auto* popup = card.root->AddComponent<DailyGiftPopup>();
@@ -115,6 +120,7 @@ DailyGiftPopup* DailySceneBuilder::BuildGiftPopup() {
         kit.AddImage(knot, kRibbonShade, Image::Shape::Circle)->SetRaycastTarget(false);
 
         auto* box = boxObject->AddComponent<GiftBox>();
+        box->contentRise = kContentRise;
         box->giftBase = &body->Rect();
         box->giftTop = &lid->Rect();
         box->giftContainer = &container->Rect();

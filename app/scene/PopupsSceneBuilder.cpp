@@ -4,6 +4,7 @@
 
 #include "app/scene/AdsSceneBuilder.h"
 #include "app/scene/ButtonNames.h"
+#include "app/scene/CardFit.h"
 #include "app/scene/DailySceneBuilder.h"
 #include "engine/Layout.h"
 #include "engine/RectMask.h"
@@ -233,11 +234,15 @@ LevelCompletePopup* PopupsSceneBuilder::BuildLevelCompletePopup() {
 
 NotEnoughCoinsPopup* PopupsSceneBuilder::BuildNotEnoughCoinsPopup() {
     PopupCard card = areas.BuildPopupCard("not_enough_coins_popup", {860, 760}, "Not Enough Coins");
-    Object* messageObject = kit.Node(card.panel, "message", {0.5f, 0.5f}, {740, 260}, {0, 30});
+    // The title keeps clear of the close button in the corner.
+    card.title->Rect().SetSizeDelta({620, 140});
+    Object* messageObject =
+        kit.Node(card.panel, "message", {0.5f, 1}, {740, 260}, {0, -AreaKit::kMessageTop});
     auto* messageText = kit.AddText(messageObject, NotEnoughCoinsPopup::Message(false, 0), theme.regularFont,
                                     44, theme.popupText);
     messageText->SetWrap(true);
-    messageText->SetBestFit(true, 30);
+    AreaKit::FitCardToText(card, messageText,
+                           AreaKit::kMessageTop + AreaKit::kMessageGap + AreaKit::kButtonRoom);
     auto* button = areas.BuildPopupButton(card.panel, ButtonName::kOk, NotEnoughCoinsPopup::kOkCaption);
     button->GameObject().Rect().SetSizeDelta({640, theme.popupButtonHeight});
     auto* close = kit.IconButton(card.panel, ButtonName::kNotEnoughCoinsClose, theme.iconClose, 110, {1, 1},
@@ -352,7 +357,7 @@ DictionaryPopup* PopupsSceneBuilder::BuildDictionaryPopup() {
 }
 
 ExtraWordsPopup* PopupsSceneBuilder::BuildExtraWordsPopup() {
-    PopupCard card = areas.BuildPopupCard("extra_words_popup", {900, 1200}, "EXTRA WORDS");
+    PopupCard card = areas.BuildPopupCard("extra_words_popup", {900, 1080}, "EXTRA WORDS");
     Object* subtitle = kit.Node(card.panel, "subtitle", {0.5f, 1}, {780, 60}, {0, -228});
     kit.AddText(subtitle, "Valid words that are not on the board", theme.regularFont, 36,
                 theme.popupMutedText)
@@ -379,7 +384,7 @@ ExtraWordsPopup* PopupsSceneBuilder::BuildExtraWordsPopup() {
     grid->constraintCount = 3;
     grid->childAlignment = TextAnchor::UpperCenter;
 
-    Object* none = kit.Node(card.panel, "no_words", {0.5f, 0.5f}, {780, 460}, {0, 20});
+    Object* none = kit.Node(card.panel, "no_words", {0.5f, 0.5f}, {780, 460}, {0, -20});
     Object* star = kit.Node(none, "icon", {0.5f, 1}, {180, 180}, {0, -20});
     kit.AddText(star, theme.iconExtraWords, theme.iconFont, 170, theme.popupButtonFace);
     Object* noneTitle = kit.Node(none, "caption", {0.5f, 0.5f}, {780, 80}, {0, -40});
@@ -405,9 +410,11 @@ Tolvik::Popup* PopupsSceneBuilder::BuildQuitPopup() {
     Tolvik::Popup* popup = areas.BuildMessagePopup("quit_popup", "Quit the game?", "Your progress is saved.",
                                                    "stay_button", "KEEP PLAYING", "stay");
     Object* panel = popup->GameObject().Find("panel");
-    panel->Rect().SetSizeDelta({860, 820});
-    if (Object* message = panel->Find("message")) message->Rect().SetAnchoredPosition({0, 90});
-    Object* quit = kit.Node(panel, "quit_button", {0.5f, 0}, {520, 120}, {0, 250});
+    // Quitting stands over it; the card grows by that row.
+    constexpr float kQuitHeight = 120, kQuitGap = 30;
+    if (auto* fit = panel->GetComponent<CardFit>()) fit->fixedHeight += kQuitHeight + kQuitGap;
+    Object* quit =
+        kit.Node(panel, "quit_button", {0.5f, 0}, {520, kQuitHeight}, {0, AreaKit::kButtonRoom + kQuitGap});
     auto* face = kit.AddImage(quit, theme.popupChip, Image::Shape::Rounded, 60);
     auto* button = quit->AddComponent<Engine::Button>();
     button->targetGraphic = face;

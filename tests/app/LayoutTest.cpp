@@ -91,6 +91,40 @@ TEST_F(LayoutCommand, TheGameScreenShowsItsCellsAndNotTheScreenItLeft) {
     EXPECT_NE(Find(layout, "hint_button", "button"), nullptr);
 }
 
+TEST_F(LayoutCommand, AMessageCardHugsItsTextInEitherTextSize) {
+    // The quit question, in ordinary and in larger letters: the card grows with its message, which
+    // stays between the title and the buttons with no empty band.
+    float cardHeights[2] = {};
+    for (int larger = 0; larger < 2; ++larger) {
+        SCOPED_TRACE(larger ? "larger text" : "ordinary text");
+        const std::string setting = larger ? "press settings_button\nwait 1\npress larger_text_toggle\npress "
+                                             "settings_close_button\nwait 1\n"
+                                           : "";
+        const Json layout = Run(setting + "key escape\nwait 1");
+        const Json* card = nullptr;
+        const Json *title = nullptr, *message = nullptr, *quit = nullptr;
+        for (const Json& e : layout["elements"]) {
+            if (e["layer"] != "quit_confirm") continue;
+            if (e["name"] == "panel") card = &e;
+            if (e["name"] == "title") title = &e;
+            if (e["name"] == "message") message = &e;
+            if (e["name"] == "quit_button" && e["kind"] == "button") quit = &e;
+        }
+        ASSERT_TRUE(card && title && message && quit) << layout.dump();
+        const auto top = [](const Json* e) { return (*e)["rect"][1].get<float>(); };
+        const auto bottom = [](const Json* e) {
+            return (*e)["rect"][1].get<float>() + (*e)["rect"][3].get<float>();
+        };
+        EXPECT_GT(top(message), bottom(title));
+        EXPECT_LT(bottom(message), top(quit));
+        EXPECT_LT(top(quit) - bottom(message), 40) << "no empty band over the buttons";
+        EXPECT_LT(top(message) - bottom(title), 40) << "nor under the title";
+        cardHeights[larger] = (*card)["rect"][3].get<float>();
+        game = std::make_unique<HeadlessGame>(HeadlessGame::Options{.contentDir = content.Path()});
+    }
+    EXPECT_GT(cardHeights[1], cardHeights[0]) << "the card grew with its letters";
+}
+
 TEST(LayoutCommandLine, TakesNoArguments) {
     EXPECT_TRUE(ScriptCommand::Parse("layout", 1).command.has_value());
     EXPECT_FALSE(ScriptCommand::Parse("layout now", 1).Ok());
