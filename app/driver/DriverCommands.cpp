@@ -352,7 +352,7 @@ const std::vector<DriverCommand>& Driver::Commands() {
              return Check(d.TapLevel(Number(c, 0)));
          }},
         {"scroll", 1, 1, "a distance: scroll DY", "scroll DY",
-         "turn the mouse wheel DY steps over the list (up is positive)", ParseScroll,
+         "turn the mouse wheel DY steps over the list or popup (up is positive)", ParseScroll,
          [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result {
              return Check(d.Scroll(c.numbers[0]));
          }},

@@ -4,6 +4,9 @@
 #include "engine/RectMask.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
+#include "engine/ScrollView.h"
+#include "framework/Popup.h"
+#include "framework/PopupManager.h"
 #include "framework/ScreenManager.h"
 #include "game/GameController.h"
 #include "screens/CategoryItemUI.h"
@@ -98,6 +101,15 @@ Engine::Expected<void> Driver::Scroll(float steps) {
     Engine::Object* content = current == "pack"    ? game.lists.packListContent
                               : current == "level" ? game.lists.levelListContent
                                                    : nullptr;
+    // Over an open popup, its scrolling text or list is the one the wheel turns.
+    const auto* popups = game.managers.popupManager;
+    if (popups && !popups->ActivePopups().empty()) {
+        content = nullptr;
+        Tolvik::Popup* top = popups->ActivePopups().back();
+        for (Engine::ScrollView* view : top->GameObject().GetComponentsInChildren<Engine::ScrollView>())
+            if (view->GameObject().ActiveInHierarchy() && view->content) content = view->content;
+        if (!content) return Engine::Failure("the popup on top has nothing to scroll");
+    }
     if (!content || !content->Parent())
         return Engine::Failure("there is no list on the '" + current + "' screen");
     scene.RunLayout();

@@ -23,6 +23,7 @@
 #include "screens/NotEnoughCoinsPopup.h"
 #include "screens/RateAppPrompt.h"
 #include "screens/RewardAdGrantedPopup.h"
+#include "screens/ScrollCue.h"
 #include "screens/SettingsPopup.h"
 
 namespace ZedovIrod {
@@ -51,6 +52,39 @@ Engine::ScrollView* AddScrollView(UiKit& kit, Object* viewport, Object*& content
     auto* scroll = viewport->AddComponent<Engine::ScrollView>();
     scroll->content = content;
     return scroll;
+}
+
+// A cue that the view scrolls: a fade of the card's colour over its top and its foot, each shown
+// while more lies beyond that edge, the foot's with an arrow.
+ScrollCue* AddScrollCue(UiKit& kit, Engine::ScrollView* scroll) {
+    const Theme& theme = kit.GetTheme();
+    constexpr int kStrips = 8;
+    constexpr float kStripHeight = 10;
+    auto fade = [&](const std::string& name, bool top) {
+        Object* edge = kit.GetScene().CreateObject(name, &scroll->GameObject());
+        const float y = top ? 1.f : 0.f;
+        edge->Rect().SetAnchors({0, y}, {1, y});
+        edge->Rect().SetPivot({0.5f, y});
+        edge->Rect().SetSizeDelta({0, kStrips * kStripHeight});
+        edge->Rect().SetAnchoredPosition({0, 0});
+        // Strips from the edge inwards, each a little clearer: the text fades into the card.
+        for (int i = 0; i < kStrips; ++i) {
+            const float alpha = 0.95f * (1 - static_cast<float>(i) / kStrips);
+            const float offset = static_cast<float>(i) * kStripHeight;
+            Object* strip = kit.Node(edge, "strip", {0.5f, y}, {0, kStripHeight}, {0, top ? -offset : offset});
+            strip->Rect().SetAnchors({0, y}, {1, y});
+            kit.AddImage(strip, theme.popupPanel.WithAlpha(alpha))->SetRaycastTarget(false);
+        }
+        edge->SetActive(false);
+        return edge;
+    };
+    auto* cue = scroll->GameObject().AddComponent<ScrollCue>();
+    cue->topFade = fade("scroll_fade_top", true);
+    cue->bottomFade = fade("scroll_fade_bottom", false);
+    Object* arrow = kit.Node(cue->bottomFade, "more_below", {0.5f, 0}, {60, 50}, {0, 0});
+    kit.AddText(arrow, theme.iconMore, theme.iconFont, 40, theme.popupButtonFace)->SetRaycastTarget(false);
+    cue->scrollView = scroll;
+    return cue;
 }
 
 }  // namespace
@@ -344,6 +378,7 @@ DictionaryPopup* PopupsSceneBuilder::BuildDictionaryPopup() {
     description->SetWrap(true);
     description->SetRichText(true);
     description->SetLineSpacing(1.1f);
+    AddScrollCue(kit, scroll);
     auto* button = areas.BuildPopupButton(card.panel, ButtonName::kDictionaryClose, "CLOSE");
 
     auto* popup = card.root->AddComponent<DictionaryPopup>();
@@ -375,7 +410,7 @@ ExtraWordsPopup* PopupsSceneBuilder::BuildExtraWordsPopup() {
 
     Object* viewport = kit.FillNode(card.panel, "extra_words_scroll_view", 50, 250, 50, 330);
     Object* list = nullptr;
-    AddScrollView(kit, viewport, list);
+    AddScrollCue(kit, AddScrollView(kit, viewport, list));
     auto* grid = list->AddComponent<Engine::GridLayout>();
     grid->cellSize = {236, 96};
     grid->spacing = {22, 22};

@@ -32,6 +32,7 @@ struct Theme {
     std::string iconCheck = "\xef\x80\x8c";       // check
     std::string iconSettings = "\xef\x80\x93";    // cog
     std::string iconBack = "\xef\x81\x93";        // chevron-left
+    std::string iconMore = "\xef\x81\xb8";        // chevron-down
     std::string iconLevels = "\xef\x80\x8a";      // grid of squares
     std::string iconTrophy = "\xef\x82\x91";      // trophy
     std::string iconMusic = "\xef\x80\x81";       // music note

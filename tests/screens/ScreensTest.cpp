@@ -9,14 +9,17 @@
 #include "app/TemporaryFolder.h"
 #include "engine/Application.h"
 #include "engine/Prefs.h"
+#include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "framework/ScreenManager.h"
 #include "game/GameController.h"
 #include "screens/CoinController.h"
+#include "screens/DictionaryPopup.h"
 #include "screens/LevelCompletePopup.h"
 #include "screens/LevelPreviewText.h"
 #include "screens/RateAppPrompt.h"
+#include "screens/ScrollCue.h"
 #include "screens/UIController.h"
 #include "tests/support/HeadlessGameTest.h"
 #include "tests/support/Succeeded.h"
@@ -198,6 +201,42 @@ TEST_F(ScreensTest, AReplayShowsTheShortFormAndTheLastLevelOffersHome) {
     SpellAll({"TEN", "NET"});
     Wait(1);
     EXPECT_EQ(State()["popup"]["button"], "HOME");
+}
+
+TEST_F(ScreensTest, TheDictionaryCuesTextBeyondItsViewAndTheWheelScrollsIt) {
+    Start(1);
+    Press("dictionary_button");
+    Wait(0.5f);
+    DictionaryPopup* popup = game->Game().popups.dictionaryPopup;
+    auto* cue = popup->textScrollView->GameObject().GetComponent<ScrollCue>();
+    ASSERT_NE(cue, nullptr);
+    const auto shown = [&](const char* edge) {
+        return popup->textScrollView->GameObject().Find(edge)->ActiveSelf();
+    };
+    struct Case {
+        int lines;
+        const char* scroll;  // wheel steps first, if any
+        bool above, below;
+    } cases[] = {
+        {2, nullptr, false, false},        // it fits: no cue
+        {40, nullptr, false, true},        // more below, none above the top
+        {40, "scroll -3", true, true},     // scrolled into the middle
+        {40, "scroll -200", true, false},  // at the foot
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lines) + " lines " + (c.scroll ? c.scroll : ""));
+        std::string text;
+        for (int i = 0; i < c.lines; ++i) text += "line " + std::to_string(i) + "\n";
+        popup->description->SetText(text);
+        popup->textScrollView->SetVerticalNormalizedPosition(1);
+        Wait(0.1f);
+        if (c.scroll) Run(c.scroll);
+        Wait(0.1f);
+        EXPECT_EQ(cue->MoreAbove(), c.above);
+        EXPECT_EQ(cue->MoreBelow(), c.below);
+        EXPECT_EQ(shown("scroll_fade_top"), c.above);
+        EXPECT_EQ(shown("scroll_fade_bottom"), c.below);
+    }
 }
 
 TEST_F(ScreensTest, ThePopupManagerNeverListsAPopupTwiceSoTheBackKeyKeepsWorking) {
