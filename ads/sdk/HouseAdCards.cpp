@@ -79,7 +79,7 @@ void HouseAdCards::BuildBanner() {
     bannerFace = AddImage(banner, Color(0.36f, 0.27f, 0.72f, 1));
     Object* tag = Node(banner, "ad_tag", {0, 0.5f}, {64, 40}, {14, 0});
     AddImage(tag, Color(1, 0.8f, 0.25f, 1), Image::Shape::Rounded, 8)->SetRaycastTarget(false);
-    AddText(Fill(tag, "label"), sdk.look.titleFont, 26, kInk)->SetText("AD");
+    AddText(Fill(tag, "label"), sdk.look.titleFont, 22, kInk)->SetText("AD");
     Object* picture = Node(banner, "picture", {1, 0.5f}, {120, 100}, {-14, 0});
     bannerPicture = AddImage(picture, kWhite, Image::Shape::Rounded, 10);
     bannerPicture->SetRaycastTarget(false);

@@ -71,7 +71,8 @@ ScrollCue* AddScrollCue(UiKit& kit, Engine::ScrollView* scroll) {
         for (int i = 0; i < kStrips; ++i) {
             const float alpha = 0.95f * (1 - static_cast<float>(i) / kStrips);
             const float offset = static_cast<float>(i) * kStripHeight;
-            Object* strip = kit.Node(edge, "strip", {0.5f, y}, {0, kStripHeight}, {0, top ? -offset : offset});
+            Object* strip =
+                kit.Node(edge, "strip", {0.5f, y}, {0, kStripHeight}, {0, top ? -offset : offset});
             strip->Rect().SetAnchors({0, y}, {1, y});
             kit.AddImage(strip, theme.popupPanel.WithAlpha(alpha))->SetRaycastTarget(false);
         }

@@ -241,7 +241,9 @@ void RecordSceneBuilder::BuildBackupButtons() {
         auto* button = o->AddComponent<Engine::Button>();
         button->targetGraphic = face;
         o->AddComponent<Tolvik::ButtonSound>()->soundId = SoundId::kButtonClick;
-        kit.Label(o, "caption", caption, theme.boldFont, 38, theme.popupTitle);
+        Engine::Text* label = kit.Label(o, "caption", caption, theme.boldFont, 38, theme.popupTitle);
+        label->Rect().Stretch(theme.textPadding, 0, theme.textPadding, 0);
+        label->SetBestFit(true, 24);
         return button;
     };
     game.record.exportButton = chip(ButtonName::kExport, "Export progress", -180);

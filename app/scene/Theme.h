@@ -126,6 +126,7 @@ struct Theme {
     float popupCorner = 64;
     float popupTitleSize = 78;
     float popupButtonHeight = 150;
+    float textPadding = 24;  // the least room between a label and the sides of its pill or chip
 
     // Wheel sizes per letter count: {letters, letter scale, wheel rectangle size}.
     struct WheelSize {

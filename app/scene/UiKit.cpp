@@ -72,12 +72,13 @@ Engine::Button* UiKit::IconButton(Object* parent, const std::string& name, const
 
 Text* UiKit::CostBadge(Object* button, int cost) {
     float w = button->Rect().Size().x;
-    Object* pill = Node(button, "cost", {0.5f, 0}, {w * 0.86f, w * 0.36f}, {0, -w * 0.04f});
+    // Tall enough that the price keeps clear of the pill's rim at the smallest windows.
+    Object* pill = Node(button, "cost", {0.5f, 0}, {w * 0.86f, w * 0.42f}, {0, -w * 0.07f});
     auto* bg = AddImage(pill, theme.coinGold, Image::Shape::Rounded, w * 0.18f);
     bg->SetRaycastTarget(false);
     bg->SetShadow({0, -3}, theme.panelShadow, 6);
     Object* label = FillNode(pill, "amount");
-    return AddText(label, std::to_string(cost), theme.boldFont, w * 0.24f, theme.costText);
+    return AddText(label, std::to_string(cost), theme.boldFont, w * 0.23f, theme.costText);
 }
 
 Text* UiKit::CountBadge(Object* button, const std::string& name) {

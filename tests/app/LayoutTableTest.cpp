@@ -1,6 +1,7 @@
 // Every screen and popup of the shipped game, read through the driver's layout at the window sizes
-// players use: no two buttons that take taps overlap, no text leaves its card, no board cell lies under a
-// button, every text reads at 4.5:1 on what it is drawn on and is at least 12 px at 540 x 960.
+// players use: no two buttons that take taps overlap, no text leaves or touches the edges of its card, no
+// board cell lies under a button, every text reads at 4.5:1 on what it is drawn on and is at least 12 px
+// at 540 x 960.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +30,8 @@ using Json = nlohmann::json;
 
 constexpr float kLeastContrast = 4.5f;
 constexpr float kLeastFontPx = 12;
-constexpr float kSlack = 1;  // rounding of the reported pixels
+constexpr float kSlack = 1;        // rounding of the reported pixels
+constexpr float kLeastMargin = 2;  // between a label's letters and the edges of its pill, button or card
 
 struct Box {
     float x = 0, y = 0, w = 0, h = 0;
@@ -52,6 +54,10 @@ struct Box {
         return px >= x && px <= Right() && py >= y && py <= Bottom();
     }
     float Area() const { return w * h; }
+    // The least room between a box inside this one and this one's edges.
+    float Margin(const Box& o) const {
+        return std::min({o.x - x, o.y - y, Right() - o.Right(), Bottom() - o.Bottom()});
+    }
 };
 
 Engine::Color Colour(const Json& hex) {
@@ -108,6 +114,8 @@ std::vector<std::string> Faults(const Json& layout, bool checkSizes) {
         }
         if (card && !Box((*card)["rect"]).Holds(boxA))
             faults.push_back("a text leaves its card: " + Describe(a) + " on " + Describe(*card));
+        else if (card && (*card)["kind"] != "cell" && Box((*card)["rect"]).Margin(boxA) < kLeastMargin)
+            faults.push_back("a text touches its card's edge: " + Describe(a) + " on " + Describe(*card));
         if (i < shade) continue;
         const float ratio = Contrast::Ratio(Colour(a["ink"]), Colour(a["paper"]));
         if (ratio < kLeastContrast)
@@ -138,6 +146,7 @@ TEST(LayoutRules, FindEachKindOfFault) {
     const std::vector<std::pair<Json, std::string>> faulty{
         {element("b2", "button", {20, 10, 20, 30}, true), "buttons overlap"},
         {element("out", "text", {150, 60, 100, 20}, false), "a text leaves its card"},
+        {element("tight", "text", {1, 60, 100, 20}, false), "a text touches its card's edge"},
         {element("grey", "text", {10, 60, 100, 20}, false, "#aaaaaa"), "a text reads at"},
         {element("tiny", "text", {10, 60, 100, 20}, false, "#000000", 11), "a text of"},
         {element("over", "button", {10, 130, 20, 20}, false), "a cell under a button"},
