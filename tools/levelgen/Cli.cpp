@@ -121,9 +121,11 @@ int Build(const Arguments& a, std::ostream& out) {
     ContentBuilder builder(vocabulary, seed, threads);
     Catalogue catalogue = builder.Make(levels);
     double make = seconds();
+    // The daily puzzles are laid out while the files are written, much of which is waiting on the disk.
+    auto dailyMaking = std::async(std::launch::async, [&daily, &catalogue] { return daily.Make(catalogue); });
     builder.Write(catalogue, dir, a.Get("key", std::string(ZedovIrod::LevelKey())));
     GiftPictures::WriteAll(dir);
-    std::vector<LevelContent> puzzles = daily.Make(catalogue);
+    std::vector<LevelContent> puzzles = dailyMaking.get();
     daily.Write(puzzles, dir, a.Get("key", std::string(ZedovIrod::LevelKey())), dailyPicture.get());
     double write = seconds();
 

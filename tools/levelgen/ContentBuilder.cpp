@@ -1,6 +1,7 @@
 #include "tools/levelgen/ContentBuilder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -14,6 +15,7 @@
 #include "tools/levelgen/ClueText.h"
 #include "tools/levelgen/LevelPlanner.h"
 #include "tools/levelgen/ParallelFor.h"
+#include "tools/levelgen/ReadyCount.h"
 #include "tools/levelgen/SeedHash.h"
 
 namespace LevelGen {
@@ -154,11 +156,34 @@ Catalogue ContentBuilder::Make(int totalLevels) const {
             return Background::Picture(scene, seed + i);
         }));
 
+    // The levels are laid out while the planner goes on choosing: a level waits for its own plan
+    // only. The caller's thread plans, then lays out beside the others.
     LevelPlanner planner(vocabulary, seed, threads);
-    std::vector<PlannedLevel> plans = planner.Plan(isList);
+    std::vector<PlannedLevel> plans(isList.size());
+    catalogue.levels.resize(isList.size());
+    ReadyCount ready;
+    std::atomic<size_t> next{0};
+    auto layOut = [&] {
+        for (size_t i = next++; ready.Wait(i); i = next++) {
+            catalogue.levels[i] = Finish(plans[i]);
+            plans[i] = {};  // its candidates are not needed again
+        }
+    };
+    size_t planned = 0;
+    {
+        std::vector<std::jthread> workers;
+        for (int t = 1; t < threads; ++t) workers.emplace_back(layOut);
+        planner.Plan(isList, [&](PlannedLevel plan) {
+            plans[planned] = std::move(plan);
+            ready.Publish(++planned);
+        });
+        ready.Close();
+        layOut();
+    }  // joins
+    catalogue.levels.resize(planned);
 
     // Should the vocabulary run short, the last categories end early.
-    int remaining = int(plans.size());
+    int remaining = int(planned);
     for (auto& pack : catalogue.packs)
         for (auto& category : pack.categories) {
             category.levelFiles = std::min(category.levelFiles, remaining);
@@ -168,8 +193,6 @@ Catalogue ContentBuilder::Make(int totalLevels) const {
         std::erase_if(pack.categories, [](const CategoryShape& c) { return c.levelFiles <= 0; });
     std::erase_if(catalogue.packs, [](const PackShape& p) { return p.categories.empty(); });
 
-    catalogue.levels.resize(plans.size());
-    ParallelFor(plans.size(), threads, [&](size_t i) { catalogue.levels[i] = Finish(plans[i]); });
     for (auto& picture : painting) catalogue.backgrounds.push_back(picture.get());
     catalogue.backgrounds.resize(catalogue.packs.size());  // the packs kept are the first ones
     return catalogue;

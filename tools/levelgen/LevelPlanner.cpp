@@ -195,6 +195,11 @@ bool LevelPlanner::TryPick(int number, int letters, size_t wanted, size_t keep, 
 
 std::vector<PlannedLevel> LevelPlanner::Plan(const std::vector<bool>& isList) {
     std::vector<PlannedLevel> plans;
+    Plan(isList, [&plans](PlannedLevel plan) { plans.push_back(std::move(plan)); });
+    return plans;
+}
+
+void LevelPlanner::Plan(const std::vector<bool>& isList, const std::function<void(PlannedLevel)>& made) {
     int total = int(isList.size());
     for (int n = 1; n <= total; ++n) {
         LevelSpec spec = Spec(n, total);
@@ -234,9 +239,8 @@ std::vector<PlannedLevel> LevelPlanner::Plan(const std::vector<bool>& isList) {
             relax();
         }
         if (!found) break;  // the vocabulary is spent: the catalogue ends here
-        plans.push_back(std::move(level));
+        made(std::move(level));
     }
-    return plans;
 }
 
 }  // namespace LevelGen

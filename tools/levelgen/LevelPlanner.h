@@ -7,6 +7,7 @@
 // of each other share more than one candidate.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,9 @@ public:
     LevelPlanner(const Vocabulary& vocabulary, uint64_t seed, int threads = 1);
 
     static LevelSpec Spec(int number, int totalLevels);
-    // One plan per level; isList[i] says whether level i + 1 is shown as a list.
+    // One plan per level; isList[i] says whether level i + 1 is shown as a list. Each plan is handed
+    // to `made` as soon as it is chosen, in level order, so that its layout need not wait for the rest.
+    void Plan(const std::vector<bool>& isList, const std::function<void(PlannedLevel)>& made);
     std::vector<PlannedLevel> Plan(const std::vector<bool>& isList);
 
 private:
