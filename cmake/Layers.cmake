@@ -7,7 +7,7 @@ cmake_minimum_required(VERSION 3.25)
 set(LAYERS
   engine=0 tools/icongen=0
   framework=1
-  levels=2
+  levels=2 crossword=2
   rules=3 tools/levelgen=3
   board=4 wheel=4 ads=4 tools/soundgen=4
   game=5
@@ -36,7 +36,7 @@ endif()
 
 set(faults "")
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
-  ${SOURCE_DIR}/engine/* ${SOURCE_DIR}/framework/* ${SOURCE_DIR}/levels/* ${SOURCE_DIR}/rules/* ${SOURCE_DIR}/game/*
+  ${SOURCE_DIR}/engine/* ${SOURCE_DIR}/framework/* ${SOURCE_DIR}/levels/* ${SOURCE_DIR}/crossword/* ${SOURCE_DIR}/rules/* ${SOURCE_DIR}/game/*
   ${SOURCE_DIR}/board/* ${SOURCE_DIR}/wheel/* ${SOURCE_DIR}/ads/* ${SOURCE_DIR}/screens/*
   ${SOURCE_DIR}/app/* ${SOURCE_DIR}/tools/*)
 list(FILTER sources INCLUDE REGEX "\\.(h|cpp|inl)$")

@@ -7,13 +7,14 @@
 #include <filesystem>
 #include <memory>
 
+#include "crossword/CrosswordLayout.h"
 #include "levels/LevelKey.h"
 #include "tools/levelgen/ContentBuilder.h"
-#include "tools/levelgen/CrosswordLayout.h"
 #include "tools/levelgen/LevelPlanner.h"
 #include "tools/levelgen/OffensiveFilter.h"
 
 using namespace LevelGen;
+using namespace Crosswords;
 
 namespace {
 

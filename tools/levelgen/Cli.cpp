@@ -10,13 +10,13 @@
 #include <stdexcept>
 #include <thread>
 
+#include "crossword/CrosswordLayout.h"
 #include "levels/LevelKey.h"
 #include "levels/XXTEA.h"
 #include "tools/levelgen/ContentAudit.h"
 #include "tools/levelgen/ContentBuilder.h"
 #include "tools/levelgen/ContentStats.h"
 #include "tools/levelgen/ContentValidator.h"
-#include "tools/levelgen/CrosswordLayout.h"
 #include "tools/levelgen/DailySet.h"
 #include "tools/levelgen/GiftPictures.h"
 #include "tools/levelgen/OffensiveFilter.h"

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "crossword/LetterSet.h"
 #include "tools/levelgen/Background.h"
 #include "tools/levelgen/ClueText.h"
 #include "tools/levelgen/LevelPlanner.h"
@@ -65,12 +66,7 @@ LevelContent ContentBuilder::Finish(const PlannedLevel& plan) const {
     LevelContent level;
     level.number = plan.number;
 
-    // Wheel letters: the base word shuffled, never left spelling it.
-    std::string letters = Upper(plan.base);
-    std::string original = letters;
-    std::shuffle(letters.begin(), letters.end(), rng);
-    if (letters == original) std::rotate(letters.begin(), letters.begin() + 1, letters.end());
-    level.letters = letters;
+    level.letters = Crosswords::LetterSet::Shuffled(Upper(plan.base), rng);
 
     std::vector<std::string> chosen;
     Crossword grid;

@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "crossword/CrosswordLayout.h"
 #include "tools/levelgen/CatalogueShape.h"
-#include "tools/levelgen/CrosswordLayout.h"
 #include "tools/levelgen/LevelFile.h"
 #include "tools/levelgen/LevelPlanner.h"
 #include "tools/levelgen/Vocabulary.h"
 
 namespace LevelGen {
+
+using Crosswords::CrosswordLayout;
 
 struct Catalogue {
     std::vector<PackShape> packs;

@@ -7,10 +7,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "crossword/Crossword.h"
 #include "levels/LevelData.h"
-#include "tools/levelgen/Crossword.h"
 
 namespace LevelGen {
+
+using Crosswords::Crossword;
 
 struct ContentLevel {
     std::string path;  // resource path, e.g. LevelFiles_List/Starter/Animals/stage3

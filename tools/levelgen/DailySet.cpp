@@ -16,6 +16,7 @@
 #include <thread>
 #include <tuple>
 
+#include "crossword/LetterSet.h"
 #include "tools/levelgen/Background.h"
 #include "tools/levelgen/ClueText.h"
 #include "tools/levelgen/ContentReader.h"
@@ -122,10 +123,7 @@ std::vector<LevelContent> DailySet::Make(const Catalogue& catalogue, int days) c
 
             LevelContent level;
             std::mt19937_64 rng(levelSeed);
-            std::string letters = Upper(base.word), original = letters;
-            std::shuffle(letters.begin(), letters.end(), rng);
-            if (letters == original) std::rotate(letters.begin(), letters.begin() + 1, letters.end());
-            level.letters = letters;
+            level.letters = Crosswords::LetterSet::Shuffled(Upper(base.word), rng);
             level.rows = grid.rows;
             level.cols = grid.cols;
             for (const auto& p : grid.words) {

@@ -5,10 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/levelgen/Crossword.h"
+#include "crossword/Crossword.h"
 #include "tools/levelgen/WordNet.h"
 
 namespace LevelGen {
+
+using Crosswords::Crossword;
+using Crosswords::Placement;
 
 struct LevelWord {
     Placement placement;  // word text (upper case) and, on grid levels, its cells

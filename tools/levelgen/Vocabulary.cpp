@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "crossword/LetterSet.h"
 #include "tools/levelgen/ClueText.h"
 #include "tools/levelgen/Inflection.h"
 
@@ -36,9 +37,7 @@ bool IsRareRegularPast(const std::string& word, const Definition& d, const WordN
 }  // namespace
 
 std::string Vocabulary::Signature(std::string_view word) {
-    std::string s(word);
-    std::sort(s.begin(), s.end());
-    return s;
+    return Crosswords::LetterSet::Signature(word);
 }
 
 Vocabulary Vocabulary::Build(const WordList& words, const WordNet& wordNet, const OffensiveFilter& filter,

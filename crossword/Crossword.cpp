@@ -1,11 +1,11 @@
-#include "tools/levelgen/Crossword.h"
+#include "crossword/Crossword.h"
 
 #include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
 
-namespace LevelGen {
+namespace Crosswords {
 
 namespace {
 std::string Upper(std::string s) {
@@ -140,4 +140,4 @@ std::vector<std::string> Crossword::Faults() const {
     return faults;
 }
 
-}  // namespace LevelGen
+}  // namespace Crosswords

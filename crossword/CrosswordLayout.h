@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/levelgen/Crossword.h"
+#include "crossword/Crossword.h"
 
-namespace LevelGen {
+namespace Crosswords {
 
 class CrosswordLayout {
 public:
@@ -52,4 +52,4 @@ private:
     Options options;
 };
 
-}  // namespace LevelGen
+}  // namespace Crosswords

@@ -1,4 +1,4 @@
-#include "tools/levelgen/CrosswordLayout.h"
+#include "crossword/CrosswordLayout.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <random>
 
-namespace LevelGen {
+namespace Crosswords {
 
 namespace {
 
@@ -579,4 +579,4 @@ Crossword CrosswordLayout::LayoutGrowing(const std::vector<std::string>& words, 
     }
 }
 
-}  // namespace LevelGen
+}  // namespace Crosswords

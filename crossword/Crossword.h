@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace LevelGen {
+namespace Crosswords {
 
 struct Placement {
     std::string word;
@@ -34,4 +34,4 @@ struct Crossword {
     bool operator==(const Crossword&) const = default;
 };
 
-}  // namespace LevelGen
+}  // namespace Crosswords

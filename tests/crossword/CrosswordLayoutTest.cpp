@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <thread>
+
+#include "crossword/Crossword.h"
+#include "crossword/CrosswordLayout.h"
+
+using namespace Crosswords;
+
+namespace {
+
+std::string Show(const Crossword& c) {
+    std::string s;
+    for (const auto& row : c.Grid()) s += row + "\n";
+    return s;
+}
+
+// Everything a grid level must be, checked on one layout of the given words.
+void ExpectSoundLayout(const Crossword& c, const std::vector<std::string>& words,
+                       const CrosswordLayout::Options& o) {
+    SCOPED_TRACE(Show(c));
+    EXPECT_TRUE(c.Faults().empty()) << (c.Faults().empty() ? "" : c.Faults()[0]);
+    EXPECT_LE(c.rows, o.maxRows);
+    EXPECT_LE(c.cols, o.maxCols);
+    EXPECT_LE(c.rows, c.cols + o.maxRowsOverCols);
+    ASSERT_FALSE(c.words.empty());
+    EXPECT_EQ(c.words[0].word, words[0]);
+    EXPECT_FALSE(c.words[0].vertical);
+    std::set<std::string> seen;
+    for (const auto& p : c.words) {
+        EXPECT_TRUE(seen.insert(p.word).second) << p.word << " placed twice";
+        EXPECT_NE(std::find(words.begin(), words.end(), p.word), words.end()) << p.word << " was not given";
+    }
+    // The grid is trimmed to the words: every edge row and column holds a letter.
+    auto grid = c.Grid();
+    EXPECT_NE(grid.front().find_first_not_of('.'), std::string::npos);
+    EXPECT_NE(grid.back().find_first_not_of('.'), std::string::npos);
+    bool left = false, right = false;
+    for (const auto& row : grid) left |= row.front() != '.', right |= row.back() != '.';
+    EXPECT_TRUE(left && right);
+}
+
+}  // namespace
+
+TEST(CrosswordLayout, LaysOutSmallWordSetsSoundly) {
+    const std::vector<std::vector<std::string>> sets = {
+        {"tea", "ate", "eat"},
+        {"star", "rat", "arts", "tar", "sat", "art"},
+        {"planet", "plan", "lent", "pant", "net", "ten", "ant", "pet", "tap", "leap", "plate", "petal"},
+        {"plywood", "woody", "wood", "wool", "loop", "plod", "polo", "low", "old", "ply", "pool", "wow"},
+        {"strange", "anger", "range", "great", "grant", "stage", "agent", "rates", "tears", "gear", "sang",
+         "rat"},
+    };
+    CrosswordLayout layout;
+    for (const auto& words : sets) {
+        Crossword c = layout.Layout(words, 7);
+        ExpectSoundLayout(c, words, layout.Settings());
+        if (words.size() <= 6) {
+            EXPECT_EQ(c.words.size(), words.size()) << Show(c);
+        }
+        EXPECT_GE(c.words.size(), std::min<size_t>(words.size(), 8)) << Show(c);
+    }
+}
+
+TEST(CrosswordLayout, SameWordsAndSeedGiveTheSameCrossword) {
+    const std::vector<std::string> words = {"strange", "anger", "range", "great", "grant",
+                                            "stage",   "agent", "rates", "tears"};
+    CrosswordLayout layout;
+    Crossword first = layout.Layout(words, 8, 42);
+    EXPECT_EQ(first, layout.Layout(words, 8, 42));
+    // The working grid kept between layouts leaves nothing behind: a larger layout in between, on
+    // this thread or another, changes nothing.
+    CrosswordLayout::Options wide;
+    wide.maxRows = wide.maxCols = 20;
+    CrosswordLayout(wide).Layout(
+        {"planet", "plan", "lent", "pant", "net", "ten", "ant", "pet", "tap", "leap"}, 3);
+    EXPECT_EQ(first, layout.Layout(words, 8, 42));
+    Crossword elsewhere;
+    std::jthread([&] { elsewhere = layout.Layout(words, 8, 42); }).join();
+    EXPECT_EQ(first, elsewhere);
+}
+
+// Authors' lists of 12 to 20 words: a 10 x 10 grid leaves some out; grown, the grid holds them all.
+TEST(CrosswordLayout, AGrowingGridPlacesLongAuthorListsWhole) {
+    const std::vector<std::vector<std::string>> lists = {
+        {"garden", "orange", "danger", "range", "gear", "read", "dare", "near", "earn", "node", "done",
+         "rode", "dream", "green", "grade", "large"},
+        {"planet", "comet", "star", "moon", "orbit", "space", "rocket", "galaxy", "nebula", "meteor", "solar",
+         "lunar", "crater", "gravity", "asteroid", "eclipse", "cosmos", "satellite"},
+        {"apple", "banana", "cherry", "grape",  "lemon", "mango", "melon", "peach", "pear",  "plum",
+         "kiwi",  "lime",   "orange", "papaya", "berry", "fig",   "date",  "olive", "guava", "quince"},
+    };
+    CrosswordLayout layout;
+    size_t leftOutAtTen = 0;
+    for (const auto& words : lists) {
+        leftOutAtTen += words.size() - layout.Layout(words, 1).words.size();
+        Crossword grown = layout.LayoutGrowing(words, 20, 1);
+        CrosswordLayout::Options bound;
+        bound.maxRows = bound.maxCols = 20;
+        ExpectSoundLayout(grown, words, bound);
+        EXPECT_EQ(grown.words.size(), words.size()) << Show(grown);
+        // It grows only as far as it must: never both sides at the bound.
+        EXPECT_TRUE(grown.rows < 20 || grown.cols < 20) << Show(grown);
+    }
+    EXPECT_GT(leftOutAtTen, 0u);
+    // A list that fits stays in the usual bound.
+    Crossword small = layout.LayoutGrowing({"star", "rat", "arts", "tar"}, 20, 1);
+    EXPECT_LE(small.rows, 10);
+    EXPECT_LE(small.cols, 10);
+}
+
+// The search for whole lists closes a square where the last word crosses two, and stays sound,
+// whole and the same for the same words on longer lists.
+TEST(CrosswordLayout, TheWholeListSearchFindsSpotsCrossingTwoWords) {
+    CrosswordLayout layout;
+    const std::vector<std::string> square = {"ten", "tab", "nib", "bob"};
+    Crossword c = layout.LayoutWhole(square);
+    ExpectSoundLayout(c, square, layout.Settings());
+    EXPECT_EQ(c.words.size(), 4u) << Show(c);
+    EXPECT_EQ(c.Crossings(), 4) << Show(c);
+
+    const std::vector<std::string> planets = {"planet", "comet",  "star",   "moon",   "orbit", "space",
+                                              "rocket", "galaxy", "nebula", "meteor", "solar", "lunar"};
+    CrosswordLayout::Options wide;
+    wide.maxRows = wide.maxCols = 16;
+    CrosswordLayout grown(wide);
+    Crossword whole = grown.LayoutWhole(planets);
+    ExpectSoundLayout(whole, planets, wide);
+    EXPECT_EQ(whole.words.size(), planets.size()) << Show(whole);
+    EXPECT_EQ(grown.LayoutWhole(planets), whole);
+}
+
+TEST(CrosswordLayout, StopsAtTheWantedCountAndLeavesOutWhatCannotCross) {
+    CrosswordLayout layout;
+    Crossword three = layout.Layout({"planet", "plan", "lent", "pant", "net", "ten", "ant"}, 3, 1);
+    EXPECT_EQ(three.words.size(), 3u);
+    EXPECT_TRUE(three.Faults().empty());
+
+    // No shared letter: only the first word can be placed.
+    Crossword apart = layout.Layout({"cat", "dog"}, 1);
+    ASSERT_EQ(apart.words.size(), 1u);
+    EXPECT_EQ(apart.words[0].word, "cat");
+    EXPECT_EQ(apart.rows, 1);
+    EXPECT_EQ(apart.cols, 3);
+
+    // Repeats, non-letters and words longer than the grid are never placed.
+    Crossword odd = layout.Layout({"cat", "cat", "CAT", "act", "c4t", "catastrophe"}, 1);
+    ASSERT_EQ(odd.words.size(), 2u);
+    EXPECT_EQ(odd.words[1].word, "act");
+
+    EXPECT_TRUE(layout.Layout({}, 1).words.empty());
+    EXPECT_TRUE(layout.Layout({"catastrophes", "cat"}, 1).words.empty());  // the first word must fit across
+}
+
+TEST(CrosswordLayout, KeepsWithinSmallerBounds) {
+    CrosswordLayout::Options o;
+    o.maxRows = 4;
+    o.maxCols = 6;
+    CrosswordLayout layout(o);
+    const std::vector<std::string> words = {"planet", "plan", "lent", "pant", "net",
+                                            "ten",    "ant",  "pet",  "plate"};
+    ExpectSoundLayout(layout.Layout(words, 3), words, o);
+}
+
+// At the largest size, words as long as the grid reach the working canvas's edges: two of them
+// hang from the first word, a third that could only grow the grid past its bound is left out.
+TEST(CrosswordLayout, WordsAsLongAsTheLargestGridStaySound) {
+    CrosswordLayout::Options o;
+    o.maxRows = o.maxCols = CrosswordLayout::LargestSize;
+    CrosswordLayout layout(o);
+    const size_t n = size_t(CrosswordLayout::LargestSize);
+    const std::vector<std::string> words = {std::string(n, 'a'), std::string(n - 1, 'b') + "a",
+                                            std::string(n - 1, 'c') + "a", "a" + std::string(n - 1, 'd')};
+    for (uint64_t seed : {1u, 2u, 3u}) {
+        Crossword c = layout.Layout(words, seed);
+        ExpectSoundLayout(c, words, o);
+        ASSERT_EQ(c.words.size(), 3u) << Show(c);
+        EXPECT_EQ(c.rows, int(n));
+        EXPECT_EQ(c.cols, int(n));
+        for (const auto& p : c.words) EXPECT_NE(p.word, words[3]);
+    }
+}
+
+TEST(Crossword, FaultsNameEveryBrokenRule) {
+    struct Case {
+        const char* name;
+        Crossword crossword;
+        const char* fault;
+    };
+    const std::vector<Case> cases = {
+        {"crossing disagrees", {3, 3, {{"TEA", 0, 0, false}, {"EAT", 0, 0, true}}}, "disagrees"},
+        {"side by side",
+         {3, 3, {{"CAT", 0, 0, false}, {"ODE", 1, 0, false}, {"TEN", 0, 2, true}}},
+         "down run CO"},
+        {"end to end",
+         {3, 6, {{"CAT", 0, 0, false}, {"DOG", 0, 3, false}, {"CAR", 0, 0, true}, {"DIG", 0, 3, true}}},
+         "run CATDOG"},
+        {"disconnected", {3, 3, {{"CAT", 0, 0, false}, {"DOG", 2, 0, false}}}, "not connected"},
+        {"leaves the grid", {1, 2, {{"CAT", 0, 0, false}}}, "leaves the 1x2 grid"},
+        {"same cells twice", {1, 3, {{"CAT", 0, 0, false}, {"CAT", 0, 0, false}}}, "overlap"},
+        {"no cells", {0, 0, {}}, "no cells"},
+    };
+    for (const auto& c : cases) {
+        auto faults = c.crossword.Faults();
+        bool named = std::any_of(faults.begin(), faults.end(),
+                                 [&](const std::string& f) { return f.find(c.fault) != std::string::npos; });
+        EXPECT_TRUE(named) << c.name << ": " << (faults.empty() ? "no fault" : faults[0]);
+    }
+    Crossword good{3, 3, {{"TEA", 0, 0, false}, {"EAT", 0, 1, true}, {"ATE", 2, 0, false}}};
+    EXPECT_TRUE(good.Faults().empty());
+    EXPECT_EQ(good.Crossings(), 2);
+    EXPECT_EQ(good.LetterCells(), 7);
+    EXPECT_DOUBLE_EQ(good.Density(), 7.0 / 9.0);
+}
