@@ -18,6 +18,7 @@
 #include "tools/levelgen/ContentStats.h"
 #include "tools/levelgen/ContentValidator.h"
 #include "tools/levelgen/DailySet.h"
+#include "tools/levelgen/DefinitionsFile.h"
 #include "tools/levelgen/GiftPictures.h"
 #include "tools/levelgen/OffensiveFilter.h"
 #include "tools/levelgen/ReasonList.h"
@@ -95,8 +96,9 @@ int Build(const Arguments& a, std::ostream& out) {
         return s;
     };
     double readDictionary = 0, readWords = 0;
-    // The dictionary and the word lists serve only to choose the words: they are let go (about
-    // 50 MB) before the levels and pictures are made.
+    std::string definitions;  // the content's definitions file, made while the dictionary is at hand
+    // The dictionary and the word lists serve only to choose and explain the words: they are let go
+    // (about 50 MB) before the levels and pictures are made.
     const Vocabulary vocabulary = [&] {
         // The word lists are read beside the dictionary: both are serial work.
         auto reading = std::async(std::launch::async, [&a] {
@@ -111,6 +113,8 @@ int Build(const Arguments& a, std::ostream& out) {
             DefinitionOverrides::Load(a.Get("definitions", LEVELGEN_DEFAULT_DEFINITIONS));
         ReasonList neverAnswers = ReasonList::Load(a.Get("never-answers", LEVELGEN_DEFAULT_NEVER_ANSWERS));
         Vocabulary built = Vocabulary::Build(words, wordNet, filter, threads, &overrides, &neverAnswers);
+        definitions =
+            DefinitionsFile::Make({built, words, wordNet, filter, &overrides, &neverAnswers}, threads);
         readWords = seconds();
         return built;
     }();
@@ -127,6 +131,7 @@ int Build(const Arguments& a, std::ostream& out) {
     GiftPictures::WriteAll(dir);
     std::vector<LevelContent> puzzles = dailyMaking.get();
     daily.Write(puzzles, dir, a.Get("key", std::string(ZedovIrod::LevelKey())), dailyPicture.get());
+    DefinitionsFile::Write(definitions, dir);
     double write = seconds();
 
     int grid = 0;
