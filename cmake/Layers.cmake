@@ -9,7 +9,7 @@ set(LAYERS
   framework=1
   levels=2 crossword=2
   rules=3 tools/levelgen=3
-  board=4 wheel=4 ads=4 tools/soundgen=4
+  board=4 wheel=4 ads=4 maker=4 tools/soundgen=4
   game=5
   screens=6
   app=7)
@@ -37,7 +37,7 @@ endif()
 set(faults "")
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
   ${SOURCE_DIR}/engine/* ${SOURCE_DIR}/framework/* ${SOURCE_DIR}/levels/* ${SOURCE_DIR}/crossword/* ${SOURCE_DIR}/rules/* ${SOURCE_DIR}/game/*
-  ${SOURCE_DIR}/board/* ${SOURCE_DIR}/wheel/* ${SOURCE_DIR}/ads/* ${SOURCE_DIR}/screens/*
+  ${SOURCE_DIR}/board/* ${SOURCE_DIR}/wheel/* ${SOURCE_DIR}/ads/* ${SOURCE_DIR}/maker/* ${SOURCE_DIR}/screens/*
   ${SOURCE_DIR}/app/* ${SOURCE_DIR}/tools/*)
 list(FILTER sources INCLUDE REGEX "\\.(h|cpp|inl)$")
 foreach(file ${sources})

@@ -14,7 +14,7 @@ cmake --build --preset fuzz -j "$(nproc)"
 ctest --preset fuzz -j "$(nproc)"  # every seed input, as regression cases
 mkdir -p build-fuzz/findings
 # The readers are fuzzed side by side, one process each.
-names=(json level_file save game_settings script ads_settings location)
+names=(json level_file save game_settings script ads_settings location share_code)
 pids=()
 for name in "${names[@]}"; do
   work="build-fuzz/corpus/$name"

@@ -13,7 +13,7 @@ jobs=${LINT_JOBS:-$(nproc)}
 what=${1:-all}
 
 # Our own C++ sources; everything third-party comes from Debian packages, outside the tree.
-folders='ads|app|bench|board|crossword|engine|framework|game|levels|rules|screens|tests|tools|wheel'
+folders='ads|app|bench|board|crossword|engine|framework|game|levels|maker|rules|screens|tests|tools|wheel'
 
 if [ "$what" = all ] || [ "$what" = format ]; then
     echo "lint: clang-format"
