@@ -43,7 +43,7 @@ MobileAdsManager* MobileAdsManager::Instance() {
     if (!instance) {
         auto* scene = Engine::Scene::Current();
         if (!scene) return nullptr;
-        auto* found = scene->FindObjectOfType<MobileAdsManager>(true);
+        auto* found = scene->FindObjectOfType<MobileAdsManager>(Engine::Inactive::Include);
         if (!found) found = scene->CreateObject("MobileAdsManager")->AddComponent<MobileAdsManager>();
         found->InitializeInstance();
     }

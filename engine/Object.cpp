@@ -103,7 +103,7 @@ std::vector<Object*> Object::Children() const {
     return out;
 }
 
-void Object::SetParent(Object* newParent, bool keepWorldPosition) {
+void Object::SetParent(Object* newParent, Placement placement) {
     if (newParent == parent) return;
     if (newParent && newParent->IsChildOf(this)) {
         Log::Error("SetParent: '" + name + "' cannot become a child of its own descendant '" +
@@ -138,7 +138,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPosition) {
     if (old) old->rect->SubtreeChanged();
     rect->SubtreeChanged();
 
-    if (keepWorldPosition) {
+    if (placement == Placement::KeepWorld) {
         Matrix2D parentWorld = newParent ? newParent->rect->LocalToWorldMatrix() : Matrix2D{};
         Matrix2D local = parentWorld.Inverse() * world;
         float sx = std::sqrt(local.a * local.a + local.b * local.b);

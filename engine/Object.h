@@ -16,6 +16,9 @@ namespace Engine {
 
 class Scene;
 
+// Whether a search of the tree looks at inactive objects too.
+enum class Inactive { Skip, Include };
+
 class Object {
 public:
     Object(Scene& scene, std::string name);
@@ -36,7 +39,9 @@ public:
 
     // Hierarchy. SetParent(nullptr) makes the object a root of the scene.
     Object* Parent() const { return parent; }
-    void SetParent(Object* newParent, bool keepWorldPosition = true);
+    // KeepWorld: the object stays where it is on screen; KeepLocal: its local position goes with it.
+    enum class Placement { KeepWorld, KeepLocal };
+    void SetParent(Object* newParent, Placement placement = Placement::KeepWorld);
     int ChildCount() const { return static_cast<int>(children.size()); }
     Object* GetChild(int index) const { return children[static_cast<size_t>(index)].get(); }
     std::vector<Object*> Children() const;
@@ -84,17 +89,17 @@ public:
         return dynamic_cast<T*>(c);
     }
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+    T* GetComponentInChildren(Inactive inactive = Inactive::Skip) const {
+        if (inactive == Inactive::Skip && !ActiveInHierarchy()) return nullptr;
         if (auto* t = GetComponent<T>()) return t;
         for (auto& child : children)
-            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+            if (auto* t = child->GetComponentInChildren<T>(inactive)) return t;
         return nullptr;
     }
     template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
         std::vector<T*> out;
-        CollectInChildren<T>(out, includeInactive);
+        CollectInChildren<T>(out, inactive);
         return out;
     }
     template <class T>
@@ -130,10 +135,10 @@ private:
     static std::unique_ptr<Object> CloneTree(const Object& source, Scene& scene, CloneMap& map,
                                              std::vector<Component*>& cloned);
     template <class T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !ActiveInHierarchy()) return;
+    void CollectInChildren(std::vector<T*>& out, Inactive inactive) const {
+        if (inactive == Inactive::Skip && !ActiveInHierarchy()) return;
         for (auto* t : GetComponents<T>()) out.push_back(t);
-        for (auto& child : children) child->CollectInChildren<T>(out, includeInactive);
+        for (auto& child : children) child->CollectInChildren<T>(out, inactive);
     }
 
     Scene* scene;

@@ -77,7 +77,7 @@ Object* Scene::CreateCanvas(std::string name) {
 }
 
 Canvas* Scene::MainCanvas() const {
-    return FindObjectOfType<Canvas>(true);
+    return FindObjectOfType<Canvas>(Inactive::Include);
 }
 
 std::vector<Object*> Scene::Roots() const {
@@ -365,7 +365,7 @@ void Scene::Draw(IRenderer& renderer) {
 
 void Scene::SetTextSize(TextSize size) {
     textSize = std::move(size);
-    for (Text* text : FindObjectsOfType<Text>(true)) text->TextSizeChanged();
+    for (Text* text : FindObjectsOfType<Text>(Inactive::Include)) text->TextSizeChanged();
     SetNeedsRedraw();
 }
 
@@ -394,7 +394,7 @@ void Scene::DrawObject(Object& object, IRenderer& renderer, float alpha) {
 
 void Scene::OnScreenResized(int width, int height) {
     RectTransform::InvalidateAll();
-    for (Canvas* canvas : FindObjectsOfType<Canvas>(true)) canvas->FitToScreen(width, height);
+    for (Canvas* canvas : FindObjectsOfType<Canvas>(Inactive::Include)) canvas->FitToScreen(width, height);
     for (auto& root : roots) root->rect->NotifySizeChanged();
     redraw = true;
 }

@@ -37,17 +37,17 @@ public:
     std::vector<Object*> Roots() const;
 
     template <class T>
-    T* FindObjectOfType(bool includeInactive = false) const {
+    T* FindObjectOfType(Inactive inactive = Inactive::Skip) const {
         for (auto& root : roots)
             if (!root->destroyRequested)
-                if (auto* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+                if (auto* t = root->GetComponentInChildren<T>(inactive)) return t;
         return nullptr;
     }
     template <class T>
-    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> FindObjectsOfType(Inactive inactive = Inactive::Skip) const {
         std::vector<T*> out;
         for (auto& root : roots)
-            for (auto* t : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+            for (auto* t : root->GetComponentsInChildren<T>(inactive)) out.push_back(t);
         return out;
     }
     // The first object with this name anywhere in the scene (inactive ones too), or nothing.

@@ -14,7 +14,7 @@ ObjectPool::ObjectPool(Engine::Object* original, int initialSize, Engine::Object
 Engine::Object* ObjectPool::CreatePoolContainer(Engine::Object* containerParent, const std::string& name) {
     Engine::Scene* scene = containerParent ? &containerParent->GetScene() : Engine::Scene::Current();
     Engine::Object* container = scene->CreateObject(name);
-    container->SetParent(containerParent, true);
+    container->SetParent(containerParent, Engine::Object::Placement::KeepWorld);
     container->SetActive(false);
     return container;
 }
@@ -67,13 +67,13 @@ Engine::Object* ObjectPool::GetObject(Engine::Object* newParent) {
 
 Engine::Object* ObjectPool::GetObject(Engine::Object* newParent, bool& instantiated) {
     Engine::Object* object = GetObject(instantiated);
-    object->SetParent(newParent, false);
+    object->SetParent(newParent, Engine::Object::Placement::KeepLocal);
     return object;
 }
 
 void ObjectPool::ReturnObjectToPool(PoolObject* poolObject) {
     Engine::Object& object = poolObject->GameObject();
-    object.SetParent(parent, false);
+    object.SetParent(parent, Engine::Object::Placement::KeepLocal);
     if (poolBehaviour == PoolBehaviour::ActiveFlag) {
         object.SetActive(false);
     } else {

@@ -56,16 +56,16 @@ void Popup::StartZoomAnimation() {
     }
 }
 
-void Popup::Hide(bool cancelled) {
+void Popup::Hide(Cancelled cancelled) {
     Hide(cancelled, {});
 }
 
-void Popup::Hide(bool cancelled, const PopupData& outData) {
+void Popup::Hide(Cancelled cancelled, const PopupData& outData) {
     if (!isShowing) return;
     isShowing = false;
     if (callback) {
         PopupClosed closed = callback;  // the callback may show this popup again and replace it
-        closed(cancelled, outData);
+        closed(cancelled == Cancelled::Yes, outData);
     }
     UIAnimation* fade = UIAnimation::Alpha(&GameObject(), 1, 0, animDuration);
     fade->style = UIAnimation::Style::EaseOut;
@@ -78,7 +78,7 @@ void Popup::Hide(bool cancelled, const PopupData& outData) {
 }
 
 void Popup::HideWithAction(const std::string& action) {
-    Hide(false, PopupData{std::any(action)});
+    Hide(Cancelled::No, PopupData{std::any(action)});
 }
 
 void Popup::OnHiding() {

@@ -19,6 +19,8 @@ using PopupData = std::vector<std::any>;
 class Popup : public UIComponent {
 public:
     enum class AnimType { Fade = 0, Zoom = 1 };
+    // Whether the caller hears that the popup was called off (the back key, a close button).
+    enum class Cancelled { No, Yes };
     using PopupClosed = std::function<void(bool cancelled, const PopupData& outData)>;
 
     // Settings.
@@ -33,8 +35,8 @@ public:
 
     void Show();
     void Show(const PopupData& inData, PopupClosed callback);
-    void Hide(bool cancelled);
-    void Hide(bool cancelled, const PopupData& outData);
+    void Hide(Cancelled cancelled);
+    void Hide(Cancelled cancelled, const PopupData& outData);
     // For buttons: closes with cancelled = false and the action text as the only output value.
     void HideWithAction(const std::string& action);
 

@@ -42,7 +42,7 @@ void PopupManager::Show(const std::string& id, const PopupData& inData, Popup::P
 bool PopupManager::CloseActivePopup() {
     if (activePopups.empty()) return false;
     Popup* top = activePopups.back();
-    if (top->CanAndroidBackClosePopup()) top->Hide(true);
+    if (top->CanAndroidBackClosePopup()) top->Hide(Popup::Cancelled::Yes);
     return true;
 }
 

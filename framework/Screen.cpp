@@ -6,8 +6,8 @@
 
 namespace Tolvik {
 
-void Screen::Show(bool back, bool immediate) {
-    Transition(showTransition, back, immediate, true);
+void Screen::Show(Direction direction, Animate animate) {
+    Transition(showTransition, direction, animate, Visible::Yes);
     IBannerAds* ads = BannerAds::Current();
     if (!ads) return;
     if (ads->IsInitialized())
@@ -16,8 +16,8 @@ void Screen::Show(bool back, bool immediate) {
         *bannerInit = ads->OnInitialized().Subscribe([this] { OnAdManagerInitialized(); });
 }
 
-void Screen::Hide(bool back, bool immediate) {
-    Transition(hideTransition, back, immediate, false);
+void Screen::Hide(Direction direction, Animate animate) {
+    Transition(hideTransition, direction, animate, Visible::No);
     IBannerAds* ads = BannerAds::Current();
     if (ads && !ads->IsInitialized()) bannerInit->Reset();
 }
@@ -41,7 +41,10 @@ void Screen::SetBannerVisibility() {
         ads->HideBannerAd();
 }
 
-void Screen::Transition(TransitionInfo& info, bool back, bool immediate, bool show) {
+void Screen::Transition(TransitionInfo& info, Direction direction, Animate animate, Visible end) {
+    const bool back = direction == Direction::Back;
+    const bool immediate = animate == Animate::No;
+    const bool show = end == Visible::Yes;
     if (info.animate) {
         SetVisibility(true);
         const float duration = immediate ? 0 : info.animationDuration;

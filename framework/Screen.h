@@ -15,6 +15,9 @@ namespace Tolvik {
 class Screen : public SafeAreaAdjuster {
 public:
     using OnTransitionEvent = Engine::Event<>;
+    // A screen change goes forward or back (a back swipe runs the other way), animated or at once.
+    enum class Direction { Forward, Back };
+    enum class Animate { No, Yes };
 
     struct TransitionInfo {
         enum class Type { Fade = 0, Swipe = 1 };
@@ -31,8 +34,8 @@ public:
 
     const std::string& Id() const { return id; }
     virtual void Initialize() {}
-    virtual void Show(bool back, bool immediate);
-    virtual void Hide(bool back, bool immediate);
+    virtual void Show(Direction direction, Animate animate);
+    virtual void Hide(Direction direction, Animate animate);
 
     std::unique_ptr<Engine::Component> Clone() const override { return Engine::CloneAs(*this); }
 
@@ -41,7 +44,8 @@ protected:
 
 private:
     friend class ScreenManager;
-    void Transition(TransitionInfo& info, bool back, bool immediate, bool show);
+    enum class Visible { No, Yes };  // what the transition leaves: the screen shown or hidden
+    void Transition(TransitionInfo& info, Direction direction, Animate animate, Visible end);
     void StartFadeAnimation(const TransitionInfo& info, bool show, float duration);
     void StartSwipeAnimation(const TransitionInfo& info, bool show, bool back, float duration);
     void SetVisibility(bool visible);

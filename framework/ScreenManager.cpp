@@ -41,9 +41,9 @@ void ScreenManager::Start() {
             screen->GameObject().AddComponent<Engine::AlphaGroup>();
         screen->Initialize();
         screen->GameObject().SetActive(true);
-        screen->Hide(false, true);
+        screen->Hide(Screen::Direction::Forward, Screen::Animate::No);
     }
-    Show(homeScreenId, false, true);
+    Show(homeScreenId, Screen::Direction::Forward, Screen::Animate::No);
 }
 
 std::string ScreenManager::CurrentScreenId() const {
@@ -52,10 +52,10 @@ std::string ScreenManager::CurrentScreenId() const {
 
 void ScreenManager::Show(const std::string& screenId) {
     if (CurrentScreenId() == screenId) return;
-    Show(screenId, false, false);
+    Show(screenId, Screen::Direction::Forward, Screen::Animate::Yes);
 }
 
-void ScreenManager::Show(const std::string& screenId, bool back, bool immediate) {
+void ScreenManager::Show(const std::string& screenId, Screen::Direction direction, Screen::Animate animate) {
     Engine::Log::Info("[ScreenController] Showing screen " + screenId);
     Screen* screen = GetScreenById(screenId);
     if (!screen) {
@@ -64,11 +64,11 @@ void ScreenManager::Show(const std::string& screenId, bool back, bool immediate)
     }
     if (currentScreen) {
         const std::string fromId = currentScreen->Id();
-        currentScreen->Hide(back, immediate);
-        if (!back) backStack.push_back(fromId);
+        currentScreen->Hide(direction, animate);
+        if (direction == Screen::Direction::Forward) backStack.push_back(fromId);
         if (OnSwitchingScreens.HasSubscribers()) OnSwitchingScreens.Raise(fromId, screenId);
     }
-    screen->Show(back, immediate);
+    screen->Show(direction, animate);
     currentScreen = screen;
     if (OnShowingScreen.HasSubscribers()) OnShowingScreen.Raise(screenId);
 }
@@ -83,7 +83,7 @@ void ScreenManager::Back() {
     if (id == kLevelScreenId)
         Home();
     else
-        Show(id, true, false);
+        Show(id, Screen::Direction::Back, Screen::Animate::Yes);
 }
 
 void ScreenManager::BackTo(const std::string& screenId) {
@@ -99,7 +99,7 @@ void ScreenManager::BackTo(const std::string& screenId) {
 
 void ScreenManager::Home() {
     if (currentScreen && currentScreen->Id() == homeScreenId) return;
-    Show(homeScreenId, true, false);
+    Show(homeScreenId, Screen::Direction::Back, Screen::Animate::Yes);
     ClearBackStack();
 }
 
@@ -107,7 +107,7 @@ void ScreenManager::ReturnTo(const std::string& screenId) {
     if (CurrentScreenId() == screenId) return;
     auto it = std::find(backStack.rbegin(), backStack.rend(), screenId);
     if (it != backStack.rend()) backStack.erase(std::next(it).base(), backStack.end());
-    Show(screenId, true, false);
+    Show(screenId, Screen::Direction::Back, Screen::Animate::Yes);
 }
 
 void ScreenManager::ClearBackStack() {

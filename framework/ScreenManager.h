@@ -35,7 +35,7 @@ public:
 
     // Nothing when the screen is already current.
     void Show(const std::string& screenId);
-    void Show(const std::string& screenId, bool back, bool immediate);
+    void Show(const std::string& screenId, Screen::Direction direction, Screen::Animate animate);
     void Back();
     void BackTo(const std::string& screenId);
     void Home();

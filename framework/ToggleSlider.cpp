@@ -61,7 +61,7 @@ void ToggleSlider::OnPointerUp(Engine::PointerEventData& e) {
     if (!e.dragging || !handleSlideArea || !handle) return;
     const float x = handleFollowsMouse ? handle->AnchoredPosition().x : TrackX(e.position);
     if ((x > 0) != isOn)
-        SetToggle(x > 0, true);
+        SetToggle(x > 0, Animate::Yes);
     else if (handleFollowsMouse)
         SlideHandleTo(isOn);  // dropped on the side it already was: the knob settles back at its end
 }
@@ -81,13 +81,13 @@ float ToggleSlider::TrackX(Engine::Vector2 screenPosition) const {
 }
 
 void ToggleSlider::Toggle() {
-    SetToggle(!isOn, true);
+    SetToggle(!isOn, Animate::Yes);
 }
 
-void ToggleSlider::SetToggle(bool on, bool animate) {
+void ToggleSlider::SetToggle(bool on, Animate animate) {
     isOn = on;
     if (OnValueChanged) OnValueChanged(on);
-    if (animate && handleAnimSpeed > 0)
+    if (animate == Animate::Yes && handleAnimSpeed > 0)
         SlideHandleTo(on);
     else
         PlaceHandleAt(on);

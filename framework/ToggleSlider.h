@@ -36,7 +36,8 @@ public:
     std::function<void(bool)> OnValueChanged;
 
     void Toggle();
-    void SetToggle(bool on, bool animate);
+    enum class Animate { No, Yes };  // No: the knob stands at its end at once
+    void SetToggle(bool on, Animate animate);
 
     void OnPointerDown(Engine::PointerEventData& e) override;
     void OnDrag(Engine::PointerEventData& e) override;

@@ -16,11 +16,11 @@ void AccessibilitySwitches::Start() {
     largerText = Engine::Prefs::GetInt(kLargerTextKey, 0) != 0;
     MotionSettings::SetReducedMotion(Engine::Prefs::GetInt(kReducedMotionKey, 0) != 0);
     if (largerTextToggle) {
-        largerTextToggle->SetToggle(largerText, false);
+        largerTextToggle->SetToggle(largerText, Tolvik::ToggleSlider::Animate::No);
         largerTextToggle->OnValueChanged = [this](bool on) { SetLargerText(on); };
     }
     if (reducedMotionToggle) {
-        reducedMotionToggle->SetToggle(MotionSettings::ReducedMotion(), false);
+        reducedMotionToggle->SetToggle(MotionSettings::ReducedMotion(), Tolvik::ToggleSlider::Animate::No);
         reducedMotionToggle->OnValueChanged = [this](bool on) { SetReducedMotion(on); };
     }
     ApplyTextSize();

@@ -202,7 +202,7 @@ void CoinController::AnimateCoin(Engine::RectTransform* source, float startDelay
 void CoinController::PlaceOver(Engine::Object& coin, const Engine::RectTransform& source) {
     Engine::RectTransform& rect = coin.Rect();
     // Laid out as the source is, the coin covers it exactly...
-    coin.SetParent(source.GameObject().Parent(), false);
+    coin.SetParent(source.GameObject().Parent(), Engine::Object::Placement::KeepLocal);
     rect.SetAnchors(source.AnchorMin(), source.AnchorMax());
     rect.SetPivot(source.Pivot());
     rect.SetSizeDelta(source.SizeDelta());
@@ -212,7 +212,7 @@ void CoinController::PlaceOver(Engine::Object& coin, const Engine::RectTransform
     // to the counter is a straight move of its anchored position and size.
     const Engine::Vector2 centre = WorldCentre(rect);
     const Engine::Vector2 size = rect.Size();
-    coin.SetParent(&animationContainer->GameObject(), true);
+    coin.SetParent(&animationContainer->GameObject(), Engine::Object::Placement::KeepWorld);
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect.SetPivot({0.5f, 0.5f});
     rect.SetSizeDelta(size);

@@ -73,7 +73,7 @@ std::string DailyCalendarPopup::Choose(Tolvik::UtcDate day) {
         case DailyPuzzleManager::DayMark::Missed:
             break;
     }
-    Hide(false);
+    Hide(Cancelled::No);
     if (!puzzles->StartPuzzle(day)) return "That day's puzzle cannot be read";
     return {};
 }

@@ -59,7 +59,8 @@ void DailyGiftPopup::OnGiftSelected(int index) {
     SetBoxesInteractable(false);
     for (GiftBox* other : giftBoxes)
         if (other && other != box) other->FadeAway();
-    if (giftAnimMarker) box->GameObject().SetParent(&giftAnimMarker->GameObject(), true);
+    if (giftAnimMarker)
+        box->GameObject().SetParent(&giftAnimMarker->GameObject(), Engine::Object::Placement::KeepWorld);
     const int coinsBefore = manager->Coins();
     DailyGiftManager::GiftInfo gift = manager->PickGift();
     StartRoutine(AnimateGift(box, std::move(gift), coinsBefore));
@@ -96,7 +97,7 @@ Engine::Routine DailyGiftPopup::AnimateGift(GiftBox* box, DailyGiftManager::Gift
                                 std::vector<Engine::RectTransform*>(kFlyingCoins, box->CoinMarker()));
     }
     opening = false;
-    Hide(false);
+    Hide(Cancelled::No);
 }
 
 }  // namespace ZedovIrod

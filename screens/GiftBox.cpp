@@ -70,7 +70,8 @@ Engine::RectTransform* GiftBox::CoinMarker() const {
 void GiftBox::Reset() {
     if (!built.captured) return;
     UIAnimation::DestroyAllAnimations(&GameObject());
-    if (built.parent && GameObject().Parent() != built.parent) GameObject().SetParent(built.parent, false);
+    if (built.parent && GameObject().Parent() != built.parent)
+        GameObject().SetParent(built.parent, Engine::Object::Placement::KeepLocal);
     Rect().SetAnchoredPosition(built.position);
     Rect().SetLocalScale(built.scale);
     SetAlpha(&Rect(), 1);

@@ -42,7 +42,7 @@ void RateAppPrompt::Follow(GameController& game) {
 
 RateAppPrompt* RateAppPrompt::Find() {
     auto* scene = Engine::Scene::Current();
-    return scene ? scene->FindObjectOfType<RateAppPrompt>(true) : nullptr;
+    return scene ? scene->FindObjectOfType<RateAppPrompt>(Engine::Inactive::Include) : nullptr;
 }
 
 void RateAppPrompt::Open() {
@@ -66,7 +66,7 @@ void RateAppPrompt::Update() {
 void RateAppPrompt::Close() {
     pending = false;
     if (Tolvik::PopupManager* popups = Tolvik::PopupManager::QuietInstance())
-        if (Tolvik::Popup* popup = popups->GetPopupById(popupId)) popup->Hide(false);
+        if (Tolvik::Popup* popup = popups->GetPopupById(popupId)) popup->Hide(Tolvik::Popup::Cancelled::No);
 }
 
 void RateAppPrompt::OnRateClicked() {

@@ -25,7 +25,7 @@ void RewardAdGrantedPopup::OnShowing(const Tolvik::PopupData& inData) {
 }
 
 void RewardAdGrantedPopup::OnClaimButtonClicked() {
-    Hide(false);
+    Hide(Cancelled::No);
 }
 
 void RewardAdGrantedPopup::OnHiding() {

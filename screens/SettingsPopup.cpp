@@ -31,8 +31,8 @@ void SettingsPopup::ShowCurrentState() {
     if (!sounds) return;
     // Set before the handlers are attached, or with them attached to the same value: either way the
     // sound manager sees no change.
-    if (musicToggle) musicToggle->SetToggle(sounds->IsMusicOn(), false);
-    if (soundToggle) soundToggle->SetToggle(sounds->IsSoundEffectsOn(), false);
+    if (musicToggle) musicToggle->SetToggle(sounds->IsMusicOn(), Tolvik::ToggleSlider::Animate::No);
+    if (soundToggle) soundToggle->SetToggle(sounds->IsSoundEffectsOn(), Tolvik::ToggleSlider::Animate::No);
 }
 
 void SettingsPopup::OnMusicValueChanged(bool isOn) {

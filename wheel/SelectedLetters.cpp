@@ -68,7 +68,7 @@ Engine::Text* SelectedLetters::CopyTextComponent() {
     // Cloned beside the original first, then moved under the pill's own object keeping its place on
     // screen, so that fading the container does not fade the copy.
     Engine::Object* copyObject = Engine::Instantiate(original, original.Parent());
-    copyObject->SetParent(&GameObject(), true);
+    copyObject->SetParent(&GameObject(), Engine::Object::Placement::KeepWorld);
     copyObject->SetActive(true);
     auto* fitter = copyObject->GetComponent<Engine::SizeFitter>();
     if (!fitter) fitter = copyObject->AddComponent<Engine::SizeFitter>();

@@ -84,7 +84,7 @@ Autoplay::Result Autoplay::PlayLevel(int number) {
 
     // Move on as a player does: the popup's next button, then wait until the popup has gone.
     if (auto* popup = game.popups.levelCompletePopup; popup && popup->IsShowing()) {
-        if (!driver.Press(ButtonName::kNext)) popup->Hide(true);
+        if (!driver.Press(ButtonName::kNext)) popup->Hide(Tolvik::Popup::Cancelled::Yes);
         driver.StepUntil([popup] { return !popup->GameObject().ActiveSelf(); }, kCompletionFrames);
     }
     // The rate prompt follows every thirtieth level once the popup has gone: "later", as a player in a

@@ -95,11 +95,11 @@ Tolvik::Popup* AdsSceneBuilder::BuildConsentPopup() {
 
     auto* popup = card.root->AddComponent<Tolvik::Popup>();
     popup->GameObject().Keep(personalised->OnClick.Subscribe([popup] {
-        popup->Hide(false);
+        popup->Hide(Tolvik::Popup::Cancelled::No);
         if (auto* ads = MobileAdsManager::Instance()) ads->SetConsentStatus(1);
     }));
     popup->GameObject().Keep(plain->OnClick.Subscribe([popup] {
-        popup->Hide(false);
+        popup->Hide(Tolvik::Popup::Cancelled::No);
         if (auto* ads = MobileAdsManager::Instance()) ads->SetConsentStatus(0);
     }));
     areas.FinishPopup(popup, card);

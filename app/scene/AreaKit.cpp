@@ -25,14 +25,15 @@ Engine::AnimationCurve Overshoot() {
 
 }  // namespace
 
-Tolvik::Screen* AreaKit::BuildScreen(const std::string& name, const std::string& id, bool swipe) {
+Tolvik::Screen* AreaKit::BuildScreen(const std::string& name, const std::string& id,
+                                     Tolvik::Screen::TransitionInfo::Type transition) {
+    const bool swipe = transition == Tolvik::Screen::TransitionInfo::Type::Swipe;
     Object* o = kit.FillNode(game.canvas.root, name);
     auto* screen = o->AddComponent<Tolvik::Screen>();
     screen->id = id;
     for (auto* t : {&screen->showTransition, &screen->hideTransition}) {
         t->animate = true;
-        t->animationType =
-            swipe ? Tolvik::Screen::TransitionInfo::Type::Swipe : Tolvik::Screen::TransitionInfo::Type::Fade;
+        t->animationType = transition;
         t->animationDuration = swipe ? 0.32f : 0.25f;
         t->animationStyle = Tolvik::UIAnimation::Style::EaseOut;
     }
@@ -73,11 +74,13 @@ void AreaKit::CloseOnBackdropTap(Tolvik::Popup* popup, const PopupCard& card) {
     auto* button = backdrop->AddComponent<Engine::Button>();
     button->pressedScale = 1;  // the shade stays put under the finger
     button->WithoutHoverLook();
-    popup->GameObject().Keep(button->OnClick.Subscribe([popup] { popup->Hide(true); }));
+    popup->GameObject().Keep(
+        button->OnClick.Subscribe([popup] { popup->Hide(Tolvik::Popup::Cancelled::Yes); }));
 }
 
 void AreaKit::CloseOnButtonAndBackdrop(Tolvik::Popup* popup, Engine::Button* close, const PopupCard& card) {
-    popup->GameObject().Keep(close->OnClick.Subscribe([popup] { popup->Hide(false); }));
+    popup->GameObject().Keep(
+        close->OnClick.Subscribe([popup] { popup->Hide(Tolvik::Popup::Cancelled::No); }));
     CloseOnBackdropTap(popup, card);
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/scene/GameScene.h"
 #include "app/scene/UiKit.h"
+#include "framework/Screen.h"
 
 namespace Tolvik {
 class Popup;
@@ -28,8 +29,10 @@ public:
     UiKit& Kit() { return kit; }
     const Theme& GetTheme() const { return theme; }
 
-    // A full-size screen under the canvas with its transitions, added to the screens the manager gets.
-    Tolvik::Screen* BuildScreen(const std::string& name, const std::string& id, bool swipe);
+    // A full-size screen under the canvas with its transitions (a fade, or a swipe for the lists), added
+    // to the screens the manager gets.
+    Tolvik::Screen* BuildScreen(const std::string& name, const std::string& id,
+                                Tolvik::Screen::TransitionInfo::Type transition);
     // A popup card on the popup layer.
     PopupCard BuildPopupCard(const std::string& name, Engine::Vector2 size, const std::string& title);
     // A wide button at the bottom of the card.

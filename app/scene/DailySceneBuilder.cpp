@@ -135,7 +135,7 @@ DailyGiftPopup* DailySceneBuilder::BuildGiftPopup() {
         kit.IconButton(card.panel, ButtonName::kDailyGiftClose, "\xef\x80\x8d", 110, {1, 1}, {-40, -40});
     close->GameObject().AddComponent<Tolvik::ButtonSound>()->soundId = SoundId::kButtonClick;
     popup->GameObject().Keep(close->OnClick.Subscribe([popup] {
-        if (!popup->IsOpening()) popup->Hide(true);
+        if (!popup->IsOpening()) popup->Hide(Tolvik::Popup::Cancelled::Yes);
     }));
     areas.FinishPopup(popup, card);
     game.daily.giftPopup = popup;
@@ -155,7 +155,8 @@ void DailySceneBuilder::BuildManagers(Object* managers) {
 }
 
 Engine::Button* DailySceneBuilder::BuildButton(HomeSceneBuilder& home) {
-    Engine::Button* button = home.AddHomeButton(ButtonName::kDaily, "DAILY PUZZLE", "\xef\x84\xb3", false);
+    Engine::Button* button =
+        home.AddHomeButton(ButtonName::kDaily, "DAILY PUZZLE", "\xef\x84\xb3", HomeSceneBuilder::Look::Plain);
     Object* object = &button->GameObject();
     // Two lines: the caption, and under it the day and the streak.
     Object* caption = object->Find("caption");

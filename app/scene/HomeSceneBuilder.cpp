@@ -19,7 +19,8 @@ HomeSceneBuilder::HomeSceneBuilder(AreaKit& areaKit, GameScene& scene)
     : areas(areaKit), kit(areaKit.Kit()), theme(areaKit.GetTheme()), game(scene) {}
 
 Engine::Button* HomeSceneBuilder::AddHomeButton(const std::string& name, const std::string& caption,
-                                                const std::string& icon, bool primary) {
+                                                const std::string& icon, Look look) {
+    const bool primary = look == Look::Primary;
     const float height = primary ? 190.f : 150.f;
     Object* o = kit.Node(game.home.buttonColumn, name, {0.5f, 1}, {primary ? 760.f : 640.f, height});
     auto* element = o->AddComponent<Engine::LayoutElement>();
@@ -44,7 +45,7 @@ Engine::Button* HomeSceneBuilder::AddHomeButton(const std::string& name, const s
 }
 
 const HomeArea& HomeSceneBuilder::Build() {
-    game.home.screen = areas.BuildScreen("main_screen", "main", false);
+    game.home.screen = areas.BuildScreen("main_screen", "main", Tolvik::Screen::TransitionInfo::Type::Fade);
     Object* screen = &game.home.screen->GameObject();
 
     Object* title = kit.Node(screen, "title", {0.5f, 1}, {980, 220}, {0, -330});
@@ -89,9 +90,9 @@ const HomeArea& HomeSceneBuilder::Build() {
     column->childAlignment = TextAnchor::UpperCenter;
     column->controlChildWidth = true;
     column->controlChildHeight = true;
-    game.home.playButton = AddHomeButton("play_button", "PLAY LEVEL 1", "", true);
+    game.home.playButton = AddHomeButton("play_button", "PLAY LEVEL 1", "", Look::Primary);
     game.home.playButtonText = game.home.playButton->GameObject().Find("caption")->GetComponent<Text>();
-    game.home.levelsButton = AddHomeButton("levels_button", "LEVELS", theme.iconLevels, false);
+    game.home.levelsButton = AddHomeButton("levels_button", "LEVELS", theme.iconLevels, Look::Plain);
 
     game.home.settingsButton =
         kit.IconButton(screen, "settings_button", theme.iconSettings, 124, {1, 1}, {-100, -100});

@@ -14,10 +14,11 @@ public:
 
     const HomeArea& Build();
     // A button of the home screen's column, added below the ones there: a wide pill with a caption
-    // (primary: filled in the theme's button colour, else white with an icon). Other features add their
-    // home buttons through it, after Build and before the managers are wired.
+    // (primary: larger, filled in the theme's button colour; plain: white with an icon). Other features
+    // add their home buttons through it, after Build and before the managers are wired.
+    enum class Look { Primary, Plain };
     Engine::Button* AddHomeButton(const std::string& name, const std::string& caption,
-                                  const std::string& icon, bool primary);
+                                  const std::string& icon, Look look);
     // The UI controller fills the game points and the play button; the buttons open what they name.
     void Wire(const ManagerParts& managers);
 

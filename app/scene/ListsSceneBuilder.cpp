@@ -230,7 +230,8 @@ LevelItemUI* ListsSceneBuilder::BuildLevelItemTemplate(Object* parent) {
 }
 
 void ListsSceneBuilder::BuildPackScreen() {
-    game.lists.packScreen = areas.BuildScreen("pack_screen", "pack", true);
+    game.lists.packScreen =
+        areas.BuildScreen("pack_screen", "pack", Tolvik::Screen::TransitionInfo::Type::Swipe);
     Object* screen = &game.lists.packScreen->GameObject();
     Object* header = kit.Node(screen, "header", {0.5f, 1}, {640, 110}, {0, -100});
     Centre(header);
@@ -245,7 +246,8 @@ void ListsSceneBuilder::BuildPackScreen() {
 }
 
 void ListsSceneBuilder::BuildLevelScreen() {
-    game.lists.levelScreen = areas.BuildScreen("level_screen", "level", true);
+    game.lists.levelScreen =
+        areas.BuildScreen("level_screen", "level", Tolvik::Screen::TransitionInfo::Type::Swipe);
     Object* screen = &game.lists.levelScreen->GameObject();
     game.lists.levelListContent = BuildScrollList(kit, screen, "level_list", kListTop + 20);
     auto* grid = game.lists.levelListContent->AddComponent<Engine::GridLayout>();

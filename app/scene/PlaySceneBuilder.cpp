@@ -87,7 +87,7 @@ LetterUI* PlaySceneBuilder::BuildLetterTemplate(Object* parent) {
 }
 
 const PlayArea& PlaySceneBuilder::Build(AdsSceneBuilder& ads) {
-    game.play.screen = areas.BuildScreen("game_screen", "game", false);
+    game.play.screen = areas.BuildScreen("game_screen", "game", Tolvik::Screen::TransitionInfo::Type::Fade);
     Object* screen = &game.play.screen->GameObject();
     BuildTopBar(screen);
     ads.BuildRewardButton(screen);

@@ -291,7 +291,8 @@ NotEnoughCoinsPopup* PopupsSceneBuilder::BuildNotEnoughCoinsPopup() {
     popup->closeButton = &close->GameObject();
     popup->rewardAdButton = game.ads.rewardButton;  // the play area's, built before the popups
     popup->GameObject().Keep(button->OnClick.Subscribe([popup] { popup->OnMainButtonClicked(); }));
-    popup->GameObject().Keep(close->OnClick.Subscribe([popup] { popup->Hide(true); }));
+    popup->GameObject().Keep(
+        close->OnClick.Subscribe([popup] { popup->Hide(Tolvik::Popup::Cancelled::Yes); }));
     areas.FinishPopup(popup, card);
     return popup;
 }
@@ -386,7 +387,8 @@ DictionaryPopup* PopupsSceneBuilder::BuildDictionaryPopup() {
     popup->title = card.title;
     popup->description = description;
     popup->textScrollView = scroll;
-    popup->GameObject().Keep(button->OnClick.Subscribe([popup] { popup->Hide(false); }));
+    popup->GameObject().Keep(
+        button->OnClick.Subscribe([popup] { popup->Hide(Tolvik::Popup::Cancelled::No); }));
     AreaKit::CloseOnBackdropTap(popup, card);
     areas.FinishPopup(popup, card);
     return popup;
@@ -435,7 +437,8 @@ ExtraWordsPopup* PopupsSceneBuilder::BuildExtraWordsPopup() {
     popup->noWordsContainer = none;
     popup->extraWordsListContainer = list;
     popup->extraWordsTextTemplate = entry;
-    popup->GameObject().Keep(button->OnClick.Subscribe([popup] { popup->Hide(false); }));
+    popup->GameObject().Keep(
+        button->OnClick.Subscribe([popup] { popup->Hide(Tolvik::Popup::Cancelled::No); }));
     AreaKit::CloseOnBackdropTap(popup, card);
     areas.FinishPopup(popup, card);
     return popup;

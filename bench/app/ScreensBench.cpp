@@ -100,7 +100,7 @@ void BM_OpenLevelListFrame(benchmark::State& state) {
         list.Frame();
         state.PauseTiming();
         list.Settle();
-        list.Screens().Show("pack", true, true);
+        list.Screens().Show("pack", Tolvik::Screen::Direction::Back, Tolvik::Screen::Animate::No);
         list.Screens().ClearBackStack();
         list.Settle();
         state.ResumeTiming();

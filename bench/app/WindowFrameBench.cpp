@@ -308,7 +308,8 @@ void BM_WindowTransition(benchmark::State& state) {
             case Transition::EnterList:
                 // From the home screen: the pack list, then a category's level list.
                 if (!worked(driver.StartLevel(level))) break;
-                w.game.managers.screenManager->Show("main", true, true);
+                w.game.managers.screenManager->Show("main", Tolvik::Screen::Direction::Back,
+                                                    Tolvik::Screen::Animate::No);
                 w.game.managers.screenManager->ClearBackStack();
                 driver.StepFrames(30);
                 w.Record(&frames);
@@ -324,7 +325,7 @@ void BM_WindowTransition(benchmark::State& state) {
         }
         state.PauseTiming();
         if (auto* popup = w.game.popups.levelCompletePopup; popup && popup->IsShowing()) {
-            popup->Hide(true);
+            popup->Hide(Tolvik::Popup::Cancelled::Yes);
             driver.StepFrames(60);
         }
         state.ResumeTiming();

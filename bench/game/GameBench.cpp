@@ -179,7 +179,8 @@ void BM_SpelledWordToReveal(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         s.game->StartLevel(1);
-        s.parts.managers.screenManager->Show("game", false, true);
+        s.parts.managers.screenManager->Show("game", Tolvik::Screen::Direction::Forward,
+                                             Tolvik::Screen::Animate::No);
         s.runner.Step();
         const Engine::Vector2 last = s.Select("AT");
         state.ResumeTiming();
@@ -193,7 +194,8 @@ void BM_SpelledWordToReveal(benchmark::State& state) {
         s.Spell("NET");
         s.Spell("TEN");  // completes the level: the next start is fresh
         s.runner.RunFor(0.6f);
-        s.parts.popups.levelCompletePopup->Hide(true);  // closed: back to the home screen
+        s.parts.popups.levelCompletePopup->Hide(
+            Tolvik::Popup::Cancelled::Yes);  // closed: back to the home screen
         s.runner.RunFor(0.5f);
         state.ResumeTiming();
     }

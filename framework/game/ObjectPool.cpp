@@ -12,13 +12,13 @@ ObjectPool::ObjectPool(Engine::Object* original, int initialSize, Engine::Object
 Engine::Object* ObjectPool::CreatePoolContainer(Engine::Object* containerParent, const std::string& name) {
     Engine::Scene* scene = containerParent ? &containerParent->GetScene() : Engine::Scene::Current();
     Engine::Object* container = scene->CreateObject(name);
-    container->SetParent(containerParent, true);
+    container->SetParent(containerParent, Engine::Object::Placement::KeepWorld);
     return container;
 }
 
 Engine::Object* ObjectPool::CreateObject() {
     Engine::Object* clone = Engine::Instantiate(*objectTemplate, parent);
-    clone->SetParent(parent, false);
+    clone->SetParent(parent, Engine::Object::Placement::KeepLocal);
     instantiatedObjects.push_back(clone);
     return clone;
 }
@@ -37,13 +37,13 @@ Engine::Object* ObjectPool::GetObject() {
 
 Engine::Object* ObjectPool::GetObject(Engine::Object* newParent) {
     Engine::Object* object = GetObject();
-    object->SetParent(newParent, false);
+    object->SetParent(newParent, Engine::Object::Placement::KeepLocal);
     return object;
 }
 
 void ObjectPool::ReturnObjectToPool(Engine::Object* object) {
     object->SetActive(false);
-    object->SetParent(parent, false);
+    object->SetParent(parent, Engine::Object::Placement::KeepLocal);
 }
 
 void ObjectPool::ReturnAllObjectsToPool() {

@@ -75,7 +75,8 @@ protected:
         game->packInfos.push_back(pack);
         builder.Activate();
         s.runner.Step();
-        s.parts.managers.screenManager->Show("game", false, true);
+        s.parts.managers.screenManager->Show("game", Tolvik::Screen::Direction::Forward,
+                                             Tolvik::Screen::Animate::No);
     }
     ~BoardInGameTest() override {
         s.scene.Shutdown();

@@ -151,7 +151,9 @@ TEST(WordBoardList, LevelsReuseThePools) {
     BoardScene s;
     ActiveLevel first = s.ListLevel(Words(12, 5));
     s.list->Setup(first);
-    auto countAll = [&] { return s.list->GameObject().GetComponentsInChildren<WordBoardCell>(true).size(); };
+    auto countAll = [&] {
+        return s.list->GameObject().GetComponentsInChildren<WordBoardCell>(Engine::Inactive::Include).size();
+    };
     size_t cells = countAll();
     ActiveLevel second = s.ListLevel(Words(10, 4));
     s.list->Setup(second);

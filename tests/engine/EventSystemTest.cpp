@@ -113,7 +113,7 @@ TEST_F(EventSystemTest, PrunedHitTestsFollowEveryChangeOfTheTree) {
     plain->SetActive(true);
     EXPECT_EQ(events.RaycastTop(Screen({20, 20})), plain) << "shown again";
     Object* other = Square("other", {540, 1700}, 40);
-    late->SetParent(other, false);
+    late->SetParent(other, Engine::Object::Placement::KeepLocal);
     EXPECT_EQ(events.RaycastTop(Screen({540 - 20 + 30, 1700 - 20 + 30})), late) << "re-parented";
 
     // The top-most hit agrees with the full list wherever the pointer is.
@@ -180,7 +180,9 @@ TEST_F(EventSystemTest, PrunedHitTestsAgreeWithTestingEveryGraphicWhileTheTreeCh
                 break;
             default: {
                 Object* parent = nodes[next(static_cast<uint32_t>(nodes.size()))];
-                if (parent != o && !parent->IsChildOf(o)) o->SetParent(parent, next(2) == 0);
+                if (parent != o && !parent->IsChildOf(o))
+                    o->SetParent(parent,
+                                 next(2) == 0 ? Object::Placement::KeepWorld : Object::Placement::KeepLocal);
             }
         }
         for (int k = 0; k < 8; ++k) {

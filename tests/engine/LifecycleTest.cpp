@@ -201,7 +201,7 @@ TEST_F(LifecycleTest, HierarchyOrderAndSearch) {
     deep->AddComponent<Recorder>();
     b->SetActive(false);
     EXPECT_EQ(scene.FindObjectOfType<Recorder>(), nullptr);
-    EXPECT_NE(scene.FindObjectOfType<Recorder>(true), nullptr);
+    EXPECT_NE(scene.FindObjectOfType<Recorder>(Engine::Inactive::Include), nullptr);
     // Re-parenting under a descendant would make a cycle: refused.
     root->SetParent(deep);
     EXPECT_EQ(root->Parent(), nullptr);

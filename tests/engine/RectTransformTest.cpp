@@ -162,14 +162,14 @@ TEST_F(RectTransformTest, SetParentKeepsTheWorldPlacementWhenAsked) {
     Vector2 before[4];
     b->Rect().GetWorldCorners(before);
 
-    b->SetParent(a, true);
+    b->SetParent(a, Engine::Object::Placement::KeepWorld);
     Vector2 after[4];
     b->Rect().GetWorldCorners(after);
     for (int i = 0; i < 4; ++i) ExpectNear(after[i], before[i], "world corners kept", 2e-3f);
     EXPECT_NEAR(b->Rect().LocalRotation().z, -30, 1e-3f);
 
     Vector2 local = b->Rect().AnchoredPosition();
-    b->SetParent(nullptr, false);
+    b->SetParent(nullptr, Engine::Object::Placement::KeepLocal);
     EXPECT_EQ(b->Rect().AnchoredPosition(), local) << "without keepWorld the local values stay";
 }
 

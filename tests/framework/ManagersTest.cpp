@@ -80,7 +80,7 @@ TEST_F(Popups, ShowPassesTheInputAndAnActionCloseReportsItOnce) {
     EXPECT_EQ(Engine::AlphaGroup::EffectiveAlpha(a->GameObject()), 1);
 
     a->HideWithAction("play_next");
-    a->Hide(true);
+    a->Hide(Tolvik::Popup::Cancelled::Yes);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(wasCancelled);
     EXPECT_EQ(action, "play_next");
@@ -130,14 +130,14 @@ TEST_F(Popups, APopupOpenedFromTheClosedCallbackStaysOnTop) {
         EXPECT_EQ(manager->ActivePopupIds(), (std::vector<std::string>{"a"}));
         manager->Show("b");
     });
-    popups[0]->Hide(false);
+    popups[0]->Hide(Tolvik::Popup::Cancelled::No);
     EXPECT_EQ(manager->ActivePopupIds(), (std::vector<std::string>{"b"}));
 }
 
 TEST_F(Popups, ShowingAgainDuringTheFadeOutKeepsThePopupUp) {
     manager->Show("a");
     RunFor(0.25f);
-    popups[0]->Hide(true);
+    popups[0]->Hide(Tolvik::Popup::Cancelled::Yes);
     RunFor(0.1f);
     manager->Show("a");
     RunFor(0.5f);
@@ -161,7 +161,7 @@ TEST_F(Popups, AZoomPopupGrowsFromNothingAndHidesWithAFade) {
     EXPECT_EQ(panel->Rect().LocalScale().x, 1);
     EXPECT_EQ(panel->Rect().LocalScale().y, 1);
     EXPECT_EQ(Engine::AlphaGroup::EffectiveAlpha(b->GameObject()), 1);
-    b->Hide(true);
+    b->Hide(Tolvik::Popup::Cancelled::Yes);
     RunFor(0.1f);
     EXPECT_EQ(panel->Rect().LocalScale().x, 1);
     EXPECT_LT(Engine::AlphaGroup::EffectiveAlpha(b->GameObject()), 1);
@@ -376,7 +376,7 @@ TEST_F(Screens, ShowingTheCurrentScreenByIdDoesNothingButTheFullFormReshowsIt) {
     manager->Show("game");
     EXPECT_TRUE(switches.empty());
     EXPECT_EQ(manager->BackStack(), (std::vector<std::string>{"main"}));
-    manager->Show("game", false, false);
+    manager->Show("game", Tolvik::Screen::Direction::Forward, Tolvik::Screen::Animate::Yes);
     EXPECT_EQ(switches, (std::vector<std::string>{"game>game"}));
     EXPECT_EQ(manager->BackStack(), (std::vector<std::string>{"main", "game"}));
 }
@@ -405,7 +405,7 @@ TEST_F(Screens, AnUnknownScreenLogsTwoErrorsAndChangesNothing) {
 }
 
 TEST_F(Screens, ImmediateTransitionsApplyTheirEndAtOnce) {
-    manager->Show("pack", false, true);
+    manager->Show("pack", Tolvik::Screen::Direction::Forward, Tolvik::Screen::Animate::No);
     EXPECT_EQ(X("pack"), 0);
     EXPECT_EQ(Alpha("pack"), 1);
     EXPECT_EQ(Alpha("main"), 0);
@@ -449,7 +449,7 @@ TEST_F(Screens, TheBackKeyClosesPopupsFirstThenGoesBackThenQuitsAtHome) {
     runner.PressKey(Engine::Key::Escape);
     EXPECT_TRUE(popup->IsShowing());
     EXPECT_EQ(manager->CurrentScreenId(), "pack");
-    popup->Hide(true);
+    popup->Hide(Tolvik::Popup::Cancelled::Yes);
 
     runner.PressKey(Engine::Key::Escape);
     EXPECT_EQ(manager->CurrentScreenId(), "main");

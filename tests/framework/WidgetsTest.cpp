@@ -70,11 +70,11 @@ TEST_F(Switches, StartsOffWithTheOffLookAndSetToggleWithoutAnimationPlacesTheKno
     EXPECT_EQ(offLabel->GetColor().a, 1);
     EXPECT_EQ(onLabel->GetColor().a, 0);
 
-    slider->SetToggle(true, false);
+    slider->SetToggle(true, Tolvik::ToggleSlider::Animate::No);
     EXPECT_EQ(KnobX(), kTrackWidth / 2);
     EXPECT_EQ(knobImage->GetColor(), slider->handleOnColor);
     EXPECT_EQ(onLabel->GetColor().a, 1);
-    slider->SetToggle(true, false);  // reported again, though nothing changed
+    slider->SetToggle(true, Tolvik::ToggleSlider::Animate::No);  // reported again, though nothing changed
     EXPECT_EQ(changes, (std::vector<bool>{true, true}));
 }
 
@@ -115,7 +115,7 @@ TEST_F(Switches, EveryClickFlipsItAndADragGoesWhereItIsDropped) {
     };
     for (const Case& c : cases)
         for (bool from : {false, true}) {
-            slider->SetToggle(from, false);
+            slider->SetToggle(from, Tolvik::ToggleSlider::Animate::No);
             changes.clear();
             c.act(from);
             RunFor(0.3f);
@@ -130,7 +130,7 @@ TEST_F(Switches, EveryClickFlipsItAndADragGoesWhereItIsDropped) {
 }
 
 TEST_F(Switches, AClickSlidesTheKnobWithTheLabels) {
-    slider->SetToggle(true, false);
+    slider->SetToggle(true, Tolvik::ToggleSlider::Animate::No);
     runner.Tap(TrackPoint(kTrackWidth / 2));
     EXPECT_FALSE(slider->IsOn());
     EXPECT_TRUE(slider->IsHandleAnimating());
@@ -157,7 +157,7 @@ TEST_F(Switches, WithTheKnobFollowingThePointerTheReleaseDecides) {
         bool on;
     };
     for (Case c : {Case{10, true}, Case{0, false}, Case{-30, false}}) {
-        slider->SetToggle(false, false);
+        slider->SetToggle(false, Tolvik::ToggleSlider::Animate::No);
         changes.clear();
         runner.PointerDown(TrackPoint(-kTrackWidth / 2));
         Frames();

@@ -148,7 +148,7 @@ TEST_F(NextLevel, TheGridButtonAndDismissingBothLeadToTheLevelList) {
     s.Spell("AT");
     s.Spell("TEN");
     s.runner.RunFor(0.6f);
-    s.popup["level_complete"]->Hide(true);
+    s.popup["level_complete"]->Hide(Tolvik::Popup::Cancelled::Yes);
     s.runner.RunFor(0.5f);
     // Not the finished board: the level list of its category, where the player can go on.
     EXPECT_EQ(s.screens->CurrentScreenId(), "level");

@@ -140,7 +140,8 @@ struct GameTestScene {
         for (const char* id : kSounds) sounds->soundInfos.push_back({id, id});
         // Some tests spell while a targeted hint waits for its cell, which the overlay over the wheel
         // keeps a player from doing: here it lets the pointer through.
-        for (auto* graphic : parts.play.hintSelectOverlay->GetComponentsInChildren<Engine::Graphic>(true))
+        for (auto* graphic : parts.play.hintSelectOverlay->GetComponentsInChildren<Engine::Graphic>(
+                 Engine::Inactive::Include))
             graphic->SetRaycastTarget(false);
         if (configure) {
             // Settings given here win over the asset's.
@@ -151,7 +152,7 @@ struct GameTestScene {
         builder.Activate();
         if (firstFrame) {
             runner.Step();
-            screens->Show("game", false, true);
+            screens->Show("game", Tolvik::Screen::Direction::Forward, Tolvik::Screen::Animate::No);
         }
     }
 
@@ -248,7 +249,7 @@ struct GameTestScene {
     void TapGrid(int row, int col) { Tap(GridCell(row, col)); }
     // Closes a popup that the game showed, as its close button would.
     void ClosePopup(const std::string& id) {
-        popup[id]->Hide(true);
+        popup[id]->Hide(Tolvik::Popup::Cancelled::Yes);
         runner.RunFor(0.5f);
     }
 

@@ -188,7 +188,7 @@ TEST_F(Dictionary, ATapOnAFoundListWordOpensItsEntry) {
     EXPECT_TRUE(s.game->PlayerSelectingHint());  // the tap took no hint
     EXPECT_EQ(s.game->Coins(), 100 + 3);         // only TEN's three coins
 
-    s.popup["dictionary"]->Hide(true);
+    s.popup["dictionary"]->Hide(Tolvik::Popup::Cancelled::Yes);
     s.game->OnDictionaryClicked();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].size(), 1u);
@@ -215,7 +215,7 @@ TEST_F(ExtraWordsPopup, GetsTheRecordsOwnList) {
     ASSERT_EQ(shown.size(), 1u);
     auto* list = std::any_cast<std::vector<std::string>*>(shown[0][0]);
     EXPECT_TRUE(list->empty());
-    s.popup["extra_words"]->Hide(true);
+    s.popup["extra_words"]->Hide(Tolvik::Popup::Cancelled::Yes);
     s.runner.RunFor(0.5f);
     s.Spell("NET");
     s.Spell("EAT");

@@ -94,12 +94,14 @@ TEST_F(AccessibilityTest, LargerTextScalesEveryTextByOneScaleAndIsKept) {
 TEST_F(AccessibilityTest, NoTextOfAnyScreenIsBelowItsFloor) {
     for (bool larger : {false, true}) {
         SCOPED_TRACE(larger ? "larger text" : "normal text");
-        G().popups.largerTextToggle->SetToggle(larger, false);
+        G().popups.largerTextToggle->SetToggle(larger, Tolvik::ToggleSlider::Animate::No);
         const float floor = larger ? 16.f : 12.f;
-        G().managers.screenManager->Show(G().registry.homeScreenId, false, true);
+        G().managers.screenManager->Show(G().registry.homeScreenId, Tolvik::Screen::Direction::Forward,
+                                         Tolvik::Screen::Animate::No);
         D().StepFrames(30);
         ExpectFloor(floor, "home");
-        G().managers.screenManager->Show("pack", false, true);
+        G().managers.screenManager->Show("pack", Tolvik::Screen::Direction::Forward,
+                                         Tolvik::Screen::Animate::No);
         D().StepFrames(30);
         ExpectFloor(floor, "packs");
         ASSERT_TRUE(Testing::Succeeded(D().TapCategory(1, 1)));
@@ -124,7 +126,7 @@ TEST_F(AccessibilityTest, NoTextOfAnyScreenIsBelowItsFloor) {
 // completion and its popup), the next level and a popup and a screen change, no object moves or scales
 // on more than two frames running. The coach's hand is left out: it shows the drag it teaches.
 TEST_F(AccessibilityTest, LessMotionLeavesNothingGliding) {
-    G().popups.reducedMotionToggle->SetToggle(true, false);
+    G().popups.reducedMotionToggle->SetToggle(true, Tolvik::ToggleSlider::Animate::No);
     std::map<const Engine::Object*, std::pair<Engine::Rect, int>> seen;
     std::set<std::string> gliding;
     auto frames = [&](int n) {
