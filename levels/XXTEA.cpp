@@ -1,7 +1,7 @@
 #include "levels/XXTEA.h"
 
+#include "engine/Utf8.h"
 #include "levels/Base64.h"
-#include "levels/Utf8.h"
 
 namespace ZedovIrod {
 
@@ -98,7 +98,7 @@ std::optional<std::string> XXTEA::DecryptBase64StringToString(std::string_view d
     if (!cipher) return std::nullopt;
     auto clear = Decrypt(*cipher, key);
     if (!clear) return std::nullopt;
-    return Utf8::Sanitize(std::string(clear->begin(), clear->end()));
+    return Engine::Utf8::Sanitize(std::string(clear->begin(), clear->end()));
 }
 
 }  // namespace ZedovIrod

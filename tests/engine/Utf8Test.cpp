@@ -1,0 +1,67 @@
+// Text positions count characters: accented letters, a letter of two bytes, an emoji of four, and broken
+// sequences (a lone lead byte, a cut sequence, a stray continuation, an overlong form, a surrogate), which
+// count one character per byte and never read past the text.
+#include <gtest/gtest.h>
+
+#include "engine/Utf8.h"
+
+using Engine::Utf8;
+
+TEST(Utf8, CountsAndSplitsCharactersNotBytes) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> characters;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"cat", {"c", "a", "t"}},
+        {"caf\xC3\xA9", {"c", "a", "f", "\xC3\xA9"}},  // é
+        {"Stra\xC3\x9F"
+         "e",
+         {"S", "t", "r", "a", "\xC3\x9F", "e"}},  // ß
+        {"\xE2\x82\xAC"
+         "5",
+         {"\xE2\x82\xAC", "5"}},  // the euro sign, three bytes
+        {"a\xF0\x9F\x98\x80"
+         "b",
+         {"a", "\xF0\x9F\x98\x80", "b"}},  // an emoji, four bytes
+        {"a\xC3", {"a", "\xC3"}},          // lead byte at the end
+        {"\xE2\x82"
+         "x",
+         {"\xE2", "\x82", "x"}},                                 // a cut sequence
+        {"\x80\xBF", {"\x80", "\xBF"}},                          // stray continuations
+        {"\xC0\xAF", {"\xC0", "\xAF"}},                          // overlong '/'
+        {"\xED\xA0\x80", {"\xED", "\xA0", "\x80"}},              // a surrogate
+        {"\xF4\x90\x80\x80", {"\xF4", "\x90", "\x80", "\x80"}},  // past U+10FFFF
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utf8::Characters(c.text), c.characters) << c.text;
+        EXPECT_EQ(Utf8::Length(c.text), c.characters.size()) << c.text;
+        for (size_t k = 0; k < c.characters.size(); ++k) EXPECT_EQ(Utf8::At(c.text, k), c.characters[k]);
+        EXPECT_EQ(Utf8::At(c.text, c.characters.size()), "");
+        EXPECT_EQ(Utf8::Prefix(c.text, c.characters.size() + 3), c.text);
+    }
+    EXPECT_EQ(Utf8::Prefix("caf\xC3\xA9s", 4), "caf\xC3\xA9") << "a cut never splits a character";
+}
+
+TEST(Utf8, DecodesCodePointsAndReplacesBrokenBytes) {
+    const std::pair<std::string, char32_t> cases[] = {
+        {"A", U'A'},
+        {"\xC3\xA9", U'\u00E9'},
+        {"\xC3\x9F", U'\u00DF'},
+        {"\xE2\x82\xAC", U'\u20AC'},
+        {"\xF0\x9F\x98\x80", U'\U0001F600'},
+        {"\xC3", Utf8::kReplacement},
+        {"\xFF", Utf8::kReplacement},
+        {"\xED\xA0\x80", Utf8::kReplacement},
+    };
+    for (const auto& [text, expected] : cases) {
+        size_t bytes = 0;
+        EXPECT_EQ(Utf8::Decode(text, 0, &bytes), expected) << text;
+        EXPECT_EQ(bytes, expected == Utf8::kReplacement ? 1 : text.size()) << text;
+    }
+    EXPECT_EQ(Utf8::Sanitize("A\xFF"
+                             "B\xC3\xA9\xE2\x82"),
+              "A\xEF\xBF\xBD"
+              "B\xC3\xA9\xEF\xBF\xBD\xEF\xBF\xBD");
+}
