@@ -46,6 +46,29 @@ size_t ValidSequence(std::string_view s, size_t i) {
     return len;
 }
 
+// The capital of a lower-case letter, or the letter itself.
+char32_t Upper(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 0x20;
+    if (c < 0xE0) return c;
+    if (c <= 0xFE) return c == 0xF7 ? c : c - 0x20;  // Latin-1, but for the division sign
+    if (c == 0xFF) return 0x178;
+    if (c == 0x131) return U'I';  // dotless i
+    if (c == 0x17F) return U'S';  // long s
+    // Latin Extended-A pairs its capitals and small letters, capital first.
+    const bool oddSmall = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
+    const bool evenSmall = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    if ((oddSmall && c % 2 == 1) || (evenSmall && c % 2 == 0)) return c - 1;
+    if (c == 0x3C2) return 0x3A3;                   // final sigma
+    if (c >= 0x3B1 && c <= 0x3CB) return c - 0x20;  // Greek
+    if (c == 0x3AC) return 0x386;
+    if (c >= 0x3AD && c <= 0x3AF) return c - 0x25;
+    if (c == 0x3CC) return 0x38C;
+    if (c == 0x3CD || c == 0x3CE) return c - 0x3F;
+    if (c >= 0x430 && c <= 0x44F) return c - 0x20;  // Cyrillic
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+    return c;
+}
+
 }  // namespace
 
 size_t Utf8::CharacterBytes(std::string_view text, size_t i) {
@@ -104,6 +127,44 @@ std::string Utf8::Sanitize(std::string_view text) {
             out.append(text.substr(i, len));
             i += len;
         }
+    }
+    return out;
+}
+
+std::string Utf8::Encode(char32_t c) {
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = kReplacement;
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+std::string Utf8::ToUpper(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        size_t bytes = 0;
+        const char32_t c = Decode(text, i, &bytes);
+        if (c == 0xDF)
+            out += "SS";
+        else if (const char32_t upper = Upper(c); upper != c)
+            out += Encode(upper);
+        else
+            out.append(text.substr(i, bytes));  // a broken byte stays the byte it was
+        i += bytes;
     }
     return out;
 }

@@ -24,6 +24,11 @@ public:
     static std::string_view Prefix(std::string_view text, size_t count);
     // The text with every broken byte replaced by U+FFFD.
     static std::string Sanitize(std::string_view text);
+    // The UTF-8 form of a code point (U+FFFD's for a surrogate or past U+10FFFF).
+    static std::string Encode(char32_t codePoint);
+    // Capitals for a caption: the Latin, Greek and Cyrillic letters of European languages ("ß" becomes
+    // "SS"); every other character, and every broken byte, is kept as it is.
+    static std::string ToUpper(std::string_view text);
 };
 
 }  // namespace Engine

@@ -65,3 +65,23 @@ TEST(Utf8, DecodesCodePointsAndReplacesBrokenBytes) {
               "A\xEF\xBF\xBD"
               "B\xC3\xA9\xEF\xBF\xBD\xEF\xBF\xBD");
 }
+
+TEST(Utf8, CapitalsForCaptions) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Morning Garden", "MORNING GARDEN"},
+        {"For\xC3\xAAt d'\xC3\xA9t\xC3\xA9", "FOR\xC3\x8AT D'\xC3\x89T\xC3\x89"},  // Forêt d'été
+        {"Stra\xC3\x9F"
+         "e",
+         "STRASSE"},                                 // ß
+        {"\xC3\xBF \xC3\xB7", "\xC5\xB8 \xC3\xB7"},  // ÿ to Ÿ; the division sign stays
+        {"\xC5\x82\xC3\xB3"
+         "d\xC5\xBA",
+         "\xC5\x81\xC3\x93"
+         "D\xC5\xB9"},                                                                             // łódź
+        {"\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82", "\xCE\x9B\xCE\x8C\xCE\x93\xCE\x9F\xCE\xA3"},  // λόγος
+        {"\xD0\xBB\xD0\xB5\xD1\x81", "\xD0\x9B\xD0\x95\xD0\xA1"},                                  // лес
+        {"a\xF0\x9F\x98\x80\xFF\xC3", "A\xF0\x9F\x98\x80\xFF\xC3"},  // an emoji, broken bytes kept
+    };
+    for (const auto& [text, upper] : cases) EXPECT_EQ(Utf8::ToUpper(text), upper) << text;
+    EXPECT_EQ(Utf8::Encode(0xD800), "\xEF\xBF\xBD");
+}
