@@ -11,6 +11,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "engine/Utf8.h"
 #include "framework/game/ObjectPool.h"
 #include "framework/game/UIAnimation.h"
 #include "rules/ActiveLevel.h"
@@ -162,15 +163,15 @@ void WordBoardGrid::CreateWordGridCells(const ActiveLevel& level, const WordData
                                 levelData.Id() + " leaves its grid of " + GridSize(rows, cols) + " cells.");
 
     const Engine::Color packColor = level.packInfo ? level.packInfo->color : Engine::Color::White();
-    const std::string& text = wordData.Word();
+    const std::vector<std::string> letters = Engine::Utf8::Characters(wordData.Word());
     const auto& coinIndices = wordData.CoinIndices();
 
     int k = 0;
     for (int row = wordData.BoardRowStartIndex(); row <= wordData.BoardRowEndIndex(); ++row) {
         for (int col = wordData.BoardColStartIndex(); col <= wordData.BoardColEndIndex(); ++col) {
             WordBoardCell* cell = CreateWordGridCell(row, col);
-            if (cell->letterText && static_cast<size_t>(k) < text.size())
-                cell->letterText->SetText(std::string(1, text[static_cast<size_t>(k)]));
+            if (cell->letterText && static_cast<size_t>(k) < letters.size())
+                cell->letterText->SetText(letters[static_cast<size_t>(k)]);
             if (cell->letterBackground) cell->letterBackground->SetColor(packColor);
             cell->foundTextColor = FoundTextColorOn(packColor, wordBoardCellTemplate->foundTextColor);
             // A coin given by a crossing word stays.

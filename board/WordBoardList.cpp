@@ -13,6 +13,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "engine/Utf8.h"
 #include "framework/game/ObjectPool.h"
 #include "rules/ActiveLevel.h"
 
@@ -142,7 +143,7 @@ std::vector<int> WordBoardList::ColumnCounts(const ActiveLevel& level) const {
 
     if (fitColumnsToBoard && wordBoardCellTemplate) {
         std::vector<int> lengths;
-        for (const WordData& w : words) lengths.push_back(static_cast<int>(w.Word().size()));
+        for (const WordData& w : words) lengths.push_back(static_cast<int>(Engine::Utf8::Length(w.Word())));
         return FitColumns(lengths, Rect().Size(), wordBoardCellTemplate->Rect().SizeDelta()).counts;
     }
 
@@ -242,9 +243,9 @@ std::vector<WordBoardCell*> WordBoardList::CreateWordBoardCells(const ActiveLeve
     const WordData& word = level.levelData->Words()[static_cast<size_t>(wordIndex)];
     const Engine::Color packColor = level.packInfo ? level.packInfo->color : Engine::Color::White();
     std::vector<WordBoardCell*> cells;
-    const std::string& text = word.Word();
-    for (size_t k = 0; k < text.size(); ++k) {
-        WordBoardCell* cell = CreateWordBoardCell(parent, text[k], word.AwardCoins(), packColor);
+    const std::vector<std::string> letters = Engine::Utf8::Characters(word.Word());
+    for (size_t k = 0; k < letters.size(); ++k) {
+        WordBoardCell* cell = CreateWordBoardCell(parent, letters[k], word.AwardCoins(), packColor);
         cell->SetRow(wordIndex);
         cell->SetCol(static_cast<int>(k));
         cell->OnCellClicked = CellClickCallback();
@@ -253,8 +254,8 @@ std::vector<WordBoardCell*> WordBoardList::CreateWordBoardCells(const ActiveLeve
     return cells;
 }
 
-WordBoardCell* WordBoardList::CreateWordBoardCell(Engine::Object* parent, char letter, bool hasCoin,
-                                                  Engine::Color packColor) {
+WordBoardCell* WordBoardList::CreateWordBoardCell(Engine::Object* parent, const std::string& letter,
+                                                  bool hasCoin, Engine::Color packColor) {
     Engine::Object* slot = runtime->cellContainerPool->GetObject(parent);
     auto* cell = runtime->wordBoardCellPool->GetObject<WordBoardCell>(slot);
     if (!cell) throw std::logic_error("[WordBoardList] The cell template has no WordBoardCell component.");
@@ -267,7 +268,7 @@ WordBoardCell* WordBoardList::CreateWordBoardCell(Engine::Object* parent, char l
         element->preferredHeight = size.y;
     }
 
-    if (cell->letterText) cell->letterText->SetText(std::string(1, letter));
+    if (cell->letterText) cell->letterText->SetText(letter);
     if (cell->letterBackground) cell->letterBackground->SetColor(packColor);
     cell->foundTextColor = FoundTextColorOn(packColor, wordBoardCellTemplate->foundTextColor);
     cell->SetState(WordBoardCell::State::Blank);

@@ -74,7 +74,7 @@ private:
     void CreateColumns(const ActiveLevel& level, const std::vector<int>& counts);
     std::vector<WordBoardCell*> CreateWordBoardCells(const ActiveLevel& level, int wordIndex,
                                                      Engine::Object* parent);
-    WordBoardCell* CreateWordBoardCell(Engine::Object* parent, char letter, bool hasCoin,
+    WordBoardCell* CreateWordBoardCell(Engine::Object* parent, const std::string& letter, bool hasCoin,
                                        Engine::Color packColor);
 
     // What Initialize and the setups build; a copy starts without it and builds its own.

@@ -9,6 +9,7 @@
 #include "engine/Layout.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "engine/Utf8.h"
 
 namespace Engine {
 
@@ -360,9 +361,7 @@ private:
             return Put(s, std::move(piece));
         std::string chunk;
         for (size_t i = 0; i < piece.size();) {
-            size_t len = 1;
-            while (i + len < piece.size() && (static_cast<unsigned char>(piece[i + len]) & 0xC0) == 0x80)
-                ++len;
+            const size_t len = Utf8::CharacterBytes(piece, i);
             std::string next = chunk + piece.substr(i, len);
             if (!chunk.empty() && piece[i] != ' ' && Width(s, next) > wrapWidth + 1e-3f) {
                 Put(s, std::move(chunk));

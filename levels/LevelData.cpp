@@ -4,6 +4,7 @@
 
 #include "engine/Json.h"
 #include "engine/Resources.h"
+#include "engine/Utf8.h"
 #include "levels/ContentLimits.h"
 #include "levels/LevelFileError.h"
 #include "levels/XXTEA.h"
@@ -163,7 +164,8 @@ const WordData* LevelData::GetLevelWordData(int row, int col, int& letterIndex) 
 }
 
 bool LevelData::WordOrder(const WordData& a, const WordData& b) {
-    if (a.Word().size() != b.Word().size()) return a.Word().size() < b.Word().size();
+    const size_t lengthA = Engine::Utf8::Length(a.Word()), lengthB = Engine::Utf8::Length(b.Word());
+    if (lengthA != lengthB) return lengthA < lengthB;
     return CompareText(a.Word(), b.Word()) < 0;
 }
 

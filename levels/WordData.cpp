@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Json.h"
+#include "engine/Utf8.h"
 #include "levels/ContentLimits.h"
 #include "levels/LevelFileError.h"
 #include "levels/XXTEA.h"
@@ -65,7 +66,7 @@ WordData::WordData(std::string word_, bool isVertical_, int rowStart_, int colSt
 }
 
 void WordData::DeriveEnd() {
-    const int len = int(word.size());
+    const int len = static_cast<int>(Engine::Utf8::Length(word));
     rowEnd = isVertical ? rowStart + len - 1 : rowStart;
     colEnd = isVertical ? colStart : colStart + len - 1;
 }

@@ -6,17 +6,15 @@
 #include <limits>
 
 #include "engine/Json.h"
+#include "engine/Utf8.h"
 
 namespace ZedovIrod {
 
 namespace {
 
-// Characters of a UTF-8 text (its letters are what the player sees on the wheel).
+// Letters, not bytes: a word of accented letters has a cell for each.
 int CharacterCount(const std::string& text) {
-    int count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;
-    return count;
+    return static_cast<int>(Engine::Utf8::Length(text));
 }
 
 // The grid cell of letter i of a word.
@@ -26,7 +24,16 @@ std::pair<int, int> CellOf(const WordData& word, int i) {
 }
 
 int Length(const WordData& word) {
-    return static_cast<int>(word.Word().size());
+    return CharacterCount(word.Word());
+}
+
+// Letter i of a word as the grid records it: one UTF-16 unit, so a letter beyond it (an emoji) is
+// recorded as U+FFFD, shown all the same, which is all the grid's record is read for.
+char16_t GridLetter(const WordData& word, int i) {
+    const char32_t letter =
+        Engine::Utf8::Decode(word.Word(), Engine::Utf8::Prefix(word.Word(), static_cast<size_t>(i)).size());
+    return letter > 0xFFFF ? static_cast<char16_t>(Engine::Utf8::kReplacement)
+                           : static_cast<char16_t>(letter);
 }
 
 // Sums of coins, points and counters stop at the ends of the range instead of wrapping.
@@ -205,8 +212,7 @@ void GameModel::PlaceLetterOnCharacterGrid(const WordData& wordData, int letterI
                                     currentActiveLevel->levelData->Id());
         return;
     }
-    grid[static_cast<size_t>(row)][static_cast<size_t>(col)] =
-        static_cast<char16_t>(static_cast<unsigned char>(wordData.Word()[static_cast<size_t>(letterIndex)]));
+    grid[static_cast<size_t>(row)][static_cast<size_t>(col)] = GridLetter(wordData, letterIndex);
 }
 
 bool GameModel::CheckIsFoundWord(const WordData& wordData) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/Json.h"
+#include "engine/Utf8.h"
 
 namespace ZedovIrod {
 
@@ -22,7 +23,7 @@ void LevelSaveData::Initialize(const LevelData& levelData) {
 
 void LevelSaveData::InitializeHintIndices(const LevelData& levelData) {
     for (const auto& word : levelData.Words())
-        hintIndicesUsed.emplace_back(word.Word(), HintFlags(word.Word().size(), false));
+        hintIndicesUsed.emplace_back(word.Word(), HintFlags(Engine::Utf8::Length(word.Word()), false));
 }
 
 void LevelSaveData::InitializeCharacterGrid(const LevelData& levelData) {
@@ -31,7 +32,7 @@ void LevelSaveData::InitializeCharacterGrid(const LevelData& levelData) {
                          std::vector<char16_t>(static_cast<size_t>(cols), kNoCell));
     for (const auto& word : levelData.Words()) {
         int r = word.BoardRowStartIndex(), c = word.BoardColStartIndex();
-        for (size_t i = 0; i < word.Word().size(); ++i) {
+        for (size_t i = 0; i < Engine::Utf8::Length(word.Word()); ++i) {
             // Level files are trusted to fit their grid; a word that does not is clipped, not fatal.
             if (r >= 0 && r < rows && c >= 0 && c < cols)
                 characterGrid[static_cast<size_t>(r)][static_cast<size_t>(c)] = kHiddenLetter;
@@ -100,7 +101,7 @@ std::string LevelSaveData::MismatchWith(const LevelData& levelData) const {
     for (const auto& word : words) {
         const HintFlags* flags = HintIndices(word.Word());
         if (!flags) return "the word \"" + word.Word() + "\" has no hint flags";
-        if (flags->size() != word.Word().size())
+        if (flags->size() != Engine::Utf8::Length(word.Word()))
             return "the word \"" + word.Word() + "\" has hint flags of the wrong count";
     }
     if (levelData.LevelType() == LevelData::Type::Grid) {

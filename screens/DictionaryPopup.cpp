@@ -6,10 +6,10 @@
 #include "engine/Object.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
+#include "engine/Utf8.h"
 #include "levels/LevelData.h"
 #include "levels/WordData.h"
 #include "rules/ActiveLevel.h"
-#include "screens/LevelPreviewText.h"
 
 namespace ZedovIrod {
 
@@ -33,7 +33,7 @@ std::string DictionaryPopup::FormatEntry(const WordData& word) {
 }
 
 std::string DictionaryPopup::FormatClue(const WordData& word) {
-    const size_t letters = LevelPreviewText::Characters(word.Word()).size();
+    const size_t letters = Engine::Utf8::Length(word.Word());
     std::string hidden;
     for (size_t i = 0; i < letters; ++i) hidden += i == 0 ? "?" : " ?";
     // The level's own clue, else the explanation; the word itself never shows, not even inside it.

@@ -1,7 +1,6 @@
 #include "screens/LevelCompletePopup.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "engine/Utf8.h"
 #include "framework/SoundManager.h"
 #include "framework/game/MotionSettings.h"
 #include "framework/game/SoundIds.h"
@@ -104,8 +104,7 @@ void LevelCompletePopup::OnShowing(const Tolvik::PopupData& inData) {
     if (packNameText) packNameText->SetText(pack.packName);
     // A level outside the numbered catalogue (the daily puzzle) is named by its pack and leads home.
     const bool numbered = level.GameLevelNumber() > 0;
-    std::string packTitle = pack.packName;
-    for (char& ch : packTitle) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const std::string packTitle = Engine::Utf8::ToUpper(pack.packName);
     if (levelText)
         levelText->SetText(numbered ? "LEVEL " + std::to_string(level.GameLevelNumber()) + " COMPLETED"
                                     : packTitle + " COMPLETED");

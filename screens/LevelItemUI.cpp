@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Text.h"
+#include "engine/Utf8.h"
 #include "framework/game/MotionSettings.h"
 #include "framework/game/UIAnimation.h"
 #include "game/GameController.h"
@@ -55,7 +56,7 @@ void LevelItemUI::Setup(const LevelData& levelData, Engine::Color packColor) {
     if (levelPreview) {
         const std::string letters = locked || unavailable ? std::string() : levelData.Letters();
         levelPreview->SetText(letters);
-        const int count = static_cast<int>(LevelPreviewText::Characters(letters).size());
+        const int count = static_cast<int>(Engine::Utf8::Length(letters));
         const LevelPreviewSetting* setting = GetLevelPreviewSetting(count);
         levelPreview->radius = setting ? setting->radius : defaultRadius;
         levelPreview->SetFontSize(static_cast<float>(setting ? setting->fontSize : defaultFontSize));

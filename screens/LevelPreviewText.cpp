@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Backend.h"
 #include "engine/RectTransform.h"
+#include "engine/Utf8.h"
 #include "framework/Vector2Extension.h"
 
 namespace ZedovIrod {
@@ -17,24 +18,8 @@ std::vector<Engine::Vector2> LevelPreviewText::LetterCentres(size_t count, float
     return centres;
 }
 
-std::vector<std::string> LevelPreviewText::Characters(const std::string& text) {
-    std::vector<std::string> characters;
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        size_t length = lead < 0x80           ? 1
-                        : (lead >> 5) == 0x6  ? 2
-                        : (lead >> 4) == 0xE  ? 3
-                        : (lead >> 3) == 0x1E ? 4
-                                              : 1;
-        length = std::min(length, text.size() - i);
-        characters.push_back(text.substr(i, length));
-        i += length;
-    }
-    return characters;
-}
-
 void LevelPreviewText::Draw(Engine::IRenderer& renderer, float alpha) {
-    const std::vector<std::string> characters = Characters(GetText());
+    const std::vector<std::string> characters = Engine::Utf8::Characters(GetText());
     if (characters.empty()) return;
     const std::vector<Engine::Vector2> centres = LetterCentres(characters.size(), radius);
     const Engine::Matrix2D m = Rect().LocalToWorldMatrix();

@@ -15,8 +15,6 @@ public:
 
     // The centre of each of count characters, in the label's local space.
     static std::vector<Engine::Vector2> LetterCentres(size_t count, float radius);
-    // The characters of a UTF-8 text, one string each.
-    static std::vector<std::string> Characters(const std::string& text);
 
     void Draw(Engine::IRenderer& renderer, float alpha) override;
     std::unique_ptr<Engine::Component> Clone() const override { return Engine::CloneAs(*this); }

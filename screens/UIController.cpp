@@ -1,7 +1,6 @@
 #include "screens/UIController.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "engine/AlphaGroup.h"
@@ -11,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
+#include "engine/Utf8.h"
 #include "framework/SaveManager.h"
 #include "framework/ScreenManager.h"
 #include "framework/UIAnimation.h"
@@ -31,9 +31,7 @@ constexpr const char* kLogTag = "[UIController]";
 std::string LevelTitle(const ActiveLevel& level) {
     const int number = level.levelData ? level.levelData->GameLevelNumber() : 0;
     if (number > 0 || !level.packInfo) return "LEVEL " + std::to_string(number);
-    std::string title = level.packInfo->packName;
-    for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return title;
+    return Engine::Utf8::ToUpper(level.packInfo->packName);
 }
 
 Tolvik::ScreenManager* Screens() {

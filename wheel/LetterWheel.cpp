@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/Utf8.h"
 #include "framework/SoundManager.h"
 #include "framework/Vector2Extension.h"
 #include "framework/game/MotionSettings.h"
@@ -26,19 +27,6 @@ using Engine::Vector2;
 namespace {
 
 constexpr const char* kLetterSelectedSound = SoundId::kLetterSelected;
-
-// The level's letters one wheel letter each (a multi-byte UTF-8 character stays whole).
-std::vector<std::string> SplitLetters(const std::string& letters) {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < letters.size();) {
-        auto lead = static_cast<unsigned char>(letters[i]);
-        size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        length = std::min(length, letters.size() - i);
-        out.push_back(letters.substr(i, length));
-        i += length;
-    }
-    return out;
-}
 
 void PlayLetterSound() {
     if (Tolvik::SoundManager::Exists()) Tolvik::SoundManager::Instance()->Play(kLetterSelectedSound);
@@ -86,7 +74,7 @@ void LetterWheel::Setup(const ActiveLevel& level) {
     ResetLetterWheel();
     if (uiLine) uiLine->SetColor(packColor);
 
-    auto characters = SplitLetters(letters);
+    auto characters = Engine::Utf8::Characters(letters);
     const ScaleInfo* scaleInfo = GetScaleInfo(static_cast<int>(characters.size()));
     if (scaleInfo) {
         Rect().SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, scaleInfo->rectangleSize);
@@ -128,7 +116,7 @@ void LetterWheel::CreateLetters(const std::string& letters, Engine::Color packCo
         return;
     }
     const float scale = scaleInfo ? scaleInfo->letterScale : 1.0f;
-    for (const auto& character : SplitLetters(letters)) {
+    for (const auto& character : Engine::Utf8::Characters(letters)) {
         auto* letter = runtime->letterUIPool->GetObject<LetterUI>(&GameObject());
         if (!letter) {
             Engine::Log::Error("[LetterWheel] The letter template has no LetterUI component.");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 
 namespace Engine {
 
@@ -19,21 +20,6 @@ constexpr const char* kIcons = "/usr/share/fonts/truetype/fork-awesome/forkaweso
 constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 enum FaceIndex { ComfortaaRegular, ComfortaaBold, Icons, DejaVu, DejaVuBold };
-
-// Next code point of UTF-8 text; malformed bytes read as U+FFFD.
-uint32_t NextCodePoint(std::string_view text, size_t& i) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i++);
-    if (lead < 0x80) return lead;
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0) return 0xFFFD;
-    uint32_t cp = lead & (0x3F >> extra);
-    for (; extra > 0; --extra) {
-        if (i >= text.size() || (byte(i) & 0xC0) != 0x80) return 0xFFFD;
-        cp = (cp << 6) | (byte(i++) & 0x3F);
-    }
-    return cp;
-}
 
 // The installed game's own fonts folder (share/wordgame/fonts beside bin/ or games/): copies or links
 // put there by the install; empty when the program's folder is unknown.
@@ -141,8 +127,8 @@ int SdlFonts::PickFace(std::string_view font, bool bold, std::string_view text) 
         TTF_Font* probe = Open(face, 16, 0);
         if (!probe) continue;
         bool all = true;
-        for (size_t i = 0; i < text.size() && all;)
-            all = TTF_GlyphIsProvided32(probe, NextCodePoint(text, i)) != 0;
+        for (size_t i = 0, bytes = 0; i < text.size() && all; i += bytes)
+            all = TTF_GlyphIsProvided32(probe, Utf8::Decode(text, i, &bytes)) != 0;
         if (all) return face;
     }
     return firstLoaded;
@@ -159,7 +145,7 @@ Vector2 SdlFonts::Measure(std::string_view font, float pixelSize, bool bold, std
     const int whole = WholePixels(pixelSize);
     int face = -1;
     TTF_Font* ttf = Get(font, bold, text, whole, 0, &face);
-    if (!ttf) return {pixelSize * 0.55f * static_cast<float>(text.size()), pixelSize * 1.2f};
+    if (!ttf) return {pixelSize * 0.55f * static_cast<float>(Utf8::Length(text)), pixelSize * 1.2f};
     // Measured at whole pixels, reported for the size asked, so layouts scale smoothly.
     const float scale = pixelSize / static_cast<float>(whole);
     scratch.assign(text);  // SDL_ttf wants a terminated string; the key follows it

@@ -174,6 +174,40 @@ TEST_F(GraphicsTest, TextLaysOutLinesAndDrawsRotatedRuns) {
         << "counter-clockwise: the text reads upwards";
 }
 
+// Widths and line breaks count characters: a letter of two bytes or an emoji of four is one character,
+// and so is each broken byte (drawn as one replacement mark), which never joins its neighbour.
+TEST_F(GraphicsTest, TextMeasuresAndBreaksCharactersNotBytes) {
+    Object* o = Box({540, 960}, {100, 200});
+    auto* text = o->AddComponent<Text>();
+    text->SetFontSize(20);  // 11 local units per character: 9 fit in 100
+    text->SetAlignment(TextAnchor::UpperLeft);
+    text->SetWrap(true);
+    const std::string e = "\xC3\xA9", emoji = "\xF0\x9F\x98\x80";
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {e + e + e, {e + e + e}},
+        {std::string(11, 'x').replace(0, 1, e).replace(e.size() + 8, 1, emoji),
+         {e + "xxxxxxxx", emoji + "x"}},
+        {"a\x80\x80\xC3"
+         "bcdefgh",
+         {"a\x80\x80\xC3"
+          "bcdef",
+          "gh"}},
+    };
+    for (const Case& c : cases) {
+        text->SetText(c.text);
+        std::vector<std::string> lines;
+        for (const TextRun& run : text->Runs()) lines.push_back(run.text);
+        EXPECT_EQ(lines, c.lines) << c.text;
+    }
+    text->SetWrap(false);
+    text->SetText(e + emoji + "\x80");
+    EXPECT_NEAR(text->PreferredWidth(), 3 * 11, 1e-3f);
+}
+
 TEST_F(GraphicsTest, BestFitShrinksUntilTheTextFits) {
     Object* o = Box({540, 960}, {110, 60});
     auto* text = o->AddComponent<Text>();

@@ -349,8 +349,6 @@ TEST(LevelPreview, LettersSitOnACircleFromTheTopCounterClockwise) {
         EXPECT_NEAR(four[i].x, expected[i][0], 1e-4) << i;
         EXPECT_NEAR(four[i].y, expected[i][1], 1e-4) << i;
     }
-    EXPECT_EQ(LevelPreviewText::Characters("\xc3\x89T\xc3\x89"),
-              (std::vector<std::string>{"\xc3\x89", "T", "\xc3\x89"}));
 }
 
 TEST(LevelCompleteProgress, TheBarNeverShowsLessThanItsFloor) {
