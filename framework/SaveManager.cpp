@@ -137,6 +137,7 @@ bool SaveManager::LoadSave(Engine::JsonNode& out) {
         return false;
     }
     fileState = FileState::Missing;
+    damagedSaveKeptAs = *aside;
     Engine::Log::Warning(kTag + std::string("The save file ") + path + " " + problem + "; moved it to " +
                          *aside + " and starting from defaults.");
     return false;

@@ -56,6 +56,9 @@ public:
     long WritesDone() const { return writer.writer ? writer.writer->WritesDone() : 0; }
     // False once a file that could not be read could not be moved aside either: nothing is written.
     bool CanWrite() const { return !writeRefused; }
+    // Where this run moved a save file it could not read (empty when it moved none), so that the player
+    // can be told their game starts afresh and where the old one is.
+    const std::string& DamagedSaveKeptAs() const { return damagedSaveKeptAs; }
     // Whether the player's progress is reaching the disk, for a notice while it is not: ReadOnly on a
     // data folder the game cannot write (nothing is written at all), Failing while the last write
     // failed or writing is refused.
@@ -107,6 +110,7 @@ private:
     Engine::JsonNode loadedSave;
     FileState fileState = FileState::NotRead;
     bool writeRefused = false;
+    std::string damagedSaveKeptAs;
     bool droppedKeysChecked = false;
     bool saveRequested = false;
     double lastWriteTime = -1e9;

@@ -1,6 +1,7 @@
 #include "screens/UIController.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "engine/AlphaGroup.h"
@@ -428,6 +429,12 @@ void UIController::Update() {
 void UIController::NoticeSavingState() {
     using Saving = Tolvik::SaveManager::Saving;
     const auto* saves = Tolvik::SaveManager::Instance();
+    if (saves && !saves->DamagedSaveKeptAs().empty() && !runtime->damagedSaveNoticed) {
+        runtime->damagedSaveNoticed = true;
+        ShowNotice("Your saved game could not be read: it is kept as " +
+                   std::filesystem::path(saves->DamagedSaveKeptAs()).filename().string() +
+                   " and a new game begins");
+    }
     const Saving now = saves ? saves->SavingState() : Saving::Ok;
     if (now == runtime->saving) return;
     const Saving before = std::exchange(runtime->saving, now);
@@ -444,13 +451,15 @@ void UIController::ShowNotice(const std::string& text) {
     Engine::Log::Info(std::string(kLogTag) + " Notice: " + text);
     if (!noticeText) return;
     noticeText->SetText(text);
+    // Long enough to be read: a second for every 15 characters, and never less than the set time.
+    const float hold = std::max(noticeDuration, static_cast<float>(Engine::Utf8::Length(text)) / 15.0f);
     Engine::Object& object = noticePanel ? *noticePanel : noticeText->GameObject();
     object.SetActive(true);
     auto* fadeIn = Tolvik::UIAnimation::Alpha(&object, 0, 1, 0.2f);
     fadeIn->startOnFirstFrame = true;
-    fadeIn->OnAnimationFinished = [this](Engine::Object* o) {
+    fadeIn->OnAnimationFinished = [hold](Engine::Object* o) {
         auto* fadeOut = Tolvik::UIAnimation::Alpha(o, 1, 0, 0.4f);
-        fadeOut->startDelay = noticeDuration;
+        fadeOut->startDelay = hold;
         fadeOut->OnAnimationFinished = [](Engine::Object* faded) { faded->SetActive(false); };
         fadeOut->Play();
     };

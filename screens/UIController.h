@@ -145,6 +145,7 @@ private:
         std::string lastNotice;
         Engine::Subscriptions screenSubscriptions;
         Tolvik::SaveManager::Saving saving = Tolvik::SaveManager::Saving::Ok;
+        bool damagedSaveNoticed = false;
     };
     Tolvik::RuntimeState<Runtime> runtime;
 };

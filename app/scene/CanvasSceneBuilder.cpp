@@ -79,6 +79,7 @@ void CanvasSceneBuilder::BuildNoticeLayer() {
     kit.AddImage(notice, theme.noticeBackground, Image::Shape::Rounded, 65)->SetRaycastTarget(false);
     Object* label = kit.FillNode(notice, "notice_text", 40, 0, 40, 0);
     game.canvas.noticeText = kit.AddText(label, "", theme.boldFont, 44, Color::White());
+    game.canvas.noticeText->SetWrap(true);  // a long notice takes two lines before its letters shrink
     game.canvas.noticeText->SetBestFit(true, 24);
     notice->SetActive(false);  // the UI controller shows it with a notice (its noticePanel)
 }

@@ -90,7 +90,8 @@ struct Theme {
     Color lockedTint = Color::FromBytes(0x6F, 0x68, 0x90);     // under a white lock
     Color solvedMark = Color::FromBytes(0x2E, 0x9E, 0x5B);     // under a white check
     Color switchOff = Color::FromBytes(0xD6, 0xD2, 0xE6);
-    Color noticeBackground = Color(0.1f, 0.07f, 0.25f, 0.85f);
+    Color noticeBackground =
+        Color(0.1f, 0.07f, 0.25f, 0.95f);  // nearly opaque: a notice reads over busy buttons
     // The keyboard's focus: a warm ring with a dark rim, which reads on the white panels and the pictures.
     Color focusRing = Color::FromBytes(0xFF, 0x9F, 0x1C);
     Color focusRingHalo = Color(0.06f, 0.04f, 0.14f, 0.85f);

@@ -233,6 +233,32 @@ TEST(DataFolder, AScreenshotToAFullDiskIsAnError) {
     EXPECT_NE(game.Err().find("No space left on device"), std::string::npos) << game.Err();
 }
 
+// A save the game cannot read (cut short, or not an object) is kept aside byte for byte, and the player is
+// told that a new game begins and where the old one is.
+TEST(DataFolder, ADamagedSaveIsKeptAsideAndThePlayerIsTold) {
+    ZedovIrod::Testing::FixtureContent content;
+    for (const std::string damaged : {R"({"save":{"coins":12)", "[1,2,3]"}) {
+        TemporaryFolder data, io;
+        std::ofstream(data.Path() + "/save.json") << damaged;
+        SubProcess game(WORDGAME_EXE, Args(content.Path(), data.Path()), io.Path());
+        game.Send("state\nstart 1\nspell CAT\nquit\n");
+        game.CloseInput();
+        ASSERT_TRUE(EndsWithin(game, std::chrono::seconds(30))) << damaged;
+        EXPECT_EQ(game.Wait(), 0) << game.Err();
+        std::string copy;
+        for (const auto& entry : fs::directory_iterator(data.Path()))
+            if (entry.path().filename().string().rfind("save.corrupt-", 0) == 0)
+                copy = entry.path().filename();
+        ASSERT_FALSE(copy.empty()) << damaged << ": no copy kept";
+        EXPECT_EQ(SubProcess::ReadFile(data.Path() + "/" + copy), damaged);
+        EXPECT_NE(game.Out().find("\"notice\":\"Your saved game could not be read: it is kept as " + copy +
+                                  " and a new game begins\""),
+                  std::string::npos)
+            << game.Out();
+        EXPECT_EQ(FoundWords(data.Path()), nlohmann::json({"CAT"})) << damaged << ": the new game is saved";
+    }
+}
+
 TEST(DataFolder, ThePlayerIsToldWhileSavesFailAndWhenTheyWorkAgain) {
     ZedovIrod::Testing::FixtureContent content;
     TemporaryFolder data, io;
