@@ -1,13 +1,13 @@
 #include "wheel/WheelPath.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "engine/Utf8.h"
 #include "wheel/LetterUI.h"
 #include "wheel/LetterWheel.h"
 
@@ -24,9 +24,9 @@ Vector2 WheelPath::CentreScreenPoint(const LetterWheel& wheel) {
     return RectTransform::WorldToScreenPoint(wheel.Rect().LocalToWorld({0, 0}));
 }
 
-char WheelPath::LetterOf(const LetterUI& letter) {
-    if (!letter.letterText || letter.letterText->GetText().empty()) return 0;
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(letter.letterText->GetText()[0])));
+std::string WheelPath::LetterOf(const LetterUI& letter) {
+    if (!letter.letterText) return {};
+    return Engine::Utf8::ToUpper(Engine::Utf8::At(letter.letterText->GetText(), 0));
 }
 
 std::vector<const LetterUI*> WheelPath::SlotOrder(const LetterWheel& wheel) {
@@ -52,8 +52,8 @@ Engine::Expected<std::vector<const LetterUI*>> WheelPath::PickLetters(const Lett
                                                                       const std::string& word) {
     std::vector<const LetterUI*> out;
     const auto& selected = wheel.SelectedLetterUIs();
-    for (char raw : word) {
-        char c = static_cast<char>(std::tolower(static_cast<unsigned char>(raw)));
+    for (const std::string& raw : Engine::Utf8::Characters(word)) {
+        const std::string c = Engine::Utf8::ToUpper(raw);
         const LetterUI* pick = nullptr;
         for (const LetterUI* letter : wheel.LetterUIs()) {
             if (!letter || LetterOf(*letter) != c) continue;
@@ -68,8 +68,8 @@ Engine::Expected<std::vector<const LetterUI*>> WheelPath::PickLetters(const Lett
             std::string shown;
             for (const LetterUI* letter : SlotOrder(wheel))
                 if (letter->letterText) shown += letter->letterText->GetText();
-            return Engine::Failure("no unselected letter '" + std::string(1, raw) +
-                                   "' on the wheel (it shows \"" + shown + "\")");
+            return Engine::Failure("no unselected letter '" + raw + "' on the wheel (it shows \"" + shown +
+                                   "\")");
         }
         out.push_back(pick);
     }

@@ -22,8 +22,8 @@ public:
     static Engine::Vector2 CentreScreenPoint(const LetterWheel& wheel);
     // The wheel's letters in slot order: slot 0 straight above the centre, then counter-clockwise.
     static std::vector<const LetterUI*> SlotOrder(const LetterWheel& wheel);
-    // The label of a letter, lower case.
-    static char LetterOf(const LetterUI& letter);
+    // The label of a letter in capitals (an accented letter too), so that any case of it matches.
+    static std::string LetterOf(const LetterUI& letter);
 
     // Picks, for each character of word (any letter case), an unselected wheel letter showing it, in
     // order and without repeats; a failure that says which when one is missing.

@@ -16,6 +16,7 @@
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
+#include "engine/Utf8.h"
 #include "framework/SaveManager.h"
 #include "framework/ScreenManager.h"
 #include "framework/ToggleSlider.h"
@@ -86,11 +87,7 @@ Engine::Expected<void> Driver::Spell(const std::string& word) {
     for (size_t i = 1; i < path.size(); ++i) events.PointerMove(kPointerId, path[i]);
     std::string selected = game.play.letterWheel->GetSelectedWord();
     events.PointerUp(kPointerId, path.back());
-    auto lower = [](std::string s) {
-        for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return s;
-    };
-    if (lower(selected) != lower(word))
+    if (Engine::Utf8::ToUpper(selected) != Engine::Utf8::ToUpper(word))
         return Engine::Failure("the drag selected \"" + selected + "\" instead of \"" + word + "\"");
     return {};
 }

@@ -12,6 +12,7 @@
 #include "app/scene/ButtonNames.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
+#include "engine/Utf8.h"
 #include "framework/PopupManager.h"
 #include "framework/SaveManager.h"
 #include "framework/UtcClock.h"
@@ -56,8 +57,15 @@ std::string Whole(long long n) {
     return std::to_string(n);
 }
 
+// Letters of any language: ASCII letters, and every character beyond ASCII (the wheel decides whether
+// it has them); no digits, punctuation or broken bytes.
 bool IsWord(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalpha(c); });
+    const std::vector<std::string> characters = Engine::Utf8::Characters(s);
+    return !characters.empty() && std::all_of(characters.begin(), characters.end(), [](const std::string& c) {
+        const char32_t code = Engine::Utf8::Decode(c, 0);
+        return c.size() == 1 ? std::isalpha(static_cast<unsigned char>(c[0])) != 0
+                             : code != Engine::Utf8::kReplacement;
+    });
 }
 
 bool IsKeyName(const std::string& s) {
@@ -245,6 +253,9 @@ const std::vector<DriverCommand>& Driver::Commands() {
              GameController* gc = d.game.managers.gameController;
              if (!wheel) return Engine::Failure("there is no letter wheel");
              if (!gc || !gc->CurrentActiveLevel()) return Engine::Failure("no level has been started");
+             if (Engine::Utf8::Length(c.text) != c.text.size())
+                 return Engine::Failure(
+                     "the keyboard has keys for a to z only: spell a word of other letters");
              const Engine::Expected<std::vector<const LetterUI*>> letters =
                  WheelPath::PickLetters(*wheel, c.text);
              if (!letters) return Engine::Failure(letters.Error());
