@@ -3,7 +3,8 @@
 # undefined-behaviour sanitizers (any finding fails the test that hit it; the kill and monkey tests
 # included), the whole suite built with the thread sanitizer (a race fails the test that ran into it;
 # tests/tsan.supp silences the graphics driver's own threads only), then every fuzzer over its seed
-# corpus and a short fuzzing of each reader.
+# corpus and a short fuzzing of each reader. The sanitized builds leave the benchmarks out and carry
+# line tables only (-g1), enough for the reports' stack traces: 3 GB of disk where they took 5.
 #
 #   scripts/sanitize.sh                        all three, as CI runs them (20 s of fuzzing per reader)
 #   scripts/sanitize.sh asan|tsan|fuzz         one of them

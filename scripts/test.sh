@@ -20,6 +20,7 @@ stage() {
 report() {
     echo "== stage times"
     printf '  %s\n' "${times[@]}"
+    echo "== disk left: $(df -h --output=avail . | tail -n 1 | tr -d ' ')"
 }
 trap report EXIT
 
@@ -34,8 +35,14 @@ stage build build
 stage tests ctest --preset default -j "$JOBS"
 stage package bash scripts/package_check.sh
 stage tidy bash scripts/lint.sh tidy
+# A sanitized build takes gigabytes, and a CI machine's disk holds the default build and one of them at
+# a time: each is removed once its stage passed (WORDGAME_KEEP_BUILDS=1 keeps them for a rerun).
+sanitized() {
+    bash scripts/sanitize.sh "$1"
+    [ "${WORDGAME_KEEP_BUILDS:-0}" = 1 ] || rm -rf "build-$1"
+}
 if [ "${WORDGAME_SANITIZE:-1}" != 0 ]; then
-    stage asan bash scripts/sanitize.sh asan
-    stage tsan bash scripts/sanitize.sh tsan
-    stage fuzz bash scripts/sanitize.sh fuzz
+    stage asan sanitized asan
+    stage tsan sanitized tsan
+    stage fuzz sanitized fuzz
 fi
