@@ -17,13 +17,13 @@ namespace ZedovIrod {
 namespace {
 
 void Log(const std::string& message) {
-    Tolvik::Logger::Log(MobileAdsManager::LogTag, message);
+    Tolvik::Logger::Log(MobileAdsManager::kLogTag, message);
 }
 void LogWarning(const std::string& message) {
-    Tolvik::Logger::LogWarning(MobileAdsManager::LogTag, message);
+    Tolvik::Logger::LogWarning(MobileAdsManager::kLogTag, message);
 }
 void LogError(const std::string& message) {
-    Tolvik::Logger::LogError(MobileAdsManager::LogTag, message);
+    Tolvik::Logger::LogError(MobileAdsManager::kLogTag, message);
 }
 
 // Calls a one-shot callback after taking it out of its slot, so that it cannot fire again.

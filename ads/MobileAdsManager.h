@@ -30,7 +30,7 @@ class LocationCheck;
 
 class MobileAdsManager : public Engine::Component, public Tolvik::ISaveable, public Tolvik::IBannerAds {
 public:
-    static constexpr const char* LogTag = "MobileAdsManager";
+    static constexpr const char* kLogTag = "MobileAdsManager";
     static constexpr const char* kSaveId = "mobile_ads_manager";
     using ConsentType = ZedovIrod::ConsentType;
     using UserLocation = ZedovIrod::UserLocation;

@@ -28,7 +28,7 @@ public:
     static constexpr const char* DisabledNetworkId = "None";
     static constexpr const char* AdMobNetworkId = "AdMob";
     static constexpr const char* EngineAdsNetworkId = "EngineAds";
-    static constexpr const char* FileName = "ads.json";
+    static constexpr const char* kFileName = "ads.json";
 
     enum class ConsentSetting { NotRequired = 0, RequireOnlyInEEA = 1, RequireAll = 2 };
     enum class BannerPosition {

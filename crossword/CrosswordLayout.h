@@ -13,7 +13,7 @@ namespace Crosswords {
 
 class CrosswordLayout {
 public:
-    static constexpr int LargestSize = 30;  // the most rows or columns a grid may be given
+    static constexpr int kLargestSize = 30;  // the most rows or columns a grid may be given
 
     struct Options {
         int maxRows = 10;
@@ -23,10 +23,10 @@ public:
     };
 
     CrosswordLayout() = default;
-    // Sizes beyond LargestSize (or below 3) are brought within it.
+    // Sizes beyond kLargestSize (or below 3) are brought within it.
     explicit CrosswordLayout(Options o) : options(o) {
-        options.maxRows = std::clamp(options.maxRows, 3, LargestSize);
-        options.maxCols = std::clamp(options.maxCols, 3, LargestSize);
+        options.maxRows = std::clamp(options.maxRows, 3, kLargestSize);
+        options.maxCols = std::clamp(options.maxCols, 3, kLargestSize);
     }
 
     // Places the first word and then up to wanted - 1 more, taken from the rest of the list in its

@@ -16,7 +16,7 @@ std::string LogCaughtException(std::string_view where) {
     try {
         throw;
     } catch (const std::exception& e) {
-        what = std::string(TypeNameOf(typeid(e))) + ": " + e.what();
+        what = static_cast<std::string>(TypeNameOf(typeid(e))) + ": " + e.what();
     } catch (...) {
     }
     Log::Exception(std::string(where) + ": " + what);

@@ -40,7 +40,7 @@ std::string Color::ToHex() const {
 }
 
 Matrix2D Matrix2D::Rotate(float degrees) {
-    float rad = degrees * Deg2Rad;
+    float rad = degrees * kDeg2Rad;
     float c = std::cos(rad), s = std::sin(rad);
     return {c, s, -s, c, 0, 0};
 }

@@ -107,6 +107,6 @@ inline float Clamp01(float v) {
 inline float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
-constexpr float Deg2Rad = 0.017453292f;
+constexpr float kDeg2Rad = 0.017453292f;
 
 }  // namespace Engine

@@ -144,7 +144,7 @@ void Object::SetParent(Object* newParent, Placement placement) {
         float sx = std::sqrt(local.a * local.a + local.b * local.b);
         if (sx > 1e-6f) {
             float sy = (local.a * local.d - local.b * local.c) / sx;
-            float degrees = std::atan2(local.b, local.a) / Deg2Rad;
+            float degrees = std::atan2(local.b, local.a) / kDeg2Rad;
             if (std::fabs(degrees) < 1e-4f) degrees = 0;
             rect->localRotation.z = degrees;
             rect->localScale.x = sx;

@@ -27,7 +27,7 @@ bool IsSafe(const std::string& path) {
     while (start <= path.size()) {
         size_t end = path.find_first_of("/\\", start);
         std::string_view part =
-            std::string_view(path).substr(start, end == std::string::npos ? std::string::npos : end - start);
+            std::string_view{path}.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (part == "..") return false;
         if (end == std::string::npos) break;
         start = end + 1;

@@ -205,7 +205,7 @@ std::vector<Word> SplitWords(const Spans& spans) {
         while (pos <= s.text.size()) {
             const size_t nl = s.text.find('\n', pos);
             const std::string_view segment =
-                std::string_view(s.text).substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+                std::string_view{s.text}.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
             size_t k = 0;
             while (k < segment.size()) {
                 size_t wordEnd = segment.find(' ', k);

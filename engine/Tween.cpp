@@ -69,9 +69,9 @@ float Tween::Apply(Ease ease, float t) {
         case Ease::InOutQuad:
             return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
         case Ease::OutBack: {
-            constexpr float s = 1.70158f;
+            constexpr float kS = 1.70158f;
             float u = t - 1;
-            return 1 + (s + 1) * u * u * u + s * u * u;
+            return 1 + (kS + 1) * u * u * u + kS * u * u;
         }
     }
     return t;

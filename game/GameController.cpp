@@ -28,7 +28,7 @@
 namespace ZedovIrod {
 
 namespace {
-constexpr const char* kPlayNextAction = "play_next";
+constexpr const char* PlayNextAction = "play_next";
 constexpr float kLevelCompletePopupDelay = 0.5f;
 
 void LogError(const std::string& message) {
@@ -528,7 +528,7 @@ void GameController::OnLevelCompletePopupClosed(bool cancelled, const Tolvik::Po
         else if (const auto* chars = std::any_cast<const char*>(&outData[0]))
             action = *chars;
     }
-    if (action == kPlayNextAction) {
+    if (action == PlayNextAction) {
         if (CurrentActiveLevel()) PlayNextLevel();
         return;
     }

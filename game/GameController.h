@@ -50,7 +50,7 @@ class LoadExtraWordsWorker;
 
 class GameController : public SingletonComponent<GameController>, public Tolvik::ISaveable {
 public:
-    static constexpr int SaveVersion = GameModel::kSaveVersion;
+    static constexpr int SaveVersion = GameModel::SaveVersion;
     static constexpr const char* kLogTag = "[GameController]";
 
     // Settings (scene content; the defaults are those of a new component).

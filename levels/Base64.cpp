@@ -24,7 +24,8 @@ std::string Base64::Encode(const std::vector<uint8_t>& bytes) {
     out.reserve((bytes.size() + 2) / 3 * 4);
     size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
-        uint32_t n = (uint32_t(bytes[i]) << 16) | (uint32_t(bytes[i + 1]) << 8) | bytes[i + 2];
+        uint32_t n = (static_cast<uint32_t>(bytes[i]) << 16) | (static_cast<uint32_t>(bytes[i + 1]) << 8) |
+                     bytes[i + 2];
         out += kAlphabet[(n >> 18) & 63];
         out += kAlphabet[(n >> 12) & 63];
         out += kAlphabet[(n >> 6) & 63];
@@ -32,12 +33,12 @@ std::string Base64::Encode(const std::vector<uint8_t>& bytes) {
     }
     size_t rest = bytes.size() - i;
     if (rest == 1) {
-        uint32_t n = uint32_t(bytes[i]) << 16;
+        uint32_t n = static_cast<uint32_t>(bytes[i]) << 16;
         out += kAlphabet[(n >> 18) & 63];
         out += kAlphabet[(n >> 12) & 63];
         out += "==";
     } else if (rest == 2) {
-        uint32_t n = (uint32_t(bytes[i]) << 16) | (uint32_t(bytes[i + 1]) << 8);
+        uint32_t n = (static_cast<uint32_t>(bytes[i]) << 16) | (static_cast<uint32_t>(bytes[i + 1]) << 8);
         out += kAlphabet[(n >> 18) & 63];
         out += kAlphabet[(n >> 12) & 63];
         out += kAlphabet[(n >> 6) & 63];
@@ -62,11 +63,11 @@ std::optional<std::vector<uint8_t>> Base64::Decode(std::string_view text) {
     for (size_t i = 0; i < clean.size() - fill; ++i) {
         int v = Value(clean[i]);
         if (v < 0) return std::nullopt;  // includes a '=' before the end
-        acc = (acc << 6) | uint32_t(v);
+        acc = (acc << 6) | static_cast<uint32_t>(v);
         bits += 6;
         if (bits >= 8) {
             bits -= 8;
-            out.push_back(uint8_t((acc >> bits) & 0xFF));
+            out.push_back(static_cast<uint8_t>((acc >> bits) & 0xFF));
         }
     }
     return out;

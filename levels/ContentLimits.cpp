@@ -10,13 +10,13 @@ std::string CatalogueFault(const Engine::JsonNode& packs) {
                std::to_string(max);
     };
     if (packs.Count() > kMaxPacks)
-        return beyond("\"packInfos\" holds", (long long)packs.Count(), kMaxPacks, "packs");
+        return beyond("\"packInfos\" holds", static_cast<long long>(packs.Count()), kMaxPacks, "packs");
     long long total = 0;
     for (const auto& pack : packs.Elements()) {
         const auto categories = pack["categoryInfos"];
         if (categories.Count() > kMaxCategoriesPerPack)
             return beyond("the pack \"" + pack["packName"].AsString() + "\" holds",
-                          (long long)categories.Count(), kMaxCategoriesPerPack, "categories");
+                          static_cast<long long>(categories.Count()), kMaxCategoriesPerPack, "categories");
         for (const auto& category : categories.Elements()) {
             const long long files = category["levelFiles"].AsInt();
             if (files > kMaxLevelFilesPerCategory)

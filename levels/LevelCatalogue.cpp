@@ -18,8 +18,8 @@ void LevelCatalogue::Build(std::vector<PackInfo>& packInfos, std::string_view ke
             std::vector<std::shared_ptr<LevelData>> levels;
             for (int i = 0; i < category.levelFiles; ++i) {
                 auto level = std::make_shared<LevelData>(LevelFilePath(pack, category, i), key);
-                level->SetPackIndex(int(p));
-                level->SetCategoryIndex(int(c));
+                level->SetPackIndex(static_cast<int>(p));
+                level->SetCategoryIndex(static_cast<int>(c));
                 level->SetLevelIndex(i);
                 level->SetGameLevelNumber(gameCounter + i);
                 level->SetPackLevelNumber(packCounter + i);

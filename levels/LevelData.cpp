@@ -13,7 +13,7 @@ namespace ZedovIrod {
 
 namespace {
 char Lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 }  // namespace
 
@@ -112,7 +112,7 @@ int LevelData::ReadBoardSide(const Engine::JsonNode& root, const char* key) {
     if (side < 0 || side > ContentLimits::kMaxBoardSide)
         throw LevelFileError(std::string("\"") + key + "\" is " + std::to_string(side) +
                              ", outside 0 to the limit of " + std::to_string(ContentLimits::kMaxBoardSide));
-    return int(side);
+    return static_cast<int>(side);
 }
 
 const std::string& LevelData::Id() const {

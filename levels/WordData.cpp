@@ -34,7 +34,8 @@ WordData::WordData(const Engine::JsonNode& node, bool gridLevel, std::string_vie
                              std::to_string(ContentLimits::kMaxCoinIndices));
     // A letter position beyond any word reads as the limit: no cell carries it, and it stays defined.
     for (const auto& index : coins.Elements())
-        coinIndices.push_back(int(std::clamp<long long>(index.AsInt(), -1, ContentLimits::kMaxWordBytes)));
+        coinIndices.push_back(
+            static_cast<int>(std::clamp<long long>(index.AsInt(), -1, ContentLimits::kMaxWordBytes)));
 }
 
 std::string WordData::ReadText(const Engine::JsonNode& node, const char* key) {
@@ -51,7 +52,7 @@ int WordData::ReadCellIndex(const Engine::JsonNode& node, const char* key) const
         throw LevelFileError("the \"" + std::string(key) + "\" of the word " + word + " is " +
                              std::to_string(index) + ", outside 0 to the limit of " +
                              std::to_string(ContentLimits::kMaxBoardSide - 1));
-    return int(index);
+    return static_cast<int>(index);
 }
 
 WordData::WordData(std::string word_, bool isVertical_, int rowStart_, int colStart_,

@@ -14,27 +14,29 @@ inline uint32_t Mx(uint32_t sum, uint32_t y, uint32_t z, uint32_t p, uint32_t e,
 
 std::vector<uint32_t> ToWords(const XXTEA::Bytes& bytes) {
     std::vector<uint32_t> words((bytes.size() + 3) / 4, 0);
-    for (size_t i = 0; i < bytes.size(); ++i) words[i / 4] |= uint32_t(bytes[i]) << (8 * (i % 4));
+    for (size_t i = 0; i < bytes.size(); ++i)
+        words[i / 4] |= static_cast<uint32_t>(bytes[i]) << (8 * (i % 4));
     return words;
 }
 
 XXTEA::Bytes ToBytes(const std::vector<uint32_t>& words, size_t count) {
     XXTEA::Bytes bytes(count);
-    for (size_t i = 0; i < count; ++i) bytes[i] = uint8_t(words[i / 4] >> (8 * (i % 4)));
+    for (size_t i = 0; i < count; ++i) bytes[i] = static_cast<uint8_t>(words[i / 4] >> (8 * (i % 4)));
     return bytes;
 }
 }  // namespace
 
 void XXTEA::KeyWords(std::string_view key, uint32_t out[4]) {
     uint8_t bytes[16] = {};
-    for (size_t i = 0; i < key.size() && i < 16; ++i) bytes[i] = uint8_t(key[i]);
+    for (size_t i = 0; i < key.size() && i < 16; ++i) bytes[i] = static_cast<uint8_t>(key[i]);
     for (size_t w = 0; w < 4; ++w)
-        out[w] = uint32_t(bytes[4 * w]) | (uint32_t(bytes[4 * w + 1]) << 8) |
-                 (uint32_t(bytes[4 * w + 2]) << 16) | (uint32_t(bytes[4 * w + 3]) << 24);
+        out[w] = static_cast<uint32_t>(bytes[4 * w]) | (static_cast<uint32_t>(bytes[4 * w + 1]) << 8) |
+                 (static_cast<uint32_t>(bytes[4 * w + 2]) << 16) |
+                 (static_cast<uint32_t>(bytes[4 * w + 3]) << 24);
 }
 
 void XXTEA::EncryptWords(std::vector<uint32_t>& v, const uint32_t key[4]) {
-    const uint32_t n = uint32_t(v.size());
+    const uint32_t n = static_cast<uint32_t>(v.size());
     if (n < 2) return;
     uint32_t rounds = 6 + 52 / n, sum = 0, z = v[n - 1], y;
     do {
@@ -50,7 +52,7 @@ void XXTEA::EncryptWords(std::vector<uint32_t>& v, const uint32_t key[4]) {
 }
 
 void XXTEA::DecryptWords(std::vector<uint32_t>& v, const uint32_t key[4]) {
-    const uint32_t n = uint32_t(v.size());
+    const uint32_t n = static_cast<uint32_t>(v.size());
     if (n < 2) return;
     uint32_t rounds = 6 + 52 / n, sum = rounds * kDelta, y = v[0], z;
     do {
@@ -68,7 +70,7 @@ void XXTEA::DecryptWords(std::vector<uint32_t>& v, const uint32_t key[4]) {
 XXTEA::Bytes XXTEA::Encrypt(const Bytes& data, std::string_view key) {
     if (data.empty()) return {};
     std::vector<uint32_t> words = ToWords(data);
-    words.push_back(uint32_t(data.size()));
+    words.push_back(static_cast<uint32_t>(data.size()));
     uint32_t k[4];
     KeyWords(key, k);
     EncryptWords(words, k);
@@ -85,7 +87,7 @@ std::optional<XXTEA::Bytes> XXTEA::Decrypt(const Bytes& data, std::string_view k
     const uint64_t length = words.back();
     const uint64_t most = 4 * (n - 1);
     if (length > most || length + 3 < most) return std::nullopt;
-    return ToBytes(words, size_t(length));
+    return ToBytes(words, static_cast<size_t>(length));
 }
 
 std::string XXTEA::EncryptToBase64String(std::string_view data, std::string_view key) {

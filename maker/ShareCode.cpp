@@ -14,7 +14,7 @@ namespace {
 constexpr CodeField kVersions = 16;
 constexpr CodeField kChecksums = CodeField{1} << 20;
 constexpr size_t kFewestLetters = 3;
-constexpr int kLargestSide = Crosswords::CrosswordLayout::LargestSize;
+constexpr int kLargestSide = Crosswords::CrosswordLayout::kLargestSize;
 // A name's characters, by value.
 constexpr std::string_view kNameCharacters =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 '!?-.,&";

@@ -576,7 +576,7 @@ Tolvik::SaveMap GameModel::Save() const {
         levels.emplace_back(std::move(entry));
     }
     Tolvik::SaveMap block;
-    block.Add("version", kSaveVersion);
+    block.Add("version", SaveVersion);
     block.Add("levels", std::move(levels));
     block.Add("coins", coins);
     block.Add("game_points", gamePoints);
@@ -615,13 +615,13 @@ void GameModel::Load(const Engine::JsonNode& json, const std::vector<PackInfo>& 
                    "The saved progress of level " + id + " is dropped: " + record->LoadError());
             continue;
         }
-        if (version != kSaveVersion) {
+        if (version != SaveVersion) {
             if (element["data"]["completed"].AsBool()) completed.insert(id);
             if (!record->HasChanged()) continue;
         }
         levelSaveDatas.Set(id, std::move(record));
     }
-    if (version != kSaveVersion && !completed.empty())
+    if (version != SaveVersion && !completed.empty())
         lastCompletedLevelNumber = FindLastCompletedLevelNumber(packInfos, completed);
 }
 

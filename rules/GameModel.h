@@ -31,7 +31,7 @@ namespace ZedovIrod {
 
 class GameModel {
 public:
-    static constexpr int kSaveVersion = 2;
+    static constexpr int SaveVersion = 2;
     static constexpr int kNoAdsUpToLevel = 30;  // no interstitial after the levels up to this one
 
     // Problems met on the way (a record that does not fit, a level that cannot be read); the

@@ -22,7 +22,7 @@ std::string WordList::NormalizeLine(std::string_view line) {
     size_t begin = 0, end = word.size();
     while (begin < end && IsTrimmed(word[begin])) ++begin;
     while (end > begin && IsTrimmed(word[end - 1])) --end;
-    return LevelData::ToLower(std::string_view(word).substr(begin, end - begin));
+    return LevelData::ToLower(std::string_view{word}.substr(begin, end - begin));
 }
 
 WordList::WordList(std::initializer_list<std::string_view> words) {

@@ -33,7 +33,7 @@ public:
     bool empty() const { return size() == 0; }
     // The i-th word in sorted order.
     std::string_view operator[](size_t i) const {
-        return std::string_view(text).substr(starts[i], starts[i + 1] - starts[i]);
+        return std::string_view{text}.substr(starts[i], starts[i + 1] - starts[i]);
     }
     // Bytes held, buffer and index together.
     size_t MemoryBytes() const { return text.capacity() + starts.capacity() * sizeof(uint32_t); }

@@ -149,7 +149,7 @@ void CoinController::AnimateCoin(Engine::RectTransform* source, float startDelay
     // The counter lands on the amount even when no coin can be shown flying.
     const float landsIn = startDelay + animationDuration;
     const int id = runtime->nextLandingId++;
-    runtime->landings.push_back({id, Engine::Time::Now() + double(landsIn), amount});
+    runtime->landings.push_back({id, Engine::Time::Now() + static_cast<double>(landsIn), amount});
     StartRoutine(SetCoinsTextAfter(landsIn, id));
     if (!source || !EnsurePool()) return;
 

@@ -10,26 +10,26 @@ namespace ZedovIrod {
 
 class CubicSpline {
 public:
-    static constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+    static constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
     CubicSpline() = default;
-    CubicSpline(const std::vector<float>& x, const std::vector<float>& y, float startSlope = NaN,
-                float endSlope = NaN, bool debug = false);
+    CubicSpline(const std::vector<float>& x, const std::vector<float>& y, float startSlope = kNaN,
+                float endSlope = kNaN, bool debug = false);
 
-    void Fit(const std::vector<float>& x, const std::vector<float>& y, float startSlope = NaN,
-             float endSlope = NaN, bool debug = false);
+    void Fit(const std::vector<float>& x, const std::vector<float>& y, float startSlope = kNaN,
+             float endSlope = kNaN, bool debug = false);
     std::vector<float> Eval(const std::vector<float>& x, bool debug = false);
     std::vector<float> EvalSlope(const std::vector<float>& x, bool debug = false);
     std::vector<float> FitAndEval(const std::vector<float>& x, const std::vector<float>& y,
-                                  const std::vector<float>& xs, float startSlope = NaN, float endSlope = NaN,
-                                  bool debug = false);
+                                  const std::vector<float>& xs, float startSlope = kNaN,
+                                  float endSlope = kNaN, bool debug = false);
 
     static std::vector<float> Compute(const std::vector<float>& x, const std::vector<float>& y,
-                                      const std::vector<float>& xs, float startSlope = NaN,
-                                      float endSlope = NaN, bool debug = false);
+                                      const std::vector<float>& xs, float startSlope = kNaN,
+                                      float endSlope = kNaN, bool debug = false);
     static void FitParametric(const std::vector<float>& x, const std::vector<float>& y, int nOutputPoints,
-                              std::vector<float>& xs, std::vector<float>& ys, float firstDx = NaN,
-                              float firstDy = NaN, float lastDx = NaN, float lastDy = NaN);
+                              std::vector<float>& xs, std::vector<float>& ys, float firstDx = kNaN,
+                              float firstDy = kNaN, float lastDx = kNaN, float lastDy = kNaN);
     // Makes (dx, dy) a unit vector; NaN in either makes both NaN.
     static void NormalizeVector(float& dx, float& dy);
 

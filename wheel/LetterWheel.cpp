@@ -151,14 +151,14 @@ void LetterWheel::Scramble(Animate animate) {
 Engine::Routine LetterWheel::AnimateLettersTo(std::vector<Vector2> slots) {
     runtime->isAnimatingLetters = true;
     for (size_t i = 0; i < runtime->letterUIs.size(); ++i) {
-        auto* x = UIAnimation::PositionX(runtime->letterUIs[i]->RectT(), slots[i].x, scrambleDuration);
+        auto* x = UIAnimation::PositionX(runtime->letterUIs[i]->RectT(), slots[i].x, kScrambleDuration);
         x->style = UIAnimation::Style::EaseOut;
         x->Play();
-        auto* y = UIAnimation::PositionY(runtime->letterUIs[i]->RectT(), slots[i].y, scrambleDuration);
+        auto* y = UIAnimation::PositionY(runtime->letterUIs[i]->RectT(), slots[i].y, kScrambleDuration);
         y->style = UIAnimation::Style::EaseOut;
         y->Play();
     }
-    co_await Engine::Wait{scrambleDuration};
+    co_await Engine::Wait{kScrambleDuration};
     runtime->isAnimatingLetters = false;
 }
 

@@ -49,7 +49,7 @@ public:
     std::vector<ScaleInfo> scaleInfos;
 
     // Seconds of an animated scramble.
-    static constexpr float scrambleDuration = 0.35f;
+    static constexpr float kScrambleDuration = 0.35f;
 
     // Raised on pointer up with the selected word when it is not empty (before the selection clears).
     Engine::Event<const std::string&> OnWordSelected;

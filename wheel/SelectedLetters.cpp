@@ -117,28 +117,28 @@ void SelectedLetters::FadeTextTo(Engine::RectTransform& animateTo) {
     if (flightOutline.a > 0) copy->SetOutline(flightOutline, 6);
     FadeOutContainer();
 
-    auto* fade = UIAnimation::Color(copy, copy->GetColor().WithAlpha(0), FlyAnimDuration);
+    auto* fade = UIAnimation::Color(copy, copy->GetColor().WithAlpha(0), kFlyAnimDuration);
     fade->style = UIAnimation::Style::EaseIn;
     DestroyWhenFaded(fade);
     fade->Play();
     // The counter steps up when the word arrives, not when it leaves.
     if (auto* counter = animateTo.GameObject().GetComponent<ExtraWords>())
-        counter->ExpectWordLanding(FlyAnimDuration);
+        counter->ExpectWordLanding(kFlyAnimDuration);
     if (MotionSettings::ReducedMotion()) return;  // it fades where it is, and the counter counts
 
     Engine::RectTransform* rect = &copy->Rect();
     Engine::Vector2 target = Utilities::SwitchToRect(&animateTo, RectT());
-    auto* moveX = UIAnimation::PositionX(rect, target.x, FlyAnimDuration);
+    auto* moveX = UIAnimation::PositionX(rect, target.x, kFlyAnimDuration);
     moveX->style = UIAnimation::Style::EaseOut;
     moveX->Play();
-    auto* moveY = UIAnimation::PositionY(rect, target.y, FlyAnimDuration);
+    auto* moveY = UIAnimation::PositionY(rect, target.y, kFlyAnimDuration);
     moveY->style = UIAnimation::Style::EaseOut;
     moveY->Play();
 
-    auto* shrinkX = UIAnimation::ScaleX(rect, kFlyEndScale, FlyAnimDuration);
+    auto* shrinkX = UIAnimation::ScaleX(rect, kFlyEndScale, kFlyAnimDuration);
     shrinkX->style = UIAnimation::Style::EaseIn;
     shrinkX->Play();
-    auto* shrinkY = UIAnimation::ScaleY(rect, kFlyEndScale, FlyAnimDuration);
+    auto* shrinkY = UIAnimation::ScaleY(rect, kFlyEndScale, kFlyAnimDuration);
     shrinkY->style = UIAnimation::Style::EaseIn;
     shrinkY->Play();
 }
@@ -197,7 +197,7 @@ Engine::Routine SelectedLetters::Shake() {
 
 Engine::Routine SelectedLetters::ShowVerdict(std::string words) {
     if (selectedLettersText) selectedLettersText->SetText(std::move(words));
-    co_await Engine::Wait{VerdictHoldSeconds};
+    co_await Engine::Wait{kVerdictHoldSeconds};
     FadeOutContainer();
 }
 

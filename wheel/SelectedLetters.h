@@ -21,11 +21,11 @@ namespace ZedovIrod {
 
 class SelectedLetters : public UIComponent {
 public:
-    static constexpr float ShakeAmount = 10.0f;        // sideways offset of a shake step
-    static constexpr float ShakeAnimDuration = 0.05f;  // seconds of one shake step
-    static constexpr float FadeAnimDuration = 0.25f;   // seconds of every fade
-    static constexpr float FlyAnimDuration = 0.45f;    // seconds of an extra word's flight
-    static constexpr float VerdictHoldSeconds = 0.9f;  // a verdict stays this long before it fades
+    static constexpr float ShakeAmount = 10.0f;         // sideways offset of a shake step
+    static constexpr float ShakeAnimDuration = 0.05f;   // seconds of one shake step
+    static constexpr float FadeAnimDuration = 0.25f;    // seconds of every fade
+    static constexpr float kFlyAnimDuration = 0.45f;    // seconds of an extra word's flight
+    static constexpr float kVerdictHoldSeconds = 0.9f;  // a verdict stays this long before it fades
     static constexpr const char* kNotAWord = "Not a word";
     static constexpr const char* kAlreadyFound = "Already found";
 

@@ -37,7 +37,7 @@ std::vector<const LetterUI*> WheelPath::SlotOrder(const LetterWheel& wheel) {
         if (!letter) continue;
         Vector2 p = letter->Rect().AnchoredPosition();
         // Counter-clockwise from straight up; half a slot of slack so slot 0 does not wrap to the end.
-        float degrees = std::atan2(-p.x, p.y) / Engine::Deg2Rad + step / 2;
+        float degrees = std::atan2(-p.x, p.y) / Engine::kDeg2Rad + step / 2;
         degrees = std::fmod(degrees + 720.0f, 360.0f);
         byAngle.push_back({degrees, letter});
     }
@@ -89,7 +89,7 @@ void WheelPath::AppendLine(std::vector<Vector2>& out, Vector2 a, Vector2 b) {
     constexpr float kMaxSteps = 4096;
     const float count = std::ceil(Vector2::Distance(a, b) / kStep);
     const int steps = count >= 1 && count <= kMaxSteps ? static_cast<int>(count)
-                      : count > kMaxSteps              ? int(kMaxSteps)
+                      : count > kMaxSteps              ? static_cast<int>(kMaxSteps)
                                                        : 1;
     for (int i = 1; i <= steps; ++i)
         out.push_back(Vector2::Lerp(a, b, static_cast<float>(i) / static_cast<float>(steps)));

@@ -33,7 +33,7 @@ AdsSceneBuilder::AdsSceneBuilder(AreaKit& areaKit, GameScene& scene)
 
 void AdsSceneBuilder::LoadSettings(const std::string& contentDir, const std::string& file, bool noAds) {
     const std::string path =
-        !file.empty() ? file : (std::filesystem::path(contentDir) / MobileAdsSettings::FileName).string();
+        !file.empty() ? file : (std::filesystem::path(contentDir) / MobileAdsSettings::kFileName).string();
     Engine::Expected<MobileAdsSettings> read = MobileAdsSettings::FromFile(path);
     MobileAdsSettings settings;
     if (read) {

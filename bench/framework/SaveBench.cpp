@@ -26,7 +26,8 @@ Tolvik::SaveMap LevelRecord(int level) {
     std::vector<std::vector<int>> grid(8, std::vector<int>(8, 0));
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c)
-            grid[size_t(r)][size_t(c)] = (r + c + level) % 3 == 0 ? 0 : 65 + (r * c) % 26;
+            grid[static_cast<size_t>(r)][static_cast<size_t>(c)] =
+                (r + c + level) % 3 == 0 ? 0 : 65 + (r * c) % 26;
     Tolvik::SaveList rows;
     for (const auto& row : grid) rows.emplace_back(row);
     Tolvik::SaveMap data;
@@ -67,7 +68,7 @@ std::string SaveText(int levels) {
 // Main thread: the value tree alone (what the saveables hand over).
 void BM_SaveTreeBuild(benchmark::State& state) {
     for (auto _ : state) {
-        Tolvik::SaveMap tree = SaveTree(int(state.range(0)));
+        Tolvik::SaveMap tree = SaveTree(static_cast<int>(state.range(0)));
         benchmark::DoNotOptimize(&tree);
     }
 }
@@ -75,27 +76,27 @@ BENCHMARK(BM_SaveTreeBuild)->Arg(10)->Arg(100)->Arg(1000)->Arg(5400)->Unit(bench
 
 // Main thread: the maps and the text, once per write.
 void BM_SaveTextBuild(benchmark::State& state) {
-    const int levels = int(state.range(0));
+    const int levels = static_cast<int>(state.range(0));
     size_t bytes = 0;
     for (auto _ : state) {
         std::string text = SaveText(levels);
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }
-    state.counters["bytes"] = double(bytes);
+    state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_SaveTextBuild)->Arg(10)->Arg(100)->Arg(1000)->Arg(5400)->Unit(benchmark::kMillisecond);
 
 // Writer thread: one whole atomic write of that text, handed over and waited for.
 void BM_SaveFileWrite(benchmark::State& state) {
-    const std::string text = SaveText(int(state.range(0)));
+    const std::string text = SaveText(static_cast<int>(state.range(0)));
     const char* tmp = std::getenv("TMPDIR");
     Tolvik::SaveWriter writer(std::string(tmp && *tmp ? tmp : "/tmp") + "/wordgame-save-bench.json");
     for (auto _ : state) {
         writer.Submit(text);
         writer.Wait();
     }
-    state.counters["bytes"] = double(text.size());
+    state.counters["bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_SaveFileWrite)
     ->Arg(10)

@@ -40,12 +40,12 @@ std::string MakeWordList(int lines) {
     std::mt19937 random(42);
     std::uniform_int_distribution<int> length(3, 9), letter(0, 25), style(0, 9);
     std::string text;
-    text.reserve(size_t(lines) * 9);
+    text.reserve(static_cast<size_t>(lines) * 9);
     for (int i = 0; i < lines; ++i) {
         const int s = style(random);
         if (s == 0) text += "  ";
         const int n = length(random);
-        for (int k = 0; k < n; ++k) text += char((s == 1 ? 'A' : 'a') + letter(random));
+        for (int k = 0; k < n; ++k) text += static_cast<char>((s == 1 ? 'A' : 'a') + letter(random));
         text += s == 2 ? "\r\n" : "\n";
     }
     return text;
@@ -166,8 +166,8 @@ void BM_WordListLoadInTheGame(benchmark::State& state) {
         longestFrameMs = std::max(longestFrameMs, longest);
         benchmark::DoNotOptimize(s.game->WordListSize());
     }
-    state.counters["creation_ms"] = creationMs / double(state.iterations());
-    state.counters["until_loaded_ms"] = loadMs / double(state.iterations());
+    state.counters["creation_ms"] = creationMs / static_cast<double>(state.iterations());
+    state.counters["until_loaded_ms"] = loadMs / static_cast<double>(state.iterations());
     state.counters["longest_frame_ms"] = longestFrameMs;
 }
 BENCHMARK(BM_WordListLoadInTheGame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

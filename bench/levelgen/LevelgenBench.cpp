@@ -58,9 +58,9 @@ void BM_LayoutEightWordGrid(benchmark::State& state) {
         benchmark::DoNotOptimize(c);
         ++i;
     }
-    std::nth_element(micros.begin(), micros.begin() + long(micros.size() / 2), micros.end());
+    std::nth_element(micros.begin(), micros.begin() + static_cast<long>(micros.size() / 2), micros.end());
     state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["lists"] = double(lists.size());
+    state.counters["lists"] = static_cast<double>(lists.size());
 }
 BENCHMARK(BM_LayoutEightWordGrid)->Unit(benchmark::kMicrosecond);
 
@@ -90,19 +90,19 @@ void BM_LayoutEightWordSet(benchmark::State& state) {
         Crossword c = state.range(0) == 0 ? layout.Layout(words, i) : layout.LayoutWhole(words, i);
         micros.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-        placed += double(c.words.size());
-        given += double(words.size());
+        placed += static_cast<double>(c.words.size());
+        given += static_cast<double>(words.size());
         whole += c.words.size() == words.size() && c.Faults().empty();
         density += c.Density();
-        crossings += double(c.Crossings()) / double(c.words.size());
+        crossings += static_cast<double>(c.Crossings()) / static_cast<double>(c.words.size());
         ++i;
     }
-    std::nth_element(micros.begin(), micros.begin() + long(micros.size() / 2), micros.end());
+    std::nth_element(micros.begin(), micros.begin() + static_cast<long>(micros.size() / 2), micros.end());
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["placed"] = placed / given;
-    state.counters["whole_and_connected"] = whole / double(i);
-    state.counters["density"] = density / double(i);
-    state.counters["crossings_per_word"] = crossings / double(i);
+    state.counters["whole_and_connected"] = whole / static_cast<double>(i);
+    state.counters["density"] = density / static_cast<double>(i);
+    state.counters["crossings_per_word"] = crossings / static_cast<double>(i);
 }
 BENCHMARK(BM_LayoutEightWordSet)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(400);
 
@@ -120,7 +120,7 @@ void BM_BuildShippedCatalogue(benchmark::State& state) {
         builder.Write(catalogue, out.string(), std::string(ZedovIrod::LevelKey()));
         levels = catalogue.levels.size();
     }
-    state.counters["levels"] = double(levels);
+    state.counters["levels"] = static_cast<double>(levels);
     std::filesystem::remove_all(out);
 }
 BENCHMARK(BM_BuildShippedCatalogue)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -128,10 +128,10 @@ BENCHMARK(BM_BuildShippedCatalogue)->Unit(benchmark::kMillisecond)->Iterations(3
 // Planning and laying out only (no input reading, no files): levels asked for, threads. The
 // vocabulary runs out before 20,000 levels; "levels" counts what was made.
 void BM_PlanAndLayOutCatalogue(benchmark::State& state) {
-    ContentBuilder builder(Shared().vocabulary, 1, int(state.range(1)));
+    ContentBuilder builder(Shared().vocabulary, 1, static_cast<int>(state.range(1)));
     size_t made = 0;
-    for (auto _ : state) made = builder.Make(int(state.range(0))).levels.size();
-    state.counters["levels"] = double(made);
+    for (auto _ : state) made = builder.Make(static_cast<int>(state.range(0))).levels.size();
+    state.counters["levels"] = static_cast<double>(made);
 }
 BENCHMARK(BM_PlanAndLayOutCatalogue)
     ->Args({5400, 2})
@@ -144,9 +144,9 @@ BENCHMARK(BM_PlanAndLayOutCatalogue)
 // The planner alone, over the whole vocabulary: candidate lists of every base worked out once (on the
 // given threads), then the levels chosen in order.
 void BM_PlanCatalogue(benchmark::State& state) {
-    std::vector<bool> isList(size_t(state.range(0)), false);
+    std::vector<bool> isList(static_cast<size_t>(state.range(0)), false);
     for (auto _ : state) {
-        LevelPlanner planner(Shared().vocabulary, 1, int(state.range(1)));
+        LevelPlanner planner(Shared().vocabulary, 1, static_cast<int>(state.range(1)));
         benchmark::DoNotOptimize(planner.Plan(isList));
     }
 }
@@ -164,10 +164,10 @@ void BM_LayoutAuthorList(benchmark::State& state) {
         uint64_t x = 7;
         for (int list = 0; list < 100; ++list) {
             std::vector<std::string> words;
-            size_t n = 12 + size_t(list % 9);
+            size_t n = 12 + static_cast<size_t>(list % 9);
             while (words.size() < n) {
                 x = x * 6364136223846793005ull + 1442695040888963407ull;
-                const std::string& w = common[size_t(x >> 33) % common.size()]->word;
+                const std::string& w = common[static_cast<size_t>(x >> 33) % common.size()]->word;
                 if (std::find(words.begin(), words.end(), w) == words.end()) words.push_back(w);
             }
             out.push_back(std::move(words));
@@ -184,19 +184,19 @@ void BM_LayoutAuthorList(benchmark::State& state) {
         Crossword c = layout.LayoutGrowing(words, 20, i);
         micros.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-        placed += double(c.words.size());
-        given += double(words.size());
+        placed += static_cast<double>(c.words.size());
+        given += static_cast<double>(words.size());
         whole += c.words.size() == words.size() && c.Faults().empty();
         density += c.Density();
-        crossings += double(c.Crossings()) / double(c.words.size());
+        crossings += static_cast<double>(c.Crossings()) / static_cast<double>(c.words.size());
         ++i;
     }
-    std::nth_element(micros.begin(), micros.begin() + long(micros.size() / 2), micros.end());
+    std::nth_element(micros.begin(), micros.begin() + static_cast<long>(micros.size() / 2), micros.end());
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["placed"] = placed / given;
-    state.counters["whole_and_connected"] = whole / double(i);
-    state.counters["density"] = density / double(i);
-    state.counters["crossings_per_word"] = crossings / double(i);
+    state.counters["whole_and_connected"] = whole / static_cast<double>(i);
+    state.counters["density"] = density / static_cast<double>(i);
+    state.counters["crossings_per_word"] = crossings / static_cast<double>(i);
 }
 BENCHMARK(BM_LayoutAuthorList)->Unit(benchmark::kMicrosecond)->Iterations(200);
 

@@ -57,7 +57,7 @@ void SetIcon(SDL_Window* window, SdlFonts& fonts) {
         for (int c = 0; c < 4; ++c)
             for (int step = 0; step <= 8; ++step) {
                 const float angle =
-                    (static_cast<float>(c * 90) + static_cast<float>(step) * 11.25f) * Deg2Rad;
+                    (static_cast<float>(c * 90) + static_cast<float>(step) * 11.25f) * kDeg2Rad;
                 fan.push_back(
                     {{corners[c][0] + kRadius * std::cos(angle), corners[c][1] + kRadius * std::sin(angle)},
                      tile,

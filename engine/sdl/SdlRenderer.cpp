@@ -328,9 +328,9 @@ bool SdlRenderer::DrawGeometryNow(std::string_view texturePath, std::span<const 
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
     }
-    constexpr int stride = sizeof(DrawVertex);
-    SDL_RenderGeometryRaw(renderer, texture, &vertices[0].position.x, stride, colors.data(),
-                          sizeof(SDL_Color), &vertices[0].uv.x, stride, static_cast<int>(vertices.size()),
+    constexpr int kStride = sizeof(DrawVertex);
+    SDL_RenderGeometryRaw(renderer, texture, &vertices[0].position.x, kStride, colors.data(),
+                          sizeof(SDL_Color), &vertices[0].uv.x, kStride, static_cast<int>(vertices.size()),
                           indices.data(), static_cast<int>(indices.size()), sizeof(int));
     return false;
 }

@@ -25,8 +25,8 @@ constexpr float kLeast = 4.5f;
 
 std::string Describe(Color c) {
     char text[32];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f),
-                  int(c.b * 255 + 0.5f));
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", static_cast<int>(c.r * 255 + 0.5f),
+                  static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f));
     return text;
 }
 

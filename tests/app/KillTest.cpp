@@ -87,9 +87,9 @@ TEST(KillTest, ASaveSurvivesAKillAtAnyMomentWithAllButTheLastAction) {
         ASSERT_EQ(whole->Wait(), 0) << whole->Err();
         ASSERT_EQ(States(whole->Out()).size(), 9u) << whole->Out();
     }
-    const int sessionMicros =
-        int(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin)
-                .count());
+    const int sessionMicros = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin)
+            .count());
 
     const int runs = EnvInt("WORDGAME_KILL_RUNS", 240);
     const unsigned seed = unsigned(EnvInt("WORDGAME_KILL_SEED", int(std::random_device{}() & 0x7fffffff)));
@@ -108,18 +108,19 @@ TEST(KillTest, ASaveSurvivesAKillAtAnyMomentWithAllButTheLastAction) {
         }
         const auto started = std::chrono::steady_clock::now();
         for (int i = 0; i < kParallel; ++i) {
-            std::this_thread::sleep_until(started + std::chrono::microseconds(delays[size_t(i)]));
-            games[size_t(i)]->Kill();
+            std::this_thread::sleep_until(started +
+                                          std::chrono::microseconds(delays[static_cast<size_t>(i)]));
+            games[static_cast<size_t>(i)]->Kill();
         }
         for (int i = 0; i < kParallel; ++i) {
-            SubProcess& game = *games[size_t(i)];
+            SubProcess& game = *games[static_cast<size_t>(i)];
             const int status = game.Wait();
             status == 0 ? ++finished : ++killed;
             ASSERT_TRUE(status == 0 || status == 128 + SIGKILL)
                 << "seed " << seed << ": status " << status << game.Err();
-            const std::string savePath = folders[size_t(i)]->Path() + "/save.json";
+            const std::string savePath = folders[static_cast<size_t>(i)]->Path() + "/save.json";
             const std::vector<Json> states = States(game.Out());
-            acknowledged += int(states.size());
+            acknowledged += static_cast<int>(states.size());
             if (!std::filesystem::exists(savePath)) {
                 // Killed before anything worth keeping was acknowledged.
                 ASSERT_LE(states.size(), 1u)

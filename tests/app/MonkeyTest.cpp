@@ -60,11 +60,11 @@ private:
     std::string Point() {
         float x, y;
         if (Chance(0.85)) {
-            x = float(Int(0, kWidth * 10)) / 10;
-            y = float(Int(0, kHeight * 10)) / 10;
+            x = static_cast<float>(Int(0, kWidth * 10)) / 10;
+            y = static_cast<float>(Int(0, kHeight * 10)) / 10;
         } else {
-            x = float(Int(-100000, 100000));
-            y = float(Int(-100000, 100000));
+            x = static_cast<float>(Int(-100000, 100000));
+            y = static_cast<float>(Int(-100000, 100000));
         }
         std::ostringstream s;
         s << x << ' ' << y;
@@ -79,7 +79,7 @@ private:
     std::string Key() {
         static const char* named[] = {"escape", "backspace", "enter", "space"};
         if (Chance(0.3)) return std::string("key ") + named[Int(0, 3)];
-        return std::string("key ") + char('a' + Int(0, 25));
+        return std::string("key ") + static_cast<char>('a' + Int(0, 25));
     }
     std::string Start() {
         // Any level: the first ones, anywhere in the catalogue, or past its end (a refusal).
@@ -118,8 +118,9 @@ SessionResult Judge(SubProcess& game, int status, const std::string& script, con
     SessionResult result;
     const std::string err = game.Err();
     const size_t at = err.find("wordgame: line ");
-    result.linesRun = at == std::string::npos ? int(std::count(script.begin(), script.end(), '\n'))
-                                              : std::atoi(err.c_str() + at + 15);
+    result.linesRun = at == std::string::npos
+                          ? static_cast<int>(std::count(script.begin(), script.end(), '\n'))
+                          : std::atoi(err.c_str() + at + 15);
     for (const char* report : {"runtime error:", "AddressSanitizer", "LeakSanitizer", "ThreadSanitizer"})
         if (err.find(report) != std::string::npos) result.failure = std::string("sanitizer report\n") + err;
     if (status != 0 && status != 2) result.failure = "exit status " + std::to_string(status) + "\n" + err;
@@ -181,14 +182,14 @@ TEST_F(Monkey, RandomSessionsEndCleanlyAndLeaveASaveThatParses) {
         std::vector<std::unique_ptr<SubProcess>> games;
         std::vector<std::string> scripts;
         for (int i = 0; i < kParallel && done + i < runs; ++i) {
-            const unsigned seed = firstSeed + unsigned(done + i);
+            const unsigned seed = firstSeed + static_cast<unsigned>(done + i);
             scripts.push_back(MonkeyScript(seed).Session(60));
             folders.push_back(std::make_unique<TemporaryFolder>());
             games.push_back(Launch(scripts.back(), folders.back()->Path(), seed, i));
         }
         const auto deadline = std::chrono::steady_clock::now() + kHang;
         for (size_t i = 0; i < games.size(); ++i) {
-            const unsigned seed = firstSeed + unsigned(done) + unsigned(i);
+            const unsigned seed = firstSeed + static_cast<unsigned>(done) + static_cast<unsigned>(i);
             const int status = WaitOrKill(*games[i], deadline);
             SessionResult result = status < 0 ? SessionResult{"no end within 120 s (a hang)", 0}
                                               : Judge(*games[i], status, scripts[i], folders[i]->Path());

@@ -56,7 +56,7 @@ public:
             ssize_t n = ::write(input, p, left);
             if (n <= 0) return false;
             p += n;
-            left -= size_t(n);
+            left -= static_cast<size_t>(n);
         }
         return true;
     }

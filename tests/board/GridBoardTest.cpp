@@ -68,7 +68,9 @@ TEST(WordBoardGrid, PlacementsAreNamedAndLaidOutRowByRow) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(container->GetChild(i)->Name(), names[i]);
 
     const auto& placements = s.grid->CellPlacements();
-    auto centre = [&](int r, int c) { return placements[size_t(r)][size_t(c)]->Rect().Position(); };
+    auto centre = [&](int r, int c) {
+        return placements[static_cast<size_t>(r)][static_cast<size_t>(c)]->Rect().Position();
+    };
     // 200-unit cells, 10 apart: row 0 above row 1, column 0 left of column 1.
     EXPECT_NEAR(centre(0, 1).x - centre(0, 0).x, 210, 1e-3f);
     EXPECT_NEAR(centre(0, 0).y - centre(1, 0).y, 210, 1e-3f);

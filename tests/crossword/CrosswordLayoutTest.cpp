@@ -169,9 +169,9 @@ TEST(CrosswordLayout, KeepsWithinSmallerBounds) {
 // hang from the first word, a third that could only grow the grid past its bound is left out.
 TEST(CrosswordLayout, WordsAsLongAsTheLargestGridStaySound) {
     CrosswordLayout::Options o;
-    o.maxRows = o.maxCols = CrosswordLayout::LargestSize;
+    o.maxRows = o.maxCols = CrosswordLayout::kLargestSize;
     CrosswordLayout layout(o);
-    const size_t n = size_t(CrosswordLayout::LargestSize);
+    const size_t n = static_cast<size_t>(CrosswordLayout::kLargestSize);
     const std::vector<std::string> words = {std::string(n, 'a'), std::string(n - 1, 'b') + "a",
                                             std::string(n - 1, 'c') + "a", "a" + std::string(n - 1, 'd')};
     for (uint64_t seed : {1u, 2u, 3u}) {

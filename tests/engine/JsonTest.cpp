@@ -62,7 +62,7 @@ TEST(JsonNode, NumbersBeyondTheIntegerRangeSaturate) {
 
 TEST(JsonNode, TextNestedDeeperThanAnyFileOfOursIsRefusedBeforeParsing) {
     auto nested = [](int depth, char open, char close) {
-        return std::string(size_t(depth), open) + std::string(size_t(depth), close);
+        return std::string(static_cast<size_t>(depth), open) + std::string(static_cast<size_t>(depth), close);
     };
     const Expected<JsonNode> deepest = JsonNode::Read(nested(JsonNode::kMaxDepth, '[', ']'));
     EXPECT_TRUE(deepest) << deepest.Error();

@@ -187,7 +187,7 @@ TEST_F(RectTransformTest, CanvasCoversTheWindowAtTheReferenceScale) {
         Vector2 corners[4];
         canvasObject->Rect().GetWorldCorners(corners);
         ExpectNear(corners[0], {0, 0}, "canvas bottom-left");
-        ExpectNear(corners[2], {float(c.w), float(c.h)}, "canvas top-right", 1e-2f);
+        ExpectNear(corners[2], {static_cast<float>(c.w), static_cast<float>(c.h)}, "canvas top-right", 1e-2f);
         Vector2 size = canvasObject->Rect().Size();
         EXPECT_GE(size.x + 1e-3f, 1080);
         EXPECT_GE(size.y + 1e-3f, 1920);
@@ -197,7 +197,8 @@ TEST_F(RectTransformTest, CanvasCoversTheWindowAtTheReferenceScale) {
         runner.Resize(c.h, c.w);
         s.OnScreenResized(c.h, c.w);
         panel->Rect().GetWorldCorners(corners);
-        ExpectNear(corners[2], {float(c.h), float(c.w)}, "stretched child after resize", 1e-2f);
+        ExpectNear(corners[2], {static_cast<float>(c.h), static_cast<float>(c.w)},
+                   "stretched child after resize", 1e-2f);
     }
 }
 

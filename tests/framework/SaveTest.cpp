@@ -283,7 +283,7 @@ TEST_F(SaveFiles, RequestsAreCoalescedIntoOneWriteAFrameAndSpacedOut) {
     EXPECT_TRUE(manager->SavePending());
     counter->value = 3;
     Tolvik::SaveManager::RequestSave();
-    RunFor(float(Tolvik::SaveManager::kMinSaveInterval) + 0.05f);
+    RunFor(static_cast<float>(Tolvik::SaveManager::kMinSaveInterval) + 0.05f);
     manager->FlushWrites();
     EXPECT_EQ(manager->WritesDone(), 2);
     EXPECT_EQ(folder.Read("save.json"), R"({"counter":{"value":3}})");

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto result = ZedovIrod::ScriptCommand::Parse(line, 1);
     if (!result.command) return 0;
     for (float n : result.command->numbers)
-        if (!std::isfinite(n) || std::fabs(n) > float(ZedovIrod::ScriptCommand::kMaxWholeNumber))
+        if (!std::isfinite(n) || std::fabs(n) > static_cast<float>(ZedovIrod::ScriptCommand::kMaxWholeNumber))
             std::abort();
     return 0;
 }

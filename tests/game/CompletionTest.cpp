@@ -48,7 +48,7 @@ TEST_F(Completion, FirstCompletionPaysPointsCategoryPrizeAndExtraWords) {
     s.WaitForWordList();
     s.game->StartLevel(2);  // the last level of "Grid Basics" (prize 20); letters A T O E
     for (const char* extra : {"ATE", "EAT", "TEA"}) s.Spell(extra);
-    s.runner.RunFor(SelectedLetters::FlyAnimDuration + 0.05f);  // the counter steps up when the word lands
+    s.runner.RunFor(SelectedLetters::kFlyAnimDuration + 0.05f);  // the counter steps up when the word lands
     EXPECT_EQ(s.extraWords->extraWordsText->GetText(), "3");
     s.Spell("AT");
     s.ClearSounds();

@@ -254,7 +254,7 @@ struct GameTestScene {
     }
 
     WordBoardCell* GridCell(int row, int col) const {
-        return grid->WordBoardCells()[size_t(row)][size_t(col)];
+        return grid->WordBoardCells()[static_cast<size_t>(row)][static_cast<size_t>(col)];
     }
     const WordData& Word(const std::string& text) const { return *Level().levelData->GetLevelWordData(text); }
 

@@ -99,7 +99,7 @@ TEST_F(WordCheck, JudgesInItsFixedOrder) {
         EXPECT_EQ(s.Record().extraWords, step.extraWords) << step.spelled;
     }
     EXPECT_EQ(s.Record().foundExtraWords, (Strings{"NET", "EAT"}));
-    s.runner.RunFor(SelectedLetters::FlyAnimDuration + 0.05f);  // the counter steps up when the word lands
+    s.runner.RunFor(SelectedLetters::kFlyAnimDuration + 0.05f);  // the counter steps up when the word lands
     EXPECT_EQ(s.extraWords->extraWordsText->GetText(), "2");
     EXPECT_EQ(s.pill->selectedLettersText->GetText(), "EAT");
 }

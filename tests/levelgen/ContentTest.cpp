@@ -20,9 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path Fixture = fs::path(WORDGAME_TEST_FIXTURES) / "levelgen" / "content";
-const std::string Stage1 = "LevelFiles_List/Tiny Pack/First Steps/stage1";
-const std::string Stage2 = "LevelFiles_List/Tiny Pack/First Steps/stage2";
+const fs::path kFixture = fs::path(WORDGAME_TEST_FIXTURES) / "levelgen" / "content";
+const std::string kStage1 = "LevelFiles_List/Tiny Pack/First Steps/stage1";
+const std::string kStage2 = "LevelFiles_List/Tiny Pack/First Steps/stage2";
 
 struct Outcome {
     int status;
@@ -114,7 +114,8 @@ TEST(LevelgenBuild, SameSeedGivesTheSameBytesWhateverTheThreadCount) {
         EXPECT_GE(data.Words().size(), 3u) << level.path;
         EXPECT_TRUE(seen.insert({letters, words}).second) << level.path << " repeats a level";
         int coins = 0, coinWords = 0;
-        for (const auto& w : data.Words()) coins += int(w.CoinIndices().size()), coinWords += w.AwardCoins();
+        for (const auto& w : data.Words())
+            coins += static_cast<int>(w.CoinIndices().size()), coinWords += w.AwardCoins();
         if (level.number < 4) {
             EXPECT_EQ(coins + coinWords, 0) << level.path << ": no coins in the first levels";
         }
@@ -148,11 +149,11 @@ TEST(LevelgenBuild, SameSeedGivesTheSameBytesWhateverTheThreadCount) {
     EXPECT_LE(pacing.MostSharedWithRecent(), 1);
     EXPECT_EQ(pacing.RepeatedLetterSets(), 0);
     EXPECT_LE(pacing.LongestSameStretch(), 10);
-    auto lettersAt = [&](int n) { return played[size_t(n - 1)].letters.size(); };
+    auto lettersAt = [&](int n) { return played[static_cast<size_t>(n - 1)].letters.size(); };
     auto share = [&](int from, int to, size_t letters) {
         int n = 0;
         for (int i = from; i <= to; ++i) n += lettersAt(i) == letters;
-        return double(n) / (to - from + 1);
+        return static_cast<double>(n) / (to - from + 1);
     };
     for (int n = 1; n <= 3; ++n) EXPECT_EQ(lettersAt(n), 3u) << n;
     EXPECT_EQ(lettersAt(4), 4u);
@@ -181,7 +182,7 @@ TEST(LevelgenBuild, SameSeedGivesTheSameBytesWhateverTheThreadCount) {
 }
 
 TEST(LevelgenValidate, PassesTheFixtureAndNamesEveryBrokenFile) {
-    Outcome good = Levelgen({"validate", Fixture.string()});
+    Outcome good = Levelgen({"validate", kFixture.string()});
     EXPECT_EQ(good.status, 0) << good.out;
     EXPECT_EQ(good.out, "2 passed, 0 failed\n");
 
@@ -192,17 +193,17 @@ TEST(LevelgenValidate, PassesTheFixtureAndNamesEveryBrokenFile) {
         const char* fault;
     };
     const std::vector<Case> cases = {
-        {"id is not the level number", Stage1, "\"id\":\"1\"", "\"id\":\"7\"",
+        {"id is not the level number", kStage1, "\"id\":\"1\"", "\"id\":\"7\"",
          "is not its game level number 1"},
-        {"crossing disagrees", Stage1, Enc("EAT"), Enc("TEA"), "disagrees"},
-        {"repeated target", Stage1, Enc("EAT"), Enc("TEA"), "TEA appears twice"},
-        {"word leaves the grid", Stage1, "\"rowIndex\":2,\"colIndex\":0", "\"rowIndex\":2,\"colIndex\":1",
+        {"crossing disagrees", kStage1, Enc("EAT"), Enc("TEA"), "disagrees"},
+        {"repeated target", kStage1, Enc("EAT"), Enc("TEA"), "TEA appears twice"},
+        {"word leaves the grid", kStage1, "\"rowIndex\":2,\"colIndex\":0", "\"rowIndex\":2,\"colIndex\":1",
          "leaves the 3x3 grid"},
-        {"not spellable", Stage1, Enc("ETA"), Enc("ETX"), "cannot be spelled from ETX"},
-        {"no explanation", Stage1, "\"explain\":\"take in solid food\"", "\"explain\":\"\"",
+        {"not spellable", kStage1, Enc("ETA"), Enc("ETX"), "cannot be spelled from ETX"},
+        {"no explanation", kStage1, "\"explain\":\"take in solid food\"", "\"explain\":\"\"",
          "EAT has no explanation"},
-        {"not deciphered", Stage1, Enc("ETA"), "not base64!", ""},
-        {"not JSON", Stage2, "{\"id\"", "{oops", ""},
+        {"not deciphered", kStage1, Enc("ETA"), "not base64!", ""},
+        {"not JSON", kStage2, "{\"id\"", "{oops", ""},
         {"list word not in the word list", "words.txt", "star\n", "", "STAR is not in the word list"},
         {"count too small", "game.json", "\"levelFiles\": 2", "\"levelFiles\": 1",
          "stage2 is not counted in game.json"},
@@ -216,20 +217,20 @@ TEST(LevelgenValidate, PassesTheFixtureAndNamesEveryBrokenFile) {
         // a clue that names an answer, an explanation that speaks of killing.
         {"slur in the word list", "words.txt", "star\n", "star\nspic\n",
          "the slur \"spic\" is a word of the game"},
-        {"wrong base word", Stage1,
+        {"wrong base word", kStage1,
          "past tense of eat:", "past tense of tea:", "ATE is not the past tense of tea"},
-        {"clue names an answer", Stage1, "\"explain\":\"take in solid food\"",
+        {"clue names an answer", kStage1, "\"explain\":\"take in solid food\"",
          "\"explain\":\"take in solid food\",\"clue\":\"what you do with tea\"",
          "the clue of EAT names an answer"},
         {"missing picture", "game.json", "Backgrounds/Tiny Pack.png", "Backgrounds/Gone.png",
          "the picture \"Backgrounds/Gone.png\" is missing"},
-        {"harmful sense", Stage1, "take in solid food\",\"example", "kill for food\",\"example",
+        {"harmful sense", kStage1, "take in solid food\",\"example", "kill for food\",\"example",
          "the explanation of EAT speaks of killing or sex"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::path dir = FreshDir("validate");
-        fs::copy(Fixture, dir, fs::copy_options::recursive);
+        fs::copy(kFixture, dir, fs::copy_options::recursive);
         std::string text = ReadFile(dir / c.file);
         size_t at = text.find(c.find);
         ASSERT_NE(at, std::string::npos) << c.find;
@@ -251,7 +252,7 @@ TEST(LevelgenValidate, PassesTheFixtureAndNamesEveryBrokenFile) {
 }
 
 TEST(LevelgenStats, CountsLevelsAndMeasuresGrids) {
-    Outcome run = Levelgen({"stats", Fixture.string()});
+    Outcome run = Levelgen({"stats", kFixture.string()});
     ASSERT_EQ(run.status, 0) << run.err;
     auto stats = nlohmann::json::parse(run.out);
     EXPECT_EQ(stats["levels"], 2);

@@ -53,7 +53,7 @@ TEST(DailySet, FourYearsOfHarderGridPuzzlesThatPassValidation) {
     if (!InputsInstalled()) GTEST_SKIP() << "word lists or dictionary not installed";
     BuiltContent content;
     ASSERT_EQ(content.status, 0);
-    std::ifstream in(content.dir / DailySet::SettingsFile);
+    std::ifstream in(content.dir / DailySet::kSettingsFile);
     nlohmann::json settings = nlohmann::json::parse(in);
     EXPECT_EQ(settings["first_day"], "20260101");
     EXPECT_GE(settings["days"].get<int>(), 1461);
@@ -105,7 +105,7 @@ TEST(DailySet, BorrowsTheCatalogueLetterSetsOnlyOnceTheFreeOnesAreSpent) {
     for (int mask = 0; mask < (1 << 8); ++mask) {
         std::string set;
         for (int b = 0; b < 8; ++b)
-            if (mask & (1 << b)) set += alphabet[size_t(b)];
+            if (mask & (1 << b)) set += alphabet[static_cast<size_t>(b)];
         if (set.size() < 3 || set.size() > 6) continue;
         // Several arrangements of each set are words, so that every six-letter set spells plenty.
         std::string word = set;
@@ -116,7 +116,7 @@ TEST(DailySet, BorrowsTheCatalogueLetterSetsOnlyOnceTheFreeOnesAreSpent) {
         if (set.size() == 6) {
             LevelContent level;
             level.letters = set;
-            for (char& c : level.letters) c = char(c - 'a' + 'A');
+            for (char& c : level.letters) c = static_cast<char>(c - 'a' + 'A');
             LevelWord only;
             only.placement = {level.letters, 0, 0, false};
             level.words.push_back(only);
@@ -131,7 +131,7 @@ TEST(DailySet, BorrowsTheCatalogueLetterSetsOnlyOnceTheFreeOnesAreSpent) {
         std::string letters = p.letters;
         std::sort(letters.begin(), letters.end());
         EXPECT_EQ(letters.size(), 6u);
-        EXPECT_GE(p.words.size(), DailySet::FewestWords);
+        EXPECT_GE(p.words.size(), DailySet::kFewestWords);
         EXPECT_GT(p.words.size(), 1u) << "the catalogue level of these letters has one word";
     }
 }

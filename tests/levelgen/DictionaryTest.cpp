@@ -18,7 +18,7 @@ namespace {
 const WordNet* Dictionary() {
     static const WordNet* net = [] {
         if (!std::filesystem::exists(std::string(LEVELGEN_DEFAULT_WORDNET) + "/index.noun"))
-            return (WordNet*)nullptr;
+            return static_cast<WordNet*>(nullptr);
         return new WordNet(WordNet::Load(LEVELGEN_DEFAULT_WORDNET));
     }();
     return net;

@@ -37,7 +37,7 @@ TEST(LevelPlanner, TheScheduleTeachesThenGrowsWithARhythm) {
     for (int n = 1000; n <= total; ++n) {
         LevelSpec s = LevelPlanner::Spec(n, total);
         ++lateLetters[s.letters];
-        wordsByLetters[s.letters].first += double(s.wantedWords);
+        wordsByLetters[s.letters].first += static_cast<double>(s.wantedWords);
         ++wordsByLetters[s.letters].second;
         if (s.letters == 8) ++(n < 3000 ? eightsEarlier : eightsLater);
     }
@@ -61,8 +61,8 @@ TEST(LevelPlanner, TheScheduleTeachesThenGrowsWithARhythm) {
             run = p.letters == s.letters && p.wantedWords == s.wantedWords ? run + 1 : 1;
             longest = std::max(longest, run);
         }
-        if (n > 40 && n <= 50) opening += double(s.wantedWords) / 10;
-        if (n > total - 100) late += double(s.wantedWords) / 100;
+        if (n > 40 && n <= 50) opening += static_cast<double>(s.wantedWords) / 10;
+        if (n > total - 100) late += static_cast<double>(s.wantedWords) / 100;
     }
     EXPECT_GT(eights, total / 50);
     EXPECT_LE(longest, 3) << "levels vary from one to the next";
@@ -79,7 +79,7 @@ TEST(LevelPlanner, NoWordComesBackTooOftenAndRecentLevelsShareAtMostOne) {
     for (int mask = 0; mask < (1 << 7); ++mask) {
         std::string letters;
         for (int b = 0; b < 7; ++b)
-            if (mask & (1 << b)) letters += alphabet[size_t(b)];
+            if (mask & (1 << b)) letters += alphabet[static_cast<size_t>(b)];
         if (letters.size() < 3 || letters.size() > 5) continue;
         std::string word = letters;
         int kept = 0;
@@ -99,7 +99,7 @@ TEST(LevelPlanner, NoWordComesBackTooOftenAndRecentLevelsShareAtMostOne) {
     for (const auto& p : plans) {
         levels.push_back({p.base, p.candidates, !p.list, 0, 0});
         if (p.list) {
-            EXPECT_LE(p.candidates.size(), LevelPlanner::MostListWords);
+            EXPECT_LE(p.candidates.size(), LevelPlanner::kMostListWords);
         }
     }
     PacingStats pacing(levels);
@@ -122,7 +122,8 @@ TEST(PacingStats, FindsRepeatsOverlapsStretchesAndShapes) {
     levels.push_back(level("tea", {"TEA", "EAT", "ATE"}, 3, 3));
     levels.push_back(level("net", {"net", "ten"}, 3, 4));
     for (int i = 0; i < 19; ++i)
-        levels.push_back(level(std::string("x") + char('a' + i), {"w" + std::to_string(i)}, 2, 4));
+        levels.push_back(
+            level(std::string("x") + static_cast<char>('a' + i), {"w" + std::to_string(i)}, 2, 4));
     levels.push_back(
         level("eta", {"eat", "ate"}, 2, 5));  // level 22: shares two with level 1, 21 levels back
     PacingStats fine(levels);
@@ -186,8 +187,9 @@ TEST(LevelPlanner, ALongCatalogueGoesOnWithShorterLetterSetsOnceTheLongerAreSpen
     while (targets.size() < 3000) {
         x = x * 6364136223846793005ull + 1442695040888963407ull;
         std::string word;
-        size_t length = 3 + size_t(x >> 60) % 3;
-        for (size_t k = 0; k < length; ++k) word += alphabet[size_t(x >> (8 + 4 * k)) % alphabet.size()];
+        size_t length = 3 + static_cast<size_t>(x >> 60) % 3;
+        for (size_t k = 0; k < length; ++k)
+            word += alphabet[static_cast<size_t>(x >> (8 + 4 * k)) % alphabet.size()];
         if (made.insert(word).second) targets.push_back({word, 10, {"noun", "a made-up word", ""}});
     }
     Vocabulary vocabulary(targets, {});

@@ -25,7 +25,7 @@ TEST(PackColours, WhiteLettersStayReadableOnEveryPackColour) {
     std::set<std::string> names;
     std::set<Background::Scene> scenes;
     for (const auto& p : packs) {
-        EXPECT_GE(CatalogueShape::ContrastWithWhite(p.color), CatalogueShape::MinContrast)
+        EXPECT_GE(CatalogueShape::ContrastWithWhite(p.color), CatalogueShape::kMinContrast)
             << p.packName << " " << p.ColorText();
         names.insert(p.packName);
         scenes.insert(p.scene);
@@ -40,14 +40,14 @@ TEST(Background, EveryScenePortraitSizedDeterministicAndSmall) {
     for (auto scene : {Background::Scene::Garden, Background::Scene::Ocean, Background::Scene::Desert,
                        Background::Scene::Mountains, Background::Scene::Forest, Background::Scene::Night}) {
         auto pixels = Background::Render(scene, 3);
-        ASSERT_EQ(pixels.size(), size_t(Background::Width) * Background::Height * 3);
+        ASSERT_EQ(pixels.size(), size_t(Background::kWidth) * Background::kHeight * 3);
         EXPECT_EQ(pixels, Background::Render(scene, 3)) << "the same scene and seed draw the same picture";
         EXPECT_TRUE(seen.insert(pixels).second) << "each scene draws its own picture";
         auto png = Background::Picture(scene, 3);
         ASSERT_GT(png.size(), 24u);
         auto be32 = [&](size_t at) {
-            return uint32_t(png[at]) << 24 | uint32_t(png[at + 1]) << 16 | uint32_t(png[at + 2]) << 8 |
-                   png[at + 3];
+            return static_cast<uint32_t>(png[at]) << 24 | static_cast<uint32_t>(png[at + 1]) << 16 |
+                   static_cast<uint32_t>(png[at + 2]) << 8 | png[at + 3];
         };
         EXPECT_EQ(be32(16), 1080u);
         EXPECT_EQ(be32(20), 1920u);
@@ -62,15 +62,16 @@ TEST(Background, EveryScenePortraitSizedDeterministicAndSmall) {
 
 namespace {
 
-constexpr Background::Scene AllScenes[] = {Background::Scene::Garden, Background::Scene::Ocean,
-                                           Background::Scene::Desert, Background::Scene::Mountains,
-                                           Background::Scene::Forest, Background::Scene::Night};
+constexpr Background::Scene kAllScenes[] = {Background::Scene::Garden, Background::Scene::Ocean,
+                                            Background::Scene::Desert, Background::Scene::Mountains,
+                                            Background::Scene::Forest, Background::Scene::Night};
 
 std::vector<uint8_t> DecodePng(const std::vector<uint8_t>& png, int& width, int& height) {
     int channels = 0;
-    uint8_t* rgb = stbi_load_from_memory(png.data(), int(png.size()), &width, &height, &channels, 3);
+    uint8_t* rgb =
+        stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width, &height, &channels, 3);
     if (!rgb) return {};
-    std::vector<uint8_t> pixels(rgb, rgb + size_t(width) * size_t(height) * 3);
+    std::vector<uint8_t> pixels(rgb, rgb + static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
     stbi_image_free(rgb);
     return pixels;
 }
@@ -80,39 +81,40 @@ std::vector<uint8_t> DecodePng(const std::vector<uint8_t>& png, int& width, int&
 // The pictures are drawn a band of rows at a time; every band must get the pixels one canvas gets,
 // the moon's shadow too (the night scene reads its colour back from a row of another band).
 TEST(Background, BandsDrawWhatOneCanvasDraws) {
-    constexpr int W = 216, H = 384;
-    for (auto scene : AllScenes)
-        for (int bandRows : {1, 100, Background::BandRows}) {
+    constexpr int kW = 216, kH = 384;
+    for (auto scene : kAllScenes)
+        for (int bandRows : {1, 100, Background::kBandRows}) {
             std::vector<uint8_t> banded;
             std::vector<int> firsts;
             Background::Draw(
-                scene, 5, W, H,
+                scene, 5, kW, kH,
                 [&](uint8_t* rows, int first, int count) {
                     firsts.push_back(first);
-                    banded.insert(banded.end(), rows, rows + size_t(W) * 3 * size_t(count));
+                    banded.insert(banded.end(), rows,
+                                  rows + static_cast<size_t>(kW) * 3 * static_cast<size_t>(count));
                 },
                 bandRows);
-            EXPECT_EQ(banded, Background::Render(scene, 5, W, H))
-                << int(scene) << " in bands of " << bandRows;
+            EXPECT_EQ(banded, Background::Render(scene, 5, kW, kH))
+                << static_cast<int>(scene) << " in bands of " << bandRows;
             ASSERT_FALSE(firsts.empty());
-            EXPECT_EQ(firsts[1 % firsts.size()], bandRows < H ? bandRows : 0);
+            EXPECT_EQ(firsts[1 % firsts.size()], bandRows < kH ? bandRows : 0);
         }
 }
 
 TEST(Background, PictureFileHoldsTheDrawnPixelsLitAndMirrored) {
-    constexpr int W = 432, H = 768;
+    constexpr int kW = 432, kH = 768;
     struct Case {
         double timeOfDay;
         bool mirror;
     };
     for (const Case c : {Case{0.5, false}, Case{0.0, true}, Case{1.0, false}}) {
-        auto expected = Background::Render(Background::Scene::Ocean, 9, W, H);
-        Background::Relight(expected, W, H, c.timeOfDay, c.mirror);
+        auto expected = Background::Render(Background::Scene::Ocean, 9, kW, kH);
+        Background::Relight(expected, kW, kH, c.timeOfDay, c.mirror);
         int width = 0, height = 0;
         auto decoded = DecodePng(
-            Background::Picture(Background::Scene::Ocean, 9, W, H, c.timeOfDay, c.mirror), width, height);
-        EXPECT_EQ(width, W);
-        EXPECT_EQ(height, H);
+            Background::Picture(Background::Scene::Ocean, 9, kW, kH, c.timeOfDay, c.mirror), width, height);
+        EXPECT_EQ(width, kW);
+        EXPECT_EQ(height, kH);
         EXPECT_TRUE(decoded == expected) << "time of day " << c.timeOfDay << ", mirrored " << c.mirror;
     }
 }

@@ -56,7 +56,7 @@ protected:
     }
     Engine::RectTransform& CellCoin(int row, int col) {
         return game->Game()
-            .play.wordBoardGrid->WordBoardCells()[size_t(row)][size_t(col)]
+            .play.wordBoardGrid->WordBoardCells()[static_cast<size_t>(row)][static_cast<size_t>(col)]
             ->coinObject->Rect();
     }
     std::string CounterText() { return game->Game().play.coinsText->GetText(); }
@@ -125,7 +125,7 @@ TEST_F(CoinFlightTest, CounterReadsEachCoinsShareAsItLands) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
         coins.SetCoinsText(c.from);
-        std::vector<Engine::RectTransform*> rects(size_t(c.rects), &CellCoin(0, 0));
+        std::vector<Engine::RectTransform*> rects(static_cast<size_t>(c.rects), &CellCoin(0, 0));
         coins.AnimateCoins(c.from, c.to, rects);
         ASSERT_EQ(Flying().size(), size_t(c.rects));
 
@@ -170,7 +170,8 @@ TEST_F(CoinFlightTest, CoinsLandOnTheIconWithItsSize) {
     EXPECT_NEAR(WorldSize(flying[1]->Rect()).y, cellSize.y, 0.5f);
 
     // The flight ends in the last frames: step to just past the end of the last coin.
-    const int frames = int(std::ceil((10 + coins.delayBetweenCoins * 2) / Driver::kFrameSeconds)) - 1;
+    const int frames =
+        static_cast<int>(std::ceil((10 + coins.delayBetweenCoins * 2) / Driver::kFrameSeconds)) - 1;
     D().StepFrames(frames);
     for (Engine::Object* coin : flying) {
         if (!coin->ActiveSelf()) continue;  // already home

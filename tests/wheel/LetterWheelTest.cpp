@@ -265,7 +265,7 @@ TEST(LetterWheel, AnimatedScrambleBlocksSelectionUntilItEnds) {
     EXPECT_TRUE(s.updates.empty());
     EXPECT_EQ(s.wheel->CurrentState(), LetterWheel::State::Selecting);
 
-    s.runner.RunFor(LetterWheel::scrambleDuration);
+    s.runner.RunFor(LetterWheel::kScrambleDuration);
     EXPECT_FALSE(s.wheel->IsAnimatingLetters());
     for (auto* letter : s.wheel->LetterUIs())
         EXPECT_NEAR(letter->Rect().AnchoredPosition().Length(), 250, 1e-2f) << "letters end on their slots";

@@ -76,7 +76,7 @@ TEST_F(SelectedLettersTest, AlreadyFoundSaysSoLongEnoughToReadThenFadesTheWholeP
     pill->SetSelectedLetters("CAT", pack);
     pill->SetAlreadyFound();
     EXPECT_EQ(pill->selectedLettersText->GetText(), "Already found");
-    runner.RunFor(SelectedLetters::VerdictHoldSeconds - 0.05f);
+    runner.RunFor(SelectedLetters::kVerdictHoldSeconds - 0.05f);
     EXPECT_FLOAT_EQ(ContainerAlpha(), 1) << "held";
     runner.RunFor(0.05f + SelectedLetters::FadeAnimDuration / 2);
     EXPECT_GT(ContainerAlpha(), 0.2f);
@@ -91,7 +91,7 @@ TEST_F(SelectedLettersTest, APillWithoutItsOwnAlphaGroupStaysFadedToo) {
     runner.Step();
     ASSERT_EQ(pill->container->GetComponent<Engine::AlphaGroup>(), nullptr);
     pill->SetAlreadyFound();
-    runner.RunFor(SelectedLetters::VerdictHoldSeconds + SelectedLetters::FadeAnimDuration + 0.1f);
+    runner.RunFor(SelectedLetters::kVerdictHoldSeconds + SelectedLetters::FadeAnimDuration + 0.1f);
     EXPECT_FLOAT_EQ(Engine::AlphaGroup::EffectiveAlpha(*pill->container), 0);
     pill->SetSelectedLetters("A", pack);
     EXPECT_FLOAT_EQ(Engine::AlphaGroup::EffectiveAlpha(*pill->container), 1);
@@ -178,7 +178,7 @@ TEST_F(SelectedLettersTest, WrongWordShakesSaysNotAWordThenFades) {
         EXPECT_NEAR(ContainerX(), expected[i], 1e-3f) << "after step " << i;
     }
     EXPECT_EQ(pill->selectedLettersText->GetText(), "Not a word");
-    runner.RunFor(SelectedLetters::VerdictHoldSeconds - step);
+    runner.RunFor(SelectedLetters::kVerdictHoldSeconds - step);
     EXPECT_FLOAT_EQ(ContainerAlpha(), 1) << "the fade starts once the verdict has been read";
     runner.RunFor(SelectedLetters::FadeAnimDuration + 2 * step);
     EXPECT_FLOAT_EQ(ContainerAlpha(), 0);
@@ -254,7 +254,7 @@ TEST_F(PillFeedbackTest, AnInvalidWordTurnsThePillTheErrorColourAndShakesByTheSe
     EXPECT_EQ(pill->backgroundImage->GetColor(), pill->errorColor);
     runner.RunFor(SelectedLetters::ShakeAnimDuration);
     EXPECT_NEAR(ContainerX(), -26, 1e-3f);
-    runner.RunFor(SelectedLetters::ShakeAnimDuration * 4 + SelectedLetters::VerdictHoldSeconds +
+    runner.RunFor(SelectedLetters::ShakeAnimDuration * 4 + SelectedLetters::kVerdictHoldSeconds +
                   SelectedLetters::FadeAnimDuration + 0.05f);
     EXPECT_NEAR(ContainerX(), 0, 1e-3f);
     EXPECT_FLOAT_EQ(ContainerAlpha(), 0);
@@ -284,9 +284,9 @@ TEST_F(PillFeedbackTest, TheCountStepsUpWhenTheFlyingWordLands) {
     pill->SetExtraWord(counter->Rect());
     EXPECT_EQ(Count(), "0");
     EXPECT_FALSE(BadgeShown());
-    runner.RunFor(SelectedLetters::FlyAnimDuration * 0.8f);
+    runner.RunFor(SelectedLetters::kFlyAnimDuration * 0.8f);
     EXPECT_EQ(Count(), "0") << "still in flight";
-    runner.RunFor(SelectedLetters::FlyAnimDuration * 0.4f);
+    runner.RunFor(SelectedLetters::kFlyAnimDuration * 0.4f);
     EXPECT_EQ(Count(), "1");
     EXPECT_TRUE(BadgeShown());
 
@@ -296,7 +296,7 @@ TEST_F(PillFeedbackTest, TheCountStepsUpWhenTheFlyingWordLands) {
     runner.RunFor(0.1f);
     counter->SetNumExtraWordsFound(3);
     pill->SetExtraWord(counter->Rect());
-    runner.RunFor(SelectedLetters::FlyAnimDuration - 0.05f);
+    runner.RunFor(SelectedLetters::kFlyAnimDuration - 0.05f);
     EXPECT_EQ(Count(), "1") << "the second word is still flying";
     runner.RunFor(0.1f);
     EXPECT_EQ(Count(), "3");

@@ -112,7 +112,7 @@ TEST(CubicSpline, NormalizeVector) {
     EXPECT_FLOAT_EQ(dx, 0.6f);
     EXPECT_FLOAT_EQ(dy, 0.8f);
 
-    dx = CubicSpline::NaN;
+    dx = CubicSpline::kNaN;
     dy = 1;
     CubicSpline::NormalizeVector(dx, dy);
     EXPECT_TRUE(std::isnan(dx) && std::isnan(dy));

@@ -14,7 +14,7 @@ struct PackTheme {
     const char* categories[10];
 };
 
-constexpr PackTheme Themes[] = {
+constexpr PackTheme kThemes[] = {
     {"Morning Garden",
      0x2E7D4F,
      Background::Scene::Garden,
@@ -64,39 +64,41 @@ std::string PackShape::BackgroundPath(const CategoryShape& category) const {
 
 std::vector<PackShape> CatalogueShape::Make(int totalLevels) {
     // Each named stage of a pack comes in three parts ("Daisy", "Daisy II", "Daisy III"), so that
-    // no category is longer than MostLevels and a category prize is never far away.
-    static constexpr const char* Parts[] = {"", " II", " III"};
+    // no category is longer than kMostLevels and a category prize is never far away.
+    static constexpr const char* kParts[] = {"", " II", " III"};
     const int categoryCount =
-        static_cast<int>(std::size(Themes) * std::size(Themes[0].categories) * std::size(Parts));
+        static_cast<int>(std::size(kThemes) * std::size(kThemes[0].categories) * std::size(kParts));
     totalLevels = std::max(totalLevels, 1);
-    // A small catalogue fills the first categories only, about MeanLevels each; the sizes grow
+    // A small catalogue fills the first categories only, about kMeanLevels each; the sizes grow
     // along the game from two thirds of the mean to four thirds (20 to 40 for the whole game).
-    constexpr int MeanLevels = (FirstLevels + MostLevels) / 2;
-    const int used = std::clamp((totalLevels + MeanLevels - 1) / MeanLevels, 1, categoryCount);
-    std::vector<double> weight(size_t(used), 1.0);
+    constexpr int kMeanLevels = (kFirstLevels + kMostLevels) / 2;
+    const int used = std::clamp((totalLevels + kMeanLevels - 1) / kMeanLevels, 1, categoryCount);
+    std::vector<double> weight(static_cast<size_t>(used), 1.0);
     double sum = 0;
-    for (int j = 0; j < used; ++j) sum += weight[size_t(j)] = 1.0 + (used > 1 ? double(j) / (used - 1) : 0.0);
-    std::vector<int> counts(size_t(categoryCount), 0);
+    for (int j = 0; j < used; ++j)
+        sum += weight[static_cast<size_t>(j)] = 1.0 + (used > 1 ? static_cast<double>(j) / (used - 1) : 0.0);
+    std::vector<int> counts(static_cast<size_t>(categoryCount), 0);
     int given = 0;
     double running = 0;
     for (int j = 0; j < used; ++j) {
-        running += weight[size_t(j)];
+        running += weight[static_cast<size_t>(j)];
         int upTo = std::min(totalLevels, static_cast<int>(std::lround(running / sum * totalLevels)));
-        counts[size_t(j)] = std::clamp(upTo - given, 0, MostLevels);
-        given += counts[size_t(j)];
+        counts[static_cast<size_t>(j)] = std::clamp(upTo - given, 0, kMostLevels);
+        given += counts[static_cast<size_t>(j)];
     }
     // Rounding, or a catalogue longer than every category at its most: the last one takes the rest.
-    counts[size_t(used - 1)] += totalLevels - given;
+    counts[static_cast<size_t>(used - 1)] += totalLevels - given;
 
     std::vector<PackShape> packs;
     int j = 0;
-    for (const PackTheme& theme : Themes) {
+    for (const PackTheme& theme : kThemes) {
         PackShape pack{theme.name, theme.color, theme.scene, {}};
         for (const char* name : theme.categories)
-            for (const char* part : Parts) {
+            for (const char* part : kParts) {
                 int prize = 20 + 5 * (j / 9);  // prizes grow with the game, in steps of 5
-                if (counts[size_t(j)] > 0)
-                    pack.categories.push_back({std::string(name) + part, prize, counts[size_t(j)]});
+                if (counts[static_cast<size_t>(j)] > 0)
+                    pack.categories.push_back(
+                        {std::string(name) + part, prize, counts[static_cast<size_t>(j)]});
                 ++j;
             }
         if (!pack.categories.empty()) packs.push_back(std::move(pack));
@@ -106,7 +108,7 @@ std::vector<PackShape> CatalogueShape::Make(int totalLevels) {
 
 double CatalogueShape::ContrastWithWhite(uint32_t rgb) {
     auto linear = [](uint32_t channel) {
-        double c = double(channel & 0xFFu) / 255.0;
+        double c = static_cast<double>(channel & 0xFFu) / 255.0;
         return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
     double luminance = 0.2126 * linear(rgb >> 16) + 0.7152 * linear(rgb >> 8) + 0.0722 * linear(rgb);

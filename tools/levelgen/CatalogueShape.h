@@ -30,16 +30,16 @@ struct PackShape {
 class CatalogueShape {
 public:
     // The shipped packs with the level counts spread over their categories, longer categories later
-    // in the game (FirstLevels growing to MostLevels for the shipped 5,400), summing to totalLevels. A
+    // in the game (kFirstLevels growing to kMostLevels for the shipped 5,400), summing to totalLevels. A
     // small total fills only the first categories; packs and categories without levels are left
     // out. Only a total beyond every category at its most (7,200 levels) makes the last one longer.
     static std::vector<PackShape> Make(int totalLevels);
-    static constexpr int FirstLevels = 20, MostLevels = 40;
+    static constexpr int kFirstLevels = 20, kMostLevels = 40;
     static int TotalLevels(const std::vector<PackShape>& packs);
     // How much lighter white is than the colour (WCAG contrast ratio, 1 to 21): white letters on a
-    // pack's found tiles and pill need at least MinContrast.
+    // pack's found tiles and pill need at least kMinContrast.
     static double ContrastWithWhite(uint32_t rgb);
-    static constexpr double MinContrast = 4.5;
+    static constexpr double kMinContrast = 4.5;
 };
 
 }  // namespace LevelGen

@@ -84,8 +84,8 @@ int Build(const Arguments& a, std::ostream& out) {
     if (!a.positional.empty()) throw UsageError("unexpected argument " + a.positional[0]);
     uint64_t seed = uint64_t(a.Number("seed", 1, 0));
     int levels = int(a.Number("levels", 5400, 1));
-    int threads =
-        int(a.Number("threads", std::clamp<int>(int(std::thread::hardware_concurrency()), 1, 8), 1));
+    int threads = int(
+        a.Number("threads", std::clamp<int>(static_cast<int>(std::thread::hardware_concurrency()), 1, 8), 1));
     auto start = std::chrono::steady_clock::now();
 
     auto lap = start;
@@ -209,8 +209,8 @@ int Layout(const Arguments& a, std::ostream& out, std::ostream& err) {
     }
     // Authors' lists may be long: the grid may grow to --max-size rows and columns.
     long long size = a.Number("max-size", CrosswordLayout::Options{}.maxCols, 3);
-    if (size > CrosswordLayout::LargestSize)
-        throw UsageError("--max-size can be at most " + std::to_string(CrosswordLayout::LargestSize));
+    if (size > CrosswordLayout::kLargestSize)
+        throw UsageError("--max-size can be at most " + std::to_string(CrosswordLayout::kLargestSize));
     CrosswordLayout layout;
     uint64_t seed = uint64_t(a.Number("seed", 1, 0));
     int status = 0;
@@ -223,7 +223,7 @@ int Layout(const Arguments& a, std::ostream& out, std::ostream& err) {
         }
         std::vector<std::string> words;
         for (const auto& w : list) words.push_back(w.is_string() ? w.get<std::string>() : w.dump());
-        Crossword c = layout.LayoutGrowing(words, int(size), seed);
+        Crossword c = layout.LayoutGrowing(words, static_cast<int>(size), seed);
         nlohmann::ordered_json line;
         line["rows"] = c.rows;
         line["cols"] = c.cols;

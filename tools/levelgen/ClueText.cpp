@@ -9,13 +9,13 @@ namespace LevelGen::ClueText {
 
 namespace {
 
-constexpr std::string_view Inflections[] = {"plural",          "present tense",      "past tense",
-                                            "past participle", "present participle", "comparative",
-                                            "superlative"};
+constexpr std::string_view kInflections[] = {"plural",          "present tense",      "past tense",
+                                             "past participle", "present participle", "comparative",
+                                             "superlative"};
 
 // Endings that make a plain derivation of a word: the word is still named by it.
-constexpr std::string_view Derivations[] = {"",    "s",  "es",   "d", "ed",  "ing",  "er",  "ers",
-                                            "est", "ly", "ness", "y", "ful", "less", "ish", "ment"};
+constexpr std::string_view kDerivations[] = {"",    "s",  "es",   "d", "ed",  "ing",  "er",  "ers",
+                                             "est", "ly", "ness", "y", "ful", "less", "ish", "ment"};
 
 // Words of killing, war crimes and sex: a gloss or example holding one is not shown as a clue.
 const std::unordered_set<std::string>& HarmWords() {
@@ -42,7 +42,7 @@ bool StartsWith(std::string_view s, std::string_view prefix) {
 }  // namespace
 
 Parts Split(std::string_view explain) {
-    for (std::string_view inflection : Inflections) {
+    for (std::string_view inflection : kInflections) {
         if (!StartsWith(explain, inflection) || explain.substr(inflection.size(), 4) != " of ") continue;
         size_t colon = explain.find(": ", inflection.size() + 4);
         if (colon == std::string_view::npos) break;
@@ -73,7 +73,7 @@ bool TokenNames(std::string_view token, std::string_view word) {
     if (word.size() < 2 || token.size() < word.size() - 1) return false;
     if (StartsWith(token, word)) {
         std::string_view rest = token.substr(word.size());
-        if (std::find(std::begin(Derivations), std::end(Derivations), rest) != std::end(Derivations))
+        if (std::find(std::begin(kDerivations), std::end(kDerivations), rest) != std::end(kDerivations))
             return true;
     }
     // A final e dropped before the ending: "making" for make, "cuter" for cute.
@@ -82,7 +82,7 @@ bool TokenNames(std::string_view token, std::string_view word) {
         for (std::string_view ending : {"ing", "er", "ers", "est", "ation", "y"})
             if (rest == ending) return true;
     }
-    for (std::string_view inflection : Inflections)
+    for (std::string_view inflection : kInflections)
         if (Inflection::IsRegularForm(token, word, inflection)) return true;
     return false;
 }

@@ -22,7 +22,8 @@ std::string Lower(std::string s) {
 }
 
 double Share(size_t part, size_t whole) {
-    return whole ? std::round(10000.0 * double(part) / double(whole)) / 10000.0 : 0.0;
+    return whole ? std::round(10000.0 * static_cast<double>(part) / static_cast<double>(whole)) / 10000.0
+                 : 0.0;
 }
 
 // Whether an explanation's base word really spells the answer: by the spelling rules, or by the
@@ -105,7 +106,7 @@ ContentAudit::Result ContentAudit::Run(const std::string& folder, std::string_vi
         const auto& level = content.Levels()[i];
         if (!level.Loaded()) continue;
         const auto& data = *level.data;
-        const int number = int(i) + 1;
+        const int number = static_cast<int>(i) + 1;
         std::vector<LevelWord> words;
         size_t levelRare = 0;
         for (const auto& w : data.Words()) {
@@ -148,12 +149,12 @@ ContentAudit::Result ContentAudit::Run(const std::string& folder, std::string_vi
                 fault(level.path, w.Word() + " is on the never-an-answer list");
             }
             const int tier = rules.words ? rules.words->Tier(lower) : 0;
-            const bool isRare = rules.words && (tier == 0 || tier > CommonTier);
+            const bool isRare = rules.words && (tier == 0 || tier > kCommonTier);
             levelRare += isRare;
         }
         leakLevels += leaks;
         rare += levelRare;
-        if (number <= EarlyLevels) {
+        if (number <= kEarlyLevels) {
             early += words.size();
             earlyRare += levelRare;
         }
@@ -182,9 +183,9 @@ ContentAudit::Result ContentAudit::Run(const std::string& folder, std::string_vi
             }
         }
         if (number > 1000) {
-            const int letters = int(data.Letters().size());
+            const int letters = static_cast<int>(data.Letters().size());
             ++lettersLate[letters];
-            ++wordsLate[int(words.size())];
+            ++wordsLate[static_cast<int>(words.size())];
             lateSum += letters;
             ++lateCount;
             hundredSum += letters;
@@ -198,9 +199,9 @@ ContentAudit::Result ContentAudit::Run(const std::string& folder, std::string_vi
         sevens += data.Letters().size() == 7;
     }
     const double rareShare = Share(rare, answers), earlyShare = Share(earlyRare, early);
-    if (rules.words && rareShare > MostRareShare)
+    if (rules.words && rareShare > kMostRareShare)
         result.faults.push_back(folder + ": " + std::to_string(rareShare) + " of the answers are rare");
-    if (rules.words && earlyShare > MostEarlyRareShare)
+    if (rules.words && earlyShare > kMostEarlyRareShare)
         result.faults.push_back(folder + ": " + std::to_string(earlyShare) +
                                 " of the answers of the first levels are rare");
 
@@ -216,7 +217,7 @@ ContentAudit::Result ContentAudit::Run(const std::string& folder, std::string_vi
                  {"levelsOverAThird", overThird},
                  {"levelsAllRare", allRare}};
     auto late = nlohmann::ordered_json::object();
-    late["sevenLetterShare"] = Share(size_t(sevens), total);
+    late["sevenLetterShare"] = Share(static_cast<size_t>(sevens), total);
     late["meanLettersFrom1001"] = lateCount ? std::round(100.0 * lateSum / lateCount) / 100.0 : 0.0;
     late["meanLettersByHundreds"] = {
         {"min", lateMeans.empty()
@@ -267,13 +268,13 @@ ContentAudit::Result ContentAudit::Run(const std::string& folder, std::string_vi
     std::set<std::string> before;
     for (size_t k = 0; k < daily.levels.size(); ++k) {
         const auto& d = *daily.levels[k];
-        fewestLetters = std::min(fewestLetters, int(d.Letters().size()));
-        mostLetters = std::max(mostLetters, int(d.Letters().size()));
+        fewestLetters = std::min(fewestLetters, static_cast<int>(d.Letters().size()));
+        mostLetters = std::max(mostLetters, static_cast<int>(d.Letters().size()));
         fewestWords = std::min(fewestWords, d.Words().size());
         mostWords = std::max(mostWords, d.Words().size());
         // Day 1 is 1 January 2026, a Thursday: weekday 0 is Monday.
         const size_t weekday = (k + 3) % 7;
-        byWeekday[weekday] += double(d.Words().size());
+        byWeekday[weekday] += static_cast<double>(d.Words().size());
         ++weekdayCount[weekday];
         std::set<std::string> today;
         for (const auto& w : d.Words()) today.insert(w.Word());

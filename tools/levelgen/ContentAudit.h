@@ -34,9 +34,9 @@ public:
     };
     static Result Run(const std::string& folder, std::string_view key, const ContentRules& rules);
     // Rare: beyond the common word-list sizes.
-    static constexpr int CommonTier = 20;
-    static constexpr double MostRareShare = 0.10, MostEarlyRareShare = 0.02;
-    static constexpr int EarlyLevels = 500;
+    static constexpr int kCommonTier = 20;
+    static constexpr double kMostRareShare = 0.10, kMostEarlyRareShare = 0.02;
+    static constexpr int kEarlyLevels = 500;
 };
 
 }  // namespace LevelGen

@@ -27,12 +27,12 @@ namespace {
 
 std::string Upper(std::string s) {
     for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return s;
 }
 
 uint64_t LevelSeed(uint64_t seed, int number) {
-    uint64_t x = seed * 0x9E3779B97F4A7C15ull ^ (uint64_t(number) << 17) ^ 0xD1B54A32D192ED03ull;
+    uint64_t x = seed * 0x9E3779B97F4A7C15ull ^ (static_cast<uint64_t>(number) << 17) ^ 0xD1B54A32D192ED03ull;
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
     return x ^ (x >> 31);
 }
@@ -57,7 +57,7 @@ ContentBuilder::ContentBuilder(const Vocabulary& vocab, uint64_t seedValue, int 
     : vocabulary(vocab), seed(seedValue), threads(std::max(1, threadCount)) {}
 
 std::string ContentBuilder::LevelPath(const PackShape& pack, const CategoryShape& category, int index) {
-    return std::string(LevelFolder) + "/" + pack.packName + "/" + category.displayName + "/stage" +
+    return std::string(kLevelFolder) + "/" + pack.packName + "/" + category.displayName + "/stage" +
            std::to_string(index + 1);
 }
 
@@ -76,7 +76,7 @@ LevelContent ContentBuilder::Finish(const PlannedLevel& plan) const {
         std::vector<std::string> candidates = plan.candidates;
         auto isRare = [&](const std::string& w) {
             const TargetWord* t = vocabulary.Target(w);
-            return t && t->tier > LevelPlanner::CommonTier;
+            return t && t->tier > LevelPlanner::kCommonTier;
         };
         for (;;) {
             grid = layout.Layout(candidates, plan.wantedWords, LevelSeed(seed ^ 0x5bd1e995u, plan.number));
@@ -100,7 +100,7 @@ LevelContent ContentBuilder::Finish(const PlannedLevel& plan) const {
     if (level.list)
         chosen.assign(plan.candidates.begin(),
                       plan.candidates.begin() + long(std::min({plan.wantedWords, plan.candidates.size(),
-                                                               LevelPlanner::MostListWords})));
+                                                               LevelPlanner::kMostListWords})));
 
     for (size_t i = 0; i < chosen.size(); ++i) {
         LevelWord w;
@@ -115,8 +115,8 @@ LevelContent ContentBuilder::Finish(const PlannedLevel& plan) const {
 
     if (level.list) {
         // Coins on a few short words: every letter of such a word pays.
-        int coinWords = std::min(ListCoinWords(plan.number), int(level.words.size()) - 1);
-        for (int k = 0; k < coinWords; ++k) level.words[size_t(k)].awardCoins = true;
+        int coinWords = std::min(ListCoinWords(plan.number), static_cast<int>(level.words.size()) - 1);
+        for (int k = 0; k < coinWords; ++k) level.words[static_cast<size_t>(k)].awardCoins = true;
     } else {
         // Coins on a few distinct cells, each listed by one word passing it.
         std::vector<std::pair<size_t, int>> cells;  // (word, letter) of every cell, once
@@ -125,11 +125,12 @@ LevelContent ContentBuilder::Finish(const PlannedLevel& plan) const {
             for (size_t i = 0; i < level.words[w].placement.word.size(); ++i)
                 if (seen.insert({level.words[w].placement.RowAt(i), level.words[w].placement.ColAt(i)})
                         .second)
-                    cells.push_back({w, int(i)});
-        int coins = std::min(GridCoins(plan.number), int(cells.size()) / 4);
+                    cells.push_back({w, static_cast<int>(i)});
+        int coins = std::min(GridCoins(plan.number), static_cast<int>(cells.size()) / 4);
         std::shuffle(cells.begin(), cells.end(), rng);
         for (int k = 0; k < coins; ++k)
-            level.words[cells[size_t(k)].first].coinIndices.push_back(cells[size_t(k)].second);
+            level.words[cells[static_cast<size_t>(k)].first].coinIndices.push_back(
+                cells[static_cast<size_t>(k)].second);
         for (auto& w : level.words) std::sort(w.coinIndices.begin(), w.coinIndices.end());
     }
     return level;
@@ -141,7 +142,7 @@ Catalogue ContentBuilder::Make(int totalLevels) const {
     std::vector<bool> isList;
     for (const auto& pack : catalogue.packs)
         for (const auto& category : pack.categories)
-            for (int i = 0; i < category.levelFiles; ++i) isList.push_back(i % ListEvery == ListAt);
+            for (int i = 0; i < category.levelFiles; ++i) isList.push_back(i % kListEvery == kListAt);
 
     // The pictures depend only on the packs: each is drawn on a thread of its own beside the
     // planning and layout, so that none of them waits for another (one picture takes about as long
@@ -179,7 +180,7 @@ Catalogue ContentBuilder::Make(int totalLevels) const {
     catalogue.levels.resize(planned);
 
     // Should the vocabulary run short, the last categories end early.
-    int remaining = int(planned);
+    int remaining = static_cast<int>(planned);
     for (auto& pack : catalogue.packs)
         for (auto& category : pack.categories) {
             category.levelFiles = std::min(category.levelFiles, remaining);
@@ -204,7 +205,7 @@ std::string ContentBuilder::GameJson(const std::vector<PackShape>& packs) {
     root["numToShowForMultiHint"] = 5;
     root["numLevelsTillAd"] = 3;
     root["saveFileName"] = "save";
-    root["wordFile"] = WordFile;
+    root["wordFile"] = kWordFile;
     auto packList = nlohmann::ordered_json::array();
     for (const auto& pack : packs) {
         nlohmann::ordered_json p;
@@ -232,7 +233,7 @@ void ContentBuilder::Write(const Catalogue& catalogue, const std::string& outDir
     fs::create_directories(root);
     fs::remove(root / "game.json");
     // Only the folders this tool owns are cleared, so stale levels of a longer earlier build vanish.
-    fs::remove_all(root / LevelFolder);
+    fs::remove_all(root / kLevelFolder);
     fs::remove_all(root / "Backgrounds");
     fs::create_directories(root / "Backgrounds");
 
@@ -248,9 +249,9 @@ void ContentBuilder::Write(const Catalogue& catalogue, const std::string& outDir
     for (const auto& pack : catalogue.packs)
         for (const auto& category : pack.categories) {
             if (category.levelFiles <= 0) continue;
-            fs::create_directories(root / LevelFolder / pack.packName / category.displayName);
+            fs::create_directories(root / kLevelFolder / pack.packName / category.displayName);
             folders.push_back({&pack, &category, next});
-            next += size_t(category.levelFiles);
+            next += static_cast<size_t>(category.levelFiles);
         }
     if (next > catalogue.levels.size())
         throw std::runtime_error("the catalogue has fewer levels than its packs");
@@ -258,12 +259,12 @@ void ContentBuilder::Write(const Catalogue& catalogue, const std::string& outDir
         const Folder& folder = folders[f];
         for (int i = 0; i < folder.category->levelFiles; ++i)
             WriteFile(root / LevelPath(*folder.pack, *folder.category, i),
-                      LevelFile::Write(catalogue.levels[folder.first + size_t(i)], key));
+                      LevelFile::Write(catalogue.levels[folder.first + static_cast<size_t>(i)], key));
     });
 
     std::string words;
     for (const auto& w : vocabulary.ExtraWords()) words += w + "\n";
-    WriteFile(root / (std::string(WordFile) + ".txt"), words);
+    WriteFile(root / (std::string(kWordFile) + ".txt"), words);
     ParallelFor(catalogue.packs.size(), threads, [&](size_t i) {
         const auto& pack = catalogue.packs[i];
         const std::string path = (root / pack.BackgroundPath()).string();
@@ -287,13 +288,14 @@ void ContentBuilder::Write(const Catalogue& catalogue, const std::string& outDir
         fs::create_directories(root / "Backgrounds" / pack.packName);
         const size_t count = pack.categories.size();
         for (size_t k = 0; k < count; ++k)
-            pictures.push_back(
-                {&pack, &pack.categories[k], count > 1 ? double(k) / double(count - 1) : 0.5, k % 2 == 1});
+            pictures.push_back({&pack, &pack.categories[k],
+                                count > 1 ? static_cast<double>(k) / static_cast<double>(count - 1) : 0.5,
+                                k % 2 == 1});
     }
     ParallelFor(pictures.size(), threads, [&](size_t i) {
         const Picture& p = pictures[i];
-        constexpr int W = Background::Width * 2 / 5, H = Background::Height * 2 / 5;
-        auto png = Background::Picture(p.pack->scene, HashText(p.category->displayName, seed), W, H,
+        constexpr int kW = Background::kWidth * 2 / 5, kH = Background::kHeight * 2 / 5;
+        auto png = Background::Picture(p.pack->scene, HashText(p.category->displayName, seed), kW, kH,
                                        p.timeOfDay, p.mirror);
         WriteFile(root / p.pack->BackgroundPath(*p.category), std::string(png.begin(), png.end()));
     });

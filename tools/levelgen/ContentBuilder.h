@@ -26,8 +26,8 @@ struct Catalogue {
 
 class ContentBuilder {
 public:
-    static constexpr const char* WordFile = "words";  // game.json's resource path of the word list
-    static constexpr const char* LevelFolder = "LevelFiles_List";
+    static constexpr const char* kWordFile = "words";  // game.json's resource path of the word list
+    static constexpr const char* kLevelFolder = "LevelFiles_List";
 
     ContentBuilder(const Vocabulary& vocabulary, uint64_t seed, int threads);
 
@@ -40,9 +40,9 @@ public:
     static std::string LevelPath(const PackShape& pack, const CategoryShape& category, int index);
     static std::string GameJson(const std::vector<PackShape>& packs);
 
-    // Every level i of a category where i % ListEvery == ListAt is shown as a word list.
-    static constexpr int ListEvery = 6;
-    static constexpr int ListAt = 4;
+    // Every level i of a category where i % kListEvery == kListAt is shown as a word list.
+    static constexpr int kListEvery = 6;
+    static constexpr int kListAt = 4;
 
 private:
     LevelContent Finish(const PlannedLevel& plan) const;

@@ -38,7 +38,10 @@ std::string Text(const nlohmann::json& o, const char* key) {
 int Number(const nlohmann::json& o, const char* key) {
     if (!o.is_object() || !o.contains(key) || !o[key].is_number()) return 0;
     const double v = o[key].get<double>();  // read into range: 1e308 is a fault, not undefined behaviour
-    return v != v ? 0 : v >= 2147483647.0 ? 2147483647 : v <= -2147483648.0 ? -2147483647 - 1 : int(v);
+    return v != v               ? 0
+           : v >= 2147483647.0  ? 2147483647
+           : v <= -2147483648.0 ? -2147483647 - 1
+                                : static_cast<int>(v);
 }
 const nlohmann::json& List(const nlohmann::json& o, const char* key) {
     static const nlohmann::json empty = nlohmann::json::array();
@@ -111,8 +114,8 @@ ContentReader::ContentReader(const std::string& folder, std::string_view key) {
                 ContentLevel level;
                 level.path = folderPath + "/stage" + std::to_string(i + 1);
                 level.number = number + i;
-                level.pack = int(p);
-                level.category = int(c);
+                level.pack = static_cast<int>(p);
+                level.category = static_cast<int>(c);
                 auto file = Resolve(root, level.path);
                 auto text = file ? ReadText(*file) : std::nullopt;
                 if (!text) {

@@ -18,9 +18,9 @@ namespace {
 nlohmann::ordered_json Spread(const std::vector<double>& v) {
     double mean = 0, var = 0;
     for (double x : v) mean += x;
-    if (!v.empty()) mean /= double(v.size());
+    if (!v.empty()) mean /= static_cast<double>(v.size());
     for (double x : v) var += (x - mean) * (x - mean);
-    double sd = v.size() > 1 ? std::sqrt(var / double(v.size())) : 0.0;
+    double sd = v.size() > 1 ? std::sqrt(var / static_cast<double>(v.size())) : 0.0;
     auto round = [](double x) { return std::round(x * 1000.0) / 1000.0; };
     nlohmann::ordered_json o;
     o["mean"] = round(mean);
@@ -36,14 +36,14 @@ nlohmann::ordered_json ContentStats::Compute(const std::string& folder, std::str
     ContentReader content(folder, key);
     int categories = 0, grid = 0, list = 0, unreadable = 0, connected = 0, words = 0, explained = 0,
         examples = 0;
-    for (const auto& p : content.Packs()) categories += int(p.categories.size());
+    for (const auto& p : content.Packs()) categories += static_cast<int>(p.categories.size());
     std::vector<double> density, crossings, perLevel, width, height, aspect;
     std::map<int, int> letterCounts;
     std::map<int, std::pair<double, int>> densityByWords;  // words in the grid -> (density sum, grids)
     const size_t total = content.Levels().size();
-    constexpr int Parts = 10;
-    std::vector<double> lettersSum(Parts, 0), wordsSum(Parts, 0);
-    std::vector<int> partCount(Parts, 0);
+    constexpr int kParts = 10;
+    std::vector<double> lettersSum(kParts, 0), wordsSum(kParts, 0);
+    std::vector<int> partCount(kParts, 0);
     std::vector<LevelSummary> summaries;
     for (size_t i = 0; i < total; ++i) {
         const auto& level = content.Levels()[i];
@@ -59,11 +59,11 @@ nlohmann::ordered_json ContentStats::Compute(const std::string& folder, std::str
             summary.rows = c.rows, summary.cols = c.cols;
         }
         summaries.push_back(std::move(summary));
-        int letters = int(data.Letters().size());
+        int letters = static_cast<int>(data.Letters().size());
         ++letterCounts[letters];
-        size_t part = std::min<size_t>(Parts - 1, i * Parts / std::max<size_t>(1, total));
+        size_t part = std::min<size_t>(kParts - 1, i * kParts / std::max<size_t>(1, total));
         lettersSum[part] += letters;
-        wordsSum[part] += double(data.Words().size());
+        wordsSum[part] += static_cast<double>(data.Words().size());
         ++partCount[part];
         for (const auto& w : data.Words()) {
             ++words;
@@ -81,13 +81,14 @@ nlohmann::ordered_json ContentStats::Compute(const std::string& folder, std::str
             return f.find("not connected") != std::string::npos;
         });
         density.push_back(c.Density());
-        densityByWords[int(c.words.size())].first += c.Density();
-        ++densityByWords[int(c.words.size())].second;
-        crossings.push_back(c.words.empty() ? 0.0 : double(c.Crossings()) / double(c.words.size()));
-        perLevel.push_back(double(c.words.size()));
+        densityByWords[static_cast<int>(c.words.size())].first += c.Density();
+        ++densityByWords[static_cast<int>(c.words.size())].second;
+        crossings.push_back(
+            c.words.empty() ? 0.0 : static_cast<double>(c.Crossings()) / static_cast<double>(c.words.size()));
+        perLevel.push_back(static_cast<double>(c.words.size()));
         width.push_back(c.cols);
         height.push_back(c.rows);
-        aspect.push_back(c.cols > 0 ? double(c.rows) / double(c.cols) : 0.0);
+        aspect.push_back(c.cols > 0 ? static_cast<double>(c.rows) / static_cast<double>(c.cols) : 0.0);
     }
 
     nlohmann::ordered_json out;
@@ -119,8 +120,8 @@ nlohmann::ordered_json ContentStats::Compute(const std::string& folder, std::str
     // The ramp: mean letters and words in each tenth of the game, in order.
     auto ramp = nlohmann::ordered_json::array();
     size_t first = 1;
-    for (int p = 0; p < Parts; ++p) {
-        size_t last = (size_t(p) + 1) * total / Parts;
+    for (int p = 0; p < kParts; ++p) {
+        size_t last = (static_cast<size_t>(p) + 1) * total / kParts;
         if (partCount[p] == 0) continue;
         ramp.push_back({{"levels", std::to_string(first) + "-" + std::to_string(last)},
                         {"meanLetters", std::round(100.0 * lettersSum[p] / partCount[p]) / 100.0},
@@ -133,7 +134,7 @@ nlohmann::ordered_json ContentStats::Compute(const std::string& folder, std::str
     if (!plotPath.empty()) {
         auto png = PacingPlot::Png(pacing.ByHundreds());
         std::ofstream file(plotPath, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         if (!file) throw std::runtime_error("cannot write " + plotPath);
     }
     return out;

@@ -44,10 +44,10 @@ std::vector<std::string> ContentValidator::LevelFaults(const ContentLevel& level
         for (const auto& fault : level.Grid().Faults()) faults.push_back(fault);
         for (const auto& w : data.Words())
             for (int i : w.CoinIndices())
-                if (i < 0 || i >= int(w.Word().size()))
+                if (i < 0 || i >= static_cast<int>(w.Word().size()))
                     faults.push_back("coin index " + std::to_string(i) + " is outside " + w.Word());
     } else if (data.LevelType() != ZedovIrod::LevelData::Type::List) {
-        faults.push_back("unknown level type " + std::to_string(int(data.LevelType())));
+        faults.push_back("unknown level type " + std::to_string(static_cast<int>(data.LevelType())));
     }
     return faults;
 }

@@ -31,13 +31,13 @@ namespace {
 
 std::string Upper(std::string s) {
     for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return s;
 }
 
 std::string Lower(std::string s) {
     for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return s;
 }
 
@@ -72,8 +72,8 @@ std::vector<LevelContent> DailySet::Make(const Catalogue& catalogue, int days) c
     // One base per letter set of the right size: its most common spelling.
     std::map<std::string, Base> bases;
     for (const TargetWord& t : vocabulary.Targets()) {
-        const int n = int(t.word.size());
-        if (n < FewestLetters || n > MostLetters) continue;
+        const int n = static_cast<int>(t.word.size());
+        if (n < kFewestLetters || n > kMostLetters) continue;
         std::string sig = Vocabulary::Signature(t.word);
         auto [it, inserted] = bases.emplace(sig, Base{sig, t.word, t.tier});
         if (!inserted && t.tier < it->second.tier) it->second = Base{sig, t.word, t.tier};
@@ -96,25 +96,25 @@ std::vector<LevelContent> DailySet::Make(const Catalogue& catalogue, int days) c
     // Each thread takes the next base until enough are found; every base taken is finished, so the
     // bases tried are always a prefix of the pool, and the first `days` usable ones lie inside it.
     auto work = [&] {
-        while (found.load() < days * Spare) {
+        while (found.load() < days * kSpare) {
             const size_t i = next++;
             if (i >= pool.size()) return;
             const Base& base = pool[i];
             auto spellable = vocabulary.Spellable(base.signature, 35);
             std::sort(spellable.begin(), spellable.end(), [](const TargetWord* a, const TargetWord* b) {
-                return std::make_tuple(a->tier, -int(a->word.size()), a->word) <
-                       std::make_tuple(b->tier, -int(b->word.size()), b->word);
+                return std::make_tuple(a->tier, -static_cast<int>(a->word.size()), a->word) <
+                       std::make_tuple(b->tier, -static_cast<int>(b->word.size()), b->word);
             });
             std::vector<std::string> candidates{base.word};
             for (const TargetWord* t : spellable)
                 if (t->word != base.word) candidates.push_back(t->word);
-            if (candidates.size() < FewestWords) continue;
+            if (candidates.size() < kFewestWords) continue;
             const uint64_t levelSeed = HashText(base.signature, seed + 1);
             // Word counts in turn over the bases, so that every day of the week finds puzzles of its
             // difficulty.
-            const size_t wanted = FewestWords + i % (MostWords - FewestWords + 1);
+            const size_t wanted = kFewestWords + i % (kMostWords - kFewestWords + 1);
             Crossword grid = layout.Layout(candidates, std::min(wanted, candidates.size()), levelSeed);
-            if (grid.words.size() < FewestWords || grid.words.size() > MostWords) continue;
+            if (grid.words.size() < kFewestWords || grid.words.size() > kMostWords) continue;
             if (taken.count(base.signature)) {
                 std::vector<std::string> words;
                 for (const auto& p : grid.words) words.push_back(Upper(p.word));
@@ -142,7 +142,7 @@ std::vector<LevelContent> DailySet::Make(const Catalogue& catalogue, int days) c
                 for (size_t k = 0; k < level.words[w].placement.word.size(); ++k)
                     if (seen.insert({level.words[w].placement.RowAt(k), level.words[w].placement.ColAt(k)})
                             .second)
-                        cells.push_back({w, int(k)});
+                        cells.push_back({w, static_cast<int>(k)});
             std::shuffle(cells.begin(), cells.end(), rng);
             for (size_t k = 0; k < std::min<size_t>(3, cells.size() / 4); ++k)
                 level.words[cells[k].first].coinIndices.push_back(cells[k].second);
@@ -158,7 +158,7 @@ std::vector<LevelContent> DailySet::Make(const Catalogue& catalogue, int days) c
     pool_threads.clear();  // joins
 
     // The same days whatever the thread count: the usable bases in pool order, each day taking the
-    // first one of its weekday's difficulty that shares at most MostShared answers with the day
+    // first one of its weekday's difficulty that shares at most kMostShared answers with the day
     // before (the nearest difficulty when none is left).
     std::vector<LevelContent> ready;
     for (size_t i = 0; i < pool.size(); ++i)
@@ -178,7 +178,7 @@ std::vector<LevelContent> DailySet::Make(const Catalogue& catalogue, int days) c
         for (size_t i = 0; i < ready.size() && bestGap > 0; ++i) {
             if (given[i]) continue;
             const int gap = std::abs(Difficulty(ready[i]) - target) +
-                            (!puzzles.empty() && shared(puzzles.back(), ready[i]) > MostShared ? 100 : 0);
+                            (!puzzles.empty() && shared(puzzles.back(), ready[i]) > kMostShared ? 100 : 0);
             if (gap < bestGap) {
                 bestGap = gap;
                 best = i;
@@ -188,18 +188,19 @@ std::vector<LevelContent> DailySet::Make(const Catalogue& catalogue, int days) c
         given[best] = 1;
         puzzles.push_back(std::move(ready[best]));
     }
-    for (size_t k = 0; k < puzzles.size(); ++k) puzzles[k].number = int(k) + 1;
+    for (size_t k = 0; k < puzzles.size(); ++k) puzzles[k].number = static_cast<int>(k) + 1;
     return puzzles;
 }
 
 int DailySet::Difficulty(const LevelContent& puzzle) {
-    return int(puzzle.words.size() + puzzle.letters.size()) - int(FewestWords) - FewestLetters;
+    return static_cast<int>(puzzle.words.size() + puzzle.letters.size()) - static_cast<int>(kFewestWords) -
+           kFewestLetters;
 }
 
 int DailySet::WeekdayDifficulty(int day) {
     // Day 1 (1 January 2026) is a Thursday; Monday is the easiest day, Sunday the hardest.
-    static constexpr int ByWeekday[7] = {0, 1, 2, 2, 3, 4, 5};  // Monday first
-    return ByWeekday[(day - 1 + FirstWeekday) % 7];
+    static constexpr int kByWeekday[7] = {0, 1, 2, 2, 3, 4, 5};  // Monday first
+    return kByWeekday[(day - 1 + kFirstWeekday) % 7];
 }
 
 std::vector<uint8_t> DailySet::Picture() const {
@@ -209,15 +210,16 @@ std::vector<uint8_t> DailySet::Picture() const {
 void DailySet::Write(const std::vector<LevelContent>& puzzles, const std::string& outDir,
                      std::string_view key, std::optional<std::vector<uint8_t>> picture) const {
     fs::path root(outDir);
-    fs::remove(root / SettingsFile);
-    fs::remove_all(root / Folder);
-    fs::create_directories(root / Folder);
+    fs::remove(root / kSettingsFile);
+    fs::remove_all(root / kFolder);
+    fs::create_directories(root / kFolder);
     // The picture is drawn (or written) beside the puzzles' files, which are written over the threads.
     auto painting = std::async(std::launch::async, [&] {
-        const std::string path = (root / Folder / BackgroundFile).string();
+        const std::string path = (root / kFolder / kBackgroundFile).string();
         if (!picture) return Background::Write(path, Background::Scene::Night, seed);
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(picture->data()), std::streamsize(picture->size()));
+        out.write(reinterpret_cast<const char*>(picture->data()),
+                  static_cast<std::streamsize>(picture->size()));
         if (!out) throw std::runtime_error("cannot write " + path);
     });
     std::atomic<size_t> next{0};
@@ -229,7 +231,7 @@ void DailySet::Write(const std::vector<LevelContent>& puzzles, const std::string
                 const LevelContent& puzzle = puzzles[i];
                 nlohmann::ordered_json file = nlohmann::ordered_json::parse(LevelFile::Write(puzzle, key));
                 file["id"] = Id(puzzle.number);
-                fs::path path = root / Folder / ("day" + std::to_string(puzzle.number));
+                fs::path path = root / kFolder / ("day" + std::to_string(puzzle.number));
                 std::ofstream out(path, std::ios::binary | std::ios::trunc);
                 out << file.dump();
                 if (!out) throw std::runtime_error("cannot write " + path.string());
@@ -246,24 +248,24 @@ void DailySet::Write(const std::vector<LevelContent>& puzzles, const std::string
     painting.get();
     if (failure) std::rethrow_exception(failure);
     char color[8];
-    std::snprintf(color, sizeof color, "#%06X", unsigned(Color));
+    std::snprintf(color, sizeof color, "#%06X", static_cast<unsigned>(kColor));
     nlohmann::ordered_json settings;
-    settings["first_day"] = FirstDay;
-    settings["days"] = int(puzzles.size());
-    settings["folder"] = Folder;
+    settings["first_day"] = kFirstDay;
+    settings["days"] = static_cast<int>(puzzles.size());
+    settings["folder"] = kFolder;
     settings["color"] = color;
-    settings["background"] = std::string(Folder) + "/" + BackgroundFile;
-    std::ofstream out(root / SettingsFile, std::ios::binary | std::ios::trunc);
+    settings["background"] = std::string(kFolder) + "/" + kBackgroundFile;
+    std::ofstream out(root / kSettingsFile, std::ios::binary | std::ios::trunc);
     out << settings.dump(2) << "\n";
-    if (!out) throw std::runtime_error("cannot write " + (root / SettingsFile).string());
+    if (!out) throw std::runtime_error("cannot write " + (root / kSettingsFile).string());
 }
 
 void DailySet::Validate(const std::string& folder, std::string_view key, ContentValidator::Report& report) {
     fs::path root(folder);
-    std::ifstream in(root / SettingsFile);
+    std::ifstream in(root / kSettingsFile);
     if (!in) return;  // a content folder without a daily set
     nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
-    const std::string where = (root / SettingsFile).string() + ": ";
+    const std::string where = (root / kSettingsFile).string() + ": ";
     if (!settings.is_object() || !settings["days"].is_number_integer() || !settings["folder"].is_string() ||
         !settings["first_day"].is_string()) {
         report.faults.push_back(where + "needs first_day, days and folder");
@@ -275,7 +277,7 @@ void DailySet::Validate(const std::string& folder, std::string_view key, Content
     const std::string first = settings["first_day"].get<std::string>();
     if (first.size() != 8 || first.find_first_not_of("0123456789") != std::string::npos)
         report.faults.push_back(where + "first_day \"" + first + "\" is not yyyyMMdd");
-    if (days < Days)
+    if (days < kDays)
         report.faults.push_back(where + "only " + std::to_string(days) + " days, fewer than four years");
 
     ContentReader content(folder, key);
@@ -307,11 +309,11 @@ void DailySet::Validate(const std::string& folder, std::string_view key, Content
             const auto& data = *level.data;
             if (data.Id() != Id(k)) faults.push_back("id \"" + data.Id() + "\" is not " + Id(k));
             if (data.LevelType() != ZedovIrod::LevelData::Type::Grid) faults.push_back("not a grid level");
-            const int letters = int(data.Letters().size());
-            if (letters < FewestLetters || letters > MostLetters)
+            const int letters = static_cast<int>(data.Letters().size());
+            if (letters < kFewestLetters || letters > kMostLetters)
                 faults.push_back(std::to_string(letters) + " letters, not 6 or 7");
             const size_t words = data.Words().size();
-            if (words < FewestWords || words > MostWords)
+            if (words < kFewestWords || words > kMostWords)
                 faults.push_back(std::to_string(words) + " words, not 8 to 12");
             std::vector<std::string> list;
             for (const auto& w : data.Words()) list.push_back(w.Word());
@@ -321,10 +323,11 @@ void DailySet::Validate(const std::string& folder, std::string_view key, Content
             std::set<std::string> today(list.begin(), list.end());
             size_t shared = 0;
             for (const auto& w : today) shared += dayBefore.count(w);
-            if (shared > MostShared)
+            if (shared > kMostShared)
                 faults.push_back("shares " + std::to_string(shared) + " answers with the day before");
             dayBefore = std::move(today);
-            const int difficulty = letters + int(words) - FewestLetters - int(FewestWords);
+            const int difficulty =
+                letters + static_cast<int>(words) - kFewestLetters - static_cast<int>(kFewestWords);
             if (std::abs(difficulty - WeekdayDifficulty(k)) > 1)
                 faults.push_back("too " + std::string(difficulty > WeekdayDifficulty(k) ? "hard" : "easy") +
                                  " for its day of the week");
@@ -334,7 +337,7 @@ void DailySet::Validate(const std::string& folder, std::string_view key, Content
     }
     if (fs::exists(root / dailyFolder / ("day" + std::to_string(days + 1))))
         report.faults.push_back((root / dailyFolder).string() + ": day" + std::to_string(days + 1) +
-                                " is not counted in " + SettingsFile);
+                                " is not counted in " + kSettingsFile);
 }
 
 }  // namespace LevelGen

@@ -20,17 +20,17 @@ namespace LevelGen {
 
 class DailySet {
 public:
-    static constexpr const char* Folder = "Daily";
-    static constexpr const char* SettingsFile = "daily.json";
-    static constexpr const char* FirstDay = "20260101";
-    static constexpr int Days = 4 * 365 + 1;  // four years, a leap day among them
-    static constexpr int FewestLetters = 6, MostLetters = 7;
-    static constexpr size_t FewestWords = 8, MostWords = 12;
-    static constexpr uint32_t Color = 0x2F6FB5;  // white letters stand out on it (5.3:1)
-    static constexpr const char* BackgroundFile = "background.png";
-    static constexpr size_t MostShared = 2;  // answers a day may share with the day before
-    static constexpr int Spare = 4;          // puzzles made for each day, to choose from
-    static constexpr int FirstWeekday = 3;   // of day 1, from Monday (0): 1 January 2026 is a Thursday
+    static constexpr const char* kFolder = "Daily";
+    static constexpr const char* kSettingsFile = "daily.json";
+    static constexpr const char* kFirstDay = "20260101";
+    static constexpr int kDays = 4 * 365 + 1;  // four years, a leap day among them
+    static constexpr int kFewestLetters = 6, kMostLetters = 7;
+    static constexpr size_t kFewestWords = 8, kMostWords = 12;
+    static constexpr uint32_t kColor = 0x2F6FB5;  // white letters stand out on it (5.3:1)
+    static constexpr const char* kBackgroundFile = "background.png";
+    static constexpr size_t kMostShared = 2;  // answers a day may share with the day before
+    static constexpr int kSpare = 4;          // puzzles made for each day, to choose from
+    static constexpr int kFirstWeekday = 3;   // of day 1, from Monday (0): 1 January 2026 is a Thursday
 
     // Letters and words beyond the fewest: 0 for the easiest puzzle, 5 for the hardest.
     static int Difficulty(const LevelContent& puzzle);
@@ -40,7 +40,7 @@ public:
     DailySet(const Vocabulary& vocabulary, uint64_t seed, int threads);
 
     // Plans and lays out up to `days` puzzles whose letter sets the catalogue does not use.
-    std::vector<LevelContent> Make(const Catalogue& catalogue, int days = Days) const;
+    std::vector<LevelContent> Make(const Catalogue& catalogue, int days = kDays) const;
     // Writes the folder and daily.json, replacing an earlier daily set. The background is drawn
     // beside the files unless it is given (as Picture made it).
     void Write(const std::vector<LevelContent>& puzzles, const std::string& outDir, std::string_view key,

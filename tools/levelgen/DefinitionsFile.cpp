@@ -76,7 +76,7 @@ std::string DefinitionsFile::Make(const Sources& sources, int threads) {
     std::vector<std::string> words;
     for (const std::string& w : sources.vocabulary.ExtraWords())
         if (w.size() >= kShortest && w.size() <= kLongest) words.push_back(w);
-    for (std::string& w : sources.words.Words(WordList::ExtraTier))
+    for (std::string& w : sources.words.Words(WordList::kExtraTier))
         if (w.size() >= kShortest && w.size() <= kLongest && sources.filter.IsBlocked(w))
             words.push_back(std::move(w));
     std::sort(words.begin(), words.end());

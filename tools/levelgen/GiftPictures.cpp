@@ -89,23 +89,23 @@ const std::vector<GiftPictures::Picture>& GiftPictures::All() {
 
 std::vector<uint8_t> GiftPictures::Render(int coins, int size) {
     std::vector<Coin> heap = Heap(coins, size);
-    std::vector<uint8_t> pixels(size_t(size) * size_t(size) * 4);
+    std::vector<uint8_t> pixels(static_cast<size_t>(size) * static_cast<size_t>(size) * 4);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             Rgba p{0, 0, 0, 0};
             for (const Coin& c : heap) p = CoinPixel(c, x + 0.5, y + 0.5, p);
-            size_t i = (size_t(y) * size_t(size) + size_t(x)) * 4;
-            pixels[i] = uint8_t(std::lround(std::clamp(p.r, 0.0, 255.0)));
-            pixels[i + 1] = uint8_t(std::lround(std::clamp(p.g, 0.0, 255.0)));
-            pixels[i + 2] = uint8_t(std::lround(std::clamp(p.b, 0.0, 255.0)));
-            pixels[i + 3] = uint8_t(std::lround(std::clamp(p.a * 255, 0.0, 255.0)));
+            size_t i = (static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4;
+            pixels[i] = static_cast<uint8_t>(std::lround(std::clamp(p.r, 0.0, 255.0)));
+            pixels[i + 1] = static_cast<uint8_t>(std::lround(std::clamp(p.g, 0.0, 255.0)));
+            pixels[i + 2] = static_cast<uint8_t>(std::lround(std::clamp(p.b, 0.0, 255.0)));
+            pixels[i + 3] = static_cast<uint8_t>(std::lround(std::clamp(p.a * 255, 0.0, 255.0)));
         }
     return pixels;
 }
 
 void GiftPictures::WriteAll(const std::string& outDir) {
     namespace fs = std::filesystem;
-    fs::path folder = fs::path(outDir) / Folder;
+    fs::path folder = fs::path(outDir) / kFolder;
     fs::create_directories(folder);
     for (const Picture& picture : All()) {
         std::vector<uint8_t> rgba = Render(picture.coins);
@@ -114,11 +114,11 @@ void GiftPictures::WriteAll(const std::string& outDir) {
             auto* bytes = static_cast<std::vector<uint8_t>*>(context);
             bytes->insert(bytes->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
         };
-        if (!stbi_write_png_to_func(sink, &png, Size, Size, 4, rgba.data(), Size * 4))
+        if (!stbi_write_png_to_func(sink, &png, kSize, kSize, 4, rgba.data(), kSize * 4))
             throw std::runtime_error("cannot encode the gift picture " + std::string(picture.name));
         fs::path path = folder / (std::string(picture.name) + ".png");
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         if (!out) throw std::runtime_error("cannot write " + path.string());
     }
 }

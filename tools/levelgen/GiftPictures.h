@@ -9,8 +9,8 @@ namespace LevelGen {
 
 class GiftPictures {
 public:
-    static constexpr int Size = 256;
-    static constexpr const char* Folder = "Gifts";
+    static constexpr int kSize = 256;
+    static constexpr const char* kFolder = "Gifts";
 
     struct Picture {
         const char* name;  // file name without ".png", as the gift ids are
@@ -19,7 +19,7 @@ public:
     static const std::vector<Picture>& All();
 
     // RGBA pixels row by row.
-    static std::vector<uint8_t> Render(int coins, int size = Size);
+    static std::vector<uint8_t> Render(int coins, int size = kSize);
     // Writes every picture into outDir/Gifts; throws std::runtime_error when one cannot be written.
     static void WriteAll(const std::string& outDir);
 };

@@ -13,66 +13,70 @@ namespace LevelGen {
 
 namespace {
 
-constexpr size_t ScanLimit = 600;
+constexpr size_t kScanLimit = 600;
 // Where each letter count takes over as the usual one.
-constexpr int FourLettersFrom = 4, FiveLettersFrom = 20, SixLettersFrom = 150, SevenLettersFrom = 600;
+constexpr int kFourLettersFrom = 4, kFiveLettersFrom = 20, kSixLettersFrom = 150, kSevenLettersFrom = 600;
 // The rhythm of a cycle of six levels: a breather, two steady ones, a step up, a steady one, a
 // harder one. The breather of every other cycle has one letter fewer; the harder level of the
 // other cycles one letter more.
-constexpr int CycleLength = 6;
-constexpr int WordBeat[CycleLength] = {-1, 0, 0, 1, 0, 2};
+constexpr int kCycleLength = 6;
+constexpr int kWordBeat[kCycleLength] = {-1, 0, 0, 1, 0, 2};
 // The most target words that a level of so many letters asks for.
-constexpr size_t MostWords[9] = {0, 0, 0, 3, 5, 7, 9, 13, 14};
+constexpr size_t kMostWords[9] = {0, 0, 0, 3, 5, 7, 9, 13, 14};
 
 // The usual number of target words at a level: three at the start, six by level 50, then slowly
 // up to twelve at the end of the game.
 double WordTrend(int n, int total) {
-    if (n <= 50) return 3.0 + 3.0 * double(n - FourLettersFrom) / double(50 - FourLettersFrom);
-    if (n <= 600) return 6.0 + 2.0 * double(n - 50) / 550.0;
-    if (n <= 2500) return 8.0 + 2.0 * double(n - 600) / 1900.0;
-    return 10.0 + 2.0 * std::min(1.0, double(n - 2500) / double(std::max(1, total - 2500)));
+    if (n <= 50)
+        return 3.0 +
+               3.0 * static_cast<double>(n - kFourLettersFrom) / static_cast<double>(50 - kFourLettersFrom);
+    if (n <= 600) return 6.0 + 2.0 * static_cast<double>(n - 50) / 550.0;
+    if (n <= 2500) return 8.0 + 2.0 * static_cast<double>(n - 600) / 1900.0;
+    return 10.0 + 2.0 * std::min(1.0, static_cast<double>(n - 2500) /
+                                          static_cast<double>(std::max(1, total - 2500)));
 }
 
-// The late game, from LateFrom on, changes from level to level: a cycle of twelve mixes seven
+// The late game, from kLateFrom on, changes from level to level: a cycle of twelve mixes seven
 // letters with eight-letter levels of fewer words, six-letter ones and a five-letter breather, and
 // the word count swings around the trend. Later on, more of the cycle has eight letters.
-constexpr int LateFrom = 1000, LateCycle = 12;
-constexpr int LateLetters[LateCycle] = {7, 6, 7, 8, 5, 7, 6, 8, 7, 6, 7, 8};
-constexpr int LateWords[LateCycle] = {0, -1, 1, -2, -3, 2, 0, -2, 0, -1, 3, -2};
-constexpr int MoreEightFrom = 3000, MostEightFrom = 4500;
+constexpr int kLateFrom = 1000, kLateCycle = 12;
+constexpr int kLateLetters[kLateCycle] = {7, 6, 7, 8, 5, 7, 6, 8, 7, 6, 7, 8};
+constexpr int kLateWords[kLateCycle] = {0, -1, 1, -2, -3, 2, 0, -2, 0, -1, 3, -2};
+constexpr int kMoreEightFrom = 3000, kMostEightFrom = 4500;
 
 }  // namespace
 
 LevelSpec LevelPlanner::Spec(int n, int total) {
     LevelSpec spec;
     spec.maxTier = n < 300 ? 10 : n < 1500 ? 20 : 35;  // rarer words as the game goes on
-    if (n < FourLettersFrom) return spec;              // three letters, three words: the lesson
-    if (n >= LateFrom) {
-        const int beat = (n - LateFrom) % LateCycle;
-        int letters = LateLetters[beat];
-        if ((beat == 9 && n >= MoreEightFrom) || (beat == 6 && n >= MostEightFrom)) letters = 8;
-        int words = int(std::lround(WordTrend(n, std::max(total, n)))) + LateWords[beat];
-        if (letters == 8 && LateLetters[beat] != 8) words -= 2;
+    if (n < kFourLettersFrom) return spec;             // three letters, three words: the lesson
+    if (n >= kLateFrom) {
+        const int beat = (n - kLateFrom) % kLateCycle;
+        int letters = kLateLetters[beat];
+        if ((beat == 9 && n >= kMoreEightFrom) || (beat == 6 && n >= kMostEightFrom)) letters = 8;
+        int words = static_cast<int>(std::lround(WordTrend(n, std::max(total, n)))) + kLateWords[beat];
+        if (letters == 8 && kLateLetters[beat] != 8) words -= 2;
         spec.letters = letters;
-        spec.wantedWords = std::clamp<size_t>(size_t(std::max(words, 3)), 3, MostWords[letters]);
+        spec.wantedWords =
+            std::clamp<size_t>(static_cast<size_t>(std::max(words, 3)), 3, kMostWords[letters]);
         return spec;
     }
-    int letters = n < FiveLettersFrom ? 4 : n < SixLettersFrom ? 5 : n < SevenLettersFrom ? 6 : 7;
-    const int cycle = (n - FourLettersFrom) / CycleLength, beat = (n - FourLettersFrom) % CycleLength;
-    int words = int(std::lround(WordTrend(n, std::max(total, n)))) + WordBeat[beat];
+    int letters = n < kFiveLettersFrom ? 4 : n < kSixLettersFrom ? 5 : n < kSevenLettersFrom ? 6 : 7;
+    const int cycle = (n - kFourLettersFrom) / kCycleLength, beat = (n - kFourLettersFrom) % kCycleLength;
+    int words = static_cast<int>(std::lround(WordTrend(n, std::max(total, n)))) + kWordBeat[beat];
     // Eight-letter levels come late: on the harder beat from about two fifths of the game, and on
     // the step up as well in its last quarter.
     const int eightFrom = std::max(1500, total * 2 / 5), moreEightFrom = std::max(2500, total * 3 / 4);
-    bool spike = beat == CycleLength - 1 && cycle % 2 == 1 && n >= 40 && (letters < 7 || n >= eightFrom);
+    bool spike = beat == kCycleLength - 1 && cycle % 2 == 1 && n >= 40 && (letters < 7 || n >= eightFrom);
     if (letters == 7 && beat == 3 && cycle % 2 == 0 && n >= moreEightFrom) spike = true;
     if (spike) {
         ++letters;
         --words;  // the extra letter is the step up
-    } else if (beat == 0 && cycle % 2 == 0 && n >= FiveLettersFrom) {
+    } else if (beat == 0 && cycle % 2 == 0 && n >= kFiveLettersFrom) {
         --letters;
     }
     spec.letters = letters;
-    spec.wantedWords = std::clamp<size_t>(size_t(std::max(words, 3)), 3, MostWords[letters]);
+    spec.wantedWords = std::clamp<size_t>(static_cast<size_t>(std::max(words, 3)), 3, kMostWords[letters]);
     return spec;
 }
 
@@ -93,14 +97,14 @@ LevelPlanner::LevelPlanner(const Vocabulary& vocab, uint64_t seedValue, int thre
     std::vector<BaseEntry> entries(bases.size());
     ParallelFor(bases.size(), std::max(1, threads), [&](size_t i) {
         const auto& [signature, word] = bases[i];
-        auto spellable = vocabulary.Spellable(signature, WordList::TargetTier);
+        auto spellable = vocabulary.Spellable(signature, WordList::kTargetTier);
         std::sort(spellable.begin(), spellable.end(), [](const TargetWord* a, const TargetWord* b) {
-            return std::make_tuple(a->tier, -int(a->word.size()), a->word) <
-                   std::make_tuple(b->tier, -int(b->word.size()), b->word);
+            return std::make_tuple(a->tier, -static_cast<int>(a->word.size()), a->word) <
+                   std::make_tuple(b->tier, -static_cast<int>(b->word.size()), b->word);
         });
         entries[i].word = word;
         for (const TargetWord* t : spellable)
-            if (t != &targets[word]) entries[i].spells.push_back(uint32_t(t - targets.data()));
+            if (t != &targets[word]) entries[i].spells.push_back(static_cast<uint32_t>(t - targets.data()));
     });
     for (auto& e : entries) pools[targets[e.word].word.size()].push_back(std::move(e));
     // Common bases first, shuffled by the seed within a tier: the rarity of the letter sets grows
@@ -115,7 +119,7 @@ LevelPlanner::LevelPlanner(const Vocabulary& vocab, uint64_t seedValue, int thre
     }
     for (size_t l = 0; l < std::size(pools); ++l) {
         nextFree[l].resize(pools[l].size());
-        for (size_t i = 0; i < pools[l].size(); ++i) nextFree[l][i] = uint32_t(i);
+        for (size_t i = 0; i < pools[l].size(); ++i) nextFree[l][i] = static_cast<uint32_t>(i);
     }
 }
 
@@ -126,7 +130,7 @@ size_t LevelPlanner::NextFree(int letters, size_t i) {
     while (at < next.size() && next[at] != at) at = next[at];
     while (i < at) {
         size_t following = next[i];
-        next[i] = uint32_t(at);
+        next[i] = static_cast<uint32_t>(at);
         i = following;
     }
     return at;
@@ -137,12 +141,14 @@ bool LevelPlanner::Allowed(uint32_t word, int number, std::vector<int>& shared) 
     int inWindow = 0;
     for (int use : uses) {
         if (use == 0) continue;
-        inWindow += use > number - RepeatWindow;
-        if (use >= number - OverlapWindow && shared[size_t(number - use - 1)] >= SharedInWindow) return false;
+        inWindow += use > number - kRepeatWindow;
+        if (use >= number - kOverlapWindow &&
+            shared[static_cast<size_t>(number - use - 1)] >= kSharedInWindow)
+            return false;
     }
-    if (inWindow >= RepeatsInWindow) return false;
+    if (inWindow >= kRepeatsInWindow) return false;
     for (int use : uses)
-        if (use != 0 && use >= number - OverlapWindow) ++shared[size_t(number - use - 1)];
+        if (use != 0 && use >= number - kOverlapWindow) ++shared[static_cast<size_t>(number - use - 1)];
     return true;
 }
 
@@ -156,24 +162,24 @@ bool LevelPlanner::TryPick(int number, int letters, size_t wanted, size_t keep, 
     const auto& targets = vocabulary.Targets();
     auto& pool = pools[letters];
     size_t scanned = 0;
-    std::vector<int> shared(OverlapWindow);
+    std::vector<int> shared(kOverlapWindow);
     std::vector<uint32_t> chosen;
     // Only the bases still free are visited: late in a long catalogue most of a pool is used.
-    for (size_t i = NextFree(letters, 0); i < pool.size() && scanned < ScanLimit;
+    for (size_t i = NextFree(letters, 0); i < pool.size() && scanned < kScanLimit;
          i = NextFree(letters, i + 1)) {
         BaseEntry& entry = pool[i];
         ++scanned;
         if (entry.spells.size() + 1 < wanted) continue;  // spells too few words, whatever the rules allow
         std::fill(shared.begin(), shared.end(), 0);
         chosen.clear();
-        const bool rareBase = targets[entry.word].tier > CommonTier;
+        const bool rareBase = targets[entry.word].tier > kCommonTier;
         if (rareBase && rareCap == 0) continue;
         if (!Allowed(entry.word, number, shared)) continue;
         chosen.push_back(entry.word);
         size_t rare = rareBase;
         for (uint32_t w : entry.spells) {
             if (chosen.size() >= keep) break;
-            const bool isRare = targets[w].tier > CommonTier;
+            const bool isRare = targets[w].tier > kCommonTier;
             if (targets[w].tier > maxTier || (isRare && rare >= rareCap)) continue;
             if (!Allowed(w, number, shared)) continue;
             chosen.push_back(w);
@@ -181,8 +187,8 @@ bool LevelPlanner::TryPick(int number, int letters, size_t wanted, size_t keep, 
         }
         if (chosen.size() < wanted) continue;
         allSlots += wanted;
-        for (size_t k = 0; k < wanted; ++k) rareSlots += targets[chosen[k]].tier > CommonTier;
-        nextFree[letters][i] = uint32_t(i + 1);
+        for (size_t k = 0; k < wanted; ++k) rareSlots += targets[chosen[k]].tier > kCommonTier;
+        nextFree[letters][i] = static_cast<uint32_t>(i + 1);
         Record(chosen, number);
         out.base = targets[entry.word].word;
         out.candidates.clear();
@@ -200,18 +206,19 @@ std::vector<PlannedLevel> LevelPlanner::Plan(const std::vector<bool>& isList) {
 }
 
 void LevelPlanner::Plan(const std::vector<bool>& isList, const std::function<void(PlannedLevel)>& made) {
-    int total = int(isList.size());
+    int total = static_cast<int>(isList.size());
     for (int n = 1; n <= total; ++n) {
         LevelSpec spec = Spec(n, total);
         PlannedLevel level;
         level.number = n;
-        level.list = isList[size_t(n - 1)];
-        if (level.list) spec.wantedWords = std::min(spec.wantedWords, MostListWords);
+        level.list = isList[static_cast<size_t>(n - 1)];
+        if (level.list) spec.wantedWords = std::min(spec.wantedWords, kMostListWords);
         // A list shows exactly its candidates; a grid may leave out words that do not cross.
-        auto keep = [&](size_t wanted) { return level.list ? wanted : wanted + GridSpare; };
+        auto keep = [&](size_t wanted) { return level.list ? wanted : wanted + kGridSpare; };
         // Rare words are a spice: none in the first levels, and later a quarter of a level at most
-        // while the catalogue's share stays under RareShare; when a stretch runs short, a third.
-        const bool spice = n > NoRareUpTo && double(rareSlots) < RareShare * double(allSlots);
+        // while the catalogue's share stays under kRareShare; when a stretch runs short, a third.
+        const bool spice =
+            n > kNoRareUpTo && static_cast<double>(rareSlots) < kRareShare * static_cast<double>(allSlots);
         size_t rareCap = spice ? spec.wantedWords / 4 : 0;
         auto pick = [&](int letters, size_t wanted, int tier) {
             return TryPick(n, letters, wanted, keep(wanted), tier, rareCap, level);
@@ -219,19 +226,19 @@ void LevelPlanner::Plan(const std::vector<bool>& isList, const std::function<voi
         // Relax step by step when a stretch runs short: rarer words, then a neighbouring letter
         // count, then fewer words (never fewer than three).
         bool found = pick(spec.letters, spec.wantedWords, spec.maxTier) ||
-                     pick(spec.letters, spec.wantedWords, WordList::TargetTier);
+                     pick(spec.letters, spec.wantedWords, WordList::kTargetTier);
         rareCap = std::max(rareCap, spec.wantedWords / 3);
-        found = found || pick(spec.letters, spec.wantedWords, WordList::TargetTier) ||
-                pick(spec.letters + 1, spec.wantedWords, WordList::TargetTier) ||
-                pick(spec.letters - 1, spec.wantedWords, WordList::TargetTier);
+        found = found || pick(spec.letters, spec.wantedWords, WordList::kTargetTier) ||
+                pick(spec.letters + 1, spec.wantedWords, WordList::kTargetTier) ||
+                pick(spec.letters - 1, spec.wantedWords, WordList::kTargetTier);
         auto relax = [&] {
             for (size_t w = spec.wantedWords; !found && w-- > 3;)
-                for (int l = spec.letters; !found && l <= 8; ++l) found = pick(l, w, WordList::TargetTier);
+                for (int l = spec.letters; !found && l <= 8; ++l) found = pick(l, w, WordList::kTargetTier);
             // Only a catalogue longer than the vocabulary's longer letter sets allow gets here: it goes
             // on with shorter letter sets rather than ending.
             for (int l = spec.letters - 1; !found && l >= 3; --l)
-                for (size_t w = std::min(spec.wantedWords, MostWords[l]) + 1; !found && w-- > 3;)
-                    found = pick(l, w, WordList::TargetTier);
+                for (size_t w = std::min(spec.wantedWords, kMostWords[l]) + 1; !found && w-- > 3;)
+                    found = pick(l, w, WordList::kTargetTier);
         };
         relax();
         if (!found) {

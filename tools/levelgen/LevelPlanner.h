@@ -32,15 +32,15 @@ struct PlannedLevel {
 
 class LevelPlanner {
 public:
-    static constexpr int RepeatWindow = 100;    // levels in which a word may be an answer ...
-    static constexpr int RepeatsInWindow = 2;   // ... at most this often
-    static constexpr int OverlapWindow = 20;    // earlier levels a level may share ...
-    static constexpr int SharedInWindow = 1;    // ... at most this many answers with, each
-    static constexpr size_t MostListWords = 8;  // longer lists read better as grids
-    static constexpr size_t GridSpare = 9;      // candidates beyond the wanted count a grid may use
-    static constexpr int CommonTier = 20;       // words of larger tiers are rare
-    static constexpr int NoRareUpTo = 500;      // levels without rare words
-    static constexpr double RareShare = 0.07;   // the catalogue's rare share the planner keeps under
+    static constexpr int kRepeatWindow = 100;    // levels in which a word may be an answer ...
+    static constexpr int kRepeatsInWindow = 2;   // ... at most this often
+    static constexpr int kOverlapWindow = 20;    // earlier levels a level may share ...
+    static constexpr int kSharedInWindow = 1;    // ... at most this many answers with, each
+    static constexpr size_t kMostListWords = 8;  // longer lists read better as grids
+    static constexpr size_t kGridSpare = 9;      // candidates beyond the wanted count a grid may use
+    static constexpr int kCommonTier = 20;       // words of larger tiers are rare
+    static constexpr int kNoRareUpTo = 500;      // levels without rare words
+    static constexpr double kRareShare = 0.07;   // the catalogue's rare share the planner keeps under
 
     // Candidate lists of the base words are worked out here, over the given threads.
     LevelPlanner(const Vocabulary& vocabulary, uint64_t seed, int threads = 1);

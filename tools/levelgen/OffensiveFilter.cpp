@@ -11,7 +11,7 @@ OffensiveFilter OffensiveFilter::Load(const std::string& blocklistPath, const Wo
 OffensiveFilter::OffensiveFilter(ReasonList listed, const WordNet* senses)
     : list(std::move(listed)), wordNet(senses) {
     for (const auto& [word, reason] : list.Entries()) {
-        if (reason.starts_with(InnocentMark)) {
+        if (reason.starts_with(kInnocentMark)) {
             innocent.insert(word);
             continue;
         }

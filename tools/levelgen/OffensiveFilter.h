@@ -28,7 +28,7 @@ public:
     const ReasonList& List() const { return list; }
     // An entry whose reason starts so overrules the dictionary's slur mark: the word is innocent
     // in its everyday sense ("taco", "runt") and stays a word.
-    static constexpr std::string_view InnocentMark = "innocent:";
+    static constexpr std::string_view kInnocentMark = "innocent:";
 
 private:
     ReasonList list;

@@ -16,7 +16,7 @@ struct Glyph {
     char c;
     uint8_t rows[7];
 };
-constexpr Glyph Font[] = {
+constexpr Glyph kFont[] = {
     {'0', {14, 17, 19, 21, 25, 17, 14}}, {'1', {4, 12, 4, 4, 4, 4, 14}},
     {'2', {14, 17, 1, 2, 4, 8, 31}},     {'3', {30, 1, 1, 14, 1, 1, 30}},
     {'4', {2, 6, 10, 18, 31, 2, 2}},     {'5', {31, 16, 30, 1, 1, 17, 14}},
@@ -36,14 +36,16 @@ constexpr Glyph Font[] = {
 };
 
 struct Canvas {
-    std::vector<uint8_t> rgb = std::vector<uint8_t>(size_t(PacingPlot::Width) * PacingPlot::Height * 3, 255);
+    std::vector<uint8_t> rgb =
+        std::vector<uint8_t>(static_cast<size_t>(PacingPlot::kWidth) * PacingPlot::kHeight * 3, 255);
 
     void Put(int x, int y, uint32_t colour, float alpha = 1) {
-        if (x < 0 || y < 0 || x >= PacingPlot::Width || y >= PacingPlot::Height) return;
-        uint8_t* p = &rgb[(size_t(y) * PacingPlot::Width + size_t(x)) * 3];
+        if (x < 0 || y < 0 || x >= PacingPlot::kWidth || y >= PacingPlot::kHeight) return;
+        uint8_t* p = &rgb[(static_cast<size_t>(y) * PacingPlot::kWidth + static_cast<size_t>(x)) * 3];
         for (int k = 0; k < 3; ++k) {
-            float c = float((colour >> (16 - 8 * k)) & 0xFF);
-            p[k] = uint8_t(std::lround(float(p[k]) + (c - float(p[k])) * alpha));
+            float c = static_cast<float>((colour >> (16 - 8 * k)) & 0xFF);
+            p[k] = static_cast<uint8_t>(
+                std::lround(static_cast<float>(p[k]) + (c - static_cast<float>(p[k])) * alpha));
         }
     }
     void Fill(int x0, int y0, int x1, int y1, uint32_t colour, float alpha = 1) {
@@ -52,19 +54,21 @@ struct Canvas {
     }
     // A line of the given thickness, drawn as overlapping discs.
     void Line(float x0, float y0, float x1, float y1, float thick, uint32_t colour) {
-        int steps = int(std::max(std::abs(x1 - x0), std::abs(y1 - y0))) + 1;
+        int steps = static_cast<int>(std::max(std::abs(x1 - x0), std::abs(y1 - y0))) + 1;
         for (int s = 0; s <= steps; ++s) {
-            float x = x0 + (x1 - x0) * float(s) / float(steps), y = y0 + (y1 - y0) * float(s) / float(steps);
-            for (int dy = -int(thick); dy <= int(thick); ++dy)
-                for (int dx = -int(thick); dx <= int(thick); ++dx)
-                    if (float(dx * dx + dy * dy) <= thick * thick) Put(int(x) + dx, int(y) + dy, colour);
+            float x = x0 + (x1 - x0) * static_cast<float>(s) / static_cast<float>(steps),
+                  y = y0 + (y1 - y0) * static_cast<float>(s) / static_cast<float>(steps);
+            for (int dy = -static_cast<int>(thick); dy <= static_cast<int>(thick); ++dy)
+                for (int dx = -static_cast<int>(thick); dx <= static_cast<int>(thick); ++dx)
+                    if (static_cast<float>(dx * dx + dy * dy) <= thick * thick)
+                        Put(static_cast<int>(x) + dx, static_cast<int>(y) + dy, colour);
         }
     }
     // Text at a scale of whole pixels; returns the width drawn.
     int Text(int x, int y, const std::string& text, uint32_t colour, int scale = 2) {
         int start = x;
         for (char c : text) {
-            for (const Glyph& g : Font)
+            for (const Glyph& g : kFont)
                 if (g.c == c) {
                     for (int r = 0; r < 7; ++r)
                         for (int b = 0; b < 5; ++b)
@@ -79,35 +83,38 @@ struct Canvas {
     }
 };
 
-constexpr uint32_t Ink = 0x3A3550, Grid = 0xE4E2EC, LettersColour = 0x2E7D4F, WordsColour = 0x1F6FA8,
-                   Band = 0x9CC9E8;
+constexpr uint32_t kInk = 0x3A3550, kGrid = 0xE4E2EC, kLettersColour = 0x2E7D4F, kWordsColour = 0x1F6FA8,
+                   kBand = 0x9CC9E8;
 
 }  // namespace
 
 std::vector<uint8_t> PacingPlot::Png(const std::vector<PacingStats::Bucket>& buckets) {
     Canvas c;
-    const int left = 70, right = Width - 30, top = 60, bottom = Height - 60;
+    const int left = 70, right = kWidth - 30, top = 60, bottom = kHeight - 60;
     const int levels = buckets.empty() ? 1 : buckets.back().last;
     const double most = 14;
-    auto X = [&](double level) { return float(left + (right - left) * level / std::max(1, levels)); };
-    auto Y = [&](double value) { return float(bottom - (bottom - top) * value / most); };
-    for (int v = 0; v <= int(most); v += 2) {
-        c.Fill(left, int(Y(v)), right, int(Y(v)), Grid);
-        c.Text(left - 36, int(Y(v)) - 7, std::to_string(v), Ink);
+    auto X = [&](double level) {
+        return static_cast<float>(left + (right - left) * level / std::max(1, levels));
+    };
+    auto Y = [&](double value) { return static_cast<float>(bottom - (bottom - top) * value / most); };
+    for (int v = 0; v <= static_cast<int>(most); v += 2) {
+        c.Fill(left, static_cast<int>(Y(v)), right, static_cast<int>(Y(v)), kGrid);
+        c.Text(left - 36, static_cast<int>(Y(v)) - 7, std::to_string(v), kInk);
     }
     int step = levels > 2000 ? 1000 : levels > 500 ? 200 : 50;
     for (int l = 0; l <= levels; l += step) {
-        c.Fill(int(X(l)), bottom, int(X(l)), bottom + 6, Ink);
+        c.Fill(static_cast<int>(X(l)), bottom, static_cast<int>(X(l)), bottom + 6, kInk);
         std::string label = std::to_string(l);
-        c.Text(int(X(l)) - int(label.size()) * 6, bottom + 14, label, Ink);
+        c.Text(static_cast<int>(X(l)) - static_cast<int>(label.size()) * 6, bottom + 14, label, kInk);
     }
-    c.Fill(left, bottom, right, bottom + 1, Ink);
-    c.Fill(left, top, left + 1, bottom, Ink);
+    c.Fill(left, bottom, right, bottom + 1, kInk);
+    c.Fill(left, top, left + 1, bottom, kInk);
     // The range of words as a band behind the mean lines.
     for (size_t i = 0; i < buckets.size(); ++i) {
         const auto& b = buckets[i];
-        int x0 = int(X(b.first - 1)) + (i > 0 ? 1 : 0);  // neighbouring bands do not overlap
-        c.Fill(x0, int(Y(b.mostWords)), int(X(b.last)), int(Y(b.fewestWords)), Band, 0.35f);
+        int x0 = static_cast<int>(X(b.first - 1)) + (i > 0 ? 1 : 0);  // neighbouring bands do not overlap
+        c.Fill(x0, static_cast<int>(Y(b.mostWords)), static_cast<int>(X(b.last)),
+               static_cast<int>(Y(b.fewestWords)), kBand, 0.35f);
     }
     auto curve = [&](auto value, uint32_t colour) {
         for (size_t i = 1; i < buckets.size(); ++i) {
@@ -116,17 +123,17 @@ std::vector<uint8_t> PacingPlot::Png(const std::vector<PacingStats::Bucket>& buc
                    colour);
         }
     };
-    curve([](const PacingStats::Bucket& b) { return b.meanWords; }, WordsColour);
-    curve([](const PacingStats::Bucket& b) { return b.meanLetters; }, LettersColour);
+    curve([](const PacingStats::Bucket& b) { return b.meanWords; }, kWordsColour);
+    curve([](const PacingStats::Bucket& b) { return b.meanLetters; }, kLettersColour);
     int x = left + 10;
-    c.Fill(x, 24, x + 28, 30, LettersColour);
-    x += 36 + c.Text(x + 36, 20, "letters", Ink);
-    c.Fill(x + 30, 24, x + 58, 30, WordsColour);
-    x += 66 + c.Text(x + 66, 20, "words", Ink);
-    c.Fill(x + 80, 20, x + 108, 34, Band, 0.35f);
-    c.Text(x + 116, 20, "words, fewest to most", Ink);
-    c.Text(right - 30 * 6 * 2 / 3, Height - 22, "level", Ink);
-    return Background::EncodePng(c.rgb, Width, Height);
+    c.Fill(x, 24, x + 28, 30, kLettersColour);
+    x += 36 + c.Text(x + 36, 20, "letters", kInk);
+    c.Fill(x + 30, 24, x + 58, 30, kWordsColour);
+    x += 66 + c.Text(x + 66, 20, "words", kInk);
+    c.Fill(x + 80, 20, x + 108, 34, kBand, 0.35f);
+    c.Text(x + 116, 20, "words, fewest to most", kInk);
+    c.Text(right - 30 * 6 * 2 / 3, kHeight - 22, "level", kInk);
+    return Background::EncodePng(c.rgb, kWidth, kHeight);
 }
 
 }  // namespace LevelGen

@@ -11,7 +11,7 @@ namespace LevelGen {
 
 class PacingPlot {
 public:
-    static constexpr int Width = 1200, Height = 600;
+    static constexpr int kWidth = 1200, kHeight = 600;
     static std::vector<uint8_t> Png(const std::vector<PacingStats::Bucket>& buckets);
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 std::string Lower(std::string s) {
     for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return s;
 }
 
@@ -26,19 +26,20 @@ double Round3(double x) {
 
 PacingStats::Bucket PacingStats::Measure(const std::vector<LevelSummary>& levels, size_t from, size_t to) {
     Bucket b;
-    b.first = int(from) + 1;
-    b.last = int(to);
+    b.first = static_cast<int>(from) + 1;
+    b.last = static_cast<int>(to);
     b.fewestWords = b.fewestLetters = 1 << 30;
     for (size_t i = from; i < to; ++i) {
-        int letters = int(levels[i].letters.size()), words = int(levels[i].words.size());
+        int letters = static_cast<int>(levels[i].letters.size()),
+            words = static_cast<int>(levels[i].words.size());
         b.meanLetters += letters;
         b.meanWords += words;
         b.fewestWords = std::min(b.fewestWords, words), b.mostWords = std::max(b.mostWords, words);
         b.fewestLetters = std::min(b.fewestLetters, letters),
         b.mostLetters = std::max(b.mostLetters, letters);
     }
-    b.meanLetters /= double(to - from);
-    b.meanWords /= double(to - from);
+    b.meanLetters /= static_cast<double>(to - from);
+    b.meanWords /= static_cast<double>(to - from);
     return b;
 }
 
@@ -56,29 +57,29 @@ PacingStats::PacingStats(const std::vector<LevelSummary>& levels) {
         for (const auto& w : levels[i].words) answers[i].push_back(Lower(w));
         std::sort(answers[i].begin(), answers[i].end());
         answers[i].erase(std::unique(answers[i].begin(), answers[i].end()), answers[i].end());
-        for (const auto& w : answers[i]) seenAt[w].push_back(int(i));
+        for (const auto& w : answers[i]) seenAt[w].push_back(static_cast<int>(i));
     }
     for (const auto& [word, at] : seenAt) {
         int most = 0;
         for (size_t a = 0, b = 0; b < at.size(); ++b) {
-            while (at[b] - at[a] >= RepeatWindow) ++a;
-            most = std::max(most, int(b - a + 1));
+            while (at[b] - at[a] >= kRepeatWindow) ++a;
+            most = std::max(most, static_cast<int>(b - a + 1));
         }
-        overRepeatLimit += most > RepeatLimit;
+        overRepeatLimit += most > kRepeatLimit;
         if (most > mostRepeats || (most == mostRepeats && word < mostRepeatedWord))
             mostRepeats = most, mostRepeatedWord = word;
     }
     std::vector<std::string> common;
     for (size_t i = 0; i < n; ++i) {
         int worst = 0;
-        for (size_t k = i >= RecentLevels ? i - RecentLevels : 0; k < i; ++k) {
+        for (size_t k = i >= kRecentLevels ? i - kRecentLevels : 0; k < i; ++k) {
             common.clear();
             std::set_intersection(answers[i].begin(), answers[i].end(), answers[k].begin(), answers[k].end(),
                                   std::back_inserter(common));
-            worst = std::max(worst, int(common.size()));
+            worst = std::max(worst, static_cast<int>(common.size()));
         }
         mostShared = std::max(mostShared, worst);
-        sharingTooMuch += worst > SharedLimit;
+        sharingTooMuch += worst > kSharedLimit;
     }
 
     int run = 0;
@@ -97,7 +98,7 @@ PacingStats::PacingStats(const std::vector<LevelSummary>& levels) {
     for (const auto& l : levels) {
         if (!l.grid || l.rows <= 0) continue;
         ++gridLevels;
-        double shape = double(l.cols) / double(l.rows);
+        double shape = static_cast<double>(l.cols) / static_cast<double>(l.rows);
         if (shape < 1.0)
             ++taller;
         else if (shape < 1.25)

@@ -36,7 +36,7 @@ public:
     int RepeatedLetterSets() const { return repeatedSets; }
     nlohmann::ordered_json Json() const;
 
-    static constexpr int RepeatWindow = 100, RepeatLimit = 2, RecentLevels = 20, SharedLimit = 1;
+    static constexpr int kRepeatWindow = 100, kRepeatLimit = 2, kRecentLevels = 20, kSharedLimit = 1;
 
 private:
     static Bucket Measure(const std::vector<LevelSummary>& levels, size_t from, size_t to);

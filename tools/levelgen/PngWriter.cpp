@@ -8,26 +8,26 @@ namespace LevelGen {
 
 namespace {
 
-constexpr int Compression = 6;       // zlib's default: nearly the smallest files at a fraction of the time
-constexpr size_t OutStep = 1 << 16;  // compressed bytes taken from the stream at a time
+constexpr int kCompression = 6;       // zlib's default: nearly the smallest files at a fraction of the time
+constexpr size_t kOutStep = 1 << 16;  // compressed bytes taken from the stream at a time
 
 void Big32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(uint8_t(v >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
 }
 
 uint8_t Paeth(int left, int up, int upLeft) {
     const int p = left + up - upLeft, pa = std::abs(p - left), pb = std::abs(p - up),
               pc = std::abs(p - upLeft);
-    return uint8_t(pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft);
+    return static_cast<uint8_t>(pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft);
 }
 
 // The row filtered by the given PNG filter type (0-4) into out, its type byte first.
 void FilterRow(int type, const uint8_t* row, const uint8_t* up, size_t stride, uint8_t* out) {
-    constexpr size_t Pixel = 3;
-    out[0] = uint8_t(type);
+    constexpr size_t kPixel = 3;
+    out[0] = static_cast<uint8_t>(type);
     for (size_t i = 0; i < stride; ++i) {
-        const int left = i >= Pixel ? row[i - Pixel] : 0, above = up[i],
-                  upLeft = i >= Pixel ? up[i - Pixel] : 0;
+        const int left = i >= kPixel ? row[i - kPixel] : 0, above = up[i],
+                  upLeft = i >= kPixel ? up[i - kPixel] : 0;
         int predicted = 0;
         switch (type) {
             case 1:
@@ -45,14 +45,15 @@ void FilterRow(int type, const uint8_t* row, const uint8_t* up, size_t stride, u
             default:
                 break;
         }
-        out[i + 1] = uint8_t(row[i] - predicted);
+        out[i + 1] = static_cast<uint8_t>(row[i] - predicted);
     }
 }
 
 // The usual choice of filter: the one whose bytes, read as signed, sum smallest.
 size_t FilterCost(const uint8_t* filtered, size_t stride) {
     size_t cost = 0;
-    for (size_t i = 1; i <= stride; ++i) cost += size_t(std::abs(int(int8_t(filtered[i]))));
+    for (size_t i = 1; i <= stride; ++i)
+        cost += static_cast<size_t>(std::abs(static_cast<int>(static_cast<int8_t>(filtered[i]))));
     return cost;
 }
 
@@ -61,18 +62,18 @@ size_t FilterCost(const uint8_t* filtered, size_t stride) {
 PngWriter::PngWriter(int w, int h)
     : width(w),
       height(h),
-      stride(size_t(w) * 3),
+      stride(static_cast<size_t>(w) * 3),
       previous(stride, 0),
       filtered((stride + 1) * 2),
-      scratch(OutStep) {
+      scratch(kOutStep) {
     if (w <= 0 || h <= 0) throw std::runtime_error("a picture needs a size");
-    if (deflateInit(&stream, Compression) != Z_OK)
+    if (deflateInit(&stream, kCompression) != Z_OK)
         throw std::runtime_error("cannot start the PNG compressor");
-    static constexpr uint8_t Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    out.assign(std::begin(Signature), std::end(Signature));
+    static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    out.assign(std::begin(kSignature), std::end(kSignature));
     std::vector<uint8_t> header;
-    Big32(header, uint32_t(w));
-    Big32(header, uint32_t(h));
+    Big32(header, static_cast<uint32_t>(w));
+    Big32(header, static_cast<uint32_t>(h));
     header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits a channel, RGB, deflate, filters, no interlace
     Chunk("IHDR", header.data(), header.size());
 }
@@ -84,7 +85,7 @@ PngWriter::~PngWriter() {
 void PngWriter::AddRows(const uint8_t* rgb, int count) {
     if (count < 0 || rowsAdded + count > height) throw std::runtime_error("more rows than the picture has");
     for (int r = 0; r < count; ++r, ++rowsAdded) {
-        const uint8_t* row = rgb + size_t(r) * stride;
+        const uint8_t* row = rgb + static_cast<size_t>(r) * stride;
         // Every filter is tried; the cheapest so far is kept in the first half of the buffer.
         uint8_t* best = filtered.data();
         uint8_t* trial = filtered.data() + stride + 1;
@@ -113,11 +114,11 @@ std::vector<uint8_t> PngWriter::Finish() {
 
 void PngWriter::Deflate(const uint8_t* data, size_t size, int flush) {
     stream.next_in = const_cast<Bytef*>(data);  // zlib's interface is not const; it only reads
-    stream.avail_in = uInt(size);
+    stream.avail_in = static_cast<uInt>(size);
     int status = Z_OK;
     do {
         stream.next_out = scratch.data();
-        stream.avail_out = uInt(scratch.size());
+        stream.avail_out = static_cast<uInt>(scratch.size());
         status = deflate(&stream, flush);
         if (status == Z_STREAM_ERROR) throw std::runtime_error("the PNG compressor failed");
         compressed.insert(compressed.end(), scratch.data(),
@@ -126,12 +127,12 @@ void PngWriter::Deflate(const uint8_t* data, size_t size, int flush) {
 }
 
 void PngWriter::Chunk(const char type[4], const uint8_t* data, size_t size) {
-    Big32(out, uint32_t(size));
+    Big32(out, static_cast<uint32_t>(size));
     const size_t typeAt = out.size();
     out.insert(out.end(), type, type + 4);
     if (size > 0) out.insert(out.end(), data, data + size);
-    const uLong crc = crc32(0L, out.data() + typeAt, uInt(size + 4));
-    Big32(out, uint32_t(crc));
+    const uLong crc = crc32(0L, out.data() + typeAt, static_cast<uInt>(size + 4));
+    Big32(out, static_cast<uint32_t>(crc));
 }
 
 std::vector<uint8_t> PngWriter::Encode(const std::vector<uint8_t>& rgb, int width, int height) {

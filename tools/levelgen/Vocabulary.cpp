@@ -43,8 +43,8 @@ std::string Vocabulary::Signature(std::string_view word) {
 Vocabulary Vocabulary::Build(const WordList& words, const WordNet& wordNet, const OffensiveFilter& filter,
                              int threads, const DefinitionOverrides* overrides,
                              const ReasonList* neverAnswers) {
-    std::vector<std::string> common = words.Words(WordList::TargetTier);
-    std::vector<std::string> valid = words.Words(WordList::ExtraTier);
+    std::vector<std::string> common = words.Words(WordList::kTargetTier);
+    std::vector<std::string> valid = words.Words(WordList::kExtraTier);
     std::vector<std::optional<TargetWord>> found(common.size());
     std::vector<char> allowed(valid.size(), 0);
     // Looking up tens of thousands of definitions, and the filter's check of every valid word, are
@@ -54,7 +54,7 @@ Vocabulary Vocabulary::Build(const WordList& words, const WordNet& wordNet, cons
     std::vector<std::jthread> pool;
     for (int t = 0; t < threads; ++t)
         pool.emplace_back([&, t] {
-            for (size_t i = size_t(t); i < common.size(); i += size_t(threads)) {
+            for (size_t i = static_cast<size_t>(t); i < common.size(); i += static_cast<size_t>(threads)) {
                 const std::string& w = common[i];
                 if (!filter.MayBeTarget(w) || (neverAnswers && neverAnswers->Contains(w))) continue;
                 auto definition = overrides ? overrides->Find(w) : std::nullopt;
@@ -68,7 +68,7 @@ Vocabulary Vocabulary::Build(const WordList& words, const WordNet& wordNet, cons
                 if (!overridden && IsRareRegularPast(w, *definition, wordNet, words)) continue;
                 found[i] = TargetWord{w, words.Tier(w), std::move(*definition)};
             }
-            for (size_t i = size_t(t); i < valid.size(); i += size_t(threads))
+            for (size_t i = static_cast<size_t>(t); i < valid.size(); i += static_cast<size_t>(threads))
                 allowed[i] = filter.MayBeExtra(valid[i]);
         });
     pool.clear();  // joins
@@ -114,7 +114,7 @@ std::vector<const TargetWord*> Vocabulary::Spellable(std::string_view letters, i
     std::string current;
     auto walk = [&](auto&& self, size_t k) -> void {
         if (k == counts.size()) {
-            if (current.size() < WordList::MinLength) return;
+            if (current.size() < WordList::kMinLength) return;
             auto it = bySignature.find(current);
             if (it != bySignature.end())
                 for (size_t i : it->second)

@@ -8,21 +8,21 @@
 namespace LevelGen {
 
 namespace {
-constexpr int Sizes[] = {10, 20, 35, 40, 50, 55, 60, 70, 80, 95};
-constexpr const char* Varieties[] = {"english", "american"};
+constexpr int kSizes[] = {10, 20, 35, 40, 50, 55, 60, 70, 80, 95};
+constexpr const char* kVarieties[] = {"english", "american"};
 }  // namespace
 
 bool WordList::IsPlainWord(std::string_view word) {
-    if (word.size() < MinLength) return false;
+    if (word.size() < kMinLength) return false;
     return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 WordList WordList::Load(const std::string& folder, int maxTier) {
     WordList list;
     int filesRead = 0;
-    for (int size : Sizes) {
+    for (int size : kSizes) {
         if (size > maxTier) break;
-        for (const char* variety : Varieties) {
+        for (const char* variety : kVarieties) {
             std::filesystem::path path =
                 std::filesystem::path(folder) / (std::string(variety) + "-words." + std::to_string(size));
             std::ifstream in(path);

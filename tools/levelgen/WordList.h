@@ -11,13 +11,13 @@ namespace LevelGen {
 
 class WordList {
 public:
-    static constexpr int TargetTier = 35;
-    static constexpr int ExtraTier = 70;
-    static constexpr size_t MinLength = 3;
+    static constexpr int kTargetTier = 35;
+    static constexpr int kExtraTier = 70;
+    static constexpr size_t kMinLength = 3;
 
     // Reads "<variety>-words.<size>" for both varieties (english, american) and every size up to
     // maxTier; throws std::runtime_error when the folder holds none of them.
-    static WordList Load(const std::string& folder, int maxTier = ExtraTier);
+    static WordList Load(const std::string& folder, int maxTier = kExtraTier);
 
     // Letters a-z only and at least three of them: no names, abbreviations, contractions or
     // possessives, and nothing shorter than the wheel's shortest word.
@@ -28,7 +28,7 @@ public:
     bool Contains(std::string_view word) const { return Tier(word) != 0; }
     size_t Size() const { return tiers.size(); }
     // Every word of at most maxTier, sorted.
-    std::vector<std::string> Words(int maxTier = ExtraTier) const;
+    std::vector<std::string> Words(int maxTier = kExtraTier) const;
 
 private:
     struct Hash {

@@ -14,15 +14,15 @@ namespace LevelGen {
 
 namespace {
 
-constexpr const char* FileSuffix[] = {"noun", "verb", "adj", "adv"};
+constexpr const char* kFileSuffix[] = {"noun", "verb", "adj", "adv"};
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw std::runtime_error("cannot read " + path.string());
     // Read in place: the data files are large, and a stream's copy would double them while loading.
-    std::string text(size_t(in.tellg()), '\0');
+    std::string text(static_cast<size_t>(in.tellg()), '\0');
     in.seekg(0);
-    if (!in.read(text.data(), std::streamsize(text.size())))
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
         throw std::runtime_error("cannot read " + path.string());
     return text;
 }
@@ -124,38 +124,38 @@ std::string ExceptionInflection(WordNet::Pos pos, std::string_view form) {
 }
 
 // Gloss phrases that mark a sense as a rare or narrow usage.
-constexpr std::string_view NarrowGlossMarks[] = {
+constexpr std::string_view kNarrowGlossMarks[] = {
     "archaic", "obsolete", "dialect", "narration", "historical present", "(slang", "(rare)", "poetic"};
 
 // Lemmas of the usage domains that mark a sense as a narrow usage: old, regional, slang or brand
 // words, a combining form, a sense used only in the plural.
-constexpr const char* NarrowDomainLemmas[] = {"archaism",   "dialect",      "regionalism",    "slang",
-                                              "trade_name", "trademark",    "combining_form", "street_name",
-                                              "plural",     "abbreviation", "acronym"};
+constexpr const char* kNarrowDomainLemmas[] = {"archaism",   "dialect",      "regionalism",    "slang",
+                                               "trade_name", "trademark",    "combining_form", "street_name",
+                                               "plural",     "abbreviation", "acronym"};
 
 // Gloss phrases with which the database labels a term offensive.
-constexpr std::string_view OffensiveGlossMarks[] = {"ethnic slur",
-                                                    "offensive term",
-                                                    "offensive name",
-                                                    "offensive slang",
-                                                    "offensive and disparaging",
-                                                    "offensive and derogatory",
-                                                    "derogatory term",
-                                                    "derogatory name",
-                                                    "derogatory reference",
-                                                    "(derogatory",
-                                                    "disparaging term",
-                                                    "disparaging name",
-                                                    "vulgar term",
-                                                    "vulgar slang",
-                                                    "vulgar expression",
-                                                    "obscene term",
-                                                    "now considered offensive",
-                                                    "regarded as offensive"};
+constexpr std::string_view kOffensiveGlossMarks[] = {"ethnic slur",
+                                                     "offensive term",
+                                                     "offensive name",
+                                                     "offensive slang",
+                                                     "offensive and disparaging",
+                                                     "offensive and derogatory",
+                                                     "derogatory term",
+                                                     "derogatory name",
+                                                     "derogatory reference",
+                                                     "(derogatory",
+                                                     "disparaging term",
+                                                     "disparaging name",
+                                                     "vulgar term",
+                                                     "vulgar slang",
+                                                     "vulgar expression",
+                                                     "obscene term",
+                                                     "now considered offensive",
+                                                     "regarded as offensive"};
 
 // Lemmas of the usage domains that mark a sense offensive.
-constexpr const char* OffensiveDomainLemmas[] = {"disparagement", "derogation", "ethnic_slur", "obscenity",
-                                                 "vulgarism",     "profanity",  "dysphemism"};
+constexpr const char* kOffensiveDomainLemmas[] = {"disparagement", "derogation", "ethnic_slur", "obscenity",
+                                                  "vulgarism",     "profanity",  "dysphemism"};
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -200,9 +200,9 @@ const char* WordNet::SpeechName(Pos p) {
 WordNet WordNet::Load(const std::string& folder) {
     WordNet net;
     std::filesystem::path root(folder);
-    for (int p = 0; p < PosCount; ++p) {
+    for (int p = 0; p < kPosCount; ++p) {
         PosData& d = net.pos[p];
-        std::string index = ReadWholeFile(root / (std::string("index.") + FileSuffix[p]));
+        std::string index = ReadWholeFile(root / (std::string("index.") + kFileSuffix[p]));
         ForEachLine(index, [&](std::string_view line) {
             auto f = Fields(line);
             if (f.size() < 4) return;
@@ -215,8 +215,8 @@ WordNet WordNet::Load(const std::string& folder) {
             for (size_t i = 0; i < synsets; ++i) offsets.push_back(ToNumber(f[first + i]));
             d.index.emplace(std::string(f[0]), std::move(offsets));
         });
-        d.data = ReadWholeFile(root / (std::string("data.") + FileSuffix[p]));
-        std::string exc = ReadWholeFile(root / (std::string(FileSuffix[p]) + ".exc"));
+        d.data = ReadWholeFile(root / (std::string("data.") + kFileSuffix[p]));
+        std::string exc = ReadWholeFile(root / (std::string(kFileSuffix[p]) + ".exc"));
         ForEachLine(exc, [&](std::string_view line) {
             auto f = Fields(line);
             if (f.size() < 2) return;
@@ -236,16 +236,16 @@ WordNet WordNet::Load(const std::string& folder) {
         char ssType = f[0][percent + 1];
         int p = ssType == '1' ? 0 : ssType == '2' ? 1 : (ssType == '3' || ssType == '5') ? 2 : 3;
         std::string key =
-            std::string(f[0].substr(0, percent)) + '|' + char('0' + p) + '|' + std::string(f[1]);
+            std::string(f[0].substr(0, percent)) + '|' + static_cast<char>('0' + p) + '|' + std::string(f[1]);
         net.tagCounts[key] += static_cast<int>(ToNumber(f[2]));
     });
-    for (const char* lemma : OffensiveDomainLemmas) {
+    for (const char* lemma : kOffensiveDomainLemmas) {
         auto it = net.pos[0].index.find(lemma);
         if (it != net.pos[0].index.end())
             net.offensiveDomains.insert(net.offensiveDomains.end(), it->second.begin(), it->second.end());
     }
     std::sort(net.offensiveDomains.begin(), net.offensiveDomains.end());
-    for (const char* lemma : NarrowDomainLemmas) {
+    for (const char* lemma : kNarrowDomainLemmas) {
         auto it = net.pos[0].index.find(lemma);
         if (it != net.pos[0].index.end())
             net.narrowDomains.insert(net.narrowDomains.end(), it->second.begin(), it->second.end());
@@ -286,13 +286,14 @@ WordNet::Synset WordNet::ReadSynset(Pos p, uint32_t offset) const {
     uint32_t pointerCount = ToNumber(f[i++]);
     for (uint32_t k = 0; k < pointerCount && i + 3 < f.size(); ++k, i += 4)
         if (f[i] == ";u")
-            s.usageDomains.push_back({ToNumber(f[i + 1]), int(ToNumber(f[i + 3].substr(0, 2), 16))});
+            s.usageDomains.push_back(
+                {ToNumber(f[i + 1]), static_cast<int>(ToNumber(f[i + 3].substr(0, 2), 16))});
     return s;
 }
 
 int WordNet::TagCount(Pos p, const std::string& lemma, int senseNumber) const {
-    auto it =
-        tagCounts.find(lemma + '|' + char('0' + static_cast<int>(p)) + '|' + std::to_string(senseNumber));
+    auto it = tagCounts.find(lemma + '|' + static_cast<char>('0' + static_cast<int>(p)) + '|' +
+                             std::to_string(senseNumber));
     return it == tagCounts.end() ? 0 : it->second;
 }
 
@@ -304,7 +305,7 @@ std::vector<WordNet::BaseForm> WordNet::BaseForms(std::string_view word) const {
             if (b.pos == p && b.lemma == lemma) return;
         out.push_back({p, std::move(lemma), std::move(inflection)});
     };
-    for (int i = 0; i < PosCount; ++i) {
+    for (int i = 0; i < kPosCount; ++i) {
         Pos p = static_cast<Pos>(i);
         if (HasLemma(p, w)) add(p, w, "");
         // Two irregular present forms whose lemmas are too short for the regular rules.
@@ -320,7 +321,7 @@ std::vector<WordNet::BaseForm> WordNet::BaseForms(std::string_view word) const {
             // (owner, archer, forest).
             if (p == Pos::Adjective && HasLemma(Pos::Noun, w)) continue;
             for (std::string& base :
-                 StemCandidates(std::string_view(w).substr(0, w.size() - ending.size()), ending))
+                 StemCandidates(std::string_view{w}.substr(0, w.size() - ending.size()), ending))
                 // A two-letter lemma by a regular ending is a letter or a symbol ("hes", "ups"), not a word.
                 if (base.size() >= 3 && base != w && HasLemma(p, base) &&
                     Inflection::IsRegularForm(w, base, e.inflection))
@@ -401,10 +402,12 @@ bool WordNet::IsNarrowSynset(const Synset& s, const std::string& lemma) const {
     for (auto [domain, word] : s.usageDomains) {
         if (!std::binary_search(narrowDomains.begin(), narrowDomains.end(), domain)) continue;
         if (word == 0) return true;
-        if (size_t(word) <= s.words.size() && Lower(s.words[size_t(word) - 1]) == lemma) return true;
+        if (static_cast<size_t>(word) <= s.words.size() &&
+            Lower(s.words[static_cast<size_t>(word) - 1]) == lemma)
+            return true;
     }
     std::string gloss = Lower(GlossText(s.gloss));
-    for (std::string_view mark : NarrowGlossMarks)
+    for (std::string_view mark : kNarrowGlossMarks)
         if (gloss.find(mark) != std::string::npos) return true;
     return false;
 }
@@ -414,10 +417,12 @@ bool WordNet::IsOffensiveSynset(const Synset& s, const std::string& lemma) const
         if (!std::binary_search(offensiveDomains.begin(), offensiveDomains.end(), domain)) continue;
         // A lexical mark names one word of the synset ("blackamoor" among "Black, Black_person, ...").
         if (word == 0) return true;
-        if (size_t(word) <= s.words.size() && Lower(s.words[size_t(word) - 1]) == lemma) return true;
+        if (static_cast<size_t>(word) <= s.words.size() &&
+            Lower(s.words[static_cast<size_t>(word) - 1]) == lemma)
+            return true;
     }
     std::string gloss = Lower(GlossText(s.gloss));
-    for (std::string_view mark : OffensiveGlossMarks)
+    for (std::string_view mark : kOffensiveGlossMarks)
         if (gloss.find(mark) != std::string::npos) return true;
     return false;
 }

@@ -23,7 +23,7 @@ struct Definition {
 class WordNet {
 public:
     enum class Pos { Noun, Verb, Adjective, Adverb };
-    static constexpr int PosCount = 4;
+    static constexpr int kPosCount = 4;
 
     // A lemma a word can stand for, and how the word is formed from it (empty for the lemma itself).
     struct BaseForm {
@@ -74,7 +74,7 @@ private:
     // A rare or narrow usage: old, regional, slang, a brand, or a narration sense.
     bool IsNarrowSynset(const Synset& synset, const std::string& lemma) const;
 
-    PosData pos[PosCount];
+    PosData pos[kPosCount];
     std::unordered_map<std::string, int> tagCounts;  // "lemma|ssType|senseNumber" -> count
     std::vector<uint32_t> offensiveDomains;          // noun synsets that mark offensive usage
     std::vector<uint32_t> narrowDomains;             // noun synsets that mark rare or narrow usage

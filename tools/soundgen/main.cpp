@@ -22,8 +22,9 @@ double Note(int semitonesFromA4) {
     return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
 }
 // The whole scale, whether or not a sound uses each note.
-[[maybe_unused]] constexpr int C4 = -9, D4 = -7, E4 = -5, F4 = -4, G4 = -2, A4 = 0, B4 = 2, C5 = 3, D5 = 5,
-                               E5 = 7, G5 = 10, A5 = 12, B5 = 14, C6 = 15, D6 = 17, E6 = 19, G6 = 22;
+[[maybe_unused]] constexpr int kC4 = -9, kD4 = -7, kE4 = -5, kF4 = -4, kG4 = -2, kA4 = 0, kB4 = 2, kC5 = 3,
+                               kD5 = 5, kE5 = 7, kG5 = 10, kA5 = 12, kB5 = 14, kC6 = 15, kD6 = 17, kE6 = 19,
+                               kG6 = 22;
 
 Tone Chime(double start, int note, double amplitude, double decay, double length) {
     return Tone{.start = start,
@@ -40,14 +41,14 @@ Tone Chime(double start, int note, double amplitude, double decay, double length
 void LetterSelected(Synth& s) {
     // A soft wooden pluck: a short high sine with a hint of a lower body.
     s.Add({.length = 0.16,
-           .frequency = Note(E5),
+           .frequency = Note(kE5),
            .amplitude = 0.5,
            .attack = 0.003,
            .decay = 0.035,
            .release = 0.02,
            .wave = Wave::Soft});
     s.Add({.length = 0.12,
-           .frequency = Note(E4),
+           .frequency = Note(kE4),
            .amplitude = 0.2,
            .attack = 0.002,
            .decay = 0.02,
@@ -57,7 +58,7 @@ void LetterSelected(Synth& s) {
 
 void WordCorrect(Synth& s) {
     // A rising major arpeggio of chimes.
-    const int notes[] = {C5, E5, G5, C6};
+    const int notes[] = {kC5, kE5, kG5, kC6};
     for (int i = 0; i < 4; ++i) s.Add(Chime(i * 0.075, notes[i], 0.3, 0.18 + 0.05 * i, 0.8 - i * 0.075));
     s.Echo(0.09, 0.3, 0.25);
     s.Finish(0.55, true);
@@ -65,8 +66,8 @@ void WordCorrect(Synth& s) {
 
 void WordExtra(Synth& s) {
     // Two bright sparkles a fifth apart.
-    s.Add(Chime(0.0, G5, 0.3, 0.14, 0.6));
-    s.Add(Chime(0.09, D6, 0.3, 0.2, 0.51));
+    s.Add(Chime(0.0, kG5, 0.3, 0.14, 0.6));
+    s.Add(Chime(0.09, kD6, 0.3, 0.2, 0.51));
     s.Echo(0.07, 0.3, 0.2);
     s.Finish(0.5, true);
 }
@@ -74,7 +75,7 @@ void WordExtra(Synth& s) {
 void WordInvalid(Synth& s) {
     // A gentle falling "uh-oh" in triangle tones, low and round rather than harsh.
     s.Add({.length = 0.18,
-           .frequency = Note(E4),
+           .frequency = Note(kE4),
            .amplitude = 0.4,
            .attack = 0.01,
            .decay = 0.12,
@@ -82,8 +83,8 @@ void WordInvalid(Synth& s) {
            .wave = Wave::Triangle});
     s.Add({.start = 0.15,
            .length = 0.25,
-           .frequency = Note(C4),
-           .glideTo = Note(C4) * 0.94,
+           .frequency = Note(kC4),
+           .glideTo = Note(kC4) * 0.94,
            .amplitude = 0.4,
            .attack = 0.01,
            .decay = 0.15,
@@ -98,7 +99,7 @@ void WordAlreadyFound(Synth& s) {
     for (int i = 0; i < 2; ++i)
         s.Add({.start = i * 0.14,
                .length = 0.2,
-               .frequency = Note(A4),
+               .frequency = Note(kA4),
                .amplitude = 0.35,
                .attack = 0.004,
                .decay = 0.06,
@@ -110,14 +111,14 @@ void WordAlreadyFound(Synth& s) {
 void HintUsed(Synth& s) {
     // A magic shimmer: a soft upward glide under a quick run of chimes.
     s.Add({.length = 0.5,
-           .frequency = Note(C5),
-           .glideTo = Note(C6),
+           .frequency = Note(kC5),
+           .glideTo = Note(kC6),
            .amplitude = 0.18,
            .attack = 0.05,
            .decay = 0.3,
            .release = 0.1,
            .wave = Wave::Triangle});
-    const int run[] = {E5, G5, B5, D6, G6};
+    const int run[] = {kE5, kG5, kB5, kD6, kG6};
     for (int i = 0; i < 5; ++i) s.Add(Chime(0.05 + i * 0.06, run[i], 0.16, 0.12, 0.7 - 0.05 - i * 0.06));
     s.Echo(0.08, 0.35, 0.3);
     s.Finish(0.45, true);
@@ -125,19 +126,19 @@ void HintUsed(Synth& s) {
 
 void CoinsAwarded(Synth& s) {
     // The classic two-step coin: a short B then a ringing E.
-    s.Add(Chime(0.0, B5, 0.3, 0.05, 0.08));
-    s.Add(Chime(0.07, E6, 0.35, 0.16, 0.38));
+    s.Add(Chime(0.0, kB5, 0.3, 0.05, 0.08));
+    s.Add(Chime(0.07, kE6, 0.35, 0.16, 0.38));
     s.Finish(0.42, true);
 }
 
 void CategoryComplete(Synth& s) {
     // A small fanfare: a quick rising run into a ringing major chord with a soft swell beneath.
-    const int run[] = {C5, E5, G5};
+    const int run[] = {kC5, kE5, kG5};
     for (int i = 0; i < 3; ++i) s.Add(Chime(i * 0.09, run[i], 0.26, 0.12, 0.4));
-    for (int note : {C6, E6, G6}) s.Add(Chime(0.3, note, 0.2, 0.55, 1.3));
+    for (int note : {kC6, kE6, kG6}) s.Add(Chime(0.3, note, 0.2, 0.55, 1.3));
     s.Add({.start = 0.28,
            .length = 1.3,
-           .frequency = Note(C4),
+           .frequency = Note(kC4),
            .amplitude = 0.16,
            .attack = 0.08,
            .decay = 0.6,
@@ -150,7 +151,7 @@ void CategoryComplete(Synth& s) {
 void ButtonClick(Synth& s) {
     s.AddNoise(0, 0.025, 0.5, 3500, 7);
     s.Add({.length = 0.05,
-           .frequency = Note(A5),
+           .frequency = Note(kA5),
            .amplitude = 0.3,
            .attack = 0.001,
            .decay = 0.012,
@@ -162,10 +163,10 @@ void Music(Synth& s) {
     // Four bars of slow pads (Cmaj7, Am7, Fmaj7, G6) with a soft arpeggio above, written with
     // wrap-around so the last chord's tail flows into the first bar.
     const double bar = 4.0;
-    const int chords[4][4] = {{C4 - 12, E4 - 12, G4 - 12, B4 - 12},
-                              {A4 - 24, C4 - 12, E4 - 12, G4 - 12},
-                              {F4 - 24, A4 - 24, C4 - 12, E4 - 12},
-                              {G4 - 24, B4 - 24, D4 - 12, E4 - 12}};
+    const int chords[4][4] = {{kC4 - 12, kE4 - 12, kG4 - 12, kB4 - 12},
+                              {kA4 - 24, kC4 - 12, kE4 - 12, kG4 - 12},
+                              {kF4 - 24, kA4 - 24, kC4 - 12, kE4 - 12},
+                              {kG4 - 24, kB4 - 24, kD4 - 12, kE4 - 12}};
     for (int c = 0; c < 4; ++c) {
         for (int n = 0; n < 4; ++n)
             s.Add({.start = c * bar,
