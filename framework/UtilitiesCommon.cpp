@@ -4,13 +4,27 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/Utf8.h"
+
 namespace Tolvik::Detail {
 
 namespace {
 
 void AppendEscaped(const std::string& text, std::string& out) {
-    for (char ch : text) {
-        auto c = static_cast<unsigned char>(ch);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x80) {
+            // A broken byte sequence is written as U+FFFD: a file of JSON must be UTF-8, and a reader
+            // refuses one that is not whole, with every other value in it.
+            const size_t bytes = Engine::Utf8::CharacterBytes(text, i);
+            if (bytes == 1)
+                out += "\xEF\xBF\xBD";
+            else
+                out.append(text, i, bytes);
+            i += bytes - 1;
+            continue;
+        }
         switch (c) {
             case '"':
                 out += "\\\"";

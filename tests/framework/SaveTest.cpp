@@ -86,6 +86,25 @@ TEST(JsonWriter, TextsWithSpecialCharactersReadBackAsWritten) {
     EXPECT_EQ(asString->AsString(), written);
 }
 
+// A text with a broken byte sequence (a cut letter, a stray byte) must not make the whole file unreadable:
+// each broken byte is written as U+FFFD and the rest, keys and values, reads back as written.
+TEST(JsonWriter, ABrokenByteSequenceIsWrittenAsAReplacementMarkAndTheFileStillReads) {
+    const std::pair<std::string, std::string> texts[] = {
+        {"caf\xC3", "caf\xEF\xBF\xBD"},
+        {"\x80x\xFF", "\xEF\xBF\xBDx\xEF\xBF\xBD"},
+        {"\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"\xF0\x9F\x98\x80 \xEF\xBF\xBD", "\xF0\x9F\x98\x80 \xEF\xBF\xBD"},  // whole ones stay
+    };
+    SaveMap map;
+    for (const auto& [text, read] : texts) map.Add("k" + text, text);
+    map.Add("after", 7);
+    const std::string written = Json(map);
+    auto parsed = Engine::JsonNode::Parse(written);
+    ASSERT_TRUE(parsed) << written;
+    for (const auto& [text, read] : texts) EXPECT_EQ((*parsed)["k" + read].AsString(), read);
+    EXPECT_EQ((*parsed)["after"].AsInt(), 7);
+}
+
 // A saveable with a settable state.
 class Counter : public Engine::Component, public Tolvik::ISaveable {
 public:
