@@ -131,9 +131,10 @@ MeshCache::Drawn MeshCache::Draw(std::span<const DrawVertex> vertices, std::span
     family.seenSize[1] = at.sizeKey[1];
     family.seenPeak = at.peak;
     family.seenFrame = frame;
-    if (seenSame || !mayStretch) {
+    const bool affordable = MayPicture(width, height);
+    if ((seenSame && affordable) || !mayStretch) {
         // Seen twice as it is: a picture of its own, exactly as drawing it would be.
-        if (!seenSame) return Drawn::No;
+        if (!seenSame || !affordable) return Drawn::No;
         const Picture* made = MakePicture(family, vertices, indices, at, false);
         if (!made) return Drawn::No;
         DrawExact(*made, at);
@@ -153,11 +154,17 @@ MeshCache::Drawn MeshCache::Draw(std::span<const DrawVertex> vertices, std::span
                                                                            : stretch < bestStretch);
         if (better) best = &p, bestStretch = stretch;
     }
-    if (!best && changing) best = MakePicture(family, vertices, indices, at, true);
+    if (!best && changing && affordable) best = MakePicture(family, vertices, indices, at, true);
     if (!best) return Drawn::No;
     best->lastUsed = frame;
     DrawStretched(*best, at);
     return Drawn::Roughly;
+}
+
+bool MeshCache::MayPicture(int width, int height) const {
+    return picturedThisFrame == 0 ||
+           picturedThisFrame + static_cast<size_t>(width) * static_cast<size_t>(height) <=
+               kPicturePixelsPerFrame;
 }
 
 MeshCache::Picture* MeshCache::MakePicture(Family& family, std::span<const DrawVertex> vertices,
@@ -221,6 +228,7 @@ MeshCache::Picture* MeshCache::MakePicture(Family& family, std::span<const DrawV
     p.peak = fullOpacity ? 1 : at.peak;
     p.lastUsed = frame;
     bytes += BytesOf(width, height);
+    picturedThisFrame += static_cast<size_t>(width) * static_cast<size_t>(height);
     return &p;
 }
 
@@ -251,6 +259,7 @@ void MeshCache::DropPictures(Family& family, bool stale) {
 }
 
 void MeshCache::EndFrame() {
+    picturedThisFrame = 0;
     if (bytes > kMaxBytes || families.size() > kMaxEntries || frame % kStaleFrames == 0) Evict();
     ++frame;
 }

@@ -76,8 +76,14 @@ private:
     void DropPictures(Family& family, bool stale);
     void Evict();
 
+    // Whether a picture of this many pixels may still be made this frame: making one costs about as much
+    // as drawing the mesh directly, so a frame that makes several large ones (a card and its shadow
+    // arriving at rest) leaves some to the next frames. The first of a frame is always made.
+    bool MayPicture(int width, int height) const;
+
     SDL_Renderer* renderer;
     std::unordered_map<uint64_t, Family> families;
+    size_t picturedThisFrame = 0;  // pixels
     std::vector<int32_t> key;
     std::vector<float> shape;
     std::vector<SDL_Vertex> scratch;
@@ -88,6 +94,7 @@ private:
     static constexpr size_t kMaxEntries = 4096;
     static constexpr size_t kPicturesPerFamily = 3;
     static constexpr int kMaxSide = 2048;
+    static constexpr size_t kPicturePixelsPerFrame = 1200 * 1200;
 };
 
 }  // namespace Engine
