@@ -47,6 +47,7 @@ std::string CommandLine::Usage(const std::string& commandHelp) {
     return "usage: wordgame [--headless] [--content DIR] [--data-dir DIR] [--seed N] [--script FILE]\n"
            "                [--autoplay FIRST-LAST] [--size WxH] [--screenshot FILE] [--today yyyyMMdd]\n"
            "                [--no-ads] [--ads FILE] [--verbose] [--export FILE | --import FILE]\n"
+           "                [--puzzle CODE]\n"
            "  --headless         run the game scene without a window, driven by commands\n"
            "                     (from --script FILE, else standard input)\n"
            "  --content DIR      folder holding game.json, the level files and the word list\n"
@@ -62,6 +63,8 @@ std::string CommandLine::Usage(const std::string& commandHelp) {
            "  --export FILE      write the whole progress (save and preferences) to FILE as JSON, then stop\n"
            "  --import FILE      check a file written by --export and, when it is sound, make it the\n"
            "                     progress (the current save is kept aside, timestamped), then stop\n"
+           "  --puzzle CODE      open the puzzle a share code holds and play it (a bad code is said and\n"
+           "                     the game starts as usual)\n"
            "\n"
            "headless commands, one per line (blank lines and lines starting with # are skipped):\n" +
            commandHelp + "an unknown command or a bad argument stops the run with status 2\n";
@@ -121,6 +124,8 @@ Engine::Expected<CommandLine> CommandLine::Parse(const std::vector<std::string>&
             if (!value(cl.exportFile)) return Engine::Failure(error);
         } else if (a == "--import") {
             if (!value(cl.importFile)) return Engine::Failure(error);
+        } else if (a == "--puzzle") {
+            if (!value(cl.puzzle)) return Engine::Failure(error);
         } else if (a == "--today") {
             if (!value(cl.today)) return Engine::Failure(error);
             if (!Tolvik::UtcDate::Parse(cl.today))

@@ -4,7 +4,7 @@
 //   wordgame [--headless] [--content DIR] [--data-dir DIR] [--seed N] [--script FILE]
 //            [--autoplay FIRST-LAST] [--size WxH] [--screenshot FILE] [--today yyyyMMdd] [--no-ads] [--ads
 //            FILE]
-//            [--verbose] [--export FILE | --import FILE]
+//            [--verbose] [--export FILE | --import FILE] [--puzzle CODE]
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +32,7 @@ struct CommandLine {
     std::string today;             // "yyyyMMdd": the UTC day the game sees; empty: the real clock
     std::string exportFile;        // write the progress of the data folder there, then stop
     std::string importFile;        // replace the progress of the data folder with a backup, then stop
+    std::string puzzle;            // a share code: its puzzle is opened and played at start
 
     // Parses argv; a bad option fails with a one-line reason.
     static Engine::Expected<CommandLine> Parse(const std::vector<std::string>& args);

@@ -27,6 +27,7 @@
 #include "engine/sdl/SdlApp.h"
 #include "framework/UtcClock.h"
 #include "game/GameController.h"
+#include "game/MyPuzzlesManager.h"
 #include "rules/ProgressBackup.h"
 
 namespace ZedovIrod {
@@ -50,6 +51,12 @@ class RedrawEveryFrame : public Engine::Component {
 protected:
     void Update() override { GameObject().GetScene().SetNeedsRedraw(); }
 };
+
+// A share code given on the command line: its puzzle plays once the game's words are there; a bad code
+// is said in the log and on screen, and the game starts as usual.
+void OpenPuzzleAtStart(GameScene& game, const std::string& code) {
+    if (game.maker.manager) game.maker.manager->OpenWhenReady(code);
+}
 
 }  // namespace
 
@@ -151,6 +158,10 @@ int Program::RunHeadless(const CommandLine& options, std::istream& in, std::ostr
     }
     if (options.autoplay)
         return Autoplay(game->GetDriver()).Run(options.autoplayFirst, options.autoplayLast, out);
+    if (!options.puzzle.empty()) {
+        OpenPuzzleAtStart(game->Game(), options.puzzle);
+        game->GetDriver().StepFrames(2);
+    }
     return game->GetDriver().RunScript(script ? *script : in, out, err);
 }
 
@@ -185,6 +196,7 @@ int Program::RunWindow(const CommandLine& options, std::ostream& err) {
         GameScene game = GameSceneBuilder(scene).Build();
         auto* starter = game.managers.root->AddComponent<FirstLevelStarter>();
         starter->gameController = game.managers.gameController;
+        if (!options.puzzle.empty()) OpenPuzzleAtStart(game, options.puzzle);
         redrawHost = game.managers.root;
     } else {
         err << "wordgame: " << lock.Error() << '\n';

@@ -74,6 +74,7 @@ public:
     void SetWordList(WordList words) { allWords = std::move(words); }
     bool IsWordListLoaded() const { return allWords.has_value(); }
     size_t WordListSize() const { return allWords ? allWords->size() : 0; }
+    const WordList* AllWords() const { return allWords ? &*allWords : nullptr; }
 
     // --- Starting levels -----------------------------------------------------------------------
     // Where the game level number falls in the catalogue: nothing past its end; a place with no level

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/driver/AdsDriver.h"
+#include "app/driver/MakerDriver.h"
 #include "app/driver/GameStateJson.h"
 #include "app/driver/LayoutJson.h"
 #include "app/scene/ButtonNames.h"
@@ -243,6 +244,18 @@ const std::vector<DriverCommand>& Driver::Commands() {
              d.scene.RunLayout();
              return Outcome::Continue;
          }},
+        {"maker", 1, kAny, "the words of a puzzle: maker WORD WORD ...", "maker WORD WORD ...",
+         "make a puzzle of the words on the maker screen (state \"maker\")", nullptr,
+         [](Driver& d, const ScriptCommand& c, std::ostream&, std::string& why) {
+             const Engine::Expected<void> made = MakerDriver::Make(d, c.args);
+             return made ? Outcome::Continue : Fail(why, made.Error());
+         }},
+        {"code", 1, kAny, "a share code: code CODE", "code CODE",
+         "open a share code on the maker screen and play its puzzle", ParseRestOfLine,
+         [](Driver& d, const ScriptCommand& c, std::ostream&, std::string& why) {
+             const Engine::Expected<void> opened = MakerDriver::Open(d, c.text);
+             return opened ? Outcome::Continue : Fail(why, opened.Error());
+         }},
         {"spell", 1, 1, "one word of letters", "spell WORD", "drag it across the wheel", ParseWord,
          [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result { return Check(d.Spell(c.text)); }},
         {"type", 1, 1, "one word of letters", "type WORD", "type it on the keyboard", ParseWord,
@@ -288,9 +301,9 @@ const std::vector<DriverCommand>& Driver::Commands() {
         {"press", 1, 1, "a button name: press NAME", "press NAME", "click the button named NAME", ParseName,
          [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result { return Check(d.Press(c.text)); }},
         {"key", 1, 1,
-         "a key: escape, backspace, enter, space, tab, up, down, left, right, f11 or one letter, each "
-         "optionally after shift+",
-         "key NAME", "escape, backspace, enter, space, tab, shift+tab, up, down, left, right or a letter",
+         "a key: escape, backspace, enter, space, tab, up, down, left, right, f11, ctrl+v or one letter, "
+         "each optionally after shift+",
+         "key NAME", "escape, backspace, enter, space, tab, shift+tab, up, down, left, right, ctrl+v or a letter",
          ParseKey,
          [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result {
              d.Key(c.text);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/driver/AdsDriver.h"
+#include "app/driver/MakerDriver.h"
 #include "app/driver/ScreensStateJson.h"
 #include "engine/Button.h"
 #include "engine/Object.h"
@@ -188,6 +189,7 @@ std::string GameStateJson::Write(const GameScene& scene) {
     daily["calendar"] = CalendarJson(scene, today);
     j["daily"] = daily;
     j["stats"] = StatsJson(scene, today);
+    j["maker"] = MakerDriver::State(scene);
     ScreensStateJson::Append(scene, j);
     j["ads"] = AdsDriver::State(scene);
     j["rewardButton"] = AdsDriver::RewardButtonVisible(scene);

@@ -31,5 +31,19 @@ inline constexpr const char* kCalendarPrevious = "calendar_previous_button";
 inline constexpr const char* kCalendarNext = "calendar_next_button";
 inline constexpr const char* kExport = "export_button";  // settings: the progress to the documents folder
 inline constexpr const char* kImport = "import_button";  // settings: the progress from it
+inline constexpr const char* kMaker = "maker_button";            // home: opens the maker screen
+inline constexpr const char* kMyPuzzles = "my_puzzles_button";    // home and the maker screen
+inline constexpr const char* kMake = "make_button";              // the maker screen's MAKE
+inline constexpr const char* kAddWord = "add_word_button";        // adds the word field's word
+inline constexpr const char* kOpenCode = "open_code_button";      // opens the code field's code
+inline constexpr const char* kCopyCode = "copy_code_button";      // the code made, to the clipboard
+inline constexpr const char* kPlayMade = "play_made_button";      // plays the puzzle made
+inline constexpr const char* kMyPuzzlesClose = "my_puzzles_close_button";
+// The maker's word chips' remove buttons are "remove_word_1", "remove_word_2", ...
+inline constexpr const char* kRemoveWordPrefix = "remove_word_";
+// The maker screen's text fields.
+inline constexpr const char* kWordField = "maker_word_field";
+inline constexpr const char* kNameField = "maker_name_field";
+inline constexpr const char* kCodeField = "maker_code_field";
 
 }  // namespace ZedovIrod::ButtonName

@@ -38,6 +38,9 @@ class PackItemUI;
 class RateAppPrompt;
 class SettingsPopup;
 class DailyPuzzleManager;
+class MakerScreen;
+class MyPuzzlesManager;
+class MyPuzzlesPopup;
 class StatsPopup;
 class DailyCalendarPopup;
 class StatsRecorder;
@@ -186,6 +189,16 @@ struct RecordArea {
     Engine::Button* importButton = nullptr;  // "Import progress" in the settings
 };
 
+// The player's own puzzles: the maker screen, My puzzles, their home buttons (MakerSceneBuilder).
+struct MakerArea {
+    Engine::Button* makerButton = nullptr;      // home: opens the maker screen
+    Engine::Button* myPuzzlesButton = nullptr;  // home: opens My puzzles
+    Tolvik::Screen* screen = nullptr;
+    MakerScreen* makerScreen = nullptr;
+    MyPuzzlesPopup* myPuzzlesPopup = nullptr;
+    MyPuzzlesManager* manager = nullptr;
+};
+
 // The adverts (AdsSceneBuilder).
 struct AdsArea {
     Engine::Object* layer = nullptr;   // over everything, the popups included
@@ -219,6 +232,7 @@ struct GameScene {
     PopupsArea popups;
     DailyArea daily;
     RecordArea record;
+    MakerArea maker;
     AdsArea ads;
     KeyboardArea keyboard;
     SceneRegistry registry;

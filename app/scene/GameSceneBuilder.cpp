@@ -30,13 +30,16 @@ void GameSceneBuilder::Assemble() {
     home.Build();
     daily.BuildButton(home);
     record.BuildButtons();
+    maker.BuildButtons();
     lists.Build();
+    maker.BuildScreen();
     play.Build(ads);
     canvas.BuildTopBar();
     canvas.BuildCoinLayer();
     popups.Build(daily, ads);
     record.BuildStatsPopup();
     record.BuildCalendarPopup();
+    maker.BuildPopup();
     record.BuildBackupButtons();
     canvas.BuildNoticeLayer();
     canvas.BuildFlyingLayer();
@@ -75,6 +78,7 @@ void GameSceneBuilder::BuildManagers() {
     daily.BuildManagers(m.root);
     // After the controller and the daily managers: an older save's figures come from their records.
     record.BuildManagers(m.root);
+    maker.BuildManager(m.root);
 
     canvas.Wire(m);
     home.Wire(m);
@@ -83,6 +87,7 @@ void GameSceneBuilder::BuildManagers() {
     popups.Wire(m);
     daily.Wire(m);
     record.Wire(m);
+    maker.Wire(m);
     keyboard.Wire(m);
 }
 

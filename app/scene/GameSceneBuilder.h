@@ -19,6 +19,7 @@
 #include "app/scene/HomeSceneBuilder.h"
 #include "app/scene/KeyboardSceneBuilder.h"
 #include "app/scene/ListsSceneBuilder.h"
+#include "app/scene/MakerSceneBuilder.h"
 #include "app/scene/PlaySceneBuilder.h"
 #include "app/scene/PopupsSceneBuilder.h"
 #include "app/scene/RecordSceneBuilder.h"
@@ -56,6 +57,7 @@ private:
     PopupsSceneBuilder popups{areas, game};
     DailySceneBuilder daily{areas, game};
     RecordSceneBuilder record{areas, game};
+    MakerSceneBuilder maker{areas, game};
     AdsSceneBuilder ads{areas, game};
     KeyboardSceneBuilder keyboard{areas, game};
 };

@@ -60,7 +60,9 @@ void KeyboardSceneBuilder::Wire(const ManagerParts& managers) {
                            ButtonName::kStatsClose,
                            ButtonName::kCalendarClose,
                            "rate_later_button",
-                           ButtonName::kAdClose};
+                           ButtonName::kAdClose,
+                           ButtonName::kWordField,
+                           ButtonName::kMyPuzzlesClose};
     focus->escapeNames = {ButtonName::kConsentNonPersonalized};
     game.keyboard.focus = focus;
     game.keyboard.hintTooltips->gameController = managers.gameController;

@@ -14,6 +14,7 @@ inline constexpr const char* kRewardAdGranted = "reward_ad_granted";
 inline constexpr const char* kConsent = "consent";               // the advert manager's consent popup
 inline constexpr const char* kStats = "stats";                   // the player's statistics
 inline constexpr const char* kDailyCalendar = "daily_calendar";  // the month of daily puzzles
+inline constexpr const char* kMyPuzzles = "my_puzzles";          // the player's own puzzles
 
 // The popups the game controller opens.
 inline constexpr std::array<const char*, 4> kGamePopups{kLevelComplete, kDictionary, kExtraWords,

@@ -1,0 +1,176 @@
+#include "screens/MakerScreen.h"
+
+#include <algorithm>
+
+#include "engine/Application.h"
+#include "engine/Button.h"
+#include "engine/Object.h"
+#include "engine/Text.h"
+#include "engine/TextField.h"
+#include "levels/LevelData.h"
+#include "screens/PuzzlePreview.h"
+#include "screens/UIController.h"
+
+namespace ZedovIrod {
+
+void MakerScreen::RemapReferences(const Engine::CloneMap& map) {
+    puzzles = map.Remap(puzzles);
+    notices = map.Remap(notices);
+    nameField = map.Remap(nameField);
+    wordField = map.Remap(wordField);
+    codeField = map.Remap(codeField);
+    messageText = map.Remap(messageText);
+    countText = map.Remap(countText);
+    for (WordChip& chip : chips) {
+        chip.root = map.Remap(chip.root);
+        chip.label = map.Remap(chip.label);
+        chip.remove = map.Remap(chip.remove);
+    }
+    addButton = map.Remap(addButton);
+    makeButton = map.Remap(makeButton);
+    copyCodeButton = map.Remap(copyCodeButton);
+    playButton = map.Remap(playButton);
+    openCodeButton = map.Remap(openCodeButton);
+    resultPanel = map.Remap(resultPanel);
+    resultTitle = map.Remap(resultTitle);
+    codeText = map.Remap(codeText);
+    preview = map.Remap(preview);
+}
+
+void MakerScreen::Start() {
+    ShowWords();
+    ShowResult();
+    ShowMessage("", false);
+}
+
+void MakerScreen::ShowMessage(const std::string& text, bool refusal) {
+    runtime->error = refusal ? text : std::string();
+    if (!messageText) return;
+    messageText->SetText(text);
+    messageText->SetColor(refusal ? refusalColor : messageColor);
+}
+
+void MakerScreen::ShowWords() {
+    const std::vector<std::string>& words = runtime->words;
+    for (size_t i = 0; i < chips.size(); ++i) {
+        const WordChip& chip = chips[i];
+        if (!chip.root) continue;
+        chip.root->SetActive(i < words.size());
+        if (chip.label && i < words.size()) chip.label->SetText(words[i]);
+    }
+    if (countText)
+        countText->SetText(std::to_string(words.size()) + " of " + std::to_string(kMostWords) + " words");
+    if (makeButton) makeButton->SetInteractable(static_cast<int>(words.size()) >= kFewestWords);
+}
+
+void MakerScreen::ShowResult() {
+    const auto& result = runtime->result;
+    if (resultPanel) resultPanel->SetActive(result.has_value());
+    if (!result) {
+        if (preview) preview->Clear();
+        return;
+    }
+    if (resultTitle) resultTitle->SetText(result->name.empty() ? std::string("Your puzzle") : result->name);
+    if (codeText) codeText->SetText(result->code);
+    if (preview && result->level) preview->Show(*result->level);
+}
+
+bool MakerScreen::AddWord() {
+    if (!wordField) return false;
+    std::string word = wordField->Value();
+    std::transform(word.begin(), word.end(), word.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (word.empty()) {
+        ShowMessage("Type a word first", true);
+        return false;
+    }
+    if (static_cast<int>(runtime->words.size()) >= kMostWords) {
+        ShowMessage("A puzzle takes at most " + std::to_string(kMostWords) + " words", true);
+        return false;
+    }
+    if (std::find(runtime->words.begin(), runtime->words.end(), word) != runtime->words.end()) {
+        ShowMessage("\"" + word + "\" is in the list already", true);
+        return false;
+    }
+    if (!puzzles) return false;
+    if (const std::optional<std::string> refusal = puzzles->CheckWord(word, runtime->words)) {
+        ShowMessage(*refusal, true);
+        return false;
+    }
+    runtime->words.push_back(word);
+    wordField->Clear();
+    ShowWords();
+    const int left = kFewestWords - static_cast<int>(runtime->words.size());
+    ShowMessage(left > 0 ? "\"" + word + "\" added: " + std::to_string(left) + " more to make a puzzle"
+                         : "\"" + word + "\" added",
+                false);
+    return true;
+}
+
+void MakerScreen::RemoveWord(int index) {
+    if (index < 0 || index >= static_cast<int>(runtime->words.size())) return;
+    const std::string word = runtime->words[static_cast<size_t>(index)];
+    runtime->words.erase(runtime->words.begin() + index);
+    ShowWords();
+    ShowMessage("\"" + word + "\" taken out", false);
+}
+
+bool MakerScreen::MakePuzzle() {
+    if (!puzzles) return false;
+    if (static_cast<int>(runtime->words.size()) < kFewestWords) {
+        ShowMessage("A puzzle needs at least " + std::to_string(kFewestWords) + " words", true);
+        return false;
+    }
+    const Engine::Expected<MyPuzzlesManager::Puzzle> made =
+        puzzles->Make(nameField ? nameField->Value() : std::string(), runtime->words);
+    if (!made) {
+        ShowMessage(made.Error(), true);
+        return false;
+    }
+    runtime->result = *made;
+    ShowResult();
+    ShowMessage("Made and kept in My puzzles: share its code", false);
+    return true;
+}
+
+void MakerScreen::CopyCode() {
+    if (!runtime->result) return;
+    Engine::Application::SetClipboardText(runtime->result->code);
+    if (notices) notices->ShowNotice("Code copied: " + runtime->result->code);
+}
+
+bool MakerScreen::PlayMade() {
+    return runtime->result && puzzles && puzzles->Play(*runtime->result);
+}
+
+bool MakerScreen::OpenCode() {
+    if (!puzzles || !codeField) return false;
+    const std::string code = codeField->Value();
+    if (code.empty()) {
+        ShowMessage("Type or paste a code first", true);
+        return false;
+    }
+    const Engine::Expected<MyPuzzlesManager::Puzzle> opened = puzzles->Open(code);
+    if (!opened) {
+        ShowMessage("That code does not open a puzzle: " + opened.Error(), true);
+        return false;
+    }
+    codeField->Clear();
+    runtime->result = *opened;
+    ShowResult();
+    ShowMessage("Opened and kept in My puzzles", false);
+    return puzzles->Play(*opened);
+}
+
+void MakerScreen::Reset() {
+    runtime->words.clear();
+    runtime->result.reset();
+    if (wordField) wordField->Clear();
+    if (nameField) nameField->Clear();
+    if (codeField) codeField->Clear();
+    ShowWords();
+    ShowResult();
+    ShowMessage("", false);
+}
+
+}  // namespace ZedovIrod

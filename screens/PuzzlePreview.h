@@ -1,0 +1,50 @@
+#pragma once
+// A small picture of a level's board: a grid level's cells in their places with their letters, or a
+// list level's words one a row, scaled to fit the preview's rectangle. It shows the answers, so it is
+// for the one who made the puzzle (the maker screen), not for the one about to solve it.
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace Engine {
+class Image;
+class Object;
+class Text;
+}  // namespace Engine
+
+namespace ZedovIrod {
+
+class LevelData;
+
+class PuzzlePreview : public Engine::Component {
+public:
+    // Settings.
+    std::string font = "bold";
+    Engine::Color cellColor = Engine::Color::White();
+    Engine::Color letterColor = Engine::Color::FromBytes(0x3A, 0x33, 0x5E);
+    float gap = 0.08f;  // between cells, as a share of a cell
+
+    // Shows the level's board; nothing for a level that cannot be read.
+    void Show(const LevelData& level);
+    void Clear();
+    // Cells shown now (for tests and the driver).
+    int CellCount() const { return shownCells; }
+
+    std::unique_ptr<Engine::Component> Clone() const override { return Engine::CloneAs(*this); }
+
+private:
+    struct Cell {
+        Engine::Object* object = nullptr;
+        Engine::Image* face = nullptr;
+        Engine::Text* letter = nullptr;
+    };
+    Cell& CellAt(int index);
+    void Place(int index, float x, float y, float size, char letter);
+
+    std::vector<Cell> cells;
+    int shownCells = 0;
+};
+
+}  // namespace ZedovIrod
