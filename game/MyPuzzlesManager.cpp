@@ -109,7 +109,8 @@ PuzzleMaker* MyPuzzlesManager::Maker() const {
     if (!words) return nullptr;
     const auto text = Engine::Resources::LoadText(WordDefinitions::kResourcePath);
     Engine::Expected<WordDefinitions> definitions =
-        text ? WordDefinitions::FromText(*text) : Engine::Expected<WordDefinitions>(Engine::Failure("missing"));
+        text ? WordDefinitions::FromText(*text)
+             : Engine::Expected<WordDefinitions>(Engine::Failure("missing"));
     if (!definitions) {
         // Without them a made puzzle still plays; its dictionary has nothing to say.
         LogWarning(std::string("The word definitions \"") + WordDefinitions::kResourcePath +
@@ -150,7 +151,7 @@ Engine::Expected<MyPuzzlesManager::Puzzle> MyPuzzlesManager::Ready(const MadePuz
 }
 
 Engine::Expected<MyPuzzlesManager::Puzzle> MyPuzzlesManager::Make(const std::string& name,
-                                                                 const std::vector<std::string>& words) {
+                                                                  const std::vector<std::string>& words) {
     const PuzzleMaker* maker = Maker();
     if (!maker) return Engine::Failure("The game's words are still loading: try again in a moment");
     const Engine::Expected<MadePuzzle> made = maker->Make(name, words);

@@ -53,7 +53,8 @@ public:
     Engine::Event<const std::string&> OnOpenFailed;
 
     // Why a word cannot go into a puzzle with the words entered so far, or nothing when it can.
-    std::optional<std::string> CheckWord(const std::string& word, const std::vector<std::string>& sofar) const;
+    std::optional<std::string> CheckWord(const std::string& word,
+                                         const std::vector<std::string>& sofar) const;
     // Makes a puzzle of the words and files it at the top of My puzzles; the maker's message when it
     // cannot (which word to drop).
     Engine::Expected<Puzzle> Make(const std::string& name, const std::vector<std::string>& words);

@@ -13,6 +13,21 @@
 
 namespace ZedovIrod {
 
+namespace {
+
+// The code as it is read aloud: its groups, three to a line, so that no group is broken in two.
+std::string CodeLines(const std::string& code) {
+    std::string out;
+    int groups = 0;
+    for (char c : code) {
+        out += c;
+        if (c == '-' && ++groups % 3 == 0) out += '\n';
+    }
+    return out;
+}
+
+}  // namespace
+
 void MakerScreen::RemapReferences(const Engine::CloneMap& map) {
     puzzles = map.Remap(puzzles);
     notices = map.Remap(notices);
@@ -71,7 +86,7 @@ void MakerScreen::ShowResult() {
         return;
     }
     if (resultTitle) resultTitle->SetText(result->name.empty() ? std::string("Your puzzle") : result->name);
-    if (codeText) codeText->SetText(result->code);
+    if (codeText) codeText->SetText(CodeLines(result->code));
     if (preview && result->level) preview->Show(*result->level);
 }
 

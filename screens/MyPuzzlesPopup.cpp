@@ -69,12 +69,13 @@ void MyPuzzlesPopup::Refresh() {
         std::string letters = entry.letters;
         for (char& c : letters) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         const std::string origin = entry.origin == MadePuzzleList::Origin::Opened ? "opened" : "made";
-        if (Engine::Object* name = row->Find("name"))
+        if (Engine::Object* name = row->Find("name_area/name"))
             if (auto* text = name->GetComponent<Engine::Text>())
-                text->SetText(entry.name.empty() ? "Puzzle " + letters : entry.name);
-        if (Engine::Object* detail = row->Find("detail"))
-            if (auto* text = detail->GetComponent<Engine::Text>()) text->SetText(letters + "  \xC2\xB7  " + origin);
-        if (Engine::Object* badge = row->Find("state"))
+                text->SetText(entry.name.empty() ? std::string("Unnamed puzzle") : entry.name);
+        if (Engine::Object* detail = row->Find("detail_area/detail"))
+            if (auto* text = detail->GetComponent<Engine::Text>())
+                text->SetText(letters + "  \xC2\xB7  " + origin);
+        if (Engine::Object* badge = row->Find("state_area/state"))
             if (auto* text = badge->GetComponent<Engine::Text>()) {
                 text->SetText(MyPuzzlesManager::StateName(state));
                 text->SetColor(state == MyPuzzlesManager::State::Solved    ? solvedColor

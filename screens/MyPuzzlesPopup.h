@@ -28,7 +28,8 @@ public:
 
     // Settings.
     MyPuzzlesManager* puzzles = nullptr;
-    Engine::Object* rowTemplate = nullptr;  // a button with texts "name", "detail" and "state"
+    // A button with the texts "name_area/name", "detail_area/detail" and "state_area/state".
+    Engine::Object* rowTemplate = nullptr;
     Engine::Object* listContainer = nullptr;
     Engine::Object* emptyNote = nullptr;  // shown when there is none
     Engine::Color newColor, startedColor, solvedColor;

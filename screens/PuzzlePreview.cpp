@@ -63,7 +63,8 @@ void PuzzlePreview::Show(const LevelData& level) {
             for (size_t i = 0; i < w.Word().size(); ++i) {
                 const int r = w.BoardRowStartIndex() + (w.IsVerticalOnBoard() ? static_cast<int>(i) : 0);
                 const int c = w.BoardColStartIndex() + (w.IsVerticalOnBoard() ? 0 : static_cast<int>(i));
-                if (r >= 0 && r < rows && c >= 0 && c < cols) grid[static_cast<size_t>(r * cols + c)] = w.Word()[i];
+                if (r >= 0 && r < rows && c >= 0 && c < cols)
+                    grid[static_cast<size_t>(r * cols + c)] = w.Word()[i];
             }
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c)
@@ -80,8 +81,8 @@ void PuzzlePreview::Show(const LevelData& level) {
             const std::string& word = words[static_cast<size_t>(r)].Word();
             const float y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(r)) * size;
             for (size_t i = 0; i < word.size(); ++i)
-                Place(count++, (static_cast<float>(i) - static_cast<float>(word.size() - 1) / 2) * size, y, size,
-                      word[i]);
+                Place(count++, (static_cast<float>(i) - static_cast<float>(word.size() - 1) / 2) * size, y,
+                      size, word[i]);
         }
     }
     shownCells = count;

@@ -7,9 +7,9 @@
 #include <ostream>
 
 #include "app/driver/AdsDriver.h"
-#include "app/driver/MakerDriver.h"
 #include "app/driver/GameStateJson.h"
 #include "app/driver/LayoutJson.h"
+#include "app/driver/MakerDriver.h"
 #include "app/scene/ButtonNames.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
@@ -246,15 +246,13 @@ const std::vector<DriverCommand>& Driver::Commands() {
          }},
         {"maker", 1, kAny, "the words of a puzzle: maker WORD WORD ...", "maker WORD WORD ...",
          "make a puzzle of the words on the maker screen (state \"maker\")", nullptr,
-         [](Driver& d, const ScriptCommand& c, std::ostream&, std::string& why) {
-             const Engine::Expected<void> made = MakerDriver::Make(d, c.args);
-             return made ? Outcome::Continue : Fail(why, made.Error());
+         [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result {
+             return Check(MakerDriver::Make(d, c.args));
          }},
         {"code", 1, kAny, "a share code: code CODE", "code CODE",
          "open a share code on the maker screen and play its puzzle", ParseRestOfLine,
-         [](Driver& d, const ScriptCommand& c, std::ostream&, std::string& why) {
-             const Engine::Expected<void> opened = MakerDriver::Open(d, c.text);
-             return opened ? Outcome::Continue : Fail(why, opened.Error());
+         [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result {
+             return Check(MakerDriver::Open(d, c.text));
          }},
         {"spell", 1, 1, "one word of letters", "spell WORD", "drag it across the wheel", ParseWord,
          [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result { return Check(d.Spell(c.text)); }},
@@ -303,7 +301,8 @@ const std::vector<DriverCommand>& Driver::Commands() {
         {"key", 1, 1,
          "a key: escape, backspace, enter, space, tab, up, down, left, right, f11, ctrl+v or one letter, "
          "each optionally after shift+",
-         "key NAME", "escape, backspace, enter, space, tab, shift+tab, up, down, left, right, ctrl+v or a letter",
+         "key NAME",
+         "escape, backspace, enter, space, tab, shift+tab, up, down, left, right, ctrl+v or a letter",
          ParseKey,
          [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result {
              d.Key(c.text);

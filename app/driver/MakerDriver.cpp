@@ -68,11 +68,8 @@ Engine::Expected<void> MakerDriver::Make(Driver& driver, const std::vector<std::
         driver.StepFrames(1);
         if (!maker->Error().empty()) return {};  // refused: the reason is in the state
     }
-    std::string why;
-    if (!driver.Press(ButtonName::kMake, why)) {
-        // Fewer than three words leave MAKE greyed: the screen says why when it is tried.
-        maker->MakePuzzle();
-    }
+    // Fewer than three words leave MAKE greyed: the screen says why when it is tried.
+    if (!driver.Press(ButtonName::kMake)) maker->MakePuzzle();
     driver.StepFrames(10);
     maker->GameObject().GetScene().RunLayout();
     return {};
@@ -83,8 +80,8 @@ Engine::Expected<void> MakerDriver::Open(Driver& driver, const std::string& code
     if (!shown) return Engine::Failure(shown.Error());
     MakerScreen* maker = *shown;
     TypeInto(*maker->codeField, code);
-    std::string why;
-    if (!driver.Press(ButtonName::kOpenCode, why)) return Engine::Failure(why);
+    if (const Engine::Expected<void> pressed = driver.Press(ButtonName::kOpenCode); !pressed)
+        return Engine::Failure(pressed.Error());
     driver.StepFrames(30);
     maker->GameObject().GetScene().RunLayout();
     return {};

@@ -76,6 +76,11 @@ void MakerSceneBuilder::BuildButtons() {
         text->SetBestFit(true, 24);
         return button;
     };
+    // The column stands on its foot: it grows upwards by the row, so that nothing falls off the bottom.
+    if (auto* column = game.home.buttonColumn->GetComponent<Engine::VerticalLayout>()) {
+        const Vector2 size = game.home.buttonColumn->Rect().SizeDelta();
+        game.home.buttonColumn->Rect().SetSizeDelta({size.x, size.y + 150 + column->spacing});
+    }
     game.maker.makerButton = half(ButtonName::kMaker, "MAKE", kIconPencil, -165);
     game.maker.myPuzzlesButton = half(ButtonName::kMyPuzzles, "MY PUZZLES", kIconFolder, 165);
 }
@@ -98,8 +103,8 @@ Engine::TextField* MakerSceneBuilder::Field(Object* parent, const char* name, co
 Engine::Button* MakerSceneBuilder::Chip(Object* parent, const char* name, const std::string& caption,
                                         Vector2 size, Vector2 position, bool primary) {
     Object* o = kit.Node(parent, name, {0.5f, 1}, size, position);
-    auto* face = kit.AddImage(o, primary ? theme.popupButtonFace : theme.popupChip, Image::Shape::Rounded,
-                              size.y / 2);
+    auto* face =
+        kit.AddImage(o, primary ? theme.popupButtonFace : theme.popupChip, Image::Shape::Rounded, size.y / 2);
     if (primary) face->SetShadow({0, -8}, theme.panelShadow, 12);
     auto* button = o->AddComponent<Engine::Button>();
     button->targetGraphic = face;
@@ -128,7 +133,8 @@ MakerScreen* MakerSceneBuilder::BuildScreen() {
     maker->nameField = Field(card, ButtonName::kNameField, "Name it (optional)", {900, 104}, {0, -170});
     maker->nameField->maxLength = 24;
     maker->nameField->accepts = NameCharacter;
-    maker->wordField = Field(card, ButtonName::kWordField, "Type a word, then Enter", {660, 112}, {-120, -296});
+    maker->wordField =
+        Field(card, ButtonName::kWordField, "Type a word, then Enter", {660, 112}, {-120, -296});
     maker->wordField->maxLength = 16;
     maker->wordField->accepts = WordCharacter;
     maker->addButton = Chip(card, ButtonName::kAddWord, "ADD", {220, 112}, {340, -296}, true);
@@ -152,8 +158,8 @@ MakerScreen* MakerSceneBuilder::BuildScreen() {
         slot.label = kit.Label(kit.FillNode(chip, "word_area", 28, 0, 84, 0), "word", "", theme.boldFont, 40,
                                theme.popupText, TextAnchor::MiddleLeft);
         slot.label->SetBestFit(true, 22);
-        slot.remove = kit.IconButton(chip, ButtonName::kRemoveWordPrefix + std::to_string(i + 1), kIconClose, 64,
-                                     {1, 0.5f}, {-44, 0});
+        slot.remove = kit.IconButton(chip, ButtonName::kRemoveWordPrefix + std::to_string(i + 1), kIconClose,
+                                     64, {1, 0.5f}, {-44, 0});
         Centre(&slot.remove->GameObject());
     }
     Object* count = kit.Node(card, "maker_count", {0.5f, 1}, {900, 56}, {0, -900});
@@ -162,7 +168,8 @@ MakerScreen* MakerSceneBuilder::BuildScreen() {
 
     // The puzzle made: its board on the left, its name, code and buttons on the right.
     Object* result = kit.Node(card, "maker_result", {0.5f, 1}, {920, 400}, {0, -1120});
-    kit.AddImage(result, Color::FromBytes(0xF6, 0xF4, 0xFC), Image::Shape::Rounded, 40)->SetRaycastTarget(false);
+    kit.AddImage(result, Color::FromBytes(0xF6, 0xF4, 0xFC), Image::Shape::Rounded, 40)
+        ->SetRaycastTarget(false);
     Object* board = kit.Node(result, "maker_preview", {0, 0.5f}, {380, 360}, {20, 0});
     auto* preview = board->AddComponent<PuzzlePreview>();
     preview->cellColor = theme.popupButtonFace;
@@ -184,7 +191,8 @@ MakerScreen* MakerSceneBuilder::BuildScreen() {
     // A friend's code: typed or pasted (Ctrl+V), then opened.
     Object* line = kit.Node(card, "maker_code_line", {0.5f, 1}, {900, 2}, {0, -1546});
     kit.AddImage(line, theme.popupChip)->SetRaycastTarget(false);
-    maker->codeField = Field(card, ButtonName::kCodeField, "Paste a friend's code", {580, 104}, {-160, -1560});
+    maker->codeField =
+        Field(card, ButtonName::kCodeField, "Paste a friend's code", {580, 104}, {-160, -1560});
     maker->codeField->maxLength = 80;
     maker->codeField->accepts = CodeCharacter;
     maker->openCodeButton = Chip(card, ButtonName::kOpenCode, "OPEN A CODE", {300, 104}, {300, -1560}, false);
@@ -206,17 +214,17 @@ MyPuzzlesPopup* MakerSceneBuilder::BuildPopup() {
     auto* button = row->AddComponent<Engine::Button>();
     button->targetGraphic = face;
     row->AddComponent<Tolvik::ButtonSound>()->soundId = SoundId::kButtonClick;
-    kit.Label(kit.FillNode(row, "name_area", 40, 62, 240, 14), "name", "", theme.boldFont, 42, theme.popupText,
-              TextAnchor::MiddleLeft)
+    kit.Label(kit.FillNode(row, "name_area", 40, 62, 240, 14), "name", "", theme.boldFont, 42,
+              theme.popupText, TextAnchor::MiddleLeft)
         ->SetBestFit(true, 24);
     kit.Label(kit.FillNode(row, "detail_area", 40, 14, 240, 72), "detail", "", theme.regularFont, 32,
               theme.popupMutedText, TextAnchor::MiddleLeft)
         ->SetBestFit(true, 20);
-    kit.Label(kit.FillNode(row, "state_area", 660, 0, 40, 0), "state", "", theme.boldFont, 38, theme.popupTitle,
-              TextAnchor::MiddleRight)
+    kit.Label(kit.FillNode(row, "state_area", 660, 0, 40, 0), "state", "", theme.boldFont, 38,
+              theme.popupTitle, TextAnchor::MiddleRight)
         ->SetBestFit(true, 22);
 
-    Object* viewport = kit.FillNode(card.panel, "my_puzzles_scroll_view", 50, 250, 50, 200);
+    Object* viewport = kit.FillNode(card.panel, "my_puzzles_scroll_view", 50, 250, 50, 230);
     kit.AddImage(viewport, Color::Clear());
     viewport->AddComponent<Engine::RectMask>();
     Object* content = kit.GetScene().CreateObject("content", viewport);
@@ -276,7 +284,8 @@ void MakerSceneBuilder::Wire(const ManagerParts& managers) {
     Object& holder = maker->GameObject();
     holder.Keep(maker->wordField->OnSubmit.Subscribe([maker](const std::string&) { maker->AddWord(); }));
     holder.Keep(maker->codeField->OnSubmit.Subscribe([maker](const std::string&) { maker->OpenCode(); }));
-    holder.Keep(maker->nameField->OnSubmit.Subscribe([maker](const std::string&) { maker->wordField->Focus(); }));
+    holder.Keep(
+        maker->nameField->OnSubmit.Subscribe([maker](const std::string&) { maker->wordField->Focus(); }));
     holder.Keep(maker->addButton->OnClick.Subscribe([maker] { maker->AddWord(); }));
     holder.Keep(maker->makeButton->OnClick.Subscribe([maker] { maker->MakePuzzle(); }));
     holder.Keep(maker->copyCodeButton->OnClick.Subscribe([maker] { maker->CopyCode(); }));
@@ -287,7 +296,8 @@ void MakerSceneBuilder::Wire(const ManagerParts& managers) {
             holder.Keep(remove->OnClick.Subscribe([maker, i] { maker->RemoveWord(static_cast<int>(i)); }));
     if (Object* mine = holder.Find("maker_card/" + std::string(ButtonName::kMyPuzzles)))
         if (auto* button = mine->GetComponent<Engine::Button>())
-            popups->GameObject().Keep(button->OnClick.Subscribe([popups] { popups->Show(PopupId::kMyPuzzles); }));
+            popups->GameObject().Keep(
+                button->OnClick.Subscribe([popups] { popups->Show(PopupId::kMyPuzzles); }));
 }
 
 }  // namespace ZedovIrod

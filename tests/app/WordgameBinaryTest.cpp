@@ -173,6 +173,36 @@ TEST(WordgameBinary, ABadArgumentStopsTheScriptWithStatusTwo) {
     EXPECT_EQ(noContent.status, 2);
 }
 
+TEST(WordgameBinary, APuzzleCodeOnTheCommandLineIsPlayedAndABadOneIsSaid) {
+    const std::string shipped = WORDGAME_SHIPPED_CONTENT;
+    if (!std::filesystem::exists(shipped + "/game.json")) GTEST_SKIP() << "no shipped content in " << shipped;
+    const std::string run = "--headless --no-ads --content " + Quote(shipped);
+    RunResult made = Wordgame(run, "maker tea eat sea rat star\nstate\n");
+    ASSERT_EQ(made.status, 0) << made.err;
+    ASSERT_EQ(made.out.size(), 1u) << made.err;
+    const Json maker = Json::parse(made.out[0])["maker"];
+    ASSERT_TRUE(maker["code"].is_string()) << maker;
+    const std::string code = maker["code"];
+
+    RunResult opened = Wordgame(run + " --puzzle " + code, "state\n");
+    ASSERT_EQ(opened.status, 0) << opened.err;
+    ASSERT_EQ(opened.out.size(), 1u) << opened.err;
+    const Json state = Json::parse(opened.out[0]);
+    EXPECT_EQ(state["screen"], "game");
+    EXPECT_EQ(state["level"]["number"], 0);
+    EXPECT_EQ(state["level"]["words"].size(), maker["words"].size());
+
+    // A bad code is said in the log and on screen, and the game starts as it would without it.
+    RunResult bad = Wordgame(run + " --puzzle 22222-22222", "state\n");
+    ASSERT_EQ(bad.status, 0) << bad.err;
+    ASSERT_EQ(bad.out.size(), 1u) << bad.err;
+    EXPECT_NE(bad.err.find("does not open a puzzle"), std::string::npos) << bad.err;
+    const Json home = Json::parse(bad.out[0]);
+    EXPECT_NE(home["screen"], "game");
+    EXPECT_TRUE(home["maker"]["myPuzzles"].empty());
+    EXPECT_NE(home["notice"].dump().find("does not open a puzzle"), std::string::npos) << home["notice"];
+}
+
 TEST(WordgameBinary, AutoplayReportsEveryLevel) {
     Testing::FixtureContent content;
     RunResult r = Wordgame("--headless --autoplay 1-3 --content " + Quote(content.Path()));
