@@ -1,5 +1,7 @@
 #include "game/MyPuzzlesManager.h"
 
+#include <functional>
+
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -202,7 +204,16 @@ bool MyPuzzlesManager::Play(const Puzzle& puzzle) {
     level->SetGameLevelNumber(0);
     level->SetPackLevelNumber(0);
     level->SetCategoryLevelNumber(0);
-    pack.categoryInfos[0].displayName = puzzle.name.empty() ? "My puzzle" : puzzle.name;
+    // Its name over the board, where a level's number goes, and where it came from under it.
+    pack.packName = puzzle.name.empty() ? "My puzzle" : puzzle.name;
+    const MadePuzzleList::Entry* entry = runtime->list.Find(puzzle.code);
+    pack.categoryInfos[0].displayName =
+        entry && entry->origin == MadePuzzleList::Origin::Opened ? "A friend's puzzle" : "Made by you";
+    // A picture of the catalogue's, the same each time the puzzle is played.
+    pack.background = background;
+    if (pack.background.empty() && !game->PackInfos().empty())
+        pack.background =
+            game->PackInfos()[std::hash<std::string>{}(puzzle.code) % game->PackInfos().size()].background;
     game->StartLevel(pack, pack.categoryInfos[0], level);
     const ActiveLevel* current = game->CurrentActiveLevel();
     if (!current || current->levelData != level) return false;  // the controller has logged why

@@ -151,7 +151,7 @@ bool MakerScreen::MakePuzzle() {
 void MakerScreen::CopyCode() {
     if (!runtime->result) return;
     Engine::Application::SetClipboardText(runtime->result->code);
-    if (notices) notices->ShowNotice("Code copied: " + runtime->result->code);
+    if (notices) notices->ShowNotice("Code copied: paste it anywhere");
 }
 
 bool MakerScreen::PlayMade() {
