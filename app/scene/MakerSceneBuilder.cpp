@@ -149,8 +149,9 @@ MakerScreen* MakerSceneBuilder::BuildScreen() {
     // The words entered: three chips a row, four rows.
     Object* chips = kit.Node(card, "maker_words", {0.5f, 1}, {900, 380}, {0, -520});
     for (int i = 0; i < MakerScreen::kMostWords; ++i) {
-        const float x = static_cast<float>(i % 3 - 1) * 300;
-        const float y = -static_cast<float>(i / 3) * 96;
+        const int row = i / 3, column = i % 3;
+        const float x = static_cast<float>(column - 1) * 300;
+        const float y = -static_cast<float>(row) * 96;
         Object* chip = kit.Node(chips, "word_" + std::to_string(i + 1), {0.5f, 1}, {284, 84}, {x, y});
         kit.AddImage(chip, theme.popupChip, Image::Shape::Rounded, 42)->SetRaycastTarget(false);
         MakerScreen::WordChip& slot = maker->chips[static_cast<size_t>(i)];
