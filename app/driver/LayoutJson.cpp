@@ -19,6 +19,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "engine/TextField.h"
 #include "framework/Popup.h"
 #include "framework/PopupManager.h"
 #include "framework/Screen.h"
@@ -207,6 +208,7 @@ private:
     void Add(Object& object, float alpha, Rect clip, const std::string& here) {
         auto* button = object.GetComponent<Engine::Button>();
         auto* toggle = object.GetComponent<Tolvik::ToggleSlider>();
+        auto* field = object.GetComponent<Engine::TextField>();
         auto* cell = object.GetComponent<WordBoardCell>();
         auto* text = object.GetComponent<Engine::Text>();
         auto* image = object.GetComponent<Engine::Image>();
@@ -235,6 +237,10 @@ private:
             Label(object, alpha, e);
             if (e.text.empty() && Enabled(image))
                 e.ink = (image->GetColor() * image->Tint()).WithAlpha(alpha);
+        } else if (Enabled(field)) {
+            e.kind = "field";  // its text is the value typed, or the placeholder
+            e.interactive = field->CanFocus();
+            Label(object, alpha, e);
         } else if (Enabled(cell)) {
             e.kind = "cell";
             Label(object, alpha, e);
