@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/Application.h"
+#include "engine/FileIo.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -58,17 +60,35 @@ const char* MyPuzzlesManager::StateName(State state) {
 
 void MyPuzzlesManager::Awake() {
     SingletonComponent<MyPuzzlesManager>::Awake();
+    // In the save file once there is a puzzle to keep, or a block saved before.
     if (auto* saveManager = Tolvik::SaveManager::Instance()) {
         const Engine::JsonNode block = saveManager->LoadSave(MadePuzzleList::kSaveId);
-        if (const size_t dropped = runtime->list.Load(block); dropped > 0)
-            LogWarning("The saved list of My puzzles was damaged: " + std::to_string(dropped) +
-                       " of its entries could not be read and are left out");
-        saveManager->Register(this);
+        if (const size_t dropped = runtime->list.Load(block); dropped > 0) KeepDamagedBlock(block, dropped);
+        if (!block.IsNull()) RegisterForSaving();
     }
     pack.packName = "My puzzles";
     pack.color = packColor;
     pack.background = background;
     pack.categoryInfos.resize(1);
+}
+
+void MyPuzzlesManager::RegisterForSaving() {
+    auto* saveManager = Tolvik::SaveManager::Instance();
+    if (runtime->registered || !saveManager) return;
+    saveManager->Register(this);
+    runtime->registered = true;
+}
+
+// What could not be read would be gone with the next save: the block as it was is kept beside the file.
+void MyPuzzlesManager::KeepDamagedBlock(const Engine::JsonNode& block, size_t dropped) {
+    auto* saveManager = Tolvik::SaveManager::Instance();
+    std::string where = "not kept";
+    if (saveManager && block.Raw() && !Engine::Application::PersistentDataReadOnly())
+        if (const auto kept =
+                Engine::FileIo::KeepCopy(saveManager->SaveFilePath(), "my-puzzles", block.Raw()->dump()))
+            where = "kept as " + *kept;
+    LogWarning("The saved list of My puzzles was damaged: " + std::to_string(dropped) +
+               " of its entries could not be read and are left out (the block as it was is " + where + ")");
 }
 
 void MyPuzzlesManager::Start() {
@@ -186,6 +206,7 @@ Engine::Expected<MyPuzzlesManager::Puzzle> MyPuzzlesManager::PlayCode(const std:
 
 void MyPuzzlesManager::File(const Puzzle& puzzle, MadePuzzleList::Origin origin) {
     runtime->list.Add({puzzle.code, puzzle.name, puzzle.letters, LevelIdOf(puzzle.code), origin, false});
+    RegisterForSaving();
     Tolvik::SaveManager::RequestSave();
     OnListChanged.Raise();
 }

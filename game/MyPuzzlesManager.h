@@ -20,6 +20,10 @@
 #include "levels/PackInfo.h"
 #include "rules/MadePuzzleList.h"
 
+namespace Engine {
+class JsonNode;
+}
+
 namespace ZedovIrod {
 
 class LevelData;
@@ -94,6 +98,8 @@ private:
     PuzzleMaker* Maker() const;
     Engine::Expected<Puzzle> Ready(const MadePuzzle& made) const;
     void File(const Puzzle& puzzle, MadePuzzleList::Origin origin);
+    void RegisterForSaving();
+    void KeepDamagedBlock(const Engine::JsonNode& block, size_t dropped);
     void OnLevelCompleted(const LevelCompleteData& data);
 
     PackInfo pack;  // the puzzles' pack and category, outside the catalogue
@@ -101,6 +107,7 @@ private:
         MadePuzzleList list;
         std::unique_ptr<MakerParts> parts;  // made on first use, once the word list is there
         std::string pendingCode;
+        bool registered = false;  // with the save manager
         std::shared_ptr<LevelData> playing;
         Engine::Subscription levelCompleted;
     };

@@ -225,6 +225,11 @@ TEST_F(MakerTest, ADamagedBlockLosesNothingElse) {
         EXPECT_NE(warnings.find("My puzzles"), std::string::npos) << damaged << warnings;
         game.reset();
     }
+    // What could not be read is kept beside the save, for whoever wants it back.
+    int kept = 0;
+    for (const auto& file : std::filesystem::directory_iterator(data.Path()))
+        if (file.path().filename().string().find("my-puzzles") != std::string::npos) ++kept;
+    EXPECT_GE(kept, 1);
 }
 
 }  // namespace
