@@ -87,7 +87,7 @@ void MakerScreen::ShowResult() {
     }
     if (resultTitle) resultTitle->SetText(result->name.empty() ? std::string("Your puzzle") : result->name);
     if (codeText) codeText->SetText(CodeLines(result->code));
-    if (preview && result->level) preview->Show(*result->level);
+    if (preview && result->level) preview->Show(result->level);
 }
 
 bool MakerScreen::AddWord() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "engine/Image.h"
@@ -31,6 +32,20 @@ PuzzlePreview::Cell& PuzzlePreview::CellAt(int index) {
     return cells[static_cast<size_t>(index)];
 }
 
+float PuzzlePreview::PixelsPerUnit() const {
+    Engine::Vector2 corners[4];
+    Rect().GetWorldCorners(corners);
+    const float width = Rect().GetRect().width;
+    if (width <= 0) return 0;
+    const Engine::Vector2 left = Engine::RectTransform::WorldToScreenPoint(corners[0]);
+    const Engine::Vector2 right = Engine::RectTransform::WorldToScreenPoint(corners[3]);
+    return std::fabs(right.x - left.x) / width;
+}
+
+void PuzzlePreview::Update() {
+    if (shown && std::fabs(PixelsPerUnit() - shownScale) > 0.001f) Draw();
+}
+
 void PuzzlePreview::Place(int index, float x, float y, float size, char letter) {
     Cell& cell = CellAt(index);
     cell.object->SetActive(true);
@@ -40,18 +55,32 @@ void PuzzlePreview::Place(int index, float x, float y, float size, char letter) 
     cell.face->SetColor(cellColor);
     cell.face->SetCornerRadius(side * 0.18f);
     cell.letter->SetColor(letterColor);
-    cell.letter->SetFontSize(side * 0.62f);
+    const float fontSize = side * 0.5f;
+    const Engine::Scene::TextSize& player = GameObject().GetScene().GetTextSize();
+    const float letterUnits = std::max(fontSize * player.scale, player.floor);
+    cell.letter->GameObject().SetActive((side - letterUnits) * shownScale >= 2 * letterMarginPixels);
+    cell.letter->SetFontSize(fontSize);
     cell.letter->SetText(std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))));
 }
 
 void PuzzlePreview::Clear() {
     for (Cell& cell : cells) cell.object->SetActive(false);
     shownCells = 0;
+    shown.reset();
 }
 
-void PuzzlePreview::Show(const LevelData& level) {
+void PuzzlePreview::Show(const std::shared_ptr<const LevelData>& level) {
     Clear();
-    if (!level.TryLoad()) return;
+    shown = level;
+    Draw();
+}
+
+void PuzzlePreview::Draw() {
+    for (Cell& cell : cells) cell.object->SetActive(false);
+    shownCells = 0;
+    shownScale = PixelsPerUnit();
+    if (!shown || !shown->TryLoad()) return;
+    const LevelData& level = *shown;
     const Engine::Vector2 area = Rect().GetRect().Size();
     int count = 0;
     if (level.LevelType() == LevelData::Type::Grid) {

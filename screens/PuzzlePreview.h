@@ -25,14 +25,20 @@ public:
     Engine::Color cellColor = Engine::Color::White();
     Engine::Color letterColor = Engine::Color::FromBytes(0x3A, 0x33, 0x5E);
     float gap = 0.08f;  // between cells, as a share of a cell
+    // A cell shows its letter only with this many pixels to spare round it: the player's text floor
+    // keeps small letters large, and in a small window they would touch the cell's edges.
+    float letterMarginPixels = 3;
 
     // Shows the level's board; nothing for a level that cannot be read.
-    void Show(const LevelData& level);
+    void Show(const std::shared_ptr<const LevelData>& level);
     void Clear();
     // Cells shown now (for tests and the driver).
     int CellCount() const { return shownCells; }
 
     std::unique_ptr<Engine::Component> Clone() const override { return Engine::CloneAs(*this); }
+
+protected:
+    void Update() override;
 
 private:
     struct Cell {
@@ -43,8 +49,13 @@ private:
     Cell& CellAt(int index);
     void Place(int index, float x, float y, float size, char letter);
 
+    float PixelsPerUnit() const;
+    void Draw();
+
     std::vector<Cell> cells;
     int shownCells = 0;
+    std::shared_ptr<const LevelData> shown;
+    float shownScale = 0;  // pixels per unit when drawn: a resized window draws it again
 };
 
 }  // namespace ZedovIrod

@@ -212,6 +212,8 @@ const Screen kScreens[] = {
     {"not_enough_coins", "start 1\nwait 1\nhint\nwait 1", kNoCoins},
     {"reward_granted", "start 1\nONEWORD\nwait 2\npress reward_button\nwait 6\nadclose\nwait 1", nullptr},
     {"reward_advert", "start 1\nONEWORD\nwait 2\npress reward_button\nwait 1", nullptr},
+    {"maker", "maker tea eat sea rat star rest stare tears rates seat\nwait 1", nullptr},
+    {"my_puzzles", "maker tea eat sea rat star\npress my_puzzles_button\nwait 1", nullptr},
 };
 
 std::string Replace(std::string text, const std::string& what, const std::string& with) {
