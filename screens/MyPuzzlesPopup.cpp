@@ -86,7 +86,7 @@ void MyPuzzlesPopup::Refresh() {
             const std::string code = entry.code;
             MyPuzzlesManager* manager = puzzles;
             runtime->rowClicks += button->OnClick.Subscribe([this, manager, code] {
-                if (manager->PlayCode(code)) Hide(false);
+                if (manager->PlayCode(code)) Hide(Cancelled::No);
             });
         }
         runtime->rows.push_back(row);

@@ -116,7 +116,8 @@ Engine::Button* MakerSceneBuilder::Chip(Object* parent, const char* name, const 
 }
 
 MakerScreen* MakerSceneBuilder::BuildScreen() {
-    game.maker.screen = areas.BuildScreen("maker_screen", MakerScreen::kScreenId, true);
+    game.maker.screen = areas.BuildScreen("maker_screen", MakerScreen::kScreenId,
+                                          Tolvik::Screen::TransitionInfo::Type::Swipe);
     Object* screen = &game.maker.screen->GameObject();
     auto* maker = screen->AddComponent<MakerScreen>();
 

@@ -119,21 +119,32 @@ TEST_F(MakerTest, RefusedWordsAreSaidAndMakeNothing) {
     for (const char* w : {"tea", "eat", "sea", "rat", "star", "rest", "stare", "tears", "rates", "seat",
                           "tar", "art", "east"})
         thirteen += std::string(" ") + w;
+    // A slur the content ships a line for, so that the maker can say why it refuses it.
+    std::string slur;
+    std::ifstream definitions(std::string(WORDGAME_SHIPPED_CONTENT) + "/definitions.txt");
+    for (std::string line; slur.empty() && std::getline(definitions, line);)
+        if (const size_t tab = line.find('\t'); tab >= 3 && tab <= 8 && line.compare(tab, 3, "\tx\t") == 0)
+            slur = line.substr(0, tab);
+    ASSERT_FALSE(slur.empty()) << "the shipped definitions name no slur";
+    // Each refusal keeps the words entered before it (two, or twelve for the thirteenth word).
     struct Case {
         const char* what;
         std::string line;
+        size_t entered;
     } cases[] = {
-        {"a word too long", "maker tea eat seatmates"},
-        {"a word too short", "maker tea eat at"},
-        {"not a word", "maker tea eat qzxv"},
-        {"not letters", "maker tea eat t3a"},
-        {"a word twice", "maker tea eat tea"},
-        {"thirteen words", thirteen},
-        {"too few words", "maker tea eat"},
+        {"a slur", "maker tea eat " + slur, 2},
+        {"a word too long", "maker tea eat seatmates", 2},
+        {"a word too short", "maker tea eat at", 2},
+        {"not a word", "maker tea eat qzxv", 2},
+        {"not letters", "maker tea eat t3a", 2},
+        {"a word twice", "maker tea eat tea", 2},
+        {"thirteen words", thirteen, 12},
+        {"too few words", "maker tea eat", 2},
     };
     for (const Case& c : cases) {
         const Json maker = Run(c.line)["maker"];
         EXPECT_TRUE(maker["error"].is_string()) << c.what << ": " << maker;
+        EXPECT_EQ(maker["entered"].size(), c.entered) << c.what;
         EXPECT_TRUE(maker["code"].is_null()) << c.what;
         EXPECT_TRUE(maker["myPuzzles"].empty()) << c.what;
     }
