@@ -70,7 +70,8 @@ StatsPopup* RecordSceneBuilder::BuildStatsPopup() {
     }
 
     // A bar per pack, in the pack's colour.
-    constexpr float kBarWidth = 560, kBarHeight = 34;
+    // The name, a gap, the bar and its count: the bar's first dot keeps clear of the longest name.
+    constexpr float kNameWidth = 250, kBarLeft = 266, kBarWidth = 504, kBarHeight = 34;
     Object* packs = kit.Node(card.panel, "stats_packs", {0.5f, 1}, {900, 300}, {0, -620});
     packs->Rect().SetPivot({0.5f, 1});
     for (int i = 0; i < StatsPopup::kPackBars; ++i) {
@@ -78,11 +79,11 @@ StatsPopup* RecordSceneBuilder::BuildStatsPopup() {
         bar.row = kit.Node(packs, "pack_bar_" + std::to_string(i), {0.5f, 1}, {900, 46},
                            {0, -static_cast<float>(i) * 50});
         bar.row->Rect().SetPivot({0.5f, 1});
-        Object* name = kit.Node(bar.row, "name", {0, 0.5f}, {200, 46}, {0, 0});
+        Object* name = kit.Node(bar.row, "name", {0, 0.5f}, {kNameWidth, 46}, {0, 0});
         name->Rect().SetPivot({0, 0.5f});
         bar.name = kit.AddText(name, "", theme.boldFont, 30, theme.popupText, TextAnchor::MiddleLeft);
         bar.name->SetBestFit(true, 18);
-        Object* track = kit.Node(bar.row, "track", {0, 0.5f}, {kBarWidth, kBarHeight}, {210, 0});
+        Object* track = kit.Node(bar.row, "track", {0, 0.5f}, {kBarWidth, kBarHeight}, {kBarLeft, 0});
         track->Rect().SetPivot({0, 0.5f});
         kit.AddImage(track, theme.popupChip, Image::Shape::Rounded, kBarHeight / 2)->SetRaycastTarget(false);
         Object* fill = kit.Node(track, "fill", {0, 0.5f}, {kBarHeight, kBarHeight}, {0, 0});
