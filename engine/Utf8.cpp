@@ -69,6 +69,25 @@ char32_t Upper(char32_t c) {
     return c;
 }
 
+// The small letter of a capital, or the letter itself; each pair takes as many bytes in both cases.
+char32_t Lower(char32_t c) {
+    if (c >= U'A' && c <= U'Z') return c + 0x20;
+    if (c < 0xC0) return c;
+    if (c <= 0xDE) return c == 0xD7 ? c : c + 0x20;  // Latin-1, but for the multiplication sign
+    if (c == 0x178) return 0xFF;
+    const bool evenCapital = (c >= 0x100 && c <= 0x137 && c != 0x130) || (c >= 0x14A && c <= 0x177);
+    const bool oddCapital = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    if ((evenCapital && c % 2 == 0) || (oddCapital && c % 2 == 1)) return c + 1;
+    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 0x20;  // Greek
+    if (c == 0x386) return 0x3AC;
+    if (c >= 0x388 && c <= 0x38A) return c + 0x25;
+    if (c == 0x38C) return 0x3CC;
+    if (c == 0x38E || c == 0x38F) return c + 0x3F;
+    if (c >= 0x410 && c <= 0x42F) return c + 0x20;  // Cyrillic
+    if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+    return c;
+}
+
 }  // namespace
 
 size_t Utf8::CharacterBytes(std::string_view text, size_t i) {
@@ -148,6 +167,23 @@ std::string Utf8::Encode(char32_t c) {
         out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+std::string Utf8::ToLower(std::string_view text) {
+    std::string out(text);
+    for (size_t i = 0; i < out.size();) {
+        const auto c = static_cast<unsigned char>(out[i]);
+        if (c < 0x80) {  // the common case, in place
+            if (c >= 'A' && c <= 'Z') out[i] = static_cast<char>(c + 0x20);
+            ++i;
+            continue;
+        }
+        size_t bytes = 0;
+        const char32_t letter = Decode(out, i, &bytes);
+        if (const char32_t lower = Lower(letter); lower != letter) out.replace(i, bytes, Encode(lower));
+        i += bytes;
     }
     return out;
 }

@@ -29,6 +29,9 @@ public:
     // Capitals for a caption: the Latin, Greek and Cyrillic letters of European languages ("ß" becomes
     // "SS"); every other character, and every broken byte, is kept as it is.
     static std::string ToUpper(std::string_view text);
+    // Small letters for comparing words, of the same letters; each character keeps its byte length, so
+    // that a position found in the lowered text is the same in the text.
+    static std::string ToLower(std::string_view text);
 };
 
 }  // namespace Engine

@@ -183,9 +183,7 @@ int LevelData::CompareText(std::string_view a, std::string_view b) {
 }
 
 std::string LevelData::ToLower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = Lower(c);
-    return out;
+    return Engine::Utf8::ToLower(text);
 }
 
 }  // namespace ZedovIrod

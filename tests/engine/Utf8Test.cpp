@@ -84,4 +84,13 @@ TEST(Utf8, CapitalsForCaptions) {
     };
     for (const auto& [text, upper] : cases) EXPECT_EQ(Utf8::ToUpper(text), upper) << text;
     EXPECT_EQ(Utf8::Encode(0xD800), "\xEF\xBF\xBD");
+    // Small letters keep every character's byte length (a word found in the lowered text is found in it).
+    for (const auto& [lower, upper] : cases) {
+        if (lower.find("\xC3\x9F") != std::string::npos || lower.find("\xC3\xB7") != std::string::npos)
+            continue;
+        const std::string lowered = Utf8::ToLower(upper);
+        EXPECT_EQ(lowered.size(), upper.size()) << upper;
+        EXPECT_EQ(Utf8::ToUpper(lowered), upper) << upper;
+    }
+    EXPECT_EQ(Utf8::ToLower("CAF\xC3\x89 \xC3\x97 \xC4\xB0"), "caf\xC3\xA9 \xC3\x97 \xC4\xB0");
 }

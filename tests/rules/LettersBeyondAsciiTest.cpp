@@ -83,6 +83,16 @@ TEST_F(LettersBeyondAsciiTest, AGridWordTakesACellPerLetter) {
     EXPECT_TRUE(reports.empty()) << reports.front();
 }
 
+// Words are compared in small letters, accented ones too: a target spelled in another case is found, and
+// the word list's "thé" is an extra word when the wheel spells THÉ.
+TEST_F(LettersBeyondAsciiTest, WordsMatchInAnyCaseOfTheirLetters) {
+    Start(1);
+    model.SetWordList({"caf\xC3\xA9", "\xC3\xA9t\xC3\xA9", "t\xC3\xA9"});
+    EXPECT_EQ(model.CheckWord("caf\xC3\xA9")->kind, Kind::Target);
+    EXPECT_EQ(model.CheckWord("T\xC3\x89")->kind, Kind::Extra);
+    EXPECT_EQ(model.CheckWord("CAF\xC3\x89")->kind, Kind::AlreadyFound);
+}
+
 TEST_F(LettersBeyondAsciiTest, ListHintsRevealEachLetterOnceAndPointsCountLetters) {
     Start(2);
     std::set<std::pair<std::string, int>> revealed;
