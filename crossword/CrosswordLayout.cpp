@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <random>
 
 namespace Crosswords {
@@ -570,6 +571,137 @@ Crossword CrosswordLayout::LayoutWhole(const std::vector<std::string>& words, ui
     // Some word found no place in the beam: the attempts may place more.
     Crossword greedy = Layout(words, seed);
     return greedy.words.size() > c.words.size() ? greedy : c;
+}
+
+namespace {
+
+// The quick layout's passes over the list, each in another order, before it gives up.
+constexpr int QuickAttempts = 6;
+// The share of a grid's cells a list's letters may need for the quick layout to try that grid.
+constexpr double LooseFill = 0.55;
+
+// A few greedy passes for authors' lists: each word in turn takes its best spot (ScoreSpot's rules
+// and scores); a word that finds none waits for the next round, until a round places nothing. The
+// words whose letters are rarest in the list go first, while the grid is open; a pass that leaves
+// words out puts them first in the next one, or mixes the order. The first word goes across in the
+// middle, as in Layout. The pass that placed most wins, one the board shows as laid out before one
+// too tall; a tall grid comes turned about its diagonal when turnTall allows, else not at all.
+Crossword QuickLayout(const std::vector<const std::string*>& list, const CrosswordLayout::Options& options,
+                      uint64_t seed, bool turnTall) {
+    Crossword best;
+    thread_local Board board;
+    thread_local std::vector<Spot> spots;
+    thread_local std::vector<const std::string*> order, waiting, later;
+    // Rarest letters first: a word's letters, each counted as often as the list holds it, per letter.
+    std::array<int, 26> frequency{};
+    for (const std::string* w : list)
+        for (char ch : *w) ++frequency[size_t((ch | 0x20) - 'a')];
+    std::vector<std::pair<double, const std::string*>> keyed;
+    for (size_t k = 1; k < list.size(); ++k) {
+        double common = 0;
+        for (char ch : *list[k]) common += frequency[size_t((ch | 0x20) - 'a')];
+        keyed.push_back({common / double(list[k]->size()), list[k]});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    order.clear();
+    for (const auto& [common, w] : keyed) order.push_back(w);
+    std::optional<std::mt19937_64> rng;  // made only for a list that needs a mixed order
+    thread_local std::vector<Put> kept;  // the best pass's placements, and its box
+    kept.clear();
+    int box[4] = {0, 0, 0, 0};
+    bool keptShown = false;
+
+    for (int attempt = 0; attempt < QuickAttempts; ++attempt) {
+        board.Clear();
+        board.Place(*list[0], Origin, Origin - int(list[0]->size()) / 2, false);
+        waiting = order;
+        for (bool progress = true; progress && !waiting.empty();) {
+            progress = false;
+            later.clear();
+            for (const std::string* w : waiting) {
+                spots.clear();
+                AddSpots(spots, board, *w, options);
+                const Spot* spot = nullptr;
+                for (const Spot& s : spots)
+                    if (!spot || s.score > spot->score) spot = &s;
+                if (!spot) {
+                    later.push_back(w);
+                    continue;
+                }
+                board.Place(*w, spot->r, spot->c, spot->vertical);
+                progress = true;
+            }
+            std::swap(waiting, later);
+        }
+        // Most words wins; among equals, a grid the board shows as laid out (its first word
+        // across) beats one too tall, which would have to be turned.
+        const bool shown = board.maxR - board.minR <= board.maxC - board.minC + options.maxRowsOverCols;
+        if (board.placed.size() > kept.size() ||
+            (board.placed.size() == kept.size() && shown && !keptShown)) {
+            kept = board.placed;
+            keptShown = shown;
+            box[0] = board.minR, box[1] = board.maxR, box[2] = board.minC, box[3] = board.maxC;
+        }
+        if (waiting.empty() && (shown || turnTall)) break;
+        if (attempt % 2 == 0) {
+            std::stable_partition(order.begin(), order.end(), [&](const std::string* w) {
+                return std::find(waiting.begin(), waiting.end(), w) != waiting.end();
+            });
+        } else {
+            if (!rng) rng.emplace(seed * 0x9E3779B97F4A7C15ull + list.size());
+            std::shuffle(order.begin(), order.end(), *rng);
+        }
+    }
+    // A grid too tall for a portrait board is shown turned about its diagonal.
+    const int height = box[1] - box[0] + 1, width = box[3] - box[2] + 1;
+    const bool turn = height > width + options.maxRowsOverCols;
+    if (turn && !turnTall) return {};
+    best.rows = turn ? width : height;
+    best.cols = turn ? height : width;
+    for (const Put& p : kept) {
+        const int r = p.row - box[0], c = p.col - box[2];
+        best.words.push_back(turn ? Placement{*p.word, c, r, !p.vertical}
+                                  : Placement{*p.word, r, c, p.vertical});
+    }
+    return best;
+}
+
+}  // namespace
+
+Crossword CrosswordLayout::LayoutList(const std::vector<std::string>& words, int largest,
+                                      uint64_t seed) const {
+    largest = std::clamp(largest, 3, LargestSize);
+    // The list without repeats or unusable words, as LayoutWhole takes it.
+    const size_t longest = size_t(largest);
+    auto same = [](const std::string& a, const std::string& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                                  [](char x, char y) { return (x | 0x20) == (y | 0x20); });
+    };
+    std::vector<const std::string*> list;
+    for (const auto& w : words) {
+        const bool usable = !w.empty() && w.size() <= longest && std::all_of(w.begin(), w.end(), IsLetter);
+        if (usable &&
+            std::none_of(list.begin(), list.end(), [&](const std::string* k) { return same(*k, w); }))
+            list.push_back(&w);
+    }
+    if (list.empty() || list[0] != &words[0] || list.size() > 64) return LayoutGrowing(words, largest, seed);
+    // The settings' size first, when the letters to place (crossing about once a word) could fill
+    // no more than LooseFill of it, then the largest.
+    double letters = 0;
+    for (const std::string* w : list) letters += double(w->size()) - 1.0;
+    Options grid = options;
+    grid.maxRows = std::min(grid.maxRows, largest);
+    grid.maxCols = std::min(grid.maxCols, largest);
+    if (words[0].size() <= size_t(grid.maxCols) && letters <= LooseFill * grid.maxRows * grid.maxCols) {
+        Crossword c = QuickLayout(list, grid, seed, false);
+        if (c.words.size() == list.size()) return c;
+    }
+    grid.maxRows = grid.maxCols = largest;
+    Crossword c = QuickLayout(list, grid, seed, true);
+    if (c.words.size() == list.size()) return c;
+    Crossword searched = LayoutGrowing(words, largest, seed);
+    return searched.words.size() > c.words.size() ? searched : c;
 }
 
 Crossword CrosswordLayout::LayoutGrowing(const std::vector<std::string>& words, int largest,

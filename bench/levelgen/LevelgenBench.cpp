@@ -153,7 +153,8 @@ void BM_PlanCatalogue(benchmark::State& state) {
 BENCHMARK(BM_PlanCatalogue)->Args({5400, 1})->Args({5400, 2})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Authors' lists of 12 to 20 words from the vocabulary (words sharing letters, not one letter set),
-// laid out with a grid that may grow to 20 x 20: time per list, and how whole, dense and crossed.
+// laid out with a grid that may grow to 20 x 20 (0: the growing search, 1: the quick list layout):
+// time per list, and how whole, dense and crossed.
 void BM_LayoutAuthorList(benchmark::State& state) {
     static const std::vector<std::vector<std::string>> lists = [] {
         std::vector<std::vector<std::string>> out;
@@ -181,7 +182,8 @@ void BM_LayoutAuthorList(benchmark::State& state) {
     for (auto _ : state) {
         const auto& words = lists[i % lists.size()];
         auto start = std::chrono::steady_clock::now();
-        Crossword c = layout.LayoutGrowing(words, 20, i);
+        Crossword c =
+            state.range(0) == 0 ? layout.LayoutGrowing(words, 20, i) : layout.LayoutList(words, 20, i);
         micros.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         placed += static_cast<double>(c.words.size());
@@ -198,7 +200,7 @@ void BM_LayoutAuthorList(benchmark::State& state) {
     state.counters["density"] = density / static_cast<double>(i);
     state.counters["crossings_per_word"] = crossings / static_cast<double>(i);
 }
-BENCHMARK(BM_LayoutAuthorList)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_LayoutAuthorList)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 }  // namespace
 

@@ -112,6 +112,55 @@ TEST(CrosswordLayout, AGrowingGridPlacesLongAuthorListsWhole) {
     EXPECT_LE(small.cols, 10);
 }
 
+// The quick layout of authors' lists: whole, sound and connected, shown on a portrait board (turned
+// when the passes leave it tall), the same every time and on any thread; a short list stays in the
+// settings' size, and a word that crosses nothing is left out as the search leaves it out.
+TEST(CrosswordLayout, TheListLayoutPlacesAuthorListsWholeAndSound) {
+    const std::vector<std::vector<std::string>> lists = {
+        {"garden", "orange", "danger", "range", "gear", "read", "dare", "near", "earn", "node", "done",
+         "rode", "dream", "green", "grade", "large"},
+        {"planet", "comet", "star", "moon", "orbit", "space", "rocket", "galaxy", "nebula", "meteor", "solar",
+         "lunar", "crater", "gravity", "asteroid", "eclipse", "cosmos", "satellite"},
+        {"apple", "banana", "cherry", "grape",  "lemon", "mango", "melon", "peach", "pear",  "plum",
+         "kiwi",  "lime",   "orange", "papaya", "berry", "fig",   "date",  "olive", "guava", "quince"},
+        // Everyday words of no common theme, the kind the public layout libraries are given; the
+        // second comes out tall from the passes and is turned.
+        {"dense", "ceases", "score", "encourage", "situated", "rends", "wash", "blessed", "barrel", "fifth",
+         "folk", "lethal", "vend", "session"},
+        {"waste", "twins", "converse", "inter", "backwards", "glass", "sequence", "shelves", "echoing",
+         "adopts", "item", "layers"},
+    };
+    CrosswordLayout layout;
+    const int largest = CrosswordLayout::LargestSize;
+    for (const auto& words : lists) {
+        Crossword c = layout.LayoutList(words, largest, 1);
+        SCOPED_TRACE(Show(c));
+        EXPECT_TRUE(c.Faults().empty()) << (c.Faults().empty() ? "" : c.Faults()[0]);
+        EXPECT_EQ(c.words.size(), words.size());
+        std::set<std::string> placed;
+        for (const auto& p : c.words) placed.insert(p.word);
+        EXPECT_EQ(placed, std::set<std::string>(words.begin(), words.end()));
+        EXPECT_LE(c.rows, largest);
+        EXPECT_LE(c.cols, largest);
+        EXPECT_LE(c.rows, c.cols + CrosswordLayout::Options{}.maxRowsOverCols);
+        EXPECT_EQ(layout.LayoutList(words, largest, 1), c);
+        Crossword elsewhere;
+        std::jthread([&] { elsewhere = layout.LayoutList(words, largest, 1); }).join();
+        EXPECT_EQ(elsewhere, c);
+    }
+
+    const std::vector<std::string> small = {"star", "rat", "arts", "tar"};
+    Crossword fits = layout.LayoutList(small, largest, 1);
+    ExpectSoundLayout(fits, small, CrosswordLayout::Options{});
+    EXPECT_EQ(fits.words.size(), small.size());
+
+    const std::vector<std::string> apart = {"cat", "act", "dog"};
+    Crossword two = layout.LayoutList(apart, largest, 1);
+    EXPECT_TRUE(two.Faults().empty());
+    EXPECT_EQ(two.words.size(), layout.LayoutGrowing(apart, largest, 1).words.size());
+    EXPECT_EQ(two.words.size(), 2u);
+}
+
 // The search for whole lists closes a square where the last word crosses two, and stays sound,
 // whole and the same for the same words on longer lists.
 TEST(CrosswordLayout, TheWholeListSearchFindsSpotsCrossingTwoWords) {

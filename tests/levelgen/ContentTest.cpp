@@ -286,18 +286,23 @@ TEST(LevelgenLayout, PrintsOneCrosswordPerListAndNamesWhatItLeftOut) {
     EXPECT_EQ(out[1]["words"][0]["word"], "star");
     EXPECT_EQ(out[2]["rows"], 0);
 
-    // --max-size lets an author's long list grow past 10 x 10 until every word is placed.
+    // An author's long list grows past 10 x 10 until every word is placed, unless --max-size caps it.
     WriteFile(dir / "long.json",
               R"([["apple", "banana", "cherry", "grape", "lemon", "mango", "melon", "peach",
         "pear", "plum", "kiwi", "lime", "orange", "papaya", "berry", "fig", "date", "olive", "guava", "quince"]])");
-    Outcome capped = Levelgen({"layout", (dir / "long.json").string()});
-    Outcome grown = Levelgen({"layout", (dir / "long.json").string(), "--max-size", "20"});
+    Outcome capped = Levelgen({"layout", (dir / "long.json").string(), "--max-size", "10"});
+    Outcome grown = Levelgen({"layout", (dir / "long.json").string()});
     ASSERT_EQ(grown.status, 0) << grown.err;
     auto cappedLine = nlohmann::json::parse(capped.out), grownLine = nlohmann::json::parse(grown.out);
     EXPECT_FALSE(cappedLine["leftOut"].empty());
     EXPECT_LE(cappedLine["rows"].get<int>(), 10);
+    EXPECT_LE(cappedLine["cols"].get<int>(), 10);
     EXPECT_TRUE(grownLine["leftOut"].empty()) << grown.out;
     EXPECT_EQ(grownLine["words"].size(), 20u);
+    // --repeat times the layouts on the error stream and prints the same crosswords.
+    Outcome timed = Levelgen({"layout", (dir / "long.json").string(), "--repeat", "3"});
+    EXPECT_EQ(timed.out, grown.out);
+    EXPECT_NE(timed.err.find("laid out 4 lists in "), std::string::npos) << timed.err;
     EXPECT_EQ(Levelgen({"layout", (dir / "long.json").string(), "--max-size", "31"}).status, 2);
     EXPECT_EQ(Levelgen({"layout", (dir / "long.json").string(), "--max-size", "2"}).status, 2);
 

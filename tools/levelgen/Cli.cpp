@@ -207,12 +207,18 @@ int Layout(const Arguments& a, std::ostream& out, std::ostream& err) {
         err << "levelgen: " << file << " is not a JSON array of word lists\n";
         return 1;
     }
-    // Authors' lists may be long: the grid may grow to --max-size rows and columns.
-    long long size = a.Number("max-size", CrosswordLayout::Options{}.maxCols, 3);
+    // Authors' lists may be long: the grid may grow to --max-size rows and columns, as far as the
+    // largest grid unless told.
+    long long size = a.Number("max-size", CrosswordLayout::kLargestSize, 3);
     if (size > CrosswordLayout::kLargestSize)
         throw UsageError("--max-size can be at most " + std::to_string(CrosswordLayout::kLargestSize));
     CrosswordLayout layout;
     uint64_t seed = uint64_t(a.Number("seed", 1, 0));
+    // --repeat N lays every list out N times more and says on the error stream how long a layout
+    // takes, the layouts alone (not the reading or the writing).
+    const long long repeat = a.Number("repeat", 0, 0);
+    std::chrono::duration<double, std::micro> laying{0};
+    size_t laidOut = 0;
     int status = 0;
     for (size_t i = 0; i < lists.size(); ++i) {
         const auto& list = lists[i];
@@ -223,7 +229,11 @@ int Layout(const Arguments& a, std::ostream& out, std::ostream& err) {
         }
         std::vector<std::string> words;
         for (const auto& w : list) words.push_back(w.is_string() ? w.get<std::string>() : w.dump());
-        Crossword c = layout.LayoutGrowing(words, static_cast<int>(size), seed);
+        const auto start = std::chrono::steady_clock::now();
+        Crossword c = layout.LayoutList(words, static_cast<int>(size), seed);
+        for (long long r = 0; r < repeat; ++r) c = layout.LayoutList(words, static_cast<int>(size), seed);
+        laying += std::chrono::steady_clock::now() - start;
+        laidOut += static_cast<size_t>(repeat) + 1;
         nlohmann::ordered_json line;
         line["rows"] = c.rows;
         line["cols"] = c.cols;
@@ -243,6 +253,9 @@ int Layout(const Arguments& a, std::ostream& out, std::ostream& err) {
         line["leftOut"] = leftOut;
         out << line.dump() << "\n";
     }
+    if (repeat > 0 && laidOut > 0)
+        err << "laid out " << laidOut << " lists in " << laying.count() / 1000.0
+            << " ms: " << laying.count() / static_cast<double>(laidOut) << " us a list\n";
     return status;
 }
 
@@ -255,7 +268,7 @@ std::string Cli::Usage() {
            "       levelgen validate DIR [--key KEY] [--wordlists DIR] [--wordnet DIR] [--blocklist FILE]\n"
            "                         [--never-answers FILE]\n"
            "       levelgen stats DIR [--key KEY] [--plot FILE.png] (and the options of validate)\n"
-           "       levelgen layout FILE [--seed N] [--max-size N]\n"
+           "       levelgen layout FILE [--seed N] [--max-size N] [--repeat N]\n"
            "       levelgen encrypt TEXT [--key KEY]\n"
            "       levelgen decrypt DATA [--key KEY]\n";
 }
@@ -281,7 +294,8 @@ int Cli::Run(const std::vector<std::string>& args, std::ostream& out, std::ostre
             options.push_back("plot");
             return Stats(Arguments::Parse(args, 1, options), out);
         }
-        if (command == "layout") return Layout(Arguments::Parse(args, 1, {"seed", "max-size"}), out, err);
+        if (command == "layout")
+            return Layout(Arguments::Parse(args, 1, {"seed", "max-size", "repeat"}), out, err);
         if (command == "encrypt" || command == "decrypt") {
             auto a = Arguments::Parse(args, 1, {"key"});
             std::string key = a.Get("key", std::string(ZedovIrod::LevelKey()));
