@@ -576,9 +576,27 @@ Crossword CrosswordLayout::LayoutWhole(const std::vector<std::string>& words, ui
 namespace {
 
 // The quick layout's passes over the list, each in another order, before it gives up.
-constexpr int QuickAttempts = 6;
+constexpr int kQuickAttempts = 6;
 // The share of a grid's cells a list's letters may need for the quick layout to try that grid.
-constexpr double LooseFill = 0.55;
+constexpr double kLooseFill = 0.55;
+
+// The word's best spot, the first of equals in the order AddSpots finds them (kNowhere as its
+// score when it has none), scored as found with no list kept.
+Spot BestSpot(const Board& board, const std::string& w, const CrosswordLayout::Options& options) {
+    Spot best{0, 0, false, kNowhere};
+    const int len = static_cast<int>(w.size());
+    for (int i = 0; i < len; ++i)
+        for (auto [cr, cc] : board.cellsOf[(w[static_cast<size_t>(i)] | 0x20) - 'a']) {
+            const uint8_t d = board.dirs[cr][cc];
+            if (d == (kAcross | kDown)) continue;
+            const bool vertical = d == kAcross;
+            const int r = vertical ? cr - i : cr, c = vertical ? cc : cc - i;
+            int crossings = 0;
+            const double score = ScoreSpot(board, w, r, c, vertical, options, crossings);
+            if (score > best.score) best = {r, c, vertical, score, crossings};
+        }
+    return best;
+}
 
 // A few greedy passes for authors' lists: each word in turn takes its best spot (ScoreSpot's rules
 // and scores); a word that finds none waits for the next round, until a round places nothing. The
@@ -590,17 +608,16 @@ Crossword QuickLayout(const std::vector<const std::string*>& list, const Crosswo
                       uint64_t seed, bool turnTall) {
     Crossword best;
     thread_local Board board;
-    thread_local std::vector<Spot> spots;
     thread_local std::vector<const std::string*> order, waiting, later;
     // Rarest letters first: a word's letters, each counted as often as the list holds it, per letter.
     std::array<int, 26> frequency{};
     for (const std::string* w : list)
-        for (char ch : *w) ++frequency[size_t((ch | 0x20) - 'a')];
+        for (char ch : *w) ++frequency[static_cast<size_t>((ch | 0x20) - 'a')];
     std::vector<std::pair<double, const std::string*>> keyed;
     for (size_t k = 1; k < list.size(); ++k) {
         double common = 0;
-        for (char ch : *list[k]) common += frequency[size_t((ch | 0x20) - 'a')];
-        keyed.push_back({common / double(list[k]->size()), list[k]});
+        for (char ch : *list[k]) common += frequency[static_cast<size_t>((ch | 0x20) - 'a')];
+        keyed.push_back({common / static_cast<double>(list[k]->size()), list[k]});
     }
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -612,24 +629,20 @@ Crossword QuickLayout(const std::vector<const std::string*>& list, const Crosswo
     int box[4] = {0, 0, 0, 0};
     bool keptShown = false;
 
-    for (int attempt = 0; attempt < QuickAttempts; ++attempt) {
+    for (int attempt = 0; attempt < kQuickAttempts; ++attempt) {
         board.Clear();
-        board.Place(*list[0], Origin, Origin - int(list[0]->size()) / 2, false);
+        board.Place(*list[0], kOrigin, kOrigin - static_cast<int>(list[0]->size()) / 2, false);
         waiting = order;
         for (bool progress = true; progress && !waiting.empty();) {
             progress = false;
             later.clear();
             for (const std::string* w : waiting) {
-                spots.clear();
-                AddSpots(spots, board, *w, options);
-                const Spot* spot = nullptr;
-                for (const Spot& s : spots)
-                    if (!spot || s.score > spot->score) spot = &s;
-                if (!spot) {
+                const Spot spot = BestSpot(board, *w, options);
+                if (spot.score <= kNowhere) {
                     later.push_back(w);
                     continue;
                 }
-                board.Place(*w, spot->r, spot->c, spot->vertical);
+                board.Place(*w, spot.r, spot.c, spot.vertical);
                 progress = true;
             }
             std::swap(waiting, later);
@@ -671,9 +684,9 @@ Crossword QuickLayout(const std::vector<const std::string*>& list, const Crosswo
 
 Crossword CrosswordLayout::LayoutList(const std::vector<std::string>& words, int largest,
                                       uint64_t seed) const {
-    largest = std::clamp(largest, 3, LargestSize);
+    largest = std::clamp(largest, 3, kLargestSize);
     // The list without repeats or unusable words, as LayoutWhole takes it.
-    const size_t longest = size_t(largest);
+    const size_t longest = static_cast<size_t>(largest);
     auto same = [](const std::string& a, const std::string& b) {
         return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                                   [](char x, char y) { return (x | 0x20) == (y | 0x20); });
@@ -687,13 +700,14 @@ Crossword CrosswordLayout::LayoutList(const std::vector<std::string>& words, int
     }
     if (list.empty() || list[0] != &words[0] || list.size() > 64) return LayoutGrowing(words, largest, seed);
     // The settings' size first, when the letters to place (crossing about once a word) could fill
-    // no more than LooseFill of it, then the largest.
+    // no more than kLooseFill of it, then the largest.
     double letters = 0;
-    for (const std::string* w : list) letters += double(w->size()) - 1.0;
+    for (const std::string* w : list) letters += static_cast<double>(w->size()) - 1.0;
     Options grid = options;
     grid.maxRows = std::min(grid.maxRows, largest);
     grid.maxCols = std::min(grid.maxCols, largest);
-    if (words[0].size() <= size_t(grid.maxCols) && letters <= LooseFill * grid.maxRows * grid.maxCols) {
+    if (words[0].size() <= static_cast<size_t>(grid.maxCols) &&
+        letters <= kLooseFill * grid.maxRows * grid.maxCols) {
         Crossword c = QuickLayout(list, grid, seed, false);
         if (c.words.size() == list.size()) return c;
     }

@@ -131,7 +131,7 @@ TEST(CrosswordLayout, TheListLayoutPlacesAuthorListsWholeAndSound) {
          "adopts", "item", "layers"},
     };
     CrosswordLayout layout;
-    const int largest = CrosswordLayout::LargestSize;
+    const int largest = CrosswordLayout::kLargestSize;
     for (const auto& words : lists) {
         Crossword c = layout.LayoutList(words, largest, 1);
         SCOPED_TRACE(Show(c));
