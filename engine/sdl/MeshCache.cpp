@@ -1,6 +1,7 @@
 #include "engine/sdl/MeshCache.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Engine {
@@ -33,6 +34,18 @@ uint64_t Hash(const std::vector<int32_t>& data) {
         h *= kPrime;
     }
     return h;
+}
+// A channel divided by its alpha, rounded, for every alpha and channel: looked up rather than divided,
+// since a large translucent picture (a card's soft shadow) is millions of divisions.
+const std::array<std::array<uint8_t, 256>, 256>& Unpremultiplied() {
+    static const auto table = [] {
+        std::array<std::array<uint8_t, 256>, 256> t{};
+        for (uint32_t a = 1; a < 256; ++a)
+            for (uint32_t c = 0; c < 256; ++c)
+                t[a][c] = static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a));
+        return t;
+    }();
+    return table;
 }
 size_t BytesOf(int width, int height) {
     return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
@@ -194,14 +207,16 @@ MeshCache::Picture* MeshCache::MakePicture(Family& family, std::span<const DrawV
     }
     // Blending onto transparent pixels leaves colours multiplied by their alpha; the picture is
     // blended again when drawn, so divide it back out.
+    const auto& undo = Unpremultiplied();
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < width; ++x) {
             const uint32_t p = row[x];
             const uint32_t a = p >> 24;
             if (a == 0 || a == 255) continue;
-            auto undo = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-            row[x] = a << 24 | undo((p >> 16) & 0xff) << 16 | undo((p >> 8) & 0xff) << 8 | undo(p & 0xff);
+            const auto& by = undo[a];
+            row[x] = a << 24 | static_cast<uint32_t>(by[(p >> 16) & 0xff]) << 16 |
+                     static_cast<uint32_t>(by[(p >> 8) & 0xff]) << 8 | by[p & 0xff];
         }
     }
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
