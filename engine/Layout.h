@@ -88,19 +88,19 @@ public:
     float PreferredHeight() const override;
 
 protected:
-    explicit LinearLayout(bool horizontal_) : horizontal(horizontal_) {}
+    explicit LinearLayout(RectTransform::Axis axis) : horizontal(axis == RectTransform::Axis::Horizontal) {}
     bool horizontal;
 };
 
 class HorizontalLayout : public LinearLayout {
 public:
-    HorizontalLayout() : LinearLayout(true) {}
+    HorizontalLayout() : LinearLayout(RectTransform::Axis::Horizontal) {}
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
 };
 
 class VerticalLayout : public LinearLayout {
 public:
-    VerticalLayout() : LinearLayout(false) {}
+    VerticalLayout() : LinearLayout(RectTransform::Axis::Vertical) {}
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
 };
 

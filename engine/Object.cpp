@@ -149,7 +149,7 @@ void Object::SetParent(Object* newParent, Placement placement) {
             rect->localRotation.z = degrees;
             rect->localScale.x = sx;
             rect->localScale.y = sy;
-            rect->Changed(false);
+            rect->Changed(RectTransform::Resize::No);
         }
         rect->SetLocalPosition({local.tx, local.ty});
     }

@@ -28,44 +28,44 @@ float AxisOf(Vector2 v, RectTransform::Axis axis) {
 void RectTransform::SetAnchorMin(Vector2 v) {
     if (v == anchorMin) return;
     anchorMin = v;
-    Changed(true);
+    Changed(Resize::Maybe);
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
     if (v == anchorMax) return;
     anchorMax = v;
-    Changed(true);
+    Changed(Resize::Maybe);
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     if (min == anchorMin && max == anchorMax) return;
     anchorMin = min;
     anchorMax = max;
-    Changed(true);
+    Changed(Resize::Maybe);
 }
 void RectTransform::SetPivot(Vector2 v) {
     if (v == pivot) return;
     pivot = v;
-    Changed(false);
+    Changed(Resize::No);
     if (owner) ChildrenMoved();  // our rectangle's corner moved, and the children placed from it
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     if (v == anchoredPosition) return;
     anchoredPosition = v;
-    Changed(false);
+    Changed(Resize::No);
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
     if (v == sizeDelta) return;
     sizeDelta = v;
-    Changed(true);
+    Changed(Resize::Maybe);
 }
 void RectTransform::SetLocalScale(Vector3 v) {
     if (v == localScale) return;
     localScale = v;
-    Changed(false);
+    Changed(Resize::No);
 }
 void RectTransform::SetLocalRotation(Vector3 eulerDegrees) {
     if (eulerDegrees == localRotation) return;
     localRotation = eulerDegrees;
-    Changed(false);
+    Changed(Resize::No);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -81,14 +81,14 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
     anchorMax = {1, 1};
     sizeDelta = {-(left + right), -(bottom + top)};
     anchoredPosition = {left - pivot.x * (left + right), bottom - pivot.y * (bottom + top)};
-    Changed(true);
+    Changed(Resize::Maybe);
 }
 
 void RectTransform::Place(Vector2 anchorAndPivot, Vector2 size, Vector2 position) {
     anchorMin = anchorMax = pivot = anchorAndPivot;
     sizeDelta = size;
     anchoredPosition = position;
-    Changed(true);
+    Changed(Resize::Maybe);
 }
 
 bool RectTransform::CacheValid() const {
@@ -224,12 +224,12 @@ void RectTransform::ChildrenMoved() {
     for (const auto& child : owner->children) child->rect->bounds.stale = true;
 }
 
-void RectTransform::Changed(bool sizeMayChange) {
+void RectTransform::Changed(Resize resize) {
     ++epoch;
     bounds.stale = true;
     if (!owner) return;
     owner->GetScene().SetNeedsRedraw();
-    if (!sizeMayChange) {
+    if (resize == Resize::No) {
         SubtreeChanged();
         return;
     }

@@ -87,7 +87,8 @@ public:
 private:
     friend class Object;
     friend class Scene;
-    void Changed(bool sizeMayChange);
+    enum class Resize { No, Maybe };  // a move alone, or a change that may resize the children
+    void Changed(Resize resize);
     void NotifySizeChanged();
     bool CacheValid() const;
     void ChildrenMoved();  // our rectangle moved within us: where each child sits changed

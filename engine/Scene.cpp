@@ -124,13 +124,13 @@ std::unique_ptr<Object> Scene::ReleaseRoot(Object* object) {
     return owned;
 }
 
-void Scene::CollectUpdatable(Object* object, std::vector<Component*>& out, bool all) {
+void Scene::CollectUpdatable(Object* object, std::vector<Component*>& out, Collect which) {
     if (!object->activeSelf || object->destroyRequested) return;
     for (size_t i = 1; i < object->components.size(); ++i) {
         Component* c = object->components[i].get();
-        if (all || !c->started || !c->updateIsEmpty) out.push_back(c);
+        if (which == Collect::All || !c->started || !c->updateIsEmpty) out.push_back(c);
     }
-    for (auto& child : object->children) CollectUpdatable(child.get(), out, all);
+    for (auto& child : object->children) CollectUpdatable(child.get(), out, which);
 }
 
 void Scene::Step(float dt) {
@@ -141,7 +141,7 @@ void Scene::Step(float dt) {
     // The components of active objects, in tree order, less those started with nothing to update.
     if (updateListAt != structureEpoch) {
         updateBuffer.clear();
-        for (auto& root : roots) CollectUpdatable(root.get(), updateBuffer, false);
+        for (auto& root : roots) CollectUpdatable(root.get(), updateBuffer, Collect::MayUpdate);
         updateListAt = structureEpoch;
     }
     // Every collected component's object was active in the hierarchy; it is looked up again only
@@ -401,7 +401,7 @@ void Scene::OnScreenResized(int width, int height) {
 
 void Scene::Pause(bool paused) {
     std::vector<Component*> list;
-    for (auto& root : roots) CollectUpdatable(root.get(), list, true);
+    for (auto& root : roots) CollectUpdatable(root.get(), list, Collect::All);
     for (Component* c : list) {
         if (c->destroyRequested || !c->awoken) continue;
         Guarded([&] { c->OnApplicationPause(paused); },

@@ -113,7 +113,8 @@ private:
     void DestroySubtree(Object* object);
     void CompactRoutines();
     // The components of an object's active subtree; all, or those that may still need an Update.
-    void CollectUpdatable(Object* object, std::vector<Component*>& out, bool all);
+    enum class Collect { All, MayUpdate };
+    void CollectUpdatable(Object* object, std::vector<Component*>& out, Collect which);
     void DrawObject(Object& object, IRenderer& renderer, float alpha);
 
     std::vector<std::unique_ptr<Object>> roots;

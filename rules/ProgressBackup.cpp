@@ -54,10 +54,11 @@ public:
     bool Bool(const Json& v, const std::string& where) {
         return v.is_boolean() || Fail(where, "not true or false");
     }
-    bool Day(const Json& v, const std::string& where, bool emptyAllowed) {
+    enum class Empty { Refused, Allowed };  // whether "" stands for no day
+    bool Day(const Json& v, const std::string& where, Empty empty) {
         if (!Text(v, where)) return false;
         const std::string& text = v.get_ref<const std::string&>();
-        if (text.empty() && emptyAllowed) return true;
+        if (text.empty() && empty == Empty::Allowed) return true;
         return Tolvik::UtcDate::Parse(text).has_value() || Fail(where, "not a day (yyyyMMdd)");
     }
     // Each present member checked by the rule given for it.
@@ -122,12 +123,15 @@ void CheckGameBlock(Checker& c, const Json& block, const std::string& where) {
 void CheckDailyBlock(Checker& c, const Json& block, const std::string& where) {
     for (const char* key : {"streak", "best"})
         c.Member(block, key, where, [&](const Json& v, const std::string& at) { c.Count(v, at); });
-    c.Member(block, "last_day", where, [&](const Json& v, const std::string& at) { c.Day(v, at, true); });
+    c.Member(block, "last_day", where,
+             [&](const Json& v, const std::string& at) { c.Day(v, at, Checker::Empty::Allowed); });
     for (const char* key : {"history", "solved_days"})
         c.Member(block, key, where, [&](const Json& v, const std::string& at) {
-            c.Each(v, at, [&](const Json& day, const std::string& a) { c.Day(day, a, false); });
+            c.Each(v, at,
+                   [&](const Json& day, const std::string& a) { c.Day(day, a, Checker::Empty::Refused); });
         });
-    c.Member(block, "first_played", where, [&](const Json& v, const std::string& at) { c.Day(v, at, true); });
+    c.Member(block, "first_played", where,
+             [&](const Json& v, const std::string& at) { c.Day(v, at, Checker::Empty::Allowed); });
 }
 
 // Every number in the statistics is a count; every text a day.
@@ -138,7 +142,7 @@ void CheckStatsValue(Checker& c, const Json& v, const std::string& where) {
     } else if (v.is_array()) {
         c.Each(v, where, [&](const Json& e, const std::string& a) { CheckStatsValue(c, e, a); });
     } else if (v.is_string()) {
-        c.Day(v, where, true);
+        c.Day(v, where, Checker::Empty::Allowed);
     } else if (!v.is_boolean()) {
         c.Count(v, where);
     }

@@ -97,14 +97,14 @@ void Synth::Echo(double delaySeconds, double feedback, double mix) {
     for (long i = 0; i < n; ++i) samples[i] += static_cast<float>(mix) * wet[i];
 }
 
-void Synth::Finish(double peak, bool fadeEnds) {
+void Synth::Finish(double peak, Ends ends) {
     float top = 0;
     for (float s : samples) top = std::max(top, std::abs(s));
     if (top > 0) {
         const float gain = static_cast<float>(peak / top);
         for (float& s : samples) s *= gain;
     }
-    if (!fadeEnds) return;
+    if (ends == Ends::Kept) return;
     const size_t fadeIn = std::min(samples.size() / 4, static_cast<size_t>(rate / 500));   // 2 ms
     const size_t fadeOut = std::min(samples.size() / 3, static_cast<size_t>(rate / 100));  // 10 ms
     for (size_t i = 0; i < fadeIn; ++i) samples[i] *= static_cast<float>(i) / static_cast<float>(fadeIn);

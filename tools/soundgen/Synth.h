@@ -31,8 +31,9 @@ public:
     void AddNoise(double start, double length, double amplitude, double cutoff, uint32_t seed);
     // Feedback echo: softens and widens chimes.
     void Echo(double delaySeconds, double feedback, double mix);
-    // Scales to the given peak and fades the first and last few milliseconds (non-looping sounds).
-    void Finish(double peak, bool fadeEnds);
+    // Scales to the given peak; FadeEnds: fades the first and last few milliseconds (non-looping sounds).
+    enum class Ends { Kept, FadeEnds };
+    void Finish(double peak, Ends ends);
 
     const std::vector<float>& Samples() const { return samples; }
     int SampleRate() const { return rate; }

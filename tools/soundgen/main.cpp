@@ -53,7 +53,7 @@ void LetterSelected(Synth& s) {
            .attack = 0.002,
            .decay = 0.02,
            .release = 0.02});
-    s.Finish(0.45, true);
+    s.Finish(0.45, Synth::Ends::FadeEnds);
 }
 
 void WordCorrect(Synth& s) {
@@ -61,7 +61,7 @@ void WordCorrect(Synth& s) {
     const int notes[] = {kC5, kE5, kG5, kC6};
     for (int i = 0; i < 4; ++i) s.Add(Chime(i * 0.075, notes[i], 0.3, 0.18 + 0.05 * i, 0.8 - i * 0.075));
     s.Echo(0.09, 0.3, 0.25);
-    s.Finish(0.55, true);
+    s.Finish(0.55, Synth::Ends::FadeEnds);
 }
 
 void WordExtra(Synth& s) {
@@ -69,7 +69,7 @@ void WordExtra(Synth& s) {
     s.Add(Chime(0.0, kG5, 0.3, 0.14, 0.6));
     s.Add(Chime(0.09, kD6, 0.3, 0.2, 0.51));
     s.Echo(0.07, 0.3, 0.2);
-    s.Finish(0.5, true);
+    s.Finish(0.5, Synth::Ends::FadeEnds);
 }
 
 void WordInvalid(Synth& s) {
@@ -91,7 +91,7 @@ void WordInvalid(Synth& s) {
            .release = 0.06,
            .wave = Wave::Triangle,
            .vibrato = 0.15});
-    s.Finish(0.4, true);
+    s.Finish(0.4, Synth::Ends::FadeEnds);
 }
 
 void WordAlreadyFound(Synth& s) {
@@ -105,7 +105,7 @@ void WordAlreadyFound(Synth& s) {
                .decay = 0.06,
                .release = 0.03,
                .wave = Wave::Soft});
-    s.Finish(0.38, true);
+    s.Finish(0.38, Synth::Ends::FadeEnds);
 }
 
 void HintUsed(Synth& s) {
@@ -121,14 +121,14 @@ void HintUsed(Synth& s) {
     const int run[] = {kE5, kG5, kB5, kD6, kG6};
     for (int i = 0; i < 5; ++i) s.Add(Chime(0.05 + i * 0.06, run[i], 0.16, 0.12, 0.7 - 0.05 - i * 0.06));
     s.Echo(0.08, 0.35, 0.3);
-    s.Finish(0.45, true);
+    s.Finish(0.45, Synth::Ends::FadeEnds);
 }
 
 void CoinsAwarded(Synth& s) {
     // The classic two-step coin: a short B then a ringing E.
     s.Add(Chime(0.0, kB5, 0.3, 0.05, 0.08));
     s.Add(Chime(0.07, kE6, 0.35, 0.16, 0.38));
-    s.Finish(0.42, true);
+    s.Finish(0.42, Synth::Ends::FadeEnds);
 }
 
 void CategoryComplete(Synth& s) {
@@ -145,7 +145,7 @@ void CategoryComplete(Synth& s) {
            .release = 0.3,
            .wave = Wave::Soft});
     s.Echo(0.11, 0.3, 0.25);
-    s.Finish(0.6, true);
+    s.Finish(0.6, Synth::Ends::FadeEnds);
 }
 
 void ButtonClick(Synth& s) {
@@ -156,7 +156,7 @@ void ButtonClick(Synth& s) {
            .attack = 0.001,
            .decay = 0.012,
            .release = 0.01});
-    s.Finish(0.35, true);
+    s.Finish(0.35, Synth::Ends::FadeEnds);
 }
 
 void Music(Synth& s) {
@@ -189,7 +189,7 @@ void Music(Synth& s) {
                    .wave = Wave::Sine,
                    .bell = 0.3});
     }
-    s.Finish(0.3, false);
+    s.Finish(0.3, Synth::Ends::Kept);
 }
 
 std::function<void(Synth&)> Recipe(std::string_view id) {
