@@ -17,6 +17,7 @@
 #include "framework/game/PopupIds.h"
 #include "framework/game/SoundIds.h"
 #include "game/MyPuzzlesManager.h"
+#include "maker/PuzzleMaker.h"
 #include "screens/MakerScreen.h"
 #include "screens/MyPuzzlesPopup.h"
 #include "screens/PuzzlePreview.h"
@@ -45,8 +46,11 @@ char CodeCharacter(char c) {
     if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == ' ' ? c : 0;
 }
+// What a name in a share code may hold: letters, digits, spaces and a few marks.
 char NameCharacter(char c) {
-    return c >= 0x20 && c < 0x7F ? c : 0;
+    const bool mark = c != 0 && PuzzleMaker::NameMarks().find(c) != std::string_view::npos;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || mark ? c
+                                                                                                          : 0;
 }
 
 }  // namespace
@@ -132,7 +136,7 @@ MakerScreen* MakerSceneBuilder::BuildScreen() {
     Chip(card, ButtonName::kMyPuzzles, "MY PUZZLES", {320, 96}, {300, -47}, false);
 
     maker->nameField = Field(card, ButtonName::kNameField, "Name it (optional)", {900, 104}, {0, -170});
-    maker->nameField->maxLength = 24;
+    maker->nameField->maxLength = PuzzleMaker::kMostNameCharacters;
     maker->nameField->accepts = NameCharacter;
     maker->wordField =
         Field(card, ButtonName::kWordField, "Type a word, then Enter", {660, 112}, {-120, -296});

@@ -16,8 +16,10 @@
 #include "app/driver/HeadlessGame.h"
 #include "app/driver/ScriptCommand.h"
 #include "engine/Application.h"
+#include "engine/EventSystem.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
 #include "engine/TextField.h"
 #include "screens/MakerScreen.h"
 
@@ -111,6 +113,28 @@ TEST_F(MakerTest, TenWordsMakeAPuzzleWithACodeKeptInMyPuzzles) {
     EXPECT_EQ(opened["level"]["number"], 0) << "outside the catalogue";
     EXPECT_EQ(opened["level"]["letters"].get<std::string>().size(), 5u);
     EXPECT_EQ(opened["level"]["words"].size(), 10u);
+}
+
+TEST_F(MakerTest, TheKeyboardTypesNamesAndWordsAndFindsItsWayRound) {
+    Launch(data);
+    Run("press maker_button");
+    Json state = Run("wait 0.5");
+    EXPECT_EQ(state["focus"], "maker_word_field") << "the word field is ready for typing";
+    for (const char* key : {"t", "e", "a", "enter", "c", "a", "t", "backspace", "r", "enter", "space"})
+        Run(std::string("key ") + key);
+    state = State();
+    EXPECT_EQ(state["maker"]["entered"], Json({"tea", "car"}));
+    EXPECT_EQ(state["screen"], "maker") << "letters, Space and Enter stay in the field";
+    Run("key shift+tab");
+    state = Run("key shift+tab");
+    EXPECT_EQ(state["focus"], "maker_name_field");
+    EXPECT_TRUE(state["focusRing"]);
+    // A name keeps what a share code can hold, up to its length.
+    game->GetScene().Events().TextInput("Tea & cakes: for Grandma's 90th!");
+    EXPECT_EQ(game->Game().maker.makerScreen->nameField->Value(), "Tea & cakes for ");
+    state = Run("key escape");
+    Run("wait 0.5");
+    EXPECT_EQ(State()["screen"], "main") << "Escape goes back as on every screen";
 }
 
 TEST_F(MakerTest, RefusedWordsAreSaidAndMakeNothing) {
