@@ -115,11 +115,13 @@ void UIController::Start() {
     UpdateUI();
     if (playButton && game) playButton->SetActive(!game->IsLastLevelInGameCompleted());
     // The pack and category names show only on "level", the level number only on "game".
-    SetTopBarShown(topBarPackText ? &topBarPackText->GameObject() : nullptr, false, false);
-    SetTopBarShown(topBarCategoryText ? &topBarCategoryText->GameObject() : nullptr, false, false);
+    SetTopBarShown(topBarPackText ? &topBarPackText->GameObject() : nullptr, Visibility::Hidden, Motion::Cut);
+    SetTopBarShown(topBarCategoryText ? &topBarCategoryText->GameObject() : nullptr, Visibility::Hidden,
+                   Motion::Cut);
     if (auto* screens = Screens()) {
         SetTopBarShown(topBarLevelText ? &topBarLevelText->GameObject() : nullptr,
-                       screens->CurrentScreenId() == kGameScreenId, false);
+                       screens->CurrentScreenId() == kGameScreenId ? Visibility::Shown : Visibility::Hidden,
+                       Motion::Cut);
         runtime->screenSubscriptions +=
             screens->OnShowingScreen.Subscribe([this](const std::string& id) { OnScreenShowing(id); });
         runtime->screenSubscriptions += screens->OnSwitchingScreens.Subscribe(
@@ -213,12 +215,13 @@ void UIController::UpdatePackListItems() {
     setScrollPosition();
 }
 
-float UIController::DistanceBelowTop(Engine::Object* content, Engine::Object* item, bool bottomEdge) {
+float UIController::DistanceBelowTop(Engine::Object* content, Engine::Object* item, Edge edgeOfItem) {
     Engine::Vector2 corners[4];  // bottom-left, top-left, top-right, bottom-right
     item->Rect().GetWorldCorners(corners);
     Engine::Vector2 contentCorners[4];
     content->Rect().GetWorldCorners(contentCorners);
-    const Engine::Vector2 edge = content->Rect().WorldToLocal(bottomEdge ? corners[0] : corners[1]);
+    const Engine::Vector2 edge =
+        content->Rect().WorldToLocal(edgeOfItem == Edge::Bottom ? corners[0] : corners[1]);
     const Engine::Vector2 top = content->Rect().WorldToLocal(contentCorners[1]);
     return top.y - edge.y;
 }
@@ -263,10 +266,10 @@ void UIController::setScrollPosition() {
         }
     }
     if (!target) return;
-    const float categoryBottom = DistanceBelowTop(packListContainer, &target->GameObject(), true);
-    float top = DistanceBelowTop(packListContainer, &targetPack->GameObject(), false);
+    const float categoryBottom = DistanceBelowTop(packListContainer, &target->GameObject(), Edge::Bottom);
+    float top = DistanceBelowTop(packListContainer, &targetPack->GameObject(), Edge::Top);
     if (categoryBottom - top > packListContainer->Parent()->Rect().Size().y)
-        top = DistanceBelowTop(packListContainer, &target->GameObject(), false);
+        top = DistanceBelowTop(packListContainer, &target->GameObject(), Edge::Top);
     ScrollIntoView(packListContainer, top, categoryBottom);
 }
 
@@ -299,8 +302,8 @@ void UIController::UpdateLevelListItems() {
     GameObject().GetScene().RunLayout();
     if (nextItem)
         ScrollIntoView(levelListContainer,
-                       DistanceBelowTop(levelListContainer, &nextItem->GameObject(), false),
-                       DistanceBelowTop(levelListContainer, &nextItem->GameObject(), true));
+                       DistanceBelowTop(levelListContainer, &nextItem->GameObject(), Edge::Top),
+                       DistanceBelowTop(levelListContainer, &nextItem->GameObject(), Edge::Bottom));
     else
         ScrollIntoView(levelListContainer, 0, 0);
 }
@@ -377,13 +380,14 @@ void UIController::PlayTopBarAnimation(Engine::Object* object, float from, float
     fade->Play();
 }
 
-void UIController::SetTopBarShown(Engine::Object* object, bool shown, bool animate) {
+void UIController::SetTopBarShown(Engine::Object* object, Visibility visibility, Motion motion) {
     if (!object) return;
+    const bool shown = visibility == Visibility::Shown;
     auto* group = object->GetComponent<Engine::AlphaGroup>();
     if (!group) group = object->AddComponent<Engine::AlphaGroup>();
     group->SetBlocksPointer(shown);
     group->SetInteractable(shown);
-    if (animate)
+    if (motion == Motion::Fade)
         PlayTopBarAnimation(object, shown ? 0.0f : 1.0f, shown ? 1.0f : 0.0f);
     else
         group->SetAlpha(shown ? 1.0f : 0.0f);
@@ -391,9 +395,9 @@ void UIController::SetTopBarShown(Engine::Object* object, bool shown, bool anima
 
 void UIController::OnSwitchingScreens(const std::string& fromScreenId, const std::string& toScreenId) {
     if (IsHome(toScreenId))
-        SetTopBarShown(topBarBackButton, false, true);
+        SetTopBarShown(topBarBackButton, Visibility::Hidden, Motion::Fade);
     else if (IsHome(fromScreenId))
-        SetTopBarShown(topBarBackButton, true, true);
+        SetTopBarShown(topBarBackButton, Visibility::Shown, Motion::Fade);
 
     if (IsHome(fromScreenId) && toScreenId == kPackScreenId) UpdatePackListItems();
 
@@ -404,11 +408,11 @@ void UIController::OnSwitchingScreens(const std::string& fromScreenId, const std
             topBarPackText->SetText(runtime->selectedPackInfo->packName);
         if (topBarCategoryText && runtime->selectedCategoryInfo)
             topBarCategoryText->SetText(runtime->selectedCategoryInfo->displayName);
-        SetTopBarShown(pack, true, true);
-        SetTopBarShown(category, true, true);
+        SetTopBarShown(pack, Visibility::Shown, Motion::Fade);
+        SetTopBarShown(category, Visibility::Shown, Motion::Fade);
     } else if (fromScreenId == kLevelScreenId) {
-        SetTopBarShown(pack, false, true);
-        SetTopBarShown(category, false, true);
+        SetTopBarShown(pack, Visibility::Hidden, Motion::Fade);
+        SetTopBarShown(category, Visibility::Hidden, Motion::Fade);
     }
 
     Engine::Object* level = topBarLevelText ? &topBarLevelText->GameObject() : nullptr;
@@ -416,9 +420,9 @@ void UIController::OnSwitchingScreens(const std::string& fromScreenId, const std
         auto* game = GameController::Instance();
         if (topBarLevelText && game && game->CurrentActiveLevel() && game->CurrentActiveLevel()->levelData)
             topBarLevelText->SetText(LevelTitle(*game->CurrentActiveLevel()));
-        SetTopBarShown(level, true, true);
+        SetTopBarShown(level, Visibility::Shown, Motion::Fade);
     } else if (fromScreenId == kGameScreenId) {
-        SetTopBarShown(level, false, true);
+        SetTopBarShown(level, Visibility::Hidden, Motion::Fade);
     }
 }
 

@@ -126,11 +126,14 @@ private:
     bool StartedLevel(const LevelData* expected);
     void ShowGameScreen();
     void PlayTopBarAnimation(Engine::Object* object, float from, float to);
-    void SetTopBarShown(Engine::Object* object, bool shown, bool animate);
+    enum class Visibility { Hidden, Shown };
+    enum class Motion { Cut, Fade };
+    void SetTopBarShown(Engine::Object* object, Visibility visibility, Motion motion);
     // Scrolls a list's content so that the span (distances below the content's top) is in view,
     // clamped to the content.
     static void ScrollIntoView(Engine::Object* content, float spanTop, float spanBottom);
-    static float DistanceBelowTop(Engine::Object* content, Engine::Object* item, bool bottomEdge);
+    enum class Edge { Top, Bottom };
+    static float DistanceBelowTop(Engine::Object* content, Engine::Object* item, Edge edgeOfItem);
 
     // What the screens make and choose while the game runs; a copy starts without it.
     struct Runtime {

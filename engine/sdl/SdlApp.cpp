@@ -237,7 +237,7 @@ std::string SdlApp::ScreenshotPath() const {
     return (folder / (std::string("screenshot-") + stamp + ".png")).string();
 }
 
-void SdlApp::HandleEvents(Scene& scene, int timeoutMs, bool untilTimeout) {
+void SdlApp::HandleEvents(Scene& scene, int timeoutMs, Waiting waiting) {
     Window& w = *window;
     const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(timeoutMs, 0));
     SDL_Event e;
@@ -280,7 +280,7 @@ void SdlApp::HandleEvents(Scene& scene, int timeoutMs, bool untilTimeout) {
                     break;
             }
         } while (SDL_PollEvent(&e));
-        if (quit || !untilTimeout) return;
+        if (quit || waiting == Waiting::FirstEvents) return;
     }
 }
 
@@ -308,13 +308,14 @@ void SdlApp::Run(Scene& scene) {
                                : 0;
         const bool sleeping = !paused && idleFrames >= kFramesBeforeSleep && !forceRedraw;
         if (paused)
-            HandleEvents(scene, kPausedSleepMs, false);
+            HandleEvents(scene, kPausedSleepMs, Waiting::FirstEvents);
         else if (sleeping)
-            HandleEvents(scene, IdleSleepMs(scene), false);
+            HandleEvents(scene, IdleSleepMs(scene), Waiting::FirstEvents);
         else if (presented && w.presentWaits)
-            HandleEvents(scene, 0, false);  // the present waited for the display: no second wait here
+            HandleEvents(scene, 0,
+                         Waiting::FirstEvents);  // the present waited for the display: no second wait here
         else
-            HandleEvents(scene, untilDue, true);
+            HandleEvents(scene, untilDue, Waiting::WholeTimeout);
         if (quit) break;
 
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -360,7 +361,7 @@ bool SdlApp::DrawIfChanged(Scene& scene) {
 }
 
 bool SdlApp::RunOnce(Scene& scene, float dt) {
-    HandleEvents(scene, 0, false);
+    HandleEvents(scene, 0, Waiting::FirstEvents);
     if (quit || paused) return false;
     scene.Step(dt);
     return DrawIfChanged(scene);

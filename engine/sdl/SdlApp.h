@@ -67,7 +67,9 @@ public:
 
 private:
     struct Window;
-    void HandleEvents(Scene& scene, int timeoutMs, bool untilTimeout);
+    // FirstEvents: back once the first events that arrive are handled; WholeTimeout: on until it ends.
+    enum class Waiting { FirstEvents, WholeTimeout };
+    void HandleEvents(Scene& scene, int timeoutMs, Waiting waiting);
     void Resized(Scene& scene);
     // Draws and shows a frame where anything changed since the last; true when it did.
     bool DrawIfChanged(Scene& scene);
