@@ -1,8 +1,11 @@
 #include "app/scene/AreaKit.h"
 
 #include "app/scene/CardFit.h"
+#include "app/scene/GameScene.h"
 #include "engine/AnimationCurve.h"
 #include "engine/Button.h"
+#include "engine/Layout.h"
+#include "engine/Text.h"
 #include "framework/Popup.h"
 #include "framework/Screen.h"
 #include "framework/SoundManager.h"
@@ -24,6 +27,32 @@ Engine::AnimationCurve Overshoot() {
 }
 
 }  // namespace
+
+Object* AreaKit::AddHomeRow(const std::string& name) {
+    Object* row = kit.Node(game.home.buttonColumn, name, {0.5f, 1}, {640, 150});
+    auto* element = row->AddComponent<Engine::LayoutElement>();
+    element->preferredWidth = 640;
+    element->preferredHeight = 150;
+    return row;
+}
+
+Engine::Button* AreaKit::AddHalfHomeButton(Object* row, const std::string& name, const std::string& caption,
+                                           const std::string& icon, float x) {
+    Object* o = kit.Node(row, name, {0.5f, 0.5f}, {310, 150}, {x, 0});
+    Centre(o);
+    auto* face = kit.AddImage(o, theme.buttonFace, Image::Shape::Rounded, 75);
+    face->SetShadow({0, -10}, theme.panelShadow, 16);
+    auto* button = o->AddComponent<Engine::Button>();
+    button->targetGraphic = face;
+    o->AddComponent<Tolvik::ButtonSound>()->soundId = SoundId::kButtonClick;
+    Object* glyph = kit.Node(o, "icon", {0, 0.5f}, {80, 80}, {62, 0});
+    Centre(glyph);
+    kit.AddText(glyph, icon, theme.iconFont, 50, theme.buttonIcon);
+    Engine::Text* text = kit.Label(kit.FillNode(o, "caption_area", 100, 0, 24, 0), "caption", caption,
+                                   theme.boldFont, 44, theme.buttonIcon);
+    text->SetBestFit(true, 24);
+    return button;
+}
 
 Tolvik::Screen* AreaKit::BuildScreen(const std::string& name, const std::string& id,
                                      Tolvik::Screen::TransitionInfo::Type transition) {

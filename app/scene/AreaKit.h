@@ -39,6 +39,11 @@ public:
     Engine::Button* BuildPopupButton(Engine::Object* panel, const std::string& name,
                                      const std::string& caption);
     void FinishPopup(Tolvik::Popup* popup, const PopupCard& card);
+    // A row of the home screen's button column holding two buttons, each half as wide as a home
+    // button, in the same look; x is a half button's centre from the row's middle.
+    Engine::Object* AddHomeRow(const std::string& name);
+    Engine::Button* AddHalfHomeButton(Engine::Object* row, const std::string& name,
+                                      const std::string& caption, const std::string& icon, float x);
     // The card's height follows its text: `fixedHeight` is the room of everything else on it.
     static void FitCardToText(const PopupCard& card, Engine::Text* text, float fixedHeight);
 

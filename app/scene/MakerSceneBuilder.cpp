@@ -60,25 +60,9 @@ MakerSceneBuilder::MakerSceneBuilder(AreaKit& areaKit, GameScene& scene)
 
 void MakerSceneBuilder::BuildButtons() {
     // One row of the home column, two half-width buttons as the record's row has.
-    Object* row = kit.Node(game.home.buttonColumn, "maker_buttons", {0.5f, 1}, {640, 150});
-    auto* element = row->AddComponent<Engine::LayoutElement>();
-    element->preferredWidth = 640;
-    element->preferredHeight = 150;
+    Object* row = areas.AddHomeRow("maker_buttons");
     auto half = [&](const char* name, const std::string& caption, const std::string& icon, float x) {
-        Object* o = kit.Node(row, name, {0.5f, 0.5f}, {310, 150}, {x, 0});
-        Centre(o);
-        auto* face = kit.AddImage(o, theme.buttonFace, Image::Shape::Rounded, 75);
-        face->SetShadow({0, -10}, theme.panelShadow, 16);
-        auto* button = o->AddComponent<Engine::Button>();
-        button->targetGraphic = face;
-        o->AddComponent<Tolvik::ButtonSound>()->soundId = SoundId::kButtonClick;
-        Object* glyph = kit.Node(o, "icon", {0, 0.5f}, {80, 80}, {62, 0});
-        Centre(glyph);
-        kit.AddText(glyph, icon, theme.iconFont, 50, theme.buttonIcon);
-        Engine::Text* text = kit.Label(kit.FillNode(o, "caption_area", 100, 0, 24, 0), "caption", caption,
-                                       theme.boldFont, 44, theme.buttonIcon);
-        text->SetBestFit(true, 24);
-        return button;
+        return areas.AddHalfHomeButton(row, name, caption, icon, x);
     };
     // The column stands on its foot: it grows upwards by the row, so that nothing falls off the bottom.
     if (auto* column = game.home.buttonColumn->GetComponent<Engine::VerticalLayout>()) {

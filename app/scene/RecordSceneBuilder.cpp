@@ -253,25 +253,9 @@ void RecordSceneBuilder::BuildBackupButtons() {
 
 void RecordSceneBuilder::BuildButtons() {
     // One row of the home column holds both, each half as wide as a home button, in the same look.
-    Object* row = kit.Node(game.home.buttonColumn, "record_buttons", {0.5f, 1}, {640, 150});
-    auto* element = row->AddComponent<Engine::LayoutElement>();
-    element->preferredWidth = 640;
-    element->preferredHeight = 150;
+    Object* row = areas.AddHomeRow("record_buttons");
     auto half = [&](const char* name, const std::string& caption, const std::string& icon, float x) {
-        Object* o = kit.Node(row, name, {0.5f, 0.5f}, {310, 150}, {x, 0});
-        Centre(o);
-        auto* face = kit.AddImage(o, theme.buttonFace, Image::Shape::Rounded, 75);
-        face->SetShadow({0, -10}, theme.panelShadow, 16);
-        auto* button = o->AddComponent<Engine::Button>();
-        button->targetGraphic = face;
-        o->AddComponent<Tolvik::ButtonSound>()->soundId = SoundId::kButtonClick;
-        Object* glyph = kit.Node(o, "icon", {0, 0.5f}, {80, 80}, {62, 0});
-        Centre(glyph);
-        kit.AddText(glyph, icon, theme.iconFont, 50, theme.buttonIcon);
-        Engine::Text* text = kit.Label(kit.FillNode(o, "caption_area", 100, 0, 24, 0), "caption", caption,
-                                       theme.boldFont, 44, theme.buttonIcon);
-        text->SetBestFit(true, 24);
-        return button;
+        return areas.AddHalfHomeButton(row, name, caption, icon, x);
     };
     game.record.calendarButton =
         half(ButtonName::kDailyCalendar, "CALENDAR", "\xef\x81\xb3", -165);  // calendar
