@@ -6,10 +6,7 @@
 # corpus and a short fuzzing of each reader. The sanitized builds leave the benchmarks out and carry
 # line tables only (-g1), enough for the reports' stack traces: 3 GB of disk where they took 5. The
 # thread-sanitized one is built at -O1, as that sanitizer advises: its longest tests ran near their
-# time-out at -O0. Its suite leaves out (CMakePresets.json) the layout case of the house reward advert
-# at 1080 x 1920: drawing that card's picture makes the system's software rasteriser read outside its
-# memory (valgrind shows it in the regular build too), which under that sanitizer's memory layout is a
-# crash; the fault is not found yet.
+# time-out at -O0.
 #
 #   scripts/sanitize.sh                        all three, as CI runs them (20 s of fuzzing per reader)
 #   scripts/sanitize.sh asan|tsan|fuzz         one of them

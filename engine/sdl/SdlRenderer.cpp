@@ -10,6 +10,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/sdl/RendererChoice.h"
+#include "engine/sdl/TriangleSplit.h"
 
 namespace Engine {
 
@@ -316,6 +317,18 @@ bool SdlRenderer::DrawGeometryNow(std::string_view texturePath, std::span<const 
         if (!texture) return false;  // a missing picture draws nothing rather than a blank block
     }
     if (DrawQuads(texturePath, texture, vertices, indices)) return false;
+    if (texture) {
+        int width = 0, height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        float scaleX = 1, scaleY = 1;
+        SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+        const float largest =
+            LargestTexturedDoubledArea(std::max(width, height)) / std::max(scaleX * scaleY, 1e-6f);
+        if (SplitLargeTriangles(vertices, indices, largest, splitVertices, splitIndices)) {
+            vertices = splitVertices;
+            indices = splitIndices;
+        }
+    }
     if (!texture && keepsPictures) {
         // Only a kept frame draws a stretched picture: it knows to draw the mesh again next frame.
         const auto drawn = meshes.Draw(vertices, indices,

@@ -130,6 +130,8 @@ private:
     std::vector<SDL_Rect> clips;
     bool clippedAway = false;  // the clip stack's intersection is empty: nothing draws
     std::vector<SDL_Color> colors;
+    std::vector<DrawVertex> splitVertices;  // a textured mesh cut into triangles the rasteriser can take
+    std::vector<int> splitIndices;
     std::vector<Quad> quads;
     int supersample = 1;
     TexturePtr target;  // the large frame while supersampling
