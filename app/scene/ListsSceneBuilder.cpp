@@ -31,17 +31,8 @@ constexpr float kListTop = 230;  // the lists start below the top bar
 // A vertical list in a clipped viewport; returns its content, which grows downwards with its entries.
 Object* BuildScrollList(UiKit& kit, Object* parent, const std::string& name, float top) {
     Object* viewport = kit.FillNode(parent, name, 0, 0, 0, top);
-    kit.AddImage(viewport, Color::Clear());  // takes drags between the entries
-    viewport->AddComponent<Engine::RectMask>();
-    Object* content = kit.GetScene().CreateObject("content", viewport);
-    content->Rect().SetAnchors({0, 1}, {1, 1});
-    content->Rect().SetPivot({0.5f, 1});
-    content->Rect().SetSizeDelta({0, 0});
-    content->Rect().SetAnchoredPosition({0, 0});
-    auto* fitter = content->AddComponent<Engine::SizeFitter>();
-    fitter->verticalFit = Engine::SizeFitter::Fit::PreferredSize;
-    auto* scroll = viewport->AddComponent<Engine::ScrollView>();
-    scroll->content = content;
+    Object* content = nullptr;
+    kit.AddScrollView(viewport, content);
     viewport->AddComponent<OffscreenCulling>()->content = content;
     return content;
 }

@@ -215,19 +215,11 @@ MyPuzzlesPopup* MakerSceneBuilder::BuildPopup() {
         ->SetBestFit(true, 22);
 
     Object* viewport = kit.FillNode(card.panel, "my_puzzles_scroll_view", 50, 250, 50, 230);
-    kit.AddImage(viewport, Color::Clear());
-    viewport->AddComponent<Engine::RectMask>();
-    Object* content = kit.GetScene().CreateObject("content", viewport);
-    content->Rect().SetAnchors({0, 1}, {1, 1});
-    content->Rect().SetPivot({0.5f, 1});
-    content->Rect().SetSizeDelta({0, 0});
-    content->Rect().SetAnchoredPosition({0, 0});
-    auto* fitter = content->AddComponent<Engine::SizeFitter>();
-    fitter->verticalFit = Engine::SizeFitter::Fit::PreferredSize;
+    Object* content = nullptr;
+    kit.AddScrollView(viewport, content);
     auto* list = content->AddComponent<Engine::VerticalLayout>();
     list->spacing = 20;
     list->childAlignment = TextAnchor::UpperCenter;
-    viewport->AddComponent<Engine::ScrollView>()->content = content;
 
     Object* none = kit.Node(card.panel, "no_puzzles", {0.5f, 0.5f}, {800, 300}, {0, 40});
     kit.AddText(none, "No puzzles yet. Make one of your own words, or open a code a friend sent you.",

@@ -37,23 +37,6 @@ using Engine::Vector2;
 
 namespace {
 
-// A viewport that scrolls its content child vertically, clipped to its rectangle. The content is
-// anchored to the viewport's top, as wide as it, and grows downwards with what it holds.
-Engine::ScrollView* AddScrollView(UiKit& kit, Object* viewport, Object*& content) {
-    kit.AddImage(viewport, Color::Clear());  // takes drags between the items
-    viewport->AddComponent<Engine::RectMask>();
-    content = kit.GetScene().CreateObject("content", viewport);
-    content->Rect().SetAnchors({0, 1}, {1, 1});
-    content->Rect().SetPivot({0.5f, 1});
-    content->Rect().SetSizeDelta({0, 0});
-    content->Rect().SetAnchoredPosition({0, 0});
-    auto* fitter = content->AddComponent<Engine::SizeFitter>();
-    fitter->verticalFit = Engine::SizeFitter::Fit::PreferredSize;
-    auto* scroll = viewport->AddComponent<Engine::ScrollView>();
-    scroll->content = content;
-    return scroll;
-}
-
 // A cue that the view scrolls: a fade of the card's colour over its top and its foot, each shown
 // while more lies beyond that edge, the foot's with an arrow.
 ScrollCue* AddScrollCue(UiKit& kit, Engine::ScrollView* scroll) {
@@ -374,7 +357,7 @@ DictionaryPopup* PopupsSceneBuilder::BuildDictionaryPopup() {
     PopupCard card = areas.BuildPopupCard("dictionary_popup", {900, 1320}, DictionaryPopup::kTitle);
     Object* viewport = kit.FillNode(card.panel, "text_scroll_view", 70, 250, 70, 215);
     Object* content = nullptr;
-    Engine::ScrollView* scroll = AddScrollView(kit, viewport, content);
+    Engine::ScrollView* scroll = kit.AddScrollView(viewport, content);
     auto* description =
         kit.AddText(content, "", theme.regularFont, 46, theme.popupText, TextAnchor::UpperCenter);
     description->SetWrap(true);
@@ -413,7 +396,7 @@ ExtraWordsPopup* PopupsSceneBuilder::BuildExtraWordsPopup() {
 
     Object* viewport = kit.FillNode(card.panel, "extra_words_scroll_view", 50, 250, 50, 330);
     Object* list = nullptr;
-    AddScrollCue(kit, AddScrollView(kit, viewport, list));
+    AddScrollCue(kit, kit.AddScrollView(viewport, list));
     auto* grid = list->AddComponent<Engine::GridLayout>();
     grid->cellSize = {236, 96};
     grid->spacing = {22, 22};

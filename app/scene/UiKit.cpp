@@ -1,5 +1,8 @@
 #include "app/scene/UiKit.h"
 
+#include "engine/Layout.h"
+#include "engine/RectMask.h"
+
 namespace ZedovIrod {
 
 using Engine::Color;
@@ -88,6 +91,21 @@ Text* UiKit::CountBadge(Object* button, const std::string& name) {
     bg->SetRaycastTarget(false);
     Object* label = FillNode(dot, "count");
     return AddText(label, "0", theme.boldFont, w * 0.22f, theme.badgeText);
+}
+
+Engine::ScrollView* UiKit::AddScrollView(Engine::Object* viewport, Engine::Object*& content) {
+    AddImage(viewport, Engine::Color::Clear());
+    viewport->AddComponent<Engine::RectMask>();
+    content = GetScene().CreateObject("content", viewport);
+    content->Rect().SetAnchors({0, 1}, {1, 1});
+    content->Rect().SetPivot({0.5f, 1});
+    content->Rect().SetSizeDelta({0, 0});
+    content->Rect().SetAnchoredPosition({0, 0});
+    auto* fitter = content->AddComponent<Engine::SizeFitter>();
+    fitter->verticalFit = Engine::SizeFitter::Fit::PreferredSize;
+    auto* scroll = viewport->AddComponent<Engine::ScrollView>();
+    scroll->content = content;
+    return scroll;
 }
 
 }  // namespace ZedovIrod

@@ -8,6 +8,7 @@
 #include "engine/Image.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "engine/ScrollView.h"
 #include "engine/Text.h"
 
 namespace ZedovIrod {
@@ -48,6 +49,10 @@ public:
     Engine::Button* IconButton(Engine::Object* parent, const std::string& name, const std::string& icon,
                                float diameter, Engine::Vector2 anchor, Engine::Vector2 position);
     // A small pill under a button showing a coin and a price.
+    // A viewport that scrolls its content child vertically, clipped to its rectangle and taking the
+    // drags between the entries. The content is anchored to the viewport's top, as wide as it, and
+    // grows downwards with what it holds.
+    Engine::ScrollView* AddScrollView(Engine::Object* viewport, Engine::Object*& content);
     Engine::Text* CostBadge(Engine::Object* button, int cost);
     // A small round badge at a button's upper right corner showing a count.
     Engine::Text* CountBadge(Engine::Object* button, const std::string& name);
