@@ -15,6 +15,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -62,12 +63,28 @@ X11Window Native(SDL_Window* window) {
     return {info.info.x11.display, info.info.x11.window};
 }
 
-// The window as the X server holds it, as 32-bit RGB.
+// Xlib's default handler ends the process on any error; a picture the server refuses is said instead.
+int failedRequests = 0;
+int CountError(Display* display, XErrorEvent* error) {
+    char text[256] = {};
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "window_check: the X server refused request %d: %s\n", error->request_code, text);
+    ++failedRequests;
+    return 0;
+}
+
+// The window as the X server holds it, as 32-bit RGB; nothing when the server cannot give it (a
+// window without backing store must lie wholly on the screen).
 Engine::SurfacePtr Shown(const X11Window& x, int width, int height) {
     XSync(x.display, False);
+    const int failedBefore = failedRequests;
     XImage* image = XGetImage(x.display, x.window, 0, 0, static_cast<unsigned>(width),
                               static_cast<unsigned>(height), AllPlanes, ZPixmap);
-    if (!image) return nullptr;
+    XSync(x.display, False);
+    if (!image || failedRequests != failedBefore) {
+        if (image) XDestroyImage(image);
+        return nullptr;
+    }
     Engine::SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
     for (int y = 0; y < height; ++y)
         for (int xx = 0; xx < width; ++xx)
@@ -117,6 +134,26 @@ void CoverAndUncover(const X11Window& x, int width, int height) {
     XSync(x.display, False);
 }
 
+// Resizes the window to the size asked for, or to the largest of its shape the screen holds (saying
+// so), and moves it to the screen's top-left corner: the X server gives a picture of a window only
+// where it lies on the screen, and a grown window keeps its top-left corner.
+void ResizeOnScreen(SDL_Window* window, int width, int height) {
+    SDL_Rect screen{0, 0, width, height};
+    SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    const double room = std::min(static_cast<double>(screen.w - left - right) / width,
+                                 static_cast<double>(screen.h - top - bottom) / height);
+    if (room < 1) {
+        const int fitW = static_cast<int>(width * room), fitH = static_cast<int>(height * room);
+        std::printf("  (the screen holds no %dx%d window: %dx%d instead)\n", width, height, fitW, fitH);
+        width = fitW;
+        height = fitH;
+    }
+    SDL_SetWindowPosition(window, screen.x + left, screen.y + top);
+    SDL_SetWindowSize(window, width, height);
+}
+
 double ProcessSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -156,6 +193,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "window_check: not an X11 window\n");
         return 2;
     }
+    XSetErrorHandler(CountError);
     std::printf("renderer: %s\n", app->RendererDescription().c_str());
     auto scene = std::make_unique<Engine::Scene>();
     GameScene game = GameSceneBuilder(*scene).Build();
@@ -177,7 +215,10 @@ int main(int argc, char** argv) {
         char file[64];
         std::snprintf(file, sizeof file, "%02d-%s.png", ++step, name.c_str());
         if (shown) IMG_SavePNG(shown.get(), (out / file).c_str());
-        std::printf("%-28s %dx%d  %ld pixels differ\n", name.c_str(), width, height, differing);
+        if (!shown)
+            std::printf("%-28s %dx%d  no picture from the X server\n", name.c_str(), width, height);
+        else
+            std::printf("%-28s %dx%d  %ld pixels differ\n", name.c_str(), width, height, differing);
         allSame = allSame && differing == 0;
     };
     auto run = [&](const std::string& lines) {
@@ -243,9 +284,9 @@ int main(int argc, char** argv) {
     check("level-complete");
     run("press next_button\nwait 1\n");
     check("level-2");
-    SDL_SetWindowSize(sdlWindow, width * 3 / 4, height * 3 / 4);
+    ResizeOnScreen(sdlWindow, width * 3 / 4, height * 3 / 4);
     check("resized-smaller");
-    SDL_SetWindowSize(sdlWindow, width * 4 / 3 * 2, height * 4 / 3 * 2);
+    ResizeOnScreen(sdlWindow, width * 4 / 3 * 2, height * 4 / 3 * 2);
     check("resized-twice-as-large");
     CoverAndUncover(x, width, height);
     check("uncovered");
