@@ -2,6 +2,8 @@
 // saved answer and location.
 #include <httplib.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "AdsScene.h"
@@ -16,7 +18,9 @@ using ZedovIrod::LocationCheck;
 using ZedovIrod::UserLocation;
 using Setting = MobileAdsSettings::ConsentSetting;
 
-// Answers GET /eea with the status and body set per test; /slow answers after two seconds.
+// Answers GET /eea with the status and body set per test. GET /slow holds its answer until the test
+// releases it (or ten seconds pass), so that a test can tell whether a caller waited for the answer
+// without measuring how long it took.
 class LoopbackServer {
 public:
     LoopbackServer() {
@@ -24,8 +28,12 @@ public:
             res.status = status;
             res.set_content(body, "application/json");
         });
-        server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
-            std::this_thread::sleep_for(2s);
+        server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(mutex);
+            ++slowArrived;
+            changed.notify_all();
+            changed.wait_for(lock, 10s, [this] { return released; });
+            ++slowAnswered;
             res.set_content("{}", "application/json");
         });
         port = server.bind_to_any_port("127.0.0.1");
@@ -33,10 +41,25 @@ public:
         while (!server.is_running()) std::this_thread::sleep_for(1ms);
     }
     ~LoopbackServer() {
+        Release();
         server.stop();  // the listening thread, declared last, is joined next
     }
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
+    // Whether a request of /slow has come (waiting for it up to ten seconds).
+    bool WaitForSlowRequest() {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, 10s, [this] { return slowArrived > 0; });
+    }
+    int SlowAnswered() {
+        std::lock_guard lock(mutex);
+        return slowAnswered;
+    }
+    void Release() {
+        std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
     }
 
     int status = 200;
@@ -45,6 +68,10 @@ public:
 private:
     httplib::Server server;
     int port = 0;
+    std::mutex mutex;
+    std::condition_variable changed;
+    int slowArrived = 0, slowAnswered = 0;
+    bool released = false;
     std::jthread thread;
 };
 
@@ -61,11 +88,11 @@ TEST(LocationCheck, ReportsAnswersErrorsAndTimeouts) {
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.error, "HTTP/500");
 
-    const auto start = std::chrono::steady_clock::now();
     auto slow = LocationCheck::Get(server.Url("/slow"), 300ms);
     EXPECT_FALSE(slow.ok);
     EXPECT_FALSE(slow.error.empty());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms) << "the timeout ends the wait";
+    EXPECT_EQ(server.SlowAnswered(), 0) << "the timeout ends the wait, not the answer";
+    server.Release();
 
     auto refused = LocationCheck::Get("http://127.0.0.1:1/eea", 3000ms);
     EXPECT_FALSE(refused.ok);
@@ -79,7 +106,9 @@ TEST(LocationCheck, RunsOnAWorkerThread) {
     LoopbackServer server;
     server.body = "{}";
     LocationCheck check(server.Url("/slow"), 3000ms);
+    ASSERT_TRUE(server.WaitForSlowRequest());
     EXPECT_FALSE(check.Done()) << "the caller is not held up";
+    server.Release();
     const auto end = std::chrono::steady_clock::now() + 5s;
     while (!check.Done() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(5ms);
     EXPECT_TRUE(check.GetResult().ok);
@@ -87,13 +116,12 @@ TEST(LocationCheck, RunsOnAWorkerThread) {
 
 TEST(LocationCheck, GoingAwayDoesNotWaitForTheAnswer) {
     LoopbackServer server;
-    const auto start = std::chrono::steady_clock::now();
     {
         LocationCheck check(server.Url("/slow"), 30000ms);
-        std::this_thread::sleep_for(50ms);
+        ASSERT_TRUE(server.WaitForSlowRequest());
         EXPECT_FALSE(check.Done());
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms) << "abandoned, not waited for";
+    EXPECT_EQ(server.SlowAnswered(), 0) << "abandoned, not waited for";
 }
 
 class Consent : public AdsScene {

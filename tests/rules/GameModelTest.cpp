@@ -8,6 +8,7 @@
 #include "framework/Utilities.h"
 #include "rules/GameModel.h"
 #include "tests/support/LevelText.h"
+#include "tests/support/TwoLevelModel.h"
 
 namespace ZedovIrod {
 namespace {
@@ -24,37 +25,27 @@ using Words = std::vector<std::string>;
 //   A T . .
 //   . E . .
 //   . N E T
-// Level 2 (list): AT, TEN. Both in one category whose prize is 20 coins.
-class GameModelTest : public ::testing::Test {
+// Level 2 (list): AT, TEN.
+// Both in one category whose prize is 20 coins.
+PackInfo TestPack() {
+    PackInfo pack;
+    pack.packName = "Test";
+    return pack;
+}
+CategoryInfo FirstCategory() {
+    CategoryInfo category;
+    category.displayName = "First";
+    category.coinsAwarded = 20;
+    return category;
+}
+
+class GameModelTest : public Testing::TwoLevelModel {
 protected:
-    GameModelTest() {
-        PackInfo pack;
-        pack.packName = "Test";
-        CategoryInfo category;
-        category.displayName = "First";
-        category.coinsAwarded = 20;
-        std::vector<std::shared_ptr<LevelData>> levels{
-            LevelData::FromText(GridLevelText(
-                "1", "TENA", 3, 4, {{"AT", false, 0, 0}, {"TEN", true, 0, 1}, {"NET", false, 2, 1}})),
-            LevelData::FromText(ListLevelText("2", "TENA", {{"AT"}, {"TEN"}})),
-        };
-        for (int i = 0; i < 2; ++i) levels[static_cast<size_t>(i)]->SetGameLevelNumber(i + 1);
-        category.SetLevelDatas(levels);
-        pack.categoryInfos.push_back(category);
-        packs.push_back(pack);
-        model.SetReporter(
-            [this](GameModel::Severity, const std::string& message) { reports.push_back(message); });
-        model.StartAfresh(100);
-    }
-    void Start(int n) {
-        auto place = GameModel::FindLevel(packs, n);
-        ASSERT_TRUE(place && place->level) << "level " << n;
-        ASSERT_EQ(model.StartLevel(*place->pack, *place->category, place->level), "");
-    }
-    LevelSaveData& Record() { return *model.CurrentActiveLevel()->levelSaveData; }
-    const WordData& Word(const std::string& text) {
-        return *model.CurrentActiveLevel()->levelData->GetLevelWordData(text);
-    }
+    GameModelTest()
+        : TwoLevelModel(TestPack(), FirstCategory(),
+                        GridLevelText("1", "TENA", 3, 4,
+                                      {{"AT", false, 0, 0}, {"TEN", true, 0, 1}, {"NET", false, 2, 1}}),
+                        ListLevelText("2", "TENA", {{"AT"}, {"TEN"}})) {}
     static Words Texts(const std::vector<const WordData*>& words) {
         Words out;
         for (const WordData* w : words) out.push_back(w->Word());
@@ -65,10 +56,6 @@ protected:
     }
     // Always the first candidate: the multi-hint's choice made predictable.
     static int First(int min, int) { return min; }
-
-    std::vector<PackInfo> packs;
-    GameModel model;
-    std::vector<std::string> reports;
 };
 
 TEST_F(GameModelTest, TheWordCheckFollowsItsFixedOrder) {

@@ -8,6 +8,7 @@
 
 #include "rules/GameModel.h"
 #include "tests/support/LevelText.h"
+#include "tests/support/TwoLevelModel.h"
 
 namespace ZedovIrod {
 namespace {
@@ -24,39 +25,24 @@ const std::string kEte = "\xC3\x89T\xC3\x89";  // ÉTÉ: three letters, five byt
 //   C A F É
 //   . . . T
 //   . . . É
-class LettersBeyondAsciiTest : public ::testing::Test {
-protected:
-    LettersBeyondAsciiTest() {
-        CategoryInfo category;
-        category.displayName = "For\xC3\xAAt";
-        std::vector<std::shared_ptr<LevelData>> levels{
-            LevelData::FromText(
-                GridLevelText("1", "CAF\xC3\x89T\xC3\x89", 3, 4, {{kCafe, false, 0, 0}, {kEte, true, 0, 3}})),
-            LevelData::FromText(ListLevelText("2", "CAF\xC3\x89T\xC3\x89", {{kCafe}, {kEte}})),
-        };
-        for (int i = 0; i < 2; ++i) levels[static_cast<size_t>(i)]->SetGameLevelNumber(i + 1);
-        category.SetLevelDatas(levels);
-        PackInfo pack;
-        pack.packName = "\xC3\x89t\xC3\xA9";
-        pack.categoryInfos.push_back(category);
-        packs.push_back(pack);
-        model.SetReporter(
-            [this](GameModel::Severity, const std::string& message) { reports.push_back(message); });
-        model.StartAfresh(100);
-    }
-    void Start(int n) {
-        auto place = GameModel::FindLevel(packs, n);
-        ASSERT_TRUE(place && place->level) << "level " << n;
-        ASSERT_EQ(model.StartLevel(*place->pack, *place->category, place->level), "");
-    }
-    LevelSaveData& Record() { return *model.CurrentActiveLevel()->levelSaveData; }
-    const WordData& Word(const std::string& text) {
-        return *model.CurrentActiveLevel()->levelData->GetLevelWordData(text);
-    }
+PackInfo EtePack() {
+    PackInfo pack;
+    pack.packName = "\xC3\x89t\xC3\xA9";
+    return pack;
+}
+CategoryInfo ForestCategory() {
+    CategoryInfo category;
+    category.displayName = "For\xC3\xAAt";
+    return category;
+}
 
-    std::vector<PackInfo> packs;
-    GameModel model;
-    std::vector<std::string> reports;
+class LettersBeyondAsciiTest : public Testing::TwoLevelModel {
+protected:
+    LettersBeyondAsciiTest()
+        : TwoLevelModel(
+              EtePack(), ForestCategory(),
+              GridLevelText("1", "CAF\xC3\x89T\xC3\x89", 3, 4, {{kCafe, false, 0, 0}, {kEte, true, 0, 3}}),
+              ListLevelText("2", "CAF\xC3\x89T\xC3\x89", {{kCafe}, {kEte}})) {}
 };
 
 TEST_F(LettersBeyondAsciiTest, AGridWordTakesACellPerLetter) {

@@ -2,6 +2,7 @@
 // fallback when no device opens.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <thread>
 
@@ -83,9 +84,13 @@ TEST_F(SdlAudioTest, OneShotEndsAndLoopKeepsGoing) {
     const int music = audio.Play("music", 0.3f, true);
     ASSERT_GT(click, 0);
     ASSERT_GT(music, 0);
-    for (int i = 0; i < 100 && audio.IsPlaying(click); ++i)
+    // The mixer says nothing when a voice ends, so the test looks until it has. The dummy device plays in
+    // real time on a thread of its own, which a loaded machine or a sanitizer may starve for a while: the
+    // bound is far beyond any such delay and still fails a one-shot that loops or is never let go.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (audio.IsPlaying(click) && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_FALSE(audio.IsPlaying(click)) << "a 60 ms click ends within a second";
+    EXPECT_FALSE(audio.IsPlaying(click)) << "a 60 ms click ends";
     EXPECT_TRUE(audio.IsPlaying(music));
     audio.PauseAll(true);
     EXPECT_TRUE(audio.IsPlaying(music)) << "paused voices still count as playing";
