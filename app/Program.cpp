@@ -24,6 +24,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/sdl/OpenGlDriverProbe.h"
 #include "engine/sdl/SdlApp.h"
 #include "framework/UtcClock.h"
 #include "game/GameController.h"
@@ -182,6 +183,8 @@ int Program::RunWindow(const CommandLine& options, std::ostream& err) {
     settings.width = options.width;
     settings.height = options.height;
     settings.rendererMemoryFile = Engine::Application::CachePath() + "/renderer";
+    // The game's own executable asks the OpenGL driver (main hands that start to the probe).
+    settings.rendererProbe = {"/proc/self/exe", Engine::OpenGlDriverProbe::kArgument};
     std::unique_ptr<Engine::SdlApp> app;
     try {
         app = std::make_unique<Engine::SdlApp>(settings);

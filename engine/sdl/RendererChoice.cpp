@@ -9,14 +9,16 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/sdl/OpenGlDriverProbe.h"
 
 namespace Engine {
 
 namespace {
 constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+}  // namespace
 
-// The OpenGL driver's name, when the renderer draws through OpenGL (its context is current then).
-std::string OpenGlDriver(SDL_Renderer* renderer) {
+// The context of a renderer drawing through OpenGL is current once it is made.
+std::string RendererChoice::OpenGlDriver(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).rfind("opengl", 0) != 0)
         return {};
@@ -26,7 +28,7 @@ std::string OpenGlDriver(SDL_Renderer* renderer) {
     return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
 }
 
-bool SoftwareDriverName(std::string name) {
+bool RendererChoice::IsSoftwareDriver(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (std::string_view soft : {"llvmpipe", "softpipe", "swrast", "software"})
@@ -34,6 +36,7 @@ bool SoftwareDriverName(std::string name) {
     return false;
 }
 
+namespace {
 std::string Name(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "unknown";
@@ -45,7 +48,7 @@ std::string RememberedSoftwareDriver(const std::string& file, const std::string&
     std::ifstream in(file);
     std::string storedKey, driver;
     if (!std::getline(in, storedKey) || !std::getline(in, driver) || storedKey != key) return {};
-    return SoftwareDriverName(driver) ? driver : std::string();
+    return RendererChoice::IsSoftwareDriver(driver) ? driver : std::string();
 }
 
 void RememberSoftwareDriver(const std::string& file, const std::string& key, const std::string& driver) {
@@ -71,12 +74,59 @@ bool PresentsWithVsync(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
+
+// SDL's software renderer for a window the processor draws; false when even that cannot be made.
+bool TakeSoftware(RendererChoice& choice, SDL_Window* window, Uint32 paced, std::string description) {
+    choice.renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | paced));
+    if (!choice.renderer) return false;
+    choice.onProcessor = true;
+    choice.vsync = PresentsWithVsync(choice.renderer.get());
+    choice.description = std::move(description);
+    return true;
+}
+
+// What the child found, when it settles the choice without loading the driver here: the software
+// renderer's description, or empty when the accelerated renderer is to be made (and checked) here.
+std::string SettledByProbe(const std::vector<std::string>& probe, const std::string& memoryFile,
+                           const std::string& key) {
+    const char* video = SDL_GetCurrentVideoDriver();
+    // SDL's dummy video driver has no OpenGL to ask about.
+    if (probe.empty() || !video || std::string_view(video) == "dummy") return {};
+    std::vector<std::string> command = probe;
+    command.emplace_back(video);
+    const OpenGlDriverProbe::Answer answer = OpenGlDriverProbe::Ask(command);
+    using Outcome = OpenGlDriverProbe::Answer::Outcome;
+    switch (answer.outcome) {
+        case Outcome::Answered:
+            if (RendererChoice::IsSoftwareDriver(answer.driver)) {
+                RememberSoftwareDriver(memoryFile, key, answer.driver);
+                return "software (the OpenGL driver, " + answer.driver + ", draws on the processor)";
+            }
+            if (answer.renderer.empty()) {
+                Log::Info("[SdlApp] No accelerated renderer (" + answer.why +
+                          "): the software renderer draws");
+                return "software (no accelerated renderer: " + answer.why + ")";
+            }
+            return {};
+        case Outcome::NotStarted:
+            Log::Warning("[SdlApp] The OpenGL driver cannot be asked apart (" + answer.why +
+                         "): it is asked in the game itself");
+            return {};
+        case Outcome::NoAnswer:
+        case Outcome::TimedOut:
+            break;
+    }
+    // A driver that hangs or crashes when asked would do the same in the game.
+    Log::Warning("[SdlApp] The OpenGL driver did not answer (" + answer.why +
+                 "): the software renderer draws, and the driver is asked again next start");
+    return "software (the OpenGL driver did not answer: " + answer.why + ")";
+}
 }  // namespace
 
 bool RendererChoice::DrawsOnProcessor(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
-    return (info.flags & SDL_RENDERER_SOFTWARE) != 0 || SoftwareDriverName(OpenGlDriver(renderer));
+    return (info.flags & SDL_RENDERER_SOFTWARE) != 0 || IsSoftwareDriver(OpenGlDriver(renderer));
 }
 
 std::string RendererChoice::SetupKey() {
@@ -100,7 +150,8 @@ std::string RendererChoice::SetupKey() {
     return key;
 }
 
-RendererChoice RendererChoice::For(SDL_Window* window, bool vsync, const std::string& memoryFile) {
+RendererChoice RendererChoice::For(SDL_Window* window, bool vsync, const std::string& memoryFile,
+                                   const std::vector<std::string>& probe) {
     RendererChoice choice;
     const Uint32 paced = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
@@ -108,31 +159,25 @@ RendererChoice RendererChoice::For(SDL_Window* window, bool vsync, const std::st
     const std::string key = namedByUser || memoryFile.empty() ? std::string() : SetupKey();
     if (!namedByUser) {
         const std::string known = RememberedSoftwareDriver(memoryFile, key);
-        if (!known.empty()) {
-            choice.renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | paced));
-            if (choice.renderer) {
-                choice.onProcessor = true;
-                choice.vsync = PresentsWithVsync(choice.renderer.get());
-                choice.description = "software (the OpenGL driver, " + known +
-                                     ", draws on the processor, as found at an earlier start)";
-                return choice;
-            }
+        if (!known.empty() && TakeSoftware(choice, window, paced,
+                                           "software (the OpenGL driver, " + known +
+                                               ", draws on the processor, as found at an earlier start)"))
+            return choice;
+        if (known.empty()) {
+            const std::string settled = SettledByProbe(probe, memoryFile, key);
+            if (!settled.empty() && TakeSoftware(choice, window, paced, settled)) return choice;
         }
     }
     choice.renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | paced));
     if (choice.renderer && !namedByUser) {
         const std::string driver = OpenGlDriver(choice.renderer.get());
-        if (SoftwareDriverName(driver)) {
+        if (IsSoftwareDriver(driver)) {
             RememberSoftwareDriver(memoryFile, key, driver);
             // The processor draws either way: SDL's software renderer does it with less work.
             choice.renderer.reset();
-            choice.renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | paced));
-            if (choice.renderer) {
-                choice.onProcessor = true;
-                choice.vsync = PresentsWithVsync(choice.renderer.get());
-                choice.description = "software (the OpenGL driver, " + driver + ", draws on the processor)";
+            if (TakeSoftware(choice, window, paced,
+                             "software (the OpenGL driver, " + driver + ", draws on the processor)"))
                 return choice;
-            }
             choice.renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | paced));
         }
     }

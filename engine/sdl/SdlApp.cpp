@@ -145,7 +145,8 @@ SdlApp::SdlApp(const SdlAppSettings& settings) : window(std::make_unique<Window>
     w.window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     width, height, flags));
     if (!w.window) throw SdlFailure("Cannot open the window");
-    RendererChoice choice = RendererChoice::For(w.window.get(), settings.vsync, settings.rendererMemoryFile);
+    RendererChoice choice = RendererChoice::For(w.window.get(), settings.vsync, settings.rendererMemoryFile,
+                                                settings.rendererProbe);
     if (!choice.renderer) throw SdlFailure("Cannot create a renderer");
     w.renderer = std::move(choice.renderer);
     // SDL's software renderer only says it waits for the display: the loop paces those frames itself.

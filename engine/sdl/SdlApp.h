@@ -28,6 +28,9 @@ struct SdlAppSettings {
     std::vector<std::string> soundFolders;  // empty: the default folders
     // Where what was found about the OpenGL driver is kept between starts (empty: not kept).
     std::string rendererMemoryFile;
+    // The command that asks the OpenGL driver in a child process (OpenGlDriverProbe; empty: the driver is
+    // asked in this process).
+    std::vector<std::string> rendererProbe;
 };
 
 class SdlApp {

@@ -250,6 +250,16 @@ TEST(WordgameBinary, TheWindowOpensAndShowsTheGameScreen) {
     EXPECT_NE(r.err.find("first frame drawn"), std::string::npos) << r.err;
 }
 
+// The hidden start that asks the OpenGL driver answers on standard output and ends, whatever else there
+// is (here SDL's dummy video driver, which has no accelerated renderer).
+TEST(WordgameBinary, TheOpenGlDriverProbeStartAnswersAndEnds) {
+    RunResult r = Wordgame("--probe-opengl-driver dummy");
+    EXPECT_EQ(r.status, 0) << r.err;
+    ASSERT_GE(r.out.size(), 2u) << r.err;
+    EXPECT_EQ(r.out.front(), "renderer=");
+    EXPECT_EQ(r.out.back(), "end");
+}
+
 // Every shipped level, when the build made the content.
 TEST(WordgameBinary, AutoplayPassesTheShippedLevels) {
     std::string shipped = WORDGAME_SHIPPED_CONTENT;

@@ -210,5 +210,51 @@ TEST(RendererMemory, ASoftwareDriverFoundOnTheSameSetupIsTakenWithoutAskingAgain
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// What the child process finds decides the renderer without the driver being loaded here: a software
+// driver is remembered and the software renderer taken; a child that gives no answer leaves the game on
+// the software renderer, with nothing remembered, so the next start asks again.
+TEST(RendererMemory, TheChildsAnswerDecidesAndOnlyASoftwareDriverIsRemembered) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video here: " << SDL_GetError();
+    const auto file = std::filesystem::temp_directory_path() / ("renderer-probe-" + std::to_string(getpid()));
+    struct Case {
+        const char* what;
+        std::string script;
+        std::string description;  // a part of the renderer's description
+        bool remembered;
+    } cases[] = {
+        {"a software driver", "printf 'renderer=opengl\\ndriver=llvmpipe (probed)\\nend\\n'",
+         "llvmpipe (probed), draws on the processor", true},
+        {"no answer", "exit 1", "did not answer", false},
+        {"no accelerated renderer", "printf 'renderer=\\nerror=none here\\nend\\n'", "none here", false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(file);
+        SdlAppSettings settings;
+        settings.rendererMemoryFile = file.string();
+        settings.rendererProbe = {"/bin/sh", "-c", c.script};
+        std::unique_ptr<SdlApp> app;
+        try {
+            app = std::make_unique<SdlApp>(settings);
+        } catch (const std::exception& e) {
+            GTEST_SKIP() << "no window here: " << e.what();
+        }
+        EXPECT_NE(app->RendererDescription().find(c.description), std::string::npos)
+            << c.what << ": " << app->RendererDescription();
+        EXPECT_TRUE(app->DrawsOnProcessor()) << c.what;
+        std::ifstream in(file);
+        std::string key, driver;
+        std::getline(in, key);
+        std::getline(in, driver);
+        EXPECT_EQ(driver == "llvmpipe (probed)", c.remembered) << c.what << ": '" << driver << "'";
+        if (c.remembered) {
+            EXPECT_EQ(key, RendererChoice::SetupKey()) << c.what;
+        }
+    }
+    std::filesystem::remove(file);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace
 }  // namespace Engine
