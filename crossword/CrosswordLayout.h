@@ -46,11 +46,13 @@ public:
     // all wins (or, when none does, the one that places most).
     Crossword LayoutGrowing(const std::vector<std::string>& words, int largest, uint64_t seed = 1) const;
 
-    // For authors' lists, quickly: a few greedy passes (each word in turn at its best spot, the words
-    // of the list's rarest letters first, a pass that leaves words out giving them the lead in the
-    // next), in the settings' size when the letters look like fitting it, else in the largest; a grid
-    // too tall for a portrait board comes turned, its first word down. Only a list that no pass lays
-    // out whole is searched as LayoutGrowing does. Same words and seed, same crossword.
+    // For authors' lists, quickly: a few greedy passes on a LineGrid (each word in turn at its best
+    // spot, the words of the list's rarest letters first, a pass that leaves words out giving them the
+    // lead in the next). A pass keeps within the settings' size while words still fit there, when the
+    // letters look like fitting it, and then spills the rest out as far as the largest; the first
+    // pass that places every word ends the search. A grid too tall for a portrait board comes turned,
+    // its first word down. Only a list that no pass lays out whole is searched as LayoutGrowing does.
+    // Same words and seed, same crossword, on any thread.
     Crossword LayoutList(const std::vector<std::string>& words, int largest, uint64_t seed = 1) const;
 
     const Options& Settings() const { return options; }

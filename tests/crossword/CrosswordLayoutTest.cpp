@@ -161,6 +161,76 @@ TEST(CrosswordLayout, TheListLayoutPlacesAuthorListsWholeAndSound) {
     EXPECT_EQ(two.words.size(), 2u);
 }
 
+// Many lists of everyday words, 5 to 20 at a time, as the level tool is given them: each laid out
+// whole, sound and connected within the largest grid, shown on a portrait board, and the same again
+// after other lists have passed through the working grid (every word of the lists of 12 or more).
+// Words as long as the largest grid reach the working canvas's edges and stay sound; repeats in other
+// cases and non-letters are left out.
+TEST(CrosswordLayout, TheListLayoutStaysSoundOnManyLists) {
+    const std::vector<std::string> vocabulary = {
+        "about",  "above",   "across", "active", "actor",   "adult",  "after",  "again",    "agent",
+        "agree",  "ahead",   "alarm",  "album",  "alert",   "alive",  "allow",  "alone",    "along",
+        "amount", "angle",   "angry",  "animal", "answer",  "apple",  "argue",  "arrive",   "artist",
+        "aside",  "asleep",  "award",  "badge",  "baker",   "basket", "beach",  "beard",    "begin",
+        "below",  "bench",   "birth",  "black",  "blanket", "blind",  "bloom",  "board",    "bottle",
+        "brave",  "bread",   "bridge", "bright", "broken",  "brush",  "cabin",  "camera",   "candle",
+        "canvas", "carpet",  "castle", "chair",  "change",  "cheese", "circle", "clever",   "cloud",
+        "coffee", "column",  "corner", "cotton", "county",  "cousin", "crowd",  "dance",    "danger",
+        "desert", "dinner",  "doctor", "dream",  "drink",   "eagle",  "early",  "earth",    "empty",
+        "engine", "enough",  "fabric", "family", "farmer",  "father", "field",  "finger",   "flower",
+        "forest", "fruit",   "garden", "giant",  "glass",   "golden", "grape",  "guitar",   "hammer",
+        "harbor", "heavy",   "honey",  "horse",  "island",  "jacket", "jungle", "kettle",   "kitchen",
+        "ladder", "lemon",   "letter", "market", "meadow",  "mirror", "monkey", "mountain", "needle",
+        "ocean",  "orange",  "palace", "pencil", "pepper",  "pillow", "planet", "pocket",   "puzzle",
+        "quiet",  "rabbit",  "river",  "rocket", "saddle",  "silver", "spider", "sudden",   "summer",
+        "tablet", "thunder", "ticket", "tomato", "tunnel",  "velvet", "violin", "wander",   "window",
+        "winter", "wizard",  "yellow", "zebra"};
+    CrosswordLayout layout;
+    const int largest = CrosswordLayout::kLargestSize;
+    std::vector<std::vector<std::string>> lists;
+    uint64_t x = 12345;
+    for (size_t n = 0; n < 160; ++n) {
+        std::vector<std::string> words;
+        while (words.size() < 5 + n % 16) {
+            x = x * 6364136223846793005ull + 1442695040888963407ull;
+            const std::string& w = vocabulary[static_cast<size_t>(x >> 33) % vocabulary.size()];
+            if (std::find(words.begin(), words.end(), w) == words.end()) words.push_back(w);
+        }
+        lists.push_back(std::move(words));
+    }
+    std::vector<Crossword> first;
+    for (const auto& words : lists) {
+        Crossword c = layout.LayoutList(words, largest, 7);
+        SCOPED_TRACE(Show(c));
+        ASSERT_TRUE(c.Faults().empty()) << c.Faults()[0];
+        // Every word of a long list; a short one may hold a word that crosses too little (the
+        // greedy passes and the search each leave one out of two such lists here).
+        if (words.size() >= 12)
+            EXPECT_EQ(c.words.size(), words.size());
+        else
+            EXPECT_GE(c.words.size() + 1, words.size());
+        EXPECT_LE(std::max(c.rows, c.cols), largest);
+        EXPECT_LE(c.rows, c.cols + CrosswordLayout::Options{}.maxRowsOverCols);
+        first.push_back(std::move(c));
+    }
+    for (size_t i = 0; i < lists.size(); ++i) EXPECT_EQ(layout.LayoutList(lists[i], largest, 7), first[i]);
+
+    const size_t n = static_cast<size_t>(largest);
+    const std::vector<std::string> edges = {std::string(n, 'a'), std::string(n - 1, 'b') + "a",
+                                            std::string(n - 1, 'c') + "a"};
+    Crossword wide = layout.LayoutList(edges, largest, 1);
+    EXPECT_TRUE(wide.Faults().empty()) << Show(wide);
+    EXPECT_EQ(wide.words.size(), 3u) << Show(wide);
+    EXPECT_EQ(wide.rows, largest);
+    EXPECT_EQ(wide.cols, largest);
+
+    Crossword odd = layout.LayoutList({"star", "Star", "RATS", "tar", "t4r", "arts"}, largest, 1);
+    EXPECT_TRUE(odd.Faults().empty()) << Show(odd);
+    std::set<std::string> placed;
+    for (const auto& p : odd.words) placed.insert(p.word);
+    EXPECT_EQ(placed, (std::set<std::string>{"star", "RATS", "tar", "arts"})) << Show(odd);
+}
+
 // The search for whole lists closes a square where the last word crosses two, and stays sound,
 // whole and the same for the same words on longer lists.
 TEST(CrosswordLayout, TheWholeListSearchFindsSpotsCrossingTwoWords) {

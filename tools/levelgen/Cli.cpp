@@ -214,11 +214,11 @@ int Layout(const Arguments& a, std::ostream& out, std::ostream& err) {
         throw UsageError("--max-size can be at most " + std::to_string(CrosswordLayout::kLargestSize));
     CrosswordLayout layout;
     uint64_t seed = uint64_t(a.Number("seed", 1, 0));
-    // --repeat N lays every list out N times more and says on the error stream how long a layout
-    // takes, the layouts alone (not the reading or the writing).
+    // --repeat N lays the lists out N times more, one after another as the first time (never one list
+    // over and over, which would let the processor learn that list's branches), and says on the error
+    // stream how long a layout takes, the layouts alone (not the reading or the writing).
     const long long repeat = a.Number("repeat", 0, 0);
-    std::chrono::duration<double, std::micro> laying{0};
-    size_t laidOut = 0;
+    std::vector<std::vector<std::string>> wordLists;
     int status = 0;
     for (size_t i = 0; i < lists.size(); ++i) {
         const auto& list = lists[i];
@@ -227,13 +227,19 @@ int Layout(const Arguments& a, std::ostream& out, std::ostream& err) {
             status = 1;
             continue;
         }
-        std::vector<std::string> words;
+        std::vector<std::string>& words = wordLists.emplace_back();
         for (const auto& w : list) words.push_back(w.is_string() ? w.get<std::string>() : w.dump());
-        const auto start = std::chrono::steady_clock::now();
-        Crossword c = layout.LayoutList(words, static_cast<int>(size), seed);
-        for (long long r = 0; r < repeat; ++r) c = layout.LayoutList(words, static_cast<int>(size), seed);
-        laying += std::chrono::steady_clock::now() - start;
-        laidOut += static_cast<size_t>(repeat) + 1;
+    }
+    std::vector<Crossword> laid(wordLists.size());
+    const auto start = std::chrono::steady_clock::now();
+    for (long long r = 0; r <= repeat; ++r)
+        for (size_t i = 0; i < wordLists.size(); ++i)
+            laid[i] = layout.LayoutList(wordLists[i], static_cast<int>(size), seed);
+    const std::chrono::duration<double, std::micro> laying = std::chrono::steady_clock::now() - start;
+    const size_t laidOut = wordLists.size() * static_cast<size_t>(repeat + 1);
+    for (size_t i = 0; i < wordLists.size(); ++i) {
+        const std::vector<std::string>& words = wordLists[i];
+        const Crossword& c = laid[i];
         nlohmann::ordered_json line;
         line["rows"] = c.rows;
         line["cols"] = c.cols;
