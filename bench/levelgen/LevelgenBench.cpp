@@ -116,8 +116,8 @@ void BM_BuildShippedCatalogue(benchmark::State& state) {
         OffensiveFilter filter = OffensiveFilter::Load(LEVELGEN_DEFAULT_BLOCKLIST, &wordNet);
         Vocabulary vocabulary = Vocabulary::Build(words, wordNet, filter, 2);
         ContentBuilder builder(vocabulary, 1, 2);
-        Catalogue catalogue = builder.Make(5400);
-        builder.Write(catalogue, out.string(), std::string(ZedovIrod::LevelKey()));
+        Catalogue catalogue = builder.Build(5400, out.string(), std::string(ZedovIrod::LevelKey()));
+        builder.Write(catalogue, out.string());
         levels = catalogue.levels.size();
     }
     state.counters["levels"] = static_cast<double>(levels);

@@ -114,12 +114,10 @@ TEST(DailySet, BorrowsTheCatalogueLetterSetsOnlyOnceTheFreeOnesAreSpent) {
             std::rotate(word.begin(), word.begin() + 1, word.end());
         }
         if (set.size() == 6) {
-            LevelContent level;
+            LevelOutline level;
             level.letters = set;
             for (char& c : level.letters) c = static_cast<char>(c - 'a' + 'A');
-            LevelWord only;
-            only.placement = {level.letters, 0, 0, false};
-            level.words.push_back(only);
+            level.answers.push_back(level.letters);
             catalogue.levels.push_back(level);
         }
     }

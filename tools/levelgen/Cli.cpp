@@ -9,6 +9,9 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "crossword/CrosswordLayout.h"
 #include "levels/LevelKey.h"
@@ -118,16 +121,22 @@ int Build(const Arguments& a, std::ostream& out) {
         readWords = seconds();
         return built;
     }();
+#if defined(__GLIBC__)
+    // The dictionary's many small blocks are free now but scattered, and the allocator keeps them
+    // as they lie: handing the free pages back keeps the levels' and pictures' memory from stacking
+    // on top of them.
+    malloc_trim(0);
+#endif
     // The daily set's picture depends on the seed alone: drawn beside the levels, it is ready when
     // the daily set is written.
     DailySet daily(vocabulary, seed, threads);
     auto dailyPicture = std::async(std::launch::async, [&daily] { return daily.Picture(); });
     ContentBuilder builder(vocabulary, seed, threads);
-    Catalogue catalogue = builder.Make(levels);
+    Catalogue catalogue = builder.Build(levels, dir, a.Get("key", std::string(ZedovIrod::LevelKey())));
     double make = seconds();
-    // The daily puzzles are laid out while the files are written, much of which is waiting on the disk.
+    // The daily puzzles are laid out while the pictures are drawn and written.
     auto dailyMaking = std::async(std::launch::async, [&daily, &catalogue] { return daily.Make(catalogue); });
-    builder.Write(catalogue, dir, a.Get("key", std::string(ZedovIrod::LevelKey())));
+    builder.Write(catalogue, dir);
     GiftPictures::WriteAll(dir);
     std::vector<LevelContent> puzzles = dailyMaking.get();
     daily.Write(puzzles, dir, a.Get("key", std::string(ZedovIrod::LevelKey())), dailyPicture.get());

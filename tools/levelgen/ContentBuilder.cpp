@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
@@ -136,7 +137,7 @@ LevelContent ContentBuilder::Finish(const PlannedLevel& plan) const {
     return level;
 }
 
-Catalogue ContentBuilder::Make(int totalLevels) const {
+Catalogue ContentBuilder::Make(int totalLevels, const LevelSink& made) const {
     Catalogue catalogue;
     catalogue.packs = CatalogueShape::Make(totalLevels);
     std::vector<bool> isList;
@@ -160,23 +161,49 @@ Catalogue ContentBuilder::Make(int totalLevels) const {
     catalogue.levels.resize(isList.size());
     ReadyCount ready;
     std::atomic<size_t> next{0};
+    // The first error the sink throws; it is thrown again once every thread is done, and no level
+    // is handed on after it.
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    std::atomic<bool> failed{false};
+    auto layOutOne = [&](size_t i) {
+        const LevelContent level = Finish(plans[i]);
+        plans[i] = {};  // its candidates are not needed again
+        if (made && !failed) try {
+                made(i, level);
+            } catch (...) {
+                std::lock_guard<std::mutex> hold(failureLock);
+                if (!failure) failure = std::current_exception();
+                failed = true;
+            }
+        LevelOutline& outline = catalogue.levels[i];
+        outline.list = level.list;
+        outline.letters = level.letters;
+        for (const auto& w : level.words) outline.answers.push_back(w.placement.word);
+    };
     auto layOut = [&] {
-        for (size_t i = next++; ready.Wait(i); i = next++) {
-            catalogue.levels[i] = Finish(plans[i]);
-            plans[i] = {};  // its candidates are not needed again
-        }
+        for (size_t i = next++; ready.Wait(i); i = next++) layOutOne(i);
     };
     size_t planned = 0;
+    const size_t mostWaiting = kWaitingPlans * static_cast<size_t>(threads);
     {
         std::vector<std::jthread> workers;
         for (int t = 1; t < threads; ++t) workers.emplace_back(layOut);
         planner.Plan(isList, [&](PlannedLevel plan) {
             plans[planned] = std::move(plan);
             ready.Publish(++planned);
+            // Far ahead of the layout, the planner lays out the oldest waiting level itself, so
+            // that the plans held stay few however long the catalogue.
+            for (size_t i = next.load(); i + mostWaiting < planned;)
+                if (next.compare_exchange_weak(i, i + 1)) {
+                    layOutOne(i);
+                    i = next.load();
+                }
         });
         ready.Close();
         layOut();
     }  // joins
+    if (failure) std::rethrow_exception(failure);
     catalogue.levels.resize(planned);
 
     // Should the vocabulary run short, the last categories end early.
@@ -192,6 +219,46 @@ Catalogue ContentBuilder::Make(int totalLevels) const {
 
     for (auto& picture : painting) catalogue.backgrounds.push_back(picture.get());
     catalogue.backgrounds.resize(catalogue.packs.size());  // the packs kept are the first ones
+    return catalogue;
+}
+
+Catalogue ContentBuilder::Build(int totalLevels, const std::string& outDir, const std::string& key) const {
+    fs::path root(outDir);
+    fs::create_directories(root);
+    fs::remove(root / "game.json");
+    // Only the folders this tool owns are cleared, so stale levels of a longer earlier build vanish.
+    fs::remove_all(root / kLevelFolder);
+    fs::remove_all(root / "Backgrounds");
+
+    // Every category's folder is made before the first level comes; level i belongs to the last
+    // category whose first level is at most i.
+    struct Folder {
+        const PackShape* pack;
+        const CategoryShape* category;
+        size_t first;  // the category's first level in the catalogue
+    };
+    const std::vector<PackShape> shape = CatalogueShape::Make(totalLevels);
+    std::vector<Folder> folders;
+    size_t first = 0;
+    for (const auto& pack : shape)
+        for (const auto& category : pack.categories) {
+            if (category.levelFiles <= 0) continue;
+            fs::create_directories(root / kLevelFolder / pack.packName / category.displayName);
+            folders.push_back({&pack, &category, first});
+            first += static_cast<size_t>(category.levelFiles);
+        }
+    Catalogue catalogue = Make(totalLevels, [&](size_t index, const LevelContent& level) {
+        auto folder = std::prev(std::upper_bound(folders.begin(), folders.end(), index,
+                                                 [](size_t i, const Folder& f) { return i < f.first; }));
+        WriteFile(root / LevelPath(*folder->pack, *folder->category, static_cast<int>(index - folder->first)),
+                  LevelFile::Write(level, key));
+    });
+    // A catalogue cut short by the vocabulary leaves no empty folders behind.
+    for (auto it = folders.rbegin(); it != folders.rend() && it->first >= catalogue.levels.size(); ++it) {
+        fs::remove(root / kLevelFolder / it->pack->packName / it->category->displayName);
+        if (&it->pack->categories.front() == it->category)
+            fs::remove(root / kLevelFolder / it->pack->packName);
+    }
     return catalogue;
 }
 
@@ -227,40 +294,9 @@ std::string ContentBuilder::GameJson(const std::vector<PackShape>& packs) {
     return root.dump(2) + "\n";
 }
 
-void ContentBuilder::Write(const Catalogue& catalogue, const std::string& outDir,
-                           const std::string& key) const {
+void ContentBuilder::Write(const Catalogue& catalogue, const std::string& outDir) const {
     fs::path root(outDir);
-    fs::create_directories(root);
-    fs::remove(root / "game.json");
-    // Only the folders this tool owns are cleared, so stale levels of a longer earlier build vanish.
-    fs::remove_all(root / kLevelFolder);
-    fs::remove_all(root / "Backgrounds");
     fs::create_directories(root / "Backgrounds");
-
-    // A thread writes a whole category at a time: threads that add files to the same folder wait
-    // for each other in the file system, threads in different folders do not.
-    struct Folder {
-        const PackShape* pack;
-        const CategoryShape* category;
-        size_t first;  // the category's first level in the catalogue
-    };
-    std::vector<Folder> folders;
-    size_t next = 0;
-    for (const auto& pack : catalogue.packs)
-        for (const auto& category : pack.categories) {
-            if (category.levelFiles <= 0) continue;
-            fs::create_directories(root / kLevelFolder / pack.packName / category.displayName);
-            folders.push_back({&pack, &category, next});
-            next += static_cast<size_t>(category.levelFiles);
-        }
-    if (next > catalogue.levels.size())
-        throw std::runtime_error("the catalogue has fewer levels than its packs");
-    ParallelFor(folders.size(), threads, [&](size_t f) {
-        const Folder& folder = folders[f];
-        for (int i = 0; i < folder.category->levelFiles; ++i)
-            WriteFile(root / LevelPath(*folder.pack, *folder.category, i),
-                      LevelFile::Write(catalogue.levels[folder.first + static_cast<size_t>(i)], key));
-    });
 
     std::string words;
     for (const auto& w : vocabulary.ExtraWords()) words += w + "\n";

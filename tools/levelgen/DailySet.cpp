@@ -64,9 +64,7 @@ std::vector<LevelContent> DailySet::Make(const Catalogue& catalogue, int days) c
     std::set<std::string> taken, catalogueLevels;
     for (const auto& level : catalogue.levels) {
         taken.insert(Vocabulary::Signature(Lower(level.letters)));
-        std::vector<std::string> words;
-        for (const auto& w : level.words) words.push_back(w.placement.word);
-        catalogueLevels.insert(LevelKey(level.letters, words));
+        catalogueLevels.insert(LevelKey(level.letters, level.answers));
     }
 
     // One base per letter set of the right size: its most common spelling.
@@ -126,15 +124,15 @@ std::vector<LevelContent> DailySet::Make(const Catalogue& catalogue, int days) c
             level.letters = Crosswords::LetterSet::Shuffled(Upper(base.word), rng);
             level.rows = grid.rows;
             level.cols = grid.cols;
+            // The explanations and clues are given to the chosen puzzles only (a quarter of those
+            // made): they are most of a puzzle's memory.
             for (const auto& p : grid.words) {
                 LevelWord w;
-                if (const TargetWord* t = vocabulary.Target(p.word)) w.definition = t->definition;
                 w.placement = p;
                 w.placement.word = Upper(p.word);
                 level.words.push_back(std::move(w));
             }
             LevelFile::SortWords(level.words);
-            ClueText::Fill(level.words);
             // Three coin cells, each listed by one word passing it.
             std::vector<std::pair<size_t, int>> cells;
             std::set<std::pair<int, int>> seen;
@@ -188,7 +186,13 @@ std::vector<LevelContent> DailySet::Make(const Catalogue& catalogue, int days) c
         given[best] = 1;
         puzzles.push_back(std::move(ready[best]));
     }
-    for (size_t k = 0; k < puzzles.size(); ++k) puzzles[k].number = static_cast<int>(k) + 1;
+    for (size_t k = 0; k < puzzles.size(); ++k) {
+        puzzles[k].number = static_cast<int>(k) + 1;
+        for (auto& w : puzzles[k].words)
+            if (const TargetWord* t = vocabulary.Target(Lower(w.placement.word)))
+                w.definition = t->definition;
+        ClueText::Fill(puzzles[k].words);
+    }
     return puzzles;
 }
 
