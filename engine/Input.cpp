@@ -36,6 +36,12 @@ KeyEvent KeyFromName(const std::string& name) {
         e.key = Key::Down;
     else if (n == "tab")
         e.key = Key::Tab;
+    else if (n == "home")
+        e.key = Key::Home;
+    else if (n == "end")
+        e.key = Key::End;
+    else if (n == "delete" || n == "del")
+        e.key = Key::Delete;
     else if (n == "ctrl+v")
         e.key = Key::Paste;
     else if (n.size() == 1 && n[0] >= 'a' && n[0] <= 'z') {

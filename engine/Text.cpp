@@ -440,6 +440,12 @@ Vector2 Text::Measured(Measure& cache, float wrapWidth) const {
     return cache.size;
 }
 
+float Text::PlainWidth(std::string_view piece) const {
+    if (piece.empty()) return 0;
+    const float scale = CanvasScale();
+    return Application::Fonts().Measure(font, PlayerSize(fontSize) * scale, false, piece).x / scale;
+}
+
 float Text::PreferredWidth() const {
     return Measured(measuredUnwrapped, 0).x;
 }

@@ -3,6 +3,7 @@
 // (<b>...</b>, <size=N>...</size>, <color=#RRGGBB[AA]>...</color>). Measures its preferred size through
 // the backend's fonts.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Graphic.h"
@@ -62,6 +63,9 @@ public:
     const std::vector<TextRun>& Runs();
     float PreferredWidth() const override;
     float PreferredHeight() const override;
+    // The width (local units) of a piece of plain text on one line in this label's font at its size, as
+    // the label sets it with best fit off: where a text field puts its caret and how much text it shows.
+    float PlainWidth(std::string_view piece) const;
 
     void Draw(IRenderer& renderer, float alpha) override;
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }

@@ -6,6 +6,7 @@
 
 #include "crossword/CrosswordLayout.h"
 #include "crossword/LetterSet.h"
+#include "engine/Utf8.h"
 #include "levels/WordDefinitions.h"
 #include "rules/WordList.h"
 
@@ -92,16 +93,24 @@ Engine::Expected<std::string> PuzzleMaker::CheckWord(std::string_view typed,
     return word;
 }
 
+bool PuzzleMaker::IsNameCharacter(char32_t c) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ';
+    return plain || IsLatinLetter(c) ||
+           (c < 0x80 && NameMarks().find(static_cast<char>(c)) != std::string_view::npos);
+}
+
 Engine::Expected<std::string> PuzzleMaker::CheckName(std::string_view typed) {
     const std::string_view name = Trimmed(typed);
-    for (char c : name) {
-        const bool plain =
-            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ';
-        if (!plain && NameMarks().find(c) == std::string_view::npos)
-            return Engine::Failure("a name has letters a to z, digits, spaces and " +
-                                   std::string(NameMarks()) + " only");
+    size_t characters = 0;
+    for (size_t i = 0; i < name.size(); ++characters) {
+        size_t bytes = 1;
+        const char32_t c = Engine::Utf8::Decode(name, i, &bytes);  // a broken byte is U+FFFD: refused
+        i += bytes;
+        if (!IsNameCharacter(c))
+            return Engine::Failure("a name has letters, digits, spaces and " + std::string(NameMarks()) +
+                                   " only");
     }
-    if (name.size() > kMostNameCharacters)
+    if (characters > kMostNameCharacters)
         return Engine::Failure("a name has at most " + std::to_string(kMostNameCharacters) + " characters");
     return std::string(name);
 }

@@ -21,7 +21,7 @@ public:
     static constexpr size_t kShortestWord = 3, kLongestWord = 8;
     static constexpr size_t kFewestWords = 3, kMostWords = 12;
     static constexpr size_t kMostLetters = 8;          // the wheel
-    static constexpr size_t kMostNameCharacters = 16;  // letters, digits, spaces and NameMarks()
+    static constexpr size_t kMostNameCharacters = 16;  // characters (not bytes) IsNameCharacter allows
     static constexpr int kLargestGrid = 12;            // rows or columns of a made crossword
 
     // Both are held, not copied: they live as long as the maker.
@@ -35,6 +35,14 @@ public:
     static Engine::Expected<std::string> CheckName(std::string_view typed);
     // The characters a name may hold besides letters, digits and spaces.
     static constexpr std::string_view NameMarks() { return "'!?-.,&"; }
+    // The letters beyond ASCII a name may hold: the Latin letters of European languages (U+00C0 to
+    // U+017F: "é", "ß", "ü", "ł", "ő"...), less the signs × and ÷.
+    static constexpr char32_t kFirstLatinLetter = 0xC0, kLastLatinLetter = 0x17F;
+    static bool IsLatinLetter(char32_t c) {
+        return c >= kFirstLatinLetter && c <= kLastLatinLetter && c != 0xD7 && c != 0xF7;
+    }
+    // What a name may hold: a to z, A to Z, digits, spaces, NameMarks() and IsLatinLetter.
+    static bool IsNameCharacter(char32_t c);
 
     // A puzzle of 3 to 12 words, each as CheckWord accepts it. Same name and words, same puzzle.
     Engine::Expected<MadePuzzle> Make(std::string_view name, const std::vector<std::string>& words) const;

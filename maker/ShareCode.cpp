@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "crossword/CrosswordLayout.h"
+#include "engine/Utf8.h"
 #include "maker/CodeNumber.h"
 #include "maker/PuzzleMaker.h"
 
@@ -19,6 +20,39 @@ constexpr int kLargestSide = Crosswords::CrosswordLayout::kLargestSize;
 constexpr std::string_view kNameCharacters =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 '!?-.,&";
 static_assert(kNameCharacters.size() == 26 + 26 + 10 + 1 + PuzzleMaker::NameMarks().size());
+// In a code of kLatinNameVersion, a name's character is one of those or, after them, a Latin letter
+// beyond ASCII in the order of its code point.
+constexpr CodeField kLatinLetters = PuzzleMaker::kLastLatinLetter - PuzzleMaker::kFirstLatinLetter + 1 - 2;
+constexpr CodeField kLatinNameCharacters = kNameCharacters.size() + kLatinLetters;
+
+// A name's character as a code holds it (past the radix when the version cannot hold it).
+CodeField NameValue(char32_t c, bool latin) {
+    if (c < 0x80) {
+        const size_t at = kNameCharacters.find(static_cast<char>(c));
+        return c != 0 && at != std::string_view::npos ? at : kLatinNameCharacters;
+    }
+    if (!latin || !PuzzleMaker::IsLatinLetter(c)) return kLatinNameCharacters;
+    CodeField value = kNameCharacters.size() + (c - PuzzleMaker::kFirstLatinLetter);
+    if (c > 0xD7) --value;  // the signs × and ÷ are no letters
+    if (c > 0xF7) --value;
+    return value;
+}
+std::string NameCharacter(CodeField value) {
+    if (value < kNameCharacters.size()) return std::string(1, kNameCharacters[static_cast<size_t>(value)]);
+    char32_t c = PuzzleMaker::kFirstLatinLetter + static_cast<char32_t>(value - kNameCharacters.size());
+    if (c >= 0xD7) ++c;
+    if (c >= 0xF7) ++c;
+    return Engine::Utf8::Encode(c);
+}
+std::vector<char32_t> CodePoints(std::string_view text) {
+    std::vector<char32_t> out;
+    for (size_t i = 0; i < text.size();) {
+        size_t bytes = 1;
+        out.push_back(Engine::Utf8::Decode(text, i, &bytes));
+        i += bytes;
+    }
+    return out;
+}
 
 // C(n, k), or more than kLargestRadix when it is larger (saturated: no field is that large).
 CodeField Binomial(size_t n, size_t k) {
@@ -184,16 +218,24 @@ Engine::Expected<std::string> Encode(const MadePuzzle& puzzle, const PuzzleMaker
 
     if (!PuzzleMaker::CheckName(puzzle.name) || *PuzzleMaker::CheckName(puzzle.name) != puzzle.name)
         return Engine::Failure("the name cannot be written in a code");
-    fields.Add(puzzle.name.size(), PuzzleMaker::kMostNameCharacters + 1);
-    for (char c : puzzle.name) fields.Add(kNameCharacters.find(c), kNameCharacters.size());
+    const std::vector<char32_t> name = CodePoints(puzzle.name);
+    const bool latin = std::any_of(name.begin(), name.end(),
+                                   [](char32_t c) { return NameValue(c, false) >= kNameCharacters.size(); });
+    const CodeField nameRadix = latin ? kLatinNameCharacters : kNameCharacters.size();
+    fields.Add(name.size(), PuzzleMaker::kMostNameCharacters + 1);
+    for (char32_t c : name) {
+        const CodeField value = NameValue(c, latin);
+        if (value >= nameRadix) return Engine::Failure("the name cannot be written in a code");
+        fields.Add(value, nameRadix);
+    }
 
     CodeNumber number;
     for (auto field = fields.values.rbegin(); field != fields.values.rend(); ++field)
         number.Push(field->first, field->second);
-    return Seal(number, maker);
+    return Seal(number, maker, latin ? kLatinNameVersion : kVersion);
 }
 
-std::string Seal(const CodeNumber& payload, const PuzzleMaker& maker) {
+std::string Seal(const CodeNumber& payload, const PuzzleMaker& maker, int version) {
     // The letters lead the payload (after the kind): the words they spell go into the check.
     CodeNumber front = payload;
     front.Pop(2);
@@ -203,8 +245,8 @@ std::string Seal(const CodeNumber& payload, const PuzzleMaker& maker) {
     for (size_t i = 0; i < letterCount; ++i)
         letters += static_cast<char>('a' + static_cast<int>(front.Pop(26)));
     CodeNumber number = payload;
-    number.Push(Checksum(kVersion, payload.Bytes(), maker.Spellable(letters)), kChecksums);
-    number.Push(kVersion, kVersions);
+    number.Push(Checksum(version, payload.Bytes(), maker.Spellable(letters)), kChecksums);
+    number.Push(static_cast<CodeField>(version), kVersions);
     return Grouped(number.Digits(kAlphabet));
 }
 
@@ -227,7 +269,8 @@ Engine::Expected<MadePuzzle> Decode(std::string_view code, const PuzzleMaker& ma
 
     // A version this game does not know is as likely a typo as a newer game's code: the check that
     // would tell them apart is laid out by the version.
-    if (read.Take(kVersions) != kVersion)
+    const CodeField version = read.Take(kVersions);
+    if (version != kVersion && version != kLatinNameVersion)
         return Engine::Failure("the code is mistyped, or made by a newer version of the game");
     const CodeField checksum = read.Take(kChecksums);
     const std::vector<uint8_t> payload = read.Rest().Bytes();
@@ -239,7 +282,7 @@ Engine::Expected<MadePuzzle> Decode(std::string_view code, const PuzzleMaker& ma
     for (size_t i = 0; i < letterCount; ++i)
         puzzle.letters += static_cast<char>('a' + static_cast<int>(read.Take(26)));
     const std::vector<std::string_view> spellable = maker.Spellable(puzzle.letters);
-    if (Checksum(kVersion, payload, spellable) != checksum)
+    if (Checksum(static_cast<int>(version), payload, spellable) != checksum)
         return Engine::Failure(
             "the code is mistyped, or made by a version of the game with another word list "
             "(its check does not match)");
@@ -293,8 +336,8 @@ Engine::Expected<MadePuzzle> Decode(std::string_view code, const PuzzleMaker& ma
     }
 
     const size_t nameLength = static_cast<size_t>(read.Take(PuzzleMaker::kMostNameCharacters + 1));
-    for (size_t i = 0; i < nameLength; ++i)
-        puzzle.name += kNameCharacters[static_cast<size_t>(read.Take(kNameCharacters.size()))];
+    const CodeField nameRadix = version == kLatinNameVersion ? kLatinNameCharacters : kNameCharacters.size();
+    for (size_t i = 0; i < nameLength; ++i) puzzle.name += NameCharacter(read.Take(nameRadix));
     if (!PuzzleMaker::CheckName(puzzle.name) || *PuzzleMaker::CheckName(puzzle.name) != puzzle.name)
         return Engine::Failure("the code's name is not one a puzzle may have");
     if (!read.Done()) return Engine::Failure("the code is longer than the puzzle it holds");

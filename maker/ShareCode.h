@@ -20,7 +20,11 @@ class PuzzleMaker;
 namespace ShareCode {
 
 inline constexpr std::string_view kAlphabet = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
-inline constexpr int kVersion = 1;
+inline constexpr int kVersion = 1;  // every code whose name a to z, A to Z, digits, spaces and marks spell
+// The same fields, the name's characters of a larger set: the Latin letters beyond ASCII too. Only a
+// name that needs them makes a code of this version, so that a game that knows only the first opens
+// every other code.
+inline constexpr int kLatinNameVersion = 2;
 inline constexpr size_t kGroup = 5;             // characters between dashes
 inline constexpr size_t kMostCharacters = 200;  // of a code as typed, spaces and dashes included
 // The words a code may hold: the maker's 3 to 12, and up to 16 for a catalogue level shared so.
@@ -31,7 +35,7 @@ inline constexpr size_t kFewestWords = 3, kMostWords = 16;
 Engine::Expected<std::string> Encode(const MadePuzzle& puzzle, const PuzzleMaker& maker);
 // The code of any payload (the fields after the version and the check): the version and a check that
 // matches. Encode ends so; tests and the fuzzer build codes of hostile fields with it.
-std::string Seal(const CodeNumber& payload, const PuzzleMaker& maker);
+std::string Seal(const CodeNumber& payload, const PuzzleMaker& maker, int version = kVersion);
 // The puzzle a code holds, checked whole: version, checksum, every size and count, every word in the
 // word list, allowed as an answer and spelled by the letters, the grid sound as a level's must be.
 Engine::Expected<MadePuzzle> Decode(std::string_view code, const PuzzleMaker& maker);

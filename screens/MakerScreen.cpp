@@ -15,6 +15,8 @@ namespace ZedovIrod {
 
 namespace {
 
+constexpr std::string_view kListSeparators = " ,;\t\r\n";
+
 // The code as it is read aloud: its groups, three to a line, so that no group is broken in two.
 std::string CodeLines(const std::string& code) {
     std::string out;
@@ -24,6 +26,27 @@ std::string CodeLines(const std::string& code) {
         if (c == '-' && ++groups % 3 == 0) out += '\n';
     }
     return out;
+}
+
+// The words of a list as typed or pasted: parted by spaces, commas, semicolons, tabs or line breaks.
+std::vector<std::string> ListedWords(std::string_view text) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t start = text.find_first_not_of(kListSeparators, i);
+        if (start == std::string_view::npos) break;
+        const size_t end = std::min(text.find_first_of(kListSeparators, start), text.size());
+        words.emplace_back(text.substr(start, end - start));
+        i = end;
+    }
+    return words;
+}
+
+// A to Z lowered; letters beyond ASCII kept as they are, for the maker to refuse by name.
+std::string Lowered(std::string word) {
+    for (char& c : word)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return word;
 }
 
 }  // namespace
@@ -90,29 +113,30 @@ void MakerScreen::ShowResult() {
     if (preview && result->level) preview->Show(result->level);
 }
 
+std::optional<std::string> MakerScreen::Enter(const std::string& word) {
+    if (static_cast<int>(runtime->words.size()) >= kMostWords)
+        return "A puzzle takes at most " + std::to_string(kMostWords) + " words";
+    if (std::find(runtime->words.begin(), runtime->words.end(), word) != runtime->words.end())
+        return "\"" + word + "\" is in the list already";
+    if (!puzzles) return std::string("The maker is not ready");
+    if (std::optional<std::string> refusal = puzzles->CheckWord(word, runtime->words)) return refusal;
+    runtime->words.push_back(word);
+    return std::nullopt;
+}
+
 bool MakerScreen::AddWord() {
     if (!wordField) return false;
-    std::string word = wordField->Value();
-    std::transform(word.begin(), word.end(), word.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (word.empty()) {
+    const std::vector<std::string> list = ListedWords(wordField->Value());
+    if (list.empty()) {
         ShowMessage("Type a word first", true);
         return false;
     }
-    if (static_cast<int>(runtime->words.size()) >= kMostWords) {
-        ShowMessage("A puzzle takes at most " + std::to_string(kMostWords) + " words", true);
-        return false;
-    }
-    if (std::find(runtime->words.begin(), runtime->words.end(), word) != runtime->words.end()) {
-        ShowMessage("\"" + word + "\" is in the list already", true);
-        return false;
-    }
-    if (!puzzles) return false;
-    if (const std::optional<std::string> refusal = puzzles->CheckWord(word, runtime->words)) {
+    if (list.size() > 1) return EnterList(list, "");
+    const std::string word = Lowered(list[0]);
+    if (const std::optional<std::string> refusal = Enter(word)) {
         ShowMessage(*refusal, true);
         return false;
     }
-    runtime->words.push_back(word);
     wordField->Clear();
     ShowWords();
     const int left = kFewestWords - static_cast<int>(runtime->words.size());
@@ -120,6 +144,46 @@ bool MakerScreen::AddWord() {
                          : "\"" + word + "\" added",
                 false);
     return true;
+}
+
+bool MakerScreen::PasteWords(std::string_view text) {
+    const std::vector<std::string> list = ListedWords(text);
+    if (list.size() < 2 || !wordField) return false;
+    EnterList(list, wordField->Value());
+    return true;
+}
+
+bool MakerScreen::EnterList(const std::vector<std::string>& list, const std::string& kept) {
+    std::vector<std::string> refused, reasons;
+    int added = 0;
+    for (const std::string& word : list) {
+        if (std::optional<std::string> refusal = Enter(Lowered(word))) {
+            refused.push_back(word);
+            reasons.push_back(std::move(*refusal));
+        } else {
+            ++added;
+        }
+    }
+    // The refused words stay in the field, after what it held, for the player to mend and enter again.
+    std::string field = ListedWords(kept).empty() ? std::string() : kept;
+    for (const std::string& word : refused) field += (field.empty() ? "" : " ") + word;
+    wordField->SetValue(field);
+    ShowWords();
+    const std::string counted = added == 1 ? "1 word added" : std::to_string(added) + " words added";
+    if (refused.empty()) {
+        const int left = kFewestWords - static_cast<int>(runtime->words.size());
+        ShowMessage(left > 0 ? counted + ": " + std::to_string(left) + " more to make a puzzle" : counted,
+                    false);
+        return true;
+    }
+    // The first few reasons, so that the message stays readable.
+    constexpr size_t kReasonsSaid = 3;
+    std::string said = (added > 0 ? counted + ". " : std::string()) + "Not added: ";
+    for (size_t i = 0; i < reasons.size() && i < kReasonsSaid; ++i) said += (i > 0 ? "; " : "") + reasons[i];
+    if (reasons.size() > kReasonsSaid)
+        said += "; and " + std::to_string(reasons.size() - kReasonsSaid) + " more";
+    ShowMessage(said, true);
+    return false;
 }
 
 void MakerScreen::RemoveWord(int index) {

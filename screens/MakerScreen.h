@@ -6,7 +6,9 @@
 // refused with the reason and changes nothing. Every puzzle made or opened is kept in My puzzles.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -61,8 +63,13 @@ public:
     Engine::Color refusalColor = Engine::Color::FromBytes(0xC6, 0x28, 0x3C);
 
     // The player's steps, as the buttons and fields take them (the driver calls them through those).
-    // Adds the word field's word; false (the reason shown) when it is refused.
+    // Adds the word field's word, or each word of a list in it (parted by spaces, commas, semicolons or
+    // line breaks); false (the reasons shown, the refused words left in the field) when one is refused.
     bool AddWord();
+    // A list of words pasted into the word field: each added as though typed and entered, the refused
+    // said and left in the field to be mended. False, and nothing done, for a text of one word or none,
+    // which the field takes as typed.
+    bool PasteWords(std::string_view text);
     void RemoveWord(int index);
     // Makes the puzzle of the words entered; false (the maker's message shown) when it cannot.
     bool MakePuzzle();
@@ -86,6 +93,10 @@ protected:
     void Start() override;
 
 private:
+    // Adds one word (lower case); why not, when it is refused.
+    std::optional<std::string> Enter(const std::string& word);
+    // Adds each word; false when one is refused (said, with the words added).
+    bool EnterList(const std::vector<std::string>& list, const std::string& kept);
     void ShowWords();
     void ShowMessage(const std::string& text, bool refusal);
     void ShowResult();

@@ -16,6 +16,7 @@
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
+#include "engine/TextField.h"
 #include "engine/Utf8.h"
 #include "framework/SaveManager.h"
 #include "framework/ScreenManager.h"
@@ -130,6 +131,13 @@ Engine::Expected<void> Driver::Press(const std::string& buttonName) {
                 toggle->Toggle();
                 return {};
             }
+        // A text field is pressed as a click on it: it takes the focus.
+        for (Engine::TextField* field : scene.FindObjectsOfType<Engine::TextField>())
+            if (field->GameObject().Name() == buttonName && field->CanFocus() &&
+                Engine::AlphaGroup::InteractableInHierarchy(field->GameObject())) {
+                field->Focus();
+                return {};
+            }
         return Engine::Failure("no active, interactable button named '" + buttonName + "'");
     }
     b->Press();
@@ -163,6 +171,15 @@ void Driver::Key(const std::string& name) {
     else if (key.key == Engine::Key::Space)
         scene.Events().TextInput(" ");
     scene.Events().KeyUp(key);
+}
+
+void Driver::TypeText(const std::string& text) {
+    scene.Events().TextInput(text);
+}
+
+void Driver::Paste(const std::string& text) {
+    Engine::Application::SetClipboardText(text);
+    Key("ctrl+v");
 }
 
 void Driver::Type(const std::string& word) {

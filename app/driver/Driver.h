@@ -65,6 +65,10 @@ public:
     Engine::Expected<void> TapCell(int row, int col);
     void Key(const std::string& name);
     void Type(const std::string& word);
+    // Text as the keyboard's text input gives it (any characters, UTF-8), to the field with the focus.
+    void TypeText(const std::string& text);
+    // Puts the text on the clipboard and presses Ctrl+V.
+    void Paste(const std::string& text);
     // The screens around the game: the top bar's back button, an entry of the pack or level list
     // (both must be on screen and take taps), and a wheel scroll over the list shown.
     Engine::Expected<void> Back();

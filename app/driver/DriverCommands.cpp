@@ -276,6 +276,18 @@ const std::vector<DriverCommand>& Driver::Commands() {
              d.Type(c.text);
              return Outcome::Continue;
          }},
+        {"text", 1, kAny, "the text to type: text TEXT", "text TEXT",
+         "type TEXT (any characters) into the text field with the focus", ParseRestOfLine,
+         [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result {
+             d.TypeText(c.text);
+             return Outcome::Continue;
+         }},
+        {"paste", 1, kAny, "the text to paste: paste TEXT", "paste TEXT",
+         "put TEXT on the clipboard and press Ctrl+V", ParseRestOfLine,
+         [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result {
+             d.Paste(c.text);
+             return Outcome::Continue;
+         }},
         {"drag", 4, kAny, "two or more points: drag X1 Y1 X2 Y2 ...", "drag X1 Y1 X2 Y2 ...",
          "a pointer path through window pixels", ParsePoints,
          [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result {
@@ -296,13 +308,15 @@ const std::vector<DriverCommand>& Driver::Commands() {
              d.Hover({c.numbers[0], c.numbers[1]});
              return Outcome::Continue;
          }},
-        {"press", 1, 1, "a button name: press NAME", "press NAME", "click the button named NAME", ParseName,
+        {"press", 1, 1, "a button name: press NAME", "press NAME",
+         "click the button (or text field) named NAME", ParseName,
          [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result { return Check(d.Press(c.text)); }},
         {"key", 1, 1,
-         "a key: escape, backspace, enter, space, tab, up, down, left, right, f11, ctrl+v or one letter, "
-         "each optionally after shift+",
+         "a key: escape, backspace, delete, enter, space, tab, up, down, left, right, home, end, f11, "
+         "ctrl+v or one letter, each optionally after shift+",
          "key NAME",
-         "escape, backspace, enter, space, tab, shift+tab, up, down, left, right, ctrl+v or a letter",
+         "escape, backspace, delete, enter, space, tab, shift+tab, up, down, left, right, home, end, ctrl+v "
+         "or a letter",
          ParseKey,
          [](Driver& d, const ScriptCommand& c, std::ostream&) -> Result {
              d.Key(c.text);

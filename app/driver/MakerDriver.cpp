@@ -45,6 +45,16 @@ Json MakerDriver::State(const GameScene& game) {
     j["words"] = result ? Json(result->words) : Json::array();
     j["error"] = maker && !maker->Error().empty() ? Json(maker->Error()) : Json(nullptr);
     j["entered"] = maker ? Json(maker->Words()) : Json::array();
+    // Each field as typed: its value, the caret's place in characters and the part in sight.
+    Json fields = Json::object();
+    if (maker)
+        for (const auto& [key, field] :
+             {std::pair{"name", maker->nameField}, std::pair{"word", maker->wordField},
+              std::pair{"code", maker->codeField}})
+            if (field)
+                fields[key] = {
+                    {"value", field->Value()}, {"caret", field->Caret()}, {"shown", field->Shown()}};
+    j["fields"] = fields;
     Json mine = Json::array();
     if (const MyPuzzlesManager* manager = game.maker.manager)
         for (const MadePuzzleList::Entry& e : manager->List().Entries())

@@ -37,20 +37,19 @@ constexpr const char* kIconPencil = "\xef\x81\x80";
 constexpr const char* kIconFolder = "\xef\x81\xbc";
 constexpr const char* kIconClose = "\xef\x80\x8d";
 
-// A word's letters, lower case; a code's letters and digits, upper case, with its dashes and spaces.
-char WordCharacter(char c) {
-    if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
-    return c > 0x20 && c < 0x7F ? c : 0;  // the maker says why anything else is no letter
+// A word's letters, lower case, and the spaces that part the words of a list; anything else printable
+// is kept for the maker to say why it is no letter. A code's letters and digits, upper case, with its
+// dashes and spaces.
+char32_t WordCharacter(char32_t c) {
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
 }
-char CodeCharacter(char c) {
-    if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+char32_t CodeCharacter(char32_t c) {
+    if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == ' ' ? c : 0;
 }
-// What a name in a share code may hold: letters, digits, spaces and a few marks.
-char NameCharacter(char c) {
-    const bool mark = c != 0 && PuzzleMaker::NameMarks().find(c) != std::string_view::npos;
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || mark ? c
-                                                                                                          : 0;
+// What a name in a share code may hold: letters (those beyond ASCII too), digits, spaces and a few marks.
+char32_t NameCharacter(char32_t c) {
+    return PuzzleMaker::IsNameCharacter(c) ? c : 0;
 }
 
 }  // namespace
@@ -79,9 +78,12 @@ Engine::TextField* MakerSceneBuilder::Field(Object* parent, const char* name, co
     kit.AddImage(o, theme.popupChip, Image::Shape::Rounded, size.y / 2);
     Engine::Text* label = kit.Label(kit.FillNode(o, "text_area", 40, 0, 40, 0), "text", "", theme.boldFont,
                                     46, theme.popupText, TextAnchor::MiddleLeft);
-    label->SetBestFit(true, 24);
+    // A long text scrolls within the field at its size, the caret in sight.
+    Object* caret = kit.Node(&label->GameObject(), "caret", {0, 0.5f}, {4, 56}, {0, 0});
+    kit.AddImage(caret, theme.popupText)->SetRaycastTarget(false);
     auto* field = o->AddComponent<Engine::TextField>();
     field->label = label;
+    field->caretMark = caret;
     field->placeholder = placeholder;
     field->textColor = theme.popupText;
     field->placeholderColor = theme.popupMutedText;
@@ -124,7 +126,7 @@ MakerScreen* MakerSceneBuilder::BuildScreen() {
     maker->nameField->accepts = NameCharacter;
     maker->wordField =
         Field(card, ButtonName::kWordField, "Type a word, then Enter", {660, 112}, {-120, -296});
-    maker->wordField->maxLength = 16;
+    maker->wordField->maxLength = 120;  // a list of words pasted, or those of it refused
     maker->wordField->accepts = WordCharacter;
     maker->addButton = Chip(card, ButtonName::kAddWord, "ADD", {220, 112}, {340, -296}, true);
 
@@ -265,6 +267,7 @@ void MakerSceneBuilder::Wire(const ManagerParts& managers) {
     maker->notices = managers.uiController;
     Object& holder = maker->GameObject();
     holder.Keep(maker->wordField->OnSubmit.Subscribe([maker](const std::string&) { maker->AddWord(); }));
+    maker->wordField->pasted = [maker](std::string_view text) { return maker->PasteWords(text); };
     holder.Keep(maker->codeField->OnSubmit.Subscribe([maker](const std::string&) { maker->OpenCode(); }));
     holder.Keep(
         maker->nameField->OnSubmit.Subscribe([maker](const std::string&) { maker->wordField->Focus(); }));

@@ -48,6 +48,15 @@ KeyEvent SdlInput::TranslateKey(const SDL_Keysym& key, bool repeat) {
         case SDLK_TAB:
             e.key = Key::Tab;
             break;
+        case SDLK_HOME:
+            e.key = Key::Home;
+            break;
+        case SDLK_END:
+            e.key = Key::End;
+            break;
+        case SDLK_DELETE:
+            e.key = Key::Delete;
+            break;
         case SDLK_v:
             if ((key.mod & KMOD_CTRL) != 0) {
                 e.key = Key::Paste;

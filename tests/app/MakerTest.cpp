@@ -137,6 +137,43 @@ TEST_F(MakerTest, TheKeyboardTypesNamesAndWordsAndFindsItsWayRound) {
     EXPECT_EQ(State()["screen"], "main") << "Escape goes back as on every screen";
 }
 
+TEST_F(MakerTest, APastedListAddsEachWordAndANameBeyondAsciiTravelsInTheCode) {
+    Launch(data);
+    Run("press maker_button");
+    Run("wait 0.5");
+    const std::string name = "Zo\xc3\xab & J\xc3\xbcrgen";  // Zoë & Jürgen: 12 characters, 14 bytes
+    Run("press maker_name_field");
+    Run("text " + name);
+    Run("press maker_word_field");
+    game->GetDriver().Paste("tea, eat;sea\nqzxv\tat rat");
+    Json maker = Maker();
+    EXPECT_EQ(maker["entered"], Json({"tea", "eat", "sea", "rat"}));
+    const std::string error = maker["error"].is_string() ? maker["error"].get<std::string>() : "";
+    EXPECT_NE(error.find("4 words added"), std::string::npos) << error;
+    EXPECT_NE(error.find("\"qzxv\" is not in the game's word list"), std::string::npos) << error;
+    EXPECT_NE(error.find("\"at\" is too short"), std::string::npos) << error;
+    EXPECT_EQ(maker["fields"]["word"]["value"], "qzxv at") << "the refused stay in the field, to be mended";
+    // Mended at the caret: "qzxv " taken out from the start, "e" typed at the end.
+    Run("key home");
+    for (int i = 0; i < 5; ++i) Run("key delete");
+    Run("key end");
+    Run("key e");
+    EXPECT_EQ(Maker()["fields"]["word"]["value"], "ate");
+    maker = Run("key enter")["maker"];
+    EXPECT_EQ(maker["entered"], Json({"tea", "eat", "sea", "rat", "ate"}));
+    EXPECT_TRUE(maker["error"].is_null()) << maker;
+    EXPECT_EQ(maker["fields"]["word"]["value"], "");
+    maker = Run("press make_button")["maker"];
+    ASSERT_TRUE(maker["code"].is_string()) << maker;
+    EXPECT_EQ(maker["name"], name);
+    EXPECT_LE(maker["code"].get<std::string>().size(), 60u);
+    Launch(other);
+    const Json opened = Run("code " + maker["code"].get<std::string>());
+    EXPECT_EQ(opened["maker"]["name"], name);
+    EXPECT_EQ(opened["maker"]["words"], maker["words"]);
+    EXPECT_EQ(opened["screen"], "game");
+}
+
 TEST_F(MakerTest, RefusedWordsAreSaidAndMakeNothing) {
     Launch(data);
     std::string thirteen = "maker";

@@ -1,5 +1,6 @@
-// The text field: focus by a click, typed text filtered and cut, the editing keys kept from the
-// shortcuts while it has the focus, the clipboard pasted, Enter submitting.
+// The text field: focus by a click, typed text filtered and cut (in characters, not bytes), the caret
+// moved and edited at, the editing keys kept from the shortcuts while it has the focus, the clipboard
+// pasted, Enter submitting, and a long text scrolled within the field with the caret in sight.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,8 +40,8 @@ protected:
         field->label = label;
         field->placeholder = "Type a word";
         field->maxLength = 8;
-        field->accepts = [](char c) -> char {
-            if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
+        field->accepts = [](char32_t c) -> char32_t {
+            if (c >= 'A' && c <= 'Z') return c - 'A' + 'a';
             return c >= 'a' && c <= 'z' ? c : 0;
         };
         submit = field->OnSubmit.Subscribe([&](const std::string& v) { submitted.push_back(v); });
@@ -101,6 +102,116 @@ TEST_F(TextFieldTest, PasteTakesTheClipboardFilteredAndEnterSubmits) {
     scene.Events().SetFocus(nullptr);
     runner.Step();
     EXPECT_EQ(label->GetText(), "Type a word");
+}
+
+TEST_F(TextFieldTest, TheCaretMovesAndTypingAndDeletingActAtIt) {
+    field->Focus();
+    scene.Events().TextInput("cat");
+    Press("left");
+    Press("left");
+    EXPECT_EQ(field->Caret(), 1u);
+    scene.Events().TextInput("h");
+    EXPECT_EQ(field->Value(), "chat");
+    EXPECT_EQ(label->GetText(), "ch|at");
+    Press("home");
+    Press("delete");
+    EXPECT_EQ(field->Value(), "hat");
+    Press("right");
+    Press("backspace");
+    EXPECT_EQ(field->Value(), "at");
+    EXPECT_EQ(field->Caret(), 0u);
+    Press("backspace");  // nothing before the caret
+    EXPECT_EQ(field->Value(), "at");
+    EXPECT_TRUE(heard.empty());
+    Press("left");
+    ASSERT_EQ(heard.size(), 1u) << "at the start, Left moves the focus on as from any control";
+    EXPECT_EQ(heard[0].key, Key::Left);
+    Press("end");
+    Press("delete");  // nothing after it
+    Press("right");
+    ASSERT_EQ(heard.size(), 2u) << "at the end, Right does";
+    EXPECT_EQ(field->Value(), "at");
+    field->SetValue("tea");
+    EXPECT_EQ(field->Caret(), 3u) << "a value set puts the caret at its end";
+}
+
+TEST_F(TextFieldTest, LettersBeyondAsciiAreOneCharacterEach) {
+    field->accepts = nullptr;  // everything printable
+    field->maxLength = 5;
+    field->Focus();
+    scene.Events().TextInput("Zo\xc3\xab \xc3\x9f\xc3\xbc!");  // Zoë ßü!
+    EXPECT_EQ(field->Value(), "Zo\xc3\xab \xc3\x9f") << "five characters, seven bytes";
+    Press("left");
+    Press("left");
+    Press("backspace");  // the ë, whole
+    EXPECT_EQ(field->Value(), "Zo \xc3\x9f");
+    Press("delete");
+    EXPECT_EQ(field->Value(), "Zo\xc3\x9f");
+    EXPECT_EQ(field->Caret(), 2u);
+    scene.Events().TextInput("\te\x01\xc3\xa9\xff\n");  // controls and a broken byte are dropped
+    EXPECT_EQ(field->Value(), "Zoe\xc3\xa9\xc3\x9f");
+    field->SetValue("<b>bold</b>");
+    EXPECT_EQ(field->Value(), "<b>bo");
+    runner.Step();
+    EXPECT_EQ(label->Runs().at(0).text, "<b>bo|") << "shown as typed, not as rich text";
+}
+
+TEST_F(TextFieldTest, ALongTextScrollsWithinTheFieldKeepingTheCaretInSight) {
+    field->maxLength = 200;
+    Object* mark = scene.CreateObject("caret", &label->GameObject());
+    mark->Rect().Place({0, 0.5f}, {4, 50});
+    field->caretMark = mark;
+    runner.Step();
+    EXPECT_FALSE(mark->ActiveSelf()) << "no caret without the focus";
+    field->Focus();
+    std::string text;
+    for (int i = 0; i < 60; ++i) text += static_cast<char>('a' + i % 26);
+    scene.Events().TextInput(text);
+    runner.Step();
+    const float room = label->Rect().GetRect().width;
+    auto inSight = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(label->GetText(), field->Shown());
+        EXPECT_LE(label->PlainWidth(field->Shown()), room);
+        EXPECT_TRUE(mark->ActiveSelf());
+        const float caretX = mark->Rect().AnchoredPosition().x;
+        EXPECT_GE(caretX, 0);
+        EXPECT_LE(caretX + 4, room);
+    };
+    ASSERT_GT(field->Shown().size(), 10u);
+    ASSERT_LT(field->Shown().size(), text.size()) << "the text is longer than the field";
+    EXPECT_TRUE(text.ends_with(field->Shown())) << "the end, where the caret is";
+    inSight("typed");
+    Press("home");
+    EXPECT_TRUE(text.starts_with(field->Shown())) << field->Shown();
+    EXPECT_EQ(mark->Rect().AnchoredPosition().x, 0);
+    inSight("home");
+    for (int i = 0; i < 30; ++i) Press("right");
+    EXPECT_NE(field->Shown().find(text.substr(29, 2)), std::string::npos)
+        << "the letters either side of the caret";
+    inSight("moved");
+    Press("end");
+    for (int i = 0; i < 45; ++i) Press("backspace");
+    EXPECT_EQ(field->Shown(), text.substr(0, 15)) << "what is left fills the field again";
+    inSight("deleted");
+}
+
+TEST_F(TextFieldTest, APasteHandlerTakesWhatItWantsAndTheRestIsTyped) {
+    std::vector<std::string> handed;
+    field->pasted = [&](std::string_view text) {
+        handed.emplace_back(text);
+        return text.find(' ') != std::string_view::npos;
+    };
+    field->Focus();
+    scene.Events().TextInput("tt");
+    Press("left");
+    Application::SetClipboardText("tea pot");
+    Press("ctrl+v");
+    EXPECT_EQ(field->Value(), "tt") << "taken by the handler";
+    Application::SetClipboardText("ea");
+    Press("ctrl+v");
+    EXPECT_EQ(field->Value(), "teat") << "inserted at the caret";
+    EXPECT_EQ(handed, (std::vector<std::string>{"tea pot", "ea"}));
 }
 
 }  // namespace

@@ -94,12 +94,36 @@ TEST(PuzzleMaker, ChecksEachWordAsTypedAgainstTheListSoFar) {
     EXPECT_NE(f.maker.CheckWord("coat", twelve).Error().find("at most 12 words"), std::string::npos);
 }
 
-TEST(PuzzleMaker, NamesAreShortAndPlain) {
+TEST(PuzzleMaker, NamesAreShortAndOfLettersDigitsAndAFewMarks) {
     EXPECT_EQ(*PuzzleMaker::CheckName("  Mia's words!  "), "Mia's words!");
     EXPECT_EQ(*PuzzleMaker::CheckName(""), "");
-    EXPECT_FALSE(PuzzleMaker::CheckName("seventeen letters"));
-    EXPECT_FALSE(PuzzleMaker::CheckName("tab\there"));
-    EXPECT_FALSE(PuzzleMaker::CheckName("Zo\xc3\xab"));
+    // Counted in characters: sixteen of them, and more bytes.
+    const struct {
+        const char* name;
+        bool ok;
+    } cases[] = {
+        {"Zo\xc3\xab", true},  // Zoë
+        {"Stra\xc3\x9f"
+         "e \xc3\xbc"
+         "ber Flu\xc3\x9f",
+         true},  // Straße über Fluß: 16, 19 bytes
+        {"\xc5\x81\xc3\xb3"
+         "d\xc5\xba, \xc5\x91sz & \xc3\x89t\xc3\xa9",
+         true},  // Łódź, ősz & Été
+        {"seventeen letters", false},
+        {"Stra\xc3\x9f"
+         "e \xc3\xbc"
+         "ber Flu\xc3\x9f!",
+         false},  // 17 characters
+        {"tab\there", false},
+        {"2\xc3\x97"
+         "3",
+         false},                       // × is a sign, not a letter
+        {"\xce\xb1\xce\xb2", false},   // Greek: beyond what a code holds
+        {"\xe2\x98\x95 time", false},  // a cup of tea
+        {"broken \xc3", false},        // half a character
+    };
+    for (const auto& c : cases) EXPECT_EQ(PuzzleMaker::CheckName(c.name).Ok(), c.ok) << c.name;
     MakerFixture f;
     EXPECT_NE(f.maker.Make("no <b>", {"cat", "act", "coat"}).Error().find("a name has"), std::string::npos);
 }

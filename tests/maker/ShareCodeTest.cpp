@@ -32,7 +32,36 @@ std::string WithVersion(const std::string& code, int version) {
     return number.Digits(ShareCode::kAlphabet);
 }
 
+int VersionOf(const std::string& code) {
+    std::string digits;
+    for (char c : code)
+        if (c != '-') digits += c;
+    return static_cast<int>(CodeNumber::FromDigits(digits, ShareCode::kAlphabet)->Pop(16));
+}
+
 }  // namespace
+
+TEST(ShareCode, ANameOfLettersBeyondAsciiTakesTheSecondVersionAndOnlyIt) {
+    MakerFixture f;
+    const std::vector<std::string> words = {"cat", "act", "coat", "taco"};
+    const std::string plain = Code(Made(f.maker, "Zoe", words), f.maker);
+    EXPECT_EQ(VersionOf(plain), ShareCode::kVersion) << "a game that knows only the first version opens it";
+    // Zoë's, Jürgen's and Łukasz's: each of the Latin letters, the first, the last and those next to the
+    // two signs that are left out (× and ÷).
+    for (const std::string name : {"Zo\xc3\xab", "J\xc3\xbcrgen & \xc5\x81ukasz", "\xc3\x80\xc5\xbf",
+                                   "\xc3\x96\xc3\x98\xc3\xb6\xc3\xb8"}) {
+        const MadePuzzle puzzle = Made(f.maker, name, words);
+        const std::string code = Code(puzzle, f.maker);
+        EXPECT_EQ(VersionOf(code), ShareCode::kLatinNameVersion) << name;
+        const Engine::Expected<MadePuzzle> back = DecodeShareCode(code, f.maker);
+        ASSERT_TRUE(back) << name << ": " << back.Error();
+        EXPECT_EQ(back->name, name);
+        EXPECT_EQ(*back, puzzle);
+        EXPECT_LE(code.size(), 60u) << code;
+        EXPECT_FALSE(DecodeShareCode(WithVersion(code, ShareCode::kVersion), f.maker))
+            << "the version is in the check";
+    }
+}
 
 TEST(ShareCode, MadePuzzlesComeBackWhole) {
     MakerFixture f;
@@ -75,7 +104,7 @@ TEST(ShareCode, ABadCodeIsRefusedWithItsReason) {
         {"the last character left off", code.substr(0, code.size() - 1), "mistyped"},
         {"the last group left off", code.substr(0, code.rfind('-')), "mistyped"},
         {"a character twice", code.substr(0, 5) + code.substr(4), "mistyped"},
-        {"a newer version", WithVersion(code, 2), "or made by a newer version of the game"},
+        {"a newer version", WithVersion(code, 3), "or made by a newer version of the game"},
         {"no version", WithVersion(code, 0), "or made by a newer version of the game"},
         {"the version right, the rest mistyped", WithVersion(mistyped, 1), "its check does not match"},
         {"a look-alike", "O" + code.substr(1), "codes have no 0, O, 1, I or L"},

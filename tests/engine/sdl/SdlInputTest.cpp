@@ -186,11 +186,18 @@ TEST_F(SdlInputTest, KeysBecomeEngineKeysAndEscapeIsTheBackKey) {
         Engine::Key key;
         char letter;
     };
-    const Case cases[] = {{SDLK_q, 0, Key::Letter, 'q'},          {SDLK_a, KMOD_LSHIFT, Key::Letter, 'a'},
-                          {SDLK_BACKSPACE, 0, Key::Backspace, 0}, {SDLK_RETURN, 0, Key::Enter, 0},
-                          {SDLK_KP_ENTER, 0, Key::Enter, 0},      {SDLK_SPACE, 0, Key::Space, 0},
-                          {SDLK_ESCAPE, 0, Key::Escape, 0},       {SDLK_v, KMOD_LCTRL, Key::Paste, 0},
-                          {SDLK_v, 0, Key::Letter, 'v'}};
+    const Case cases[] = {{SDLK_q, 0, Key::Letter, 'q'},
+                          {SDLK_a, KMOD_LSHIFT, Key::Letter, 'a'},
+                          {SDLK_BACKSPACE, 0, Key::Backspace, 0},
+                          {SDLK_RETURN, 0, Key::Enter, 0},
+                          {SDLK_KP_ENTER, 0, Key::Enter, 0},
+                          {SDLK_SPACE, 0, Key::Space, 0},
+                          {SDLK_ESCAPE, 0, Key::Escape, 0},
+                          {SDLK_v, KMOD_LCTRL, Key::Paste, 0},
+                          {SDLK_v, 0, Key::Letter, 'v'},
+                          {SDLK_HOME, 0, Key::Home, 0},
+                          {SDLK_END, 0, Key::End, 0},
+                          {SDLK_DELETE, 0, Key::Delete, 0}};
     for (const auto& c : cases) {
         keys.clear();
         Send(Key(SDL_KEYDOWN, c.sym, c.mod));
