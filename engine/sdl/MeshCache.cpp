@@ -50,6 +50,10 @@ const std::array<std::array<uint8_t, 256>, 256>& Unpremultiplied() {
 size_t BytesOf(int width, int height) {
     return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
 }
+// A picture's bytes: its texture, and its pixels where it keeps them.
+size_t BytesOf(const SDL_Surface* pixels, int width, int height) {
+    return BytesOf(width, height) * (pixels ? 2 : 1);
+}
 }  // namespace
 
 MeshCache::~MeshCache() {
@@ -58,6 +62,8 @@ MeshCache::~MeshCache() {
 
 void MeshCache::Clear() {
     families.clear();
+    faded.reset();
+    fadedWidth = fadedHeight = 0;
     bytes = 0;
 }
 
@@ -185,7 +191,7 @@ MeshCache::Picture* MeshCache::MakePicture(Family& family, std::span<const DrawV
                                            bool fullOpacity) {
     const int width = static_cast<int>(std::ceil(at.bounds.width * at.scale)) + 2;
     const int height = static_cast<int>(std::ceil(at.bounds.height * at.scale)) + 2;
-    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
     SDL_FillRect(surface.get(), nullptr, 0);
     const float opacity = fullOpacity ? 1 / at.peak : 1;
@@ -229,7 +235,7 @@ MeshCache::Picture* MeshCache::MakePicture(Family& family, std::span<const DrawV
         auto oldest =
             std::min_element(family.pictures.begin(), family.pictures.end(),
                              [](const Picture& a, const Picture& b) { return a.lastUsed < b.lastUsed; });
-        bytes -= BytesOf(oldest->width, oldest->height);
+        bytes -= BytesOf(oldest->pixels.get(), oldest->width, oldest->height);
         family.pictures.erase(oldest);
     }
     Picture& p = family.pictures.emplace_back();
@@ -242,7 +248,8 @@ MeshCache::Picture* MeshCache::MakePicture(Family& family, std::span<const DrawV
     p.contentHeight = at.bounds.height;
     p.peak = fullOpacity ? 1 : at.peak;
     p.lastUsed = frame;
-    bytes += BytesOf(width, height);
+    if (fullOpacity) p.pixels = SurfacePtr(surface.release());
+    bytes += BytesOf(p.pixels.get(), width, height);
     picturedThisFrame += static_cast<size_t>(width) * static_cast<size_t>(height);
     return &p;
 }
@@ -262,14 +269,52 @@ void MeshCache::DrawStretched(const Picture& p, const Sighting& at) {
     const float sx = at.bounds.width / p.contentWidth, sy = at.bounds.height / p.contentHeight;
     const SDL_FRect where{at.bounds.xMin() - sx / s, at.bounds.yMin() - sy / s,
                           static_cast<float>(p.width) * sx / s, static_cast<float>(p.height) * sy / s};
-    SDL_SetTextureAlphaMod(p.texture.get(), Channel(at.peak / p.peak));
+    const Uint8 alpha = Channel(at.peak / p.peak);
+    if (SDL_Texture* fadedPicture = alpha < 255 ? Faded(p, alpha) : nullptr) {
+        const SDL_Rect part{0, 0, p.width, p.height};
+        SDL_RenderCopyF(renderer, fadedPicture, &part, &where);
+        return;
+    }
+    SDL_SetTextureAlphaMod(p.texture.get(), alpha);
     SDL_RenderCopyF(renderer, p.texture.get(), nullptr, &where);
+}
+
+SDL_Texture* MeshCache::Faded(const Picture& p, Uint8 alpha) {
+    if (!p.pixels) return nullptr;
+    if (!faded || fadedWidth < p.width || fadedHeight < p.height) {
+        // Grown to the largest picture faded so far; a texture the renderer holds while drawing is only
+        // written again once the drawing queued with it is done (SDL flushes for a locked texture).
+        const int width = std::max(fadedWidth, p.width), height = std::max(fadedHeight, p.height);
+        faded.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
+                                      height));
+        fadedWidth = fadedHeight = 0;
+        if (!faded) return nullptr;
+        SDL_SetTextureBlendMode(faded.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(faded.get(), SDL_ScaleModeLinear);
+        fadedWidth = width;
+        fadedHeight = height;
+    }
+    const SDL_Rect part{0, 0, p.width, p.height};
+    void* out = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(faded.get(), &part, &out, &pitch) != 0) return nullptr;
+    // Alpha times the fade, rounded as the renderer's own modulation does: one table for the picture.
+    std::array<uint32_t, 256> scaled{};
+    for (uint32_t a = 0; a < 256; ++a) scaled[a] = (a * alpha / 255) << 24;
+    for (int y = 0; y < p.height; ++y) {
+        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(p.pixels->pixels) +
+                                                             y * p.pixels->pitch);
+        auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + y * pitch);
+        for (int x = 0; x < p.width; ++x) to[x] = scaled[from[x] >> 24] | (from[x] & 0xffffffu);
+    }
+    SDL_UnlockTexture(faded.get());
+    return faded.get();
 }
 
 void MeshCache::DropPictures(Family& family, bool stale) {
     auto gone = [&](const Picture& p) { return !stale || p.lastUsed + kStaleFrames < frame; };
     for (const Picture& p : family.pictures)
-        if (gone(p)) bytes -= BytesOf(p.width, p.height);
+        if (gone(p)) bytes -= BytesOf(p.pixels.get(), p.width, p.height);
     std::erase_if(family.pictures, gone);
 }
 

@@ -51,6 +51,9 @@ private:
         float contentWidth = 0, contentHeight = 0;  // the same, in output pixels
         float peak = 1;                             // the highest opacity of its vertices as pictured
         uint64_t lastUsed = 0;
+        // A picture made at full opacity to be faded keeps its pixels: fading them here and copying the
+        // result is several times cheaper than the software renderer's own alpha-modulated copy.
+        SurfacePtr pixels;
     };
     struct Family {
         std::vector<int32_t> exact;  // the vertex count, colours at full opacity, indices
@@ -73,6 +76,9 @@ private:
                          const Sighting& at, bool fullOpacity);
     void DrawExact(const Picture& picture, const Sighting& at);
     void DrawStretched(const Picture& picture, const Sighting& at);
+    // The picture's pixels with their alpha scaled by alpha / 255, in a texture kept for it (nullptr
+    // where it cannot be made).
+    SDL_Texture* Faded(const Picture& picture, Uint8 alpha);
     void DropPictures(Family& family, bool stale);
     void Evict();
 
@@ -87,6 +93,8 @@ private:
     std::vector<int32_t> key;
     std::vector<float> shape;
     std::vector<SDL_Vertex> scratch;
+    TexturePtr faded;  // at least as large as the last faded picture
+    int fadedWidth = 0, fadedHeight = 0;
     size_t bytes = 0;
     uint64_t frame = 1;
 
