@@ -61,11 +61,12 @@ int CornerSegments(float radius) {
 // The outline counter-clockwise, each point once. Where the radius reaches half a side (a pill), the
 // straight edge between two arcs has no length and the arcs meet in one point: it must not appear twice,
 // or the slices get a flat triangle (a seam once the shape is see-through).
-std::vector<Vector2> RoundedOutline(Rect r, float radius) {
+// segments: per quarter circle, 0 for as many as the radius needs.
+std::vector<Vector2> RoundedOutline(Rect r, float radius, int segments = 0) {
     radius = std::clamp(radius, 0.f, std::min(r.width, r.height) / 2);
     if (radius <= 0.01f)
         return {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
-    int seg = CornerSegments(radius);
+    int seg = segments > 0 ? segments : CornerSegments(radius);
     // Corner centres counter-clockwise from the top-right; each arc sweeps a quarter turn.
     const Vector2 centres[4] = {{r.xMax() - radius, r.yMax() - radius},
                                 {r.xMin() + radius, r.yMax() - radius},
@@ -100,9 +101,14 @@ std::vector<Vector2> RoundedOutline(Rect r, float radius) {
     return out;
 }
 
-std::vector<Vector2> EllipseOutline(Rect r) {
+int EllipseSegments(Rect r) {
+    return std::clamp(static_cast<int>(std::ceil(std::sqrt(std::max(r.width, r.height) / 2) * 6)), 24, 96);
+}
+
+// segments: 0 for as many as the size needs.
+std::vector<Vector2> EllipseOutline(Rect r, int segments = 0) {
     float rx = r.width / 2, ry = r.height / 2;
-    int seg = std::clamp(static_cast<int>(std::ceil(std::sqrt(std::max(rx, ry)) * 6)), 24, 96);
+    int seg = segments > 0 ? segments : EllipseSegments(r);
     std::vector<Vector2> out;
     out.reserve(static_cast<size_t>(seg));
     Vector2 c = r.Center();
@@ -115,6 +121,18 @@ std::vector<Vector2> EllipseOutline(Rect r) {
 
 Rect Expand(Rect r, float by) {
     return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+// The band between two outlines of as many points, the inner one inside the outer, point facing point.
+void AddRing(VertexHelper& vh, const std::vector<Vector2>& outer, const std::vector<Vector2>& inner,
+             Color color) {
+    const int first = vh.VertexCount(), n = static_cast<int>(outer.size());
+    for (Vector2 p : outer) vh.AddVert(p, color);
+    for (Vector2 p : inner) vh.AddVert(p, color);
+    // Each piece's two triangles in two runs: SDL's software renderer draws two triangles in a row that
+    // make an upright rectangle (a piece along a straight side) as one rectangle, with seams beside it.
+    for (int i = 0; i < n; ++i) vh.AddTriangle(first + i, first + (i + 1) % n, first + n + (i + 1) % n);
+    for (int i = 0; i < n; ++i) vh.AddTriangle(first + i, first + n + (i + 1) % n, first + n + i);
 }
 }  // namespace
 
@@ -241,25 +259,52 @@ void Image::PopulateMesh(VertexHelper& vh) {
     }
 
     shadowMesh.Clear();
-    if (shadowColor.a > 0) {
-        // A soft shadow: a few translucent layers, each a little larger, that add up towards the middle.
-        constexpr int kLayers = 4;
-        Engine::Rect base{r.x + shadowOffset.x, r.y + shadowOffset.y, r.width, r.height};
-        Color layer = shadowColor.WithAlpha(shadowColor.a / static_cast<float>(kLayers));
-        for (int i = kLayers - 1; i >= 0; --i) {
-            float grow =
-                shadowSoftness * static_cast<float>(i + 1) / static_cast<float>(kLayers) - shadowSoftness / 2;
-            Engine::Rect s = Expand(base, grow);
-            if (s.width <= 0 || s.height <= 0) continue;
-            if (shape == Shape::Circle)
-                AddConvex(shadowMesh, EllipseOutline(s), layer, s);
-            else
-                AddConvex(
-                    shadowMesh,
-                    RoundedOutline(s, (shape == Shape::Rounded ? cornerRadius : 0) + std::max(grow, 0.f)),
-                    layer, s);
-        }
+    if (shadowColor.a > 0) BuildShadow(r);
+}
+
+void Image::BuildShadow(Engine::Rect r) {
+    // A soft shadow: a few translucent layers, each a little larger, that add up towards the middle.
+    constexpr int kLayers = 4;
+    const Engine::Rect base{r.x + shadowOffset.x, r.y + shadowOffset.y, r.width, r.height};
+    const float layerAlpha = shadowColor.a / static_cast<float>(kLayers);
+    std::vector<Engine::Rect> sizes;  // the layers, the smallest first
+    for (int i = 0; i < kLayers; ++i) {
+        const float grow =
+            shadowSoftness * static_cast<float>(i + 1) / static_cast<float>(kLayers) - shadowSoftness / 2;
+        const Engine::Rect s = Expand(base, grow);
+        if (s.width > 0 && s.height > 0) sizes.push_back(s);
     }
+    if (sizes.empty()) return;
+    const float largestRadius =
+        shape == Shape::Rounded ? cornerRadius + shadowSoftness / 2 : shadowSoftness / 2;
+    const int segments =
+        shape == Shape::Circle ? EllipseSegments(sizes.back()) : CornerSegments(largestRadius);
+    std::vector<std::vector<Vector2>> outlines;
+    for (const Engine::Rect& s : sizes) {
+        const float grow = (s.width - base.width) / 2;
+        outlines.push_back(
+            shape == Shape::Circle
+                ? EllipseOutline(s, segments)
+                : RoundedOutline(s, (shape == Shape::Rounded ? cornerRadius : 0) + std::max(grow, 0.f),
+                                 segments));
+    }
+    const bool alike = std::all_of(outlines.begin(), outlines.end(),
+                                   [&](const auto& o) { return o.size() == outlines.front().size(); });
+    if (!alike) {
+        // Outlines that do not pair up point by point (a square corner that rounds as it grows): the
+        // layers one over another, the largest first.
+        for (size_t i = outlines.size(); i-- > 0;)
+            AddConvex(shadowMesh, outlines[i], shadowColor.WithAlpha(layerAlpha), sizes[i]);
+        return;
+    }
+    // The same layers as bands that do not overlap, each as opaque as the layers over it add up to:
+    // the software rasteriser then blends each pixel once rather than once per layer.
+    const size_t count = outlines.size();
+    auto covered = [&](size_t layers) {
+        return shadowColor.WithAlpha(1 - std::pow(1 - layerAlpha, static_cast<float>(layers)));
+    };
+    AddConvex(shadowMesh, outlines[0], covered(count), sizes[0]);
+    for (size_t k = 1; k < count; ++k) AddRing(shadowMesh, outlines[k], outlines[k - 1], covered(count - k));
 }
 
 void Image::Draw(IRenderer& renderer, float alpha) {

@@ -44,6 +44,9 @@ protected:
     bool MeshIsPlainColor() const override { return typeid(*this) == typeid(Image); }
 
 private:
+    // The soft shadow's mesh under the shape's rectangle r.
+    void BuildShadow(Engine::Rect r);
+
     std::string sprite;
     Shape shape = Shape::Rectangle;
     float cornerRadius = 0;
