@@ -75,7 +75,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer_, SdlFonts& fonts, Output output
       text(renderer_, fonts),
       meshes(renderer_),
       scaledImages(renderer_),
-      keepsPictures(output_ == Output::Surface || RendererChoice::DrawsOnProcessor(renderer_)) {
+      keepsPictures(output_ == Output::Surface || RendererChoice::DrawsOnProcessor(renderer_)),
+      underVeil(renderer_) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     if (output == Output::Window && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
@@ -458,9 +459,52 @@ void SdlRenderer::PopClip() {
     Record(Recorded{Recorded::Kind::PopClip}, 0);
 }
 
+SdlRenderer::Veil SdlRenderer::FindVeil() const {
+    Veil veil;
+    const PixelBox screen{0, 0, keptWidth, keptHeight};
+    int depth = 0;
+    size_t command = 0;
+    for (size_t i = 0; i < recorded.size(); ++i) {
+        const Recorded& r = recorded[i];
+        if (r.kind == Recorded::Kind::PushClip) ++depth;
+        if (r.kind == Recorded::Kind::PopClip) --depth;
+        if (r.kind == Recorded::Kind::Text) ++command;
+        if (r.kind != Recorded::Kind::Geometry) continue;
+        const size_t at = command++;
+        if (depth != 0 || !r.texture.empty() || r.vertexCount != 4 || r.indexCount != 6 || !(r.box == screen))
+            continue;
+        const auto vertices = std::span<const DrawVertex>(recordedVertices).subspan(r.firstVertex, 4);
+        Quad quad;
+        if (!ReadQuad(vertices, std::span<const int>(recordedIndices).subspan(r.firstIndex, 6), 0, 0, 0,
+                      quad) ||
+            quad.color.a == 0 || quad.color.a == 255 || quad.dst.x > 0 || quad.dst.y > 0 ||
+            quad.dst.x + quad.dst.w < static_cast<float>(keptWidth) ||
+            quad.dst.y + quad.dst.h < static_cast<float>(keptHeight))
+            continue;
+        veil.found = true;
+        veil.record = i;
+        veil.command = at;
+        veil.color = quad.color;
+        // Everything under it: its commands (each known by what it draws with and where), the frame's
+        // clear colour and size.
+        Hasher h;
+        h.Add(keptClear);
+        h.Add(screen);
+        for (size_t k = 0; k < at; ++k) {
+            h.Add(recordedKeys[k].hash);
+            h.Add(recordedKeys[k].box);
+        }
+        veil.under = h.value;
+        return veil;
+    }
+    return veil;
+}
+
 void SdlRenderer::DrawKeptFrame() {
     if (!recordedClips.empty()) Log::Warning("[SdlRenderer] A frame ended with clips still pushed");
     const PixelBox screen{0, 0, keptWidth, keptHeight};
+    const Veil veil = FindVeil();
+    if (!veil.found) underVeil.Drop();
     const PixelBox box = damage.Next(std::move(recordedKeys), screen);
     recordedKeys = {};
     lastDrawn = box;
@@ -472,16 +516,29 @@ void SdlRenderer::DrawKeptFrame() {
         // that reaches into it, clipped to it.
         PushClipNow(Rect{static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),
                          static_cast<float>(box.height)});
-        const SDL_Color c = ToSdl(keptClear);
-        const SDL_Rect fill{box.x, box.y, box.width, box.height};
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(renderer, &fill);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        // Under an unchanged veil, the veiled picture is worked out from what it covers, kept: drawing
+        // goes on from the command after it.
+        const bool veiled =
+            veil.found && underVeil.Holds(veil.under) && underVeil.Draw(box.Intersected(screen), veil.color);
+        if (!veiled) {
+            const SDL_Color c = ToSdl(keptClear);
+            const SDL_Rect fill{box.x, box.y, box.width, box.height};
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(renderer, &fill);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        }
         const std::span<const DrawVertex> vertices(recordedVertices);
         const std::span<const int> indices(recordedIndices);
-        size_t command = 0;  // the index of drawing commands, as FrameDamage counts them
-        for (const Recorded& r : recorded) {
+        // The index of drawing commands, as FrameDamage counts them.
+        size_t command = veiled ? veil.command + 1 : 0;
+        const size_t firstRecord = veiled ? veil.record + 1 : 0;
+        for (size_t i = firstRecord; i < recorded.size(); ++i) {
+            const Recorded& r = recorded[i];
+            // The whole frame drawn up to a veil, exactly: kept for the frames that change only above it.
+            if (!veiled && veil.found && i == veil.record && box == screen && !roughlyDrawn &&
+                !underVeil.Holds(veil.under))
+                underVeil.Keep(veil.under, screen);
             switch (r.kind) {
                 case Recorded::Kind::PushClip:
                     PushClipNow(r.clip);

@@ -20,6 +20,7 @@
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlOwners.h"
 #include "engine/sdl/TextCache.h"
+#include "engine/sdl/VeilLayer.h"
 
 namespace Engine {
 
@@ -113,6 +114,16 @@ private:
         PixelBox box;
     };
     void Record(Recorded command, uint64_t hash);
+    // A plain translucent rectangle over the whole window, drawn outside any clip (a popup's dim): the
+    // first of the frame, with its place among the recorded commands and among the drawing ones, and a
+    // key of everything drawn under it.
+    struct Veil {
+        bool found = false;
+        size_t record = 0, command = 0;
+        SDL_Color color{};
+        uint64_t under = 0;
+    };
+    Veil FindVeil() const;
     PixelBox RecordedClip() const;
     bool BeginKeptFrame();
     void DrawKeptFrame();
@@ -151,6 +162,7 @@ private:
     std::vector<int> recordedIndices;
     std::vector<PixelBox> recordedClips;  // the clip stack while recording
     PixelBox lastDrawn;
+    VeilLayer underVeil;  // what the frame's veil covers, kept while it stays the same
     bool roughlyDrawn = false;
     bool drawingKept = false;         // DrawKeptFrame is drawing the changed part
     SDL_Window* ownPixels = nullptr;  // the window whose pixels SDL's software renderer draws into

@@ -212,6 +212,62 @@ TEST_F(KeptFrameTest, ACardThatZoomsAndFadesInIsStretchedWhileItMovesAndExactOnc
     EXPECT_LE(Different(kept.Pixels(), whole.Pixels()), kWidth * kHeight / 500);
 }
 
+TEST_F(KeptFrameTest, WhatADimmingVeilCoversIsShownAsAWholeFrameWouldWhileItFadesAndWhileItChanges) {
+    // A popup's dim over the whole window, fading in under a card, while what it covers now stays put
+    // and now changes: the veiled picture worked out from what lies under it must be what drawing it
+    // all shows.
+    Object* veil = AddImage("veil", root, {0, 0}, {1080, 1920}, {0.05f, 0.02f, 0.1f, 0.05f});
+    Object* card = AddImage("card", root, {0, -500}, {400, 400}, {0.95f, 0.9f, 0.8f, 1});
+    Window kept(fonts, true), whole(fonts, false);
+    ASSERT_TRUE(kept.drawing && whole.drawing) << SDL_GetError();
+    Frame(kept);
+    Settle(kept);
+    Settle(whole);
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+    };
+    auto dim = [&](float alpha) {
+        return [&, alpha] { veil->GetComponent<Image>()->SetColor({0.05f, 0.02f, 0.1f, alpha}); };
+    };
+    const std::vector<Step> steps = {
+        {"the veil darkens", dim(0.2f)},
+        {"and again", dim(0.35f)},
+        {"a cell under it moves as it darkens",
+         [&] {
+             dim(0.5f)();
+             cells[1]->Rect().SetAnchoredPosition({-100, 60});
+         }},
+        {"it darkens over what moved", dim(0.6f)},
+        {"only the card moves",
+         [&] {
+             card->Rect().SetAnchoredPosition({0, -600});
+         }},
+        {"a cell under it moves, the veil stays",
+         [&] {
+             cells[3]->Rect().SetAnchoredPosition({180, -40});
+         }},
+        {"the card moves again",
+         [&] {
+             card->Rect().SetAnchoredPosition({100, -550});
+         }},
+        {"the clear colour changes as it lightens",
+         [&] {
+             dim(0.4f)();
+             root->GetComponent<Canvas>()->SetClearColor({0.3f, 0.1f, 0.1f, 1});
+         }},
+        {"the veil goes", [&] { veil->SetActive(false); }},
+        {"it comes back", [&] { veil->SetActive(true); }},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        Frame(kept);
+        scene.Draw(*whole.drawing);
+        for (int again = 0; again < 3 && kept.drawing->RoughlyDrawn(); ++again) scene.Draw(*kept.drawing);
+        EXPECT_LE(Different(kept.Pixels(), whole.Pixels()), kWidth * kHeight / 500) << step.change;
+    }
+}
+
 TEST_F(KeptFrameTest, OnlyWhatChangedIsDrawnAgain) {
     Window kept(fonts, true);
     ASSERT_TRUE(kept.drawing) << SDL_GetError();
