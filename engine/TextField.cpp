@@ -166,7 +166,22 @@ void TextField::TakeText(std::string_view text) {
     Insert(text);
 }
 
-void TextField::OnPointerClick(PointerEventData&) {
+void TextField::OnPointerClick(PointerEventData& e) {
+    // The caret goes between the two characters nearest the click, in the part in sight.
+    if (label && !value.empty()) {
+        const float x = label->Rect().ScreenToLocal(e.position).x - label->Rect().GetRect().xMin();
+        const std::string_view inSight = shownText;
+        size_t at = 0;
+        float left = 0;
+        while (at < inSight.size()) {
+            const size_t next = at + Utf8::CharacterBytes(inSight, at);
+            const float right = label->PlainWidth(inSight.substr(0, next));
+            if (x < (left + right) / 2) break;
+            at = next;
+            left = right;
+        }
+        caret = firstShown + at;
+    }
     Focus();
 }
 

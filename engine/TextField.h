@@ -1,5 +1,6 @@
 #pragma once
-// A one-line field the player types into. A click gives it the keyboard's focus; while focused it takes
+// A one-line field the player types into. A click gives it the keyboard's focus and puts the caret where
+// it falls; while focused it takes
 // the typed text (UTF-8: what `accepts` keeps of each character, up to maxLength characters) at its
 // caret, which Left and Right (a character), Home and End move; Backspace and Delete take the character
 // before or after the caret, Ctrl+V inserts the clipboard's text (filtered the same way, or handed to

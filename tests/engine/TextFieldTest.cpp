@@ -196,6 +196,22 @@ TEST_F(TextFieldTest, ALongTextScrollsWithinTheFieldKeepingTheCaretInSight) {
     inSight("deleted");
 }
 
+TEST_F(TextFieldTest, AClickPutsTheCaretBetweenTheCharactersNearestIt) {
+    field->SetValue("teapot");
+    runner.Step();
+    const Rect box = label->Rect().GetRect();
+    const float width = label->PlainWidth("teapot");
+    auto clickAt = [&](float localX) {
+        const Vector2 world = label->Rect().LocalToWorld({box.xMin() + localX, box.Center().y});
+        runner.Tap(RectTransform::WorldToScreenPoint(world));
+        return field->Caret();
+    };
+    EXPECT_EQ(clickAt(width / 2 + 1), 3u) << "between a and p";
+    EXPECT_TRUE(field->IsFocused());
+    EXPECT_EQ(clickAt(2), 0u);
+    EXPECT_EQ(clickAt(width + 200), 6u) << "past the text: its end";
+}
+
 TEST_F(TextFieldTest, APasteHandlerTakesWhatItWantsAndTheRestIsTyped) {
     std::vector<std::string> handed;
     field->pasted = [&](std::string_view text) {

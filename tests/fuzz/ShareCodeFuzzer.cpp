@@ -1,7 +1,7 @@
 // The share code reader: any text opens a puzzle or is refused with a reason, and a puzzle that opens
-// is whole (its grid sound, its code the same puzzle again). The input is read twice: as a code as
-// typed, and as the fields of a code sealed with a matching check, so that hostile counts, ranks and
-// grids get past the check and reach the reader's own.
+// is whole (its grid sound, its code the same puzzle again). The input is read as a code as typed,
+// and as the fields of a code sealed with a matching check of either version, so that hostile counts,
+// ranks, grids and names get past the check and reach the reader's own.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -33,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 64) return 0;  // longer payloads only spell longer names
     ZedovIrod::CodeNumber payload;
     for (size_t i = 0; i < size; ++i) payload.Push(data[i], 256);
-    Open(ZedovIrod::ShareCode::Seal(payload, fixture.maker), fixture.maker);
+    for (const int version : {ZedovIrod::ShareCode::kVersion, ZedovIrod::ShareCode::kLatinNameVersion})
+        Open(ZedovIrod::ShareCode::Seal(payload, fixture.maker, version), fixture.maker);
     return 0;
 }
