@@ -5,6 +5,10 @@
 // A window decodes its pictures aside (a worker thread per picture): a backdrop's PNG takes tens of
 // milliseconds, and the first frame should not wait for it. Until a picture has arrived it answers
 // nothing, so the frame is drawn without it; Arrived() tells the window to draw again once one has.
+//
+// A picture's size is read from its PNG header, without decoding it: a covering or fitted picture is
+// laid out before its pixels are there, and asking its size decodes nothing. A PNG is decoded straight
+// into the 32-bit format its texture takes (opaque ones without alpha), with no copy in between.
 #include <SDL.h>
 
 #include <future>
@@ -13,7 +17,6 @@
 #include <unordered_map>
 
 #include "engine/sdl/SdlOwners.h"
-
 namespace Engine {
 
 class ImageCache {
@@ -25,6 +28,10 @@ public:
 
     // The texture of an image resource path, or nullptr (missing, unreadable, or still being decoded).
     SDL_Texture* Get(std::string_view path);
+    // The picture's own size in pixels, {0, 0} while unknown (missing, unreadable, or not a PNG and still
+    // being decoded aside). A PNG's is read from its header; where pictures are decoded aside, asking
+    // starts the decoding, as the picture is to be drawn.
+    SDL_Point Size(std::string_view path);
     void Clear();
 
     // On: pictures not asked for before are decoded aside. Off (a capture, a surface): every picture
@@ -48,7 +55,10 @@ private:
         std::string file;
         std::future<Decoded> decoding;  // valid while the picture is being decoded aside
         TexturePtr texture;
+        bool asked = false;  // decoding started (or done)
+        SDL_Point size{};    // from the header, or the decoded picture
     };
+    Entry& Find(std::string_view path);
     static Decoded Decode(const std::string& file);
     static bool Ready(const std::future<Decoded>& decoding);
     TexturePtr MakeTexture(const std::string& file, Decoded decoded);

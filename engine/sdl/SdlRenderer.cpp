@@ -82,13 +82,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer_, SdlFonts& fonts, Output output
     if (output == Output::Window && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
         std::string_view(info.name) == "software")
         ownPixels = SDL_RenderGetWindow(renderer);
-    // Pictures that keep their aspect (fitted or covering) ask for their pixel size here: unknown
-    // ({0, 0}) while the picture is still being decoded.
+    // Pictures that keep their aspect (fitted or covering) ask for their pixel size here: read from the
+    // file's header, so laying one out decodes nothing.
     Image::SetTextureSizeQuery([this](const std::string& path) {
-        SDL_Texture* texture = images.Get(path);
-        int w = 0, h = 0;
-        if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return Vector2{};
-        return Vector2{static_cast<float>(w), static_cast<float>(h)};
+        const SDL_Point size = images.Size(path);
+        return Vector2{static_cast<float>(size.x), static_cast<float>(size.y)};
     });
 }
 

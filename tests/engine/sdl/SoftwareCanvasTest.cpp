@@ -413,8 +413,9 @@ TEST_F(SoftwareCanvasTest, ScaledPicturesAreKeptAtTheirDrawnSizeAndLookAsScaledE
     expectSame(frame(kStretched, {1, 1, 1, 0.5f}), faded, "at half alpha");
     EXPECT_EQ(sdl.CachedScaledImageCount(), 1u);
 
-    // Another size is another copy. At its own size the picture (loaded in another format than the
-    // frame's) is kept too; small pictures cost little however drawn and are not.
+    // Another size is another copy. At its own size the picture (with alpha, decoded in the frame's
+    // format) is a plain copy already and is not kept; small pictures cost little however drawn and
+    // are not either.
     const Rect smaller{20, 10, 100, 40};
     const auto small = frame(smaller);
     expectSame(frame(smaller), small, "another size");
@@ -422,14 +423,14 @@ TEST_F(SoftwareCanvasTest, ScaledPicturesAreKeptAtTheirDrawnSizeAndLookAsScaledE
     const Rect own{130, 10, 64, 32};
     const auto unscaled = frame(own);
     expectSame(frame(own), unscaled, "its own size");
-    EXPECT_EQ(sdl.CachedScaledImageCount(), 3u);
+    EXPECT_EQ(sdl.CachedScaledImageCount(), 2u);
     for (int k = 0; k < 2; ++k) {
         Begin();
         Fill({170, 60, 20, 20}, Color::White(), "quadrants.png");
         End();
     }
     EXPECT_TRUE(Close(canvas.PixelAt(171, 61), kRed));
-    EXPECT_EQ(sdl.CachedScaledImageCount(), 3u) << "small pictures are drawn directly";
+    EXPECT_EQ(sdl.CachedScaledImageCount(), 2u) << "small pictures are drawn directly";
 
     // Part of the picture (a cropped backdrop, a slice) is a copy of its own.
     Quad left(kStretched, Color::White());
@@ -444,7 +445,7 @@ TEST_F(SoftwareCanvasTest, ScaledPicturesAreKeptAtTheirDrawnSizeAndLookAsScaledE
         else
             expectSame(Probe(canvas, kStretched), crop, "left half");
     }
-    EXPECT_EQ(sdl.CachedScaledImageCount(), 4u);
+    EXPECT_EQ(sdl.CachedScaledImageCount(), 3u);
     EXPECT_FALSE(Close(crop[12], direct[12])) << "the crop stretches only the left half";
 
     // Copies not drawn for a few seconds are let go.
