@@ -228,6 +228,9 @@ TEST(RendererMemory, TheChildsAnswerDecidesAndOnlyASoftwareDriverIsRemembered) {
          "llvmpipe (probed), draws on the processor", true},
         {"no answer", "exit 1", "did not answer", false},
         {"no accelerated renderer", "printf 'renderer=\\nerror=none here\\nend\\n'", "none here", false},
+        // A card's driver is loaded and asked again here (whatever this machine then has): never taken
+        // on the child's word, never remembered.
+        {"a graphics card's driver", "printf 'renderer=opengl\\ndriver=Card 9000\\nend\\n'", "", false},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(file);
@@ -240,14 +243,18 @@ TEST(RendererMemory, TheChildsAnswerDecidesAndOnlyASoftwareDriverIsRemembered) {
         } catch (const std::exception& e) {
             GTEST_SKIP() << "no window here: " << e.what();
         }
-        EXPECT_NE(app->RendererDescription().find(c.description), std::string::npos)
-            << c.what << ": " << app->RendererDescription();
-        EXPECT_TRUE(app->DrawsOnProcessor()) << c.what;
+        if (!c.description.empty()) {
+            EXPECT_NE(app->RendererDescription().find(c.description), std::string::npos)
+                << c.what << ": " << app->RendererDescription();
+            EXPECT_TRUE(app->DrawsOnProcessor()) << c.what;
+        }
+        EXPECT_EQ(app->RendererDescription().find("Card 9000"), std::string::npos) << c.what;
         std::ifstream in(file);
         std::string key, driver;
         std::getline(in, key);
         std::getline(in, driver);
         EXPECT_EQ(driver == "llvmpipe (probed)", c.remembered) << c.what << ": '" << driver << "'";
+        EXPECT_NE(driver, "Card 9000") << c.what;
         if (c.remembered) {
             EXPECT_EQ(key, RendererChoice::SetupKey()) << c.what;
         }
