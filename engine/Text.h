@@ -52,6 +52,7 @@ public:
     // Shrinks the font (down to minSize) until the text fits the rectangle.
     void SetBestFit(bool value, float minSize = 10);
     bool BestFit() const { return bestFit; }
+    float BestFitMinimum() const { return minSize; }
     void SetOutline(Color outlineColor, float width);  // alpha 0 means none
     Color OutlineColor() const { return outlineColor; }
     float OutlineWidth() const { return outlineWidth; }  // local units

@@ -33,7 +33,12 @@ void TextField::RemapReferences(const CloneMap& map) {
 }
 
 void TextField::Start() {
-    if (label) label->SetRichText(false);  // what is typed is shown as typed, "<b>" and all
+    if (label) {
+        label->SetRichText(false);  // what is typed is shown as typed, "<b>" and all
+        // The placeholder keeps the label's fitting; the value scrolls at the label's size instead.
+        placeholderFits = label->BestFit();
+        placeholderSmallest = label->BestFitMinimum();
+    }
     Show();
 }
 
@@ -228,6 +233,7 @@ void TextField::Show() {
     if (!label) return;
     const bool placeholderShown = value.empty() && !shownFocused;
     if (caretMark) caretMark->SetActive(shownFocused);
+    label->SetBestFit(placeholderShown && placeholderFits, placeholderSmallest);
     if (placeholderShown) {
         firstShown = 0;
         shownText.clear();

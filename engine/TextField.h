@@ -87,9 +87,11 @@ private:
     void Show();
 
     std::string value;
-    size_t caret = 0;       // a byte of the value where a character starts, or its end
-    size_t firstShown = 0;  // the first byte in sight
-    std::string shownText;  // the bytes in sight
+    size_t caret = 0;              // a byte of the value where a character starts, or its end
+    size_t firstShown = 0;         // the first byte in sight
+    std::string shownText;         // the bytes in sight
+    bool placeholderFits = false;  // the label's best fit, kept for the placeholder
+    float placeholderSmallest = 10;
     bool shownFocused = false;
     bool shown = false;
     float shownRoom = -1;            // the label's width when last shown

@@ -78,7 +78,8 @@ Engine::TextField* MakerSceneBuilder::Field(Object* parent, const char* name, co
     kit.AddImage(o, theme.popupChip, Image::Shape::Rounded, size.y / 2);
     Engine::Text* label = kit.Label(kit.FillNode(o, "text_area", 40, 0, 40, 0), "text", "", theme.boldFont,
                                     46, theme.popupText, TextAnchor::MiddleLeft);
-    // A long text scrolls within the field at its size, the caret in sight.
+    label->SetBestFit(true, 24);  // the placeholder's; a long value scrolls within the field at its size
+    // The caret, which the field places.
     Object* caret = kit.Node(&label->GameObject(), "caret", {0, 0.5f}, {4, 56}, {0, 0});
     kit.AddImage(caret, theme.popupText)->SetRaycastTarget(false);
     auto* field = o->AddComponent<Engine::TextField>();

@@ -196,6 +196,25 @@ TEST_F(TextFieldTest, ALongTextScrollsWithinTheFieldKeepingTheCaretInSight) {
     inSight("deleted");
 }
 
+TEST_F(TextFieldTest, ThePlaceholderKeepsTheLabelsFittingAndTheValueScrollsAtItsSize) {
+    Object* box = scene.CreateObject("fitted", canvas);
+    box->Rect().Place({0.5f, 0.5f}, {200, 100}, {0, 300});
+    Object* text = scene.CreateObject("label", box);
+    text->Rect().Stretch();
+    auto* fitted = text->AddComponent<Text>();
+    fitted->SetBestFit(true, 12);
+    auto* other = box->AddComponent<TextField>();
+    other->label = fitted;
+    other->placeholder = "A placeholder far too long for its field";
+    runner.Step();
+    EXPECT_TRUE(fitted->BestFit()) << "the placeholder shrinks to fit";
+    other->SetValue("a value far too long for its field");
+    EXPECT_FALSE(fitted->BestFit()) << "the value keeps its size and scrolls";
+    other->Clear();
+    EXPECT_TRUE(fitted->BestFit());
+    EXPECT_EQ(fitted->BestFitMinimum(), 12);
+}
+
 TEST_F(TextFieldTest, AClickPutsTheCaretBetweenTheCharactersNearestIt) {
     field->SetValue("teapot");
     runner.Step();
