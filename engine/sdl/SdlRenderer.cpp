@@ -138,7 +138,10 @@ void SdlRenderer::BeginFrame(Color clear) {
     clippedAway = false;
     recording = KeepsFrame() && BeginKeptFrame();
     if (recording) {
-        if (!(clear == keptClear)) damage.Reset();
+        if (!(clear == keptClear)) {
+            damage.Reset();
+            underDamage.Reset();
+        }
         keptClear = clear;
         recorded.clear();
         recordedKeys.clear();
@@ -483,87 +486,99 @@ SdlRenderer::Veil SdlRenderer::FindVeil() const {
         veil.record = i;
         veil.command = at;
         veil.color = quad.color;
-        // Everything under it: its commands (each known by what it draws with and where), the frame's
-        // clear colour and size.
-        Hasher h;
-        h.Add(keptClear);
-        h.Add(screen);
-        for (size_t k = 0; k < at; ++k) {
-            h.Add(recordedKeys[k].hash);
-            h.Add(recordedKeys[k].box);
-        }
-        veil.under = h.value;
         return veil;
     }
     return veil;
+}
+
+void SdlRenderer::DrawRecorded(size_t firstRecord, size_t lastRecord, size_t command, PixelBox box,
+                               FrameDamage& marks) {
+    const std::span<const DrawVertex> vertices(recordedVertices);
+    const std::span<const int> indices(recordedIndices);
+    for (size_t i = firstRecord; i < lastRecord; ++i) {
+        const Recorded& r = recorded[i];
+        switch (r.kind) {
+            case Recorded::Kind::PushClip:
+                PushClipNow(r.clip);
+                break;
+            case Recorded::Kind::PopClip:
+                if (clips.size() > 1) PopClipNow();
+                break;
+            case Recorded::Kind::Geometry:
+                if (r.box.Intersects(box) &&
+                    DrawGeometryNow(r.texture, vertices.subspan(r.firstVertex, r.vertexCount),
+                                    indices.subspan(r.firstIndex, r.indexCount))) {
+                    marks.DrawAgain(command);
+                    roughlyDrawn = true;
+                }
+                ++command;
+                break;
+            case Recorded::Kind::Text:
+                ++command;
+                if (r.box.Intersects(box)) {
+                    TextDraw d = r.draw;
+                    d.text = r.text;
+                    d.font = r.font;
+                    DrawTextNow(d);
+                }
+                break;
+        }
+    }
+}
+
+void SdlRenderer::ClearKept(PixelBox box) {
+    const SDL_Color c = ToSdl(keptClear);
+    const SDL_Rect fill{box.x, box.y, box.width, box.height};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer, &fill);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::DrawKeptFrame() {
     if (!recordedClips.empty()) Log::Warning("[SdlRenderer] A frame ended with clips still pushed");
     const PixelBox screen{0, 0, keptWidth, keptHeight};
     const Veil veil = FindVeil();
-    if (!veil.found) underVeil.Drop();
-    const PixelBox box = damage.Next(std::move(recordedKeys), screen);
+    // Under a veil, what it covers is kept up to date as a frame of its own: what changed there since
+    // the last frame is drawn again and kept, and every frame the veiled picture is worked out from it.
+    PixelBox under;
+    const bool veiled = veil.found && underVeil.Ready(screen);
+    if (veiled) {
+        if (underVeil.Fresh()) underDamage.Reset();
+        under = underDamage.Next(
+            std::vector<FrameDamage::Command>(
+                recordedKeys.begin(), recordedKeys.begin() + static_cast<std::ptrdiff_t>(veil.command)),
+            screen);
+    } else {
+        underVeil.Drop();
+        underDamage.Reset();
+    }
+    const PixelBox box = damage.Next(std::move(recordedKeys), screen).United(under);
     recordedKeys = {};
     lastDrawn = box;
     roughlyDrawn = false;
     SDL_SetRenderTarget(renderer, kept.get());
     if (!box.Empty()) {
         drawingKept = true;
+        auto clipTo = [this](PixelBox b) {
+            PushClipNow(Rect{static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.width),
+                             static_cast<float>(b.height)});
+        };
+        if (veiled && !under.Empty()) {
+            // What the veil covers, where it changed: drawn unveiled, kept, then veiled with the rest.
+            clipTo(under);
+            ClearKept(under);
+            DrawRecorded(0, veil.record, 0, under, underDamage);
+            underVeil.Keep(under);
+            clips.clear();
+        }
         // What changed is drawn again as a whole frame would be there: cleared, then every command
-        // that reaches into it, clipped to it.
-        PushClipNow(Rect{static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),
-                         static_cast<float>(box.height)});
-        // Under an unchanged veil, the veiled picture is worked out from what it covers, kept: drawing
-        // goes on from the command after it.
-        const bool veiled =
-            veil.found && underVeil.Holds(veil.under) && underVeil.Draw(box.Intersected(screen), veil.color);
-        if (!veiled) {
-            const SDL_Color c = ToSdl(keptClear);
-            const SDL_Rect fill{box.x, box.y, box.width, box.height};
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRect(renderer, &fill);
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        }
-        const std::span<const DrawVertex> vertices(recordedVertices);
-        const std::span<const int> indices(recordedIndices);
-        // The index of drawing commands, as FrameDamage counts them.
-        size_t command = veiled ? veil.command + 1 : 0;
-        const size_t firstRecord = veiled ? veil.record + 1 : 0;
-        for (size_t i = firstRecord; i < recorded.size(); ++i) {
-            const Recorded& r = recorded[i];
-            // The whole frame drawn up to a veil, exactly: kept for the frames that change only above it.
-            if (!veiled && veil.found && i == veil.record && box == screen && !roughlyDrawn &&
-                !underVeil.Holds(veil.under))
-                underVeil.Keep(veil.under, screen);
-            switch (r.kind) {
-                case Recorded::Kind::PushClip:
-                    PushClipNow(r.clip);
-                    break;
-                case Recorded::Kind::PopClip:
-                    if (clips.size() > 1) PopClipNow();
-                    break;
-                case Recorded::Kind::Geometry:
-                    if (r.box.Intersects(box) &&
-                        DrawGeometryNow(r.texture, vertices.subspan(r.firstVertex, r.vertexCount),
-                                        indices.subspan(r.firstIndex, r.indexCount))) {
-                        damage.DrawAgain(command);
-                        roughlyDrawn = true;
-                    }
-                    ++command;
-                    break;
-                case Recorded::Kind::Text:
-                    ++command;
-                    if (r.box.Intersects(box)) {
-                        TextDraw d = r.draw;
-                        d.text = r.text;
-                        d.font = r.font;
-                        DrawTextNow(d);
-                    }
-                    break;
-            }
-        }
+        // that reaches into it, clipped to it. Under a veil, drawing starts from the veiled picture.
+        clipTo(box);
+        const bool fromVeil = veiled && underVeil.Draw(box, veil.color);
+        if (!fromVeil) ClearKept(box);
+        DrawRecorded(fromVeil ? veil.record + 1 : 0, recorded.size(), fromVeil ? veil.command + 1 : 0, box,
+                     damage);
         drawingKept = false;
         clips.clear();
         ApplyClip();

@@ -115,15 +115,18 @@ private:
     };
     void Record(Recorded command, uint64_t hash);
     // A plain translucent rectangle over the whole window, drawn outside any clip (a popup's dim): the
-    // first of the frame, with its place among the recorded commands and among the drawing ones, and a
-    // key of everything drawn under it.
+    // first of the frame, with its place among the recorded commands and among the drawing ones.
     struct Veil {
         bool found = false;
         size_t record = 0, command = 0;
         SDL_Color color{};
-        uint64_t under = 0;
     };
     Veil FindVeil() const;
+    // Draws the recorded commands [firstRecord, lastRecord) that reach into box (the first of them the
+    // drawing command numbered command), marking in marks those drawn only roughly.
+    void DrawRecorded(size_t firstRecord, size_t lastRecord, size_t command, PixelBox box,
+                      FrameDamage& marks);
+    void ClearKept(PixelBox box);
     PixelBox RecordedClip() const;
     bool BeginKeptFrame();
     void DrawKeptFrame();
@@ -162,7 +165,8 @@ private:
     std::vector<int> recordedIndices;
     std::vector<PixelBox> recordedClips;  // the clip stack while recording
     PixelBox lastDrawn;
-    VeilLayer underVeil;  // what the frame's veil covers, kept while it stays the same
+    VeilLayer underVeil;      // what the frame's veil covers
+    FrameDamage underDamage;  // what changed there, from the commands under the veil
     bool roughlyDrawn = false;
     bool drawingKept = false;         // DrawKeptFrame is drawing the changed part
     SDL_Window* ownPixels = nullptr;  // the window whose pixels SDL's software renderer draws into

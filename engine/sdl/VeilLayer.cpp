@@ -2,30 +2,36 @@
 
 namespace Engine {
 
-void VeilLayer::Keep(uint64_t under, PixelBox screen) {
-    if (!pixels || pixels->w != screen.width || pixels->h != screen.height) {
-        Drop();
-        pixels.reset(
-            SDL_CreateRGBSurfaceWithFormat(0, screen.width, screen.height, 32, SDL_PIXELFORMAT_ARGB8888));
-        if (!pixels) return;
+bool VeilLayer::Ready(PixelBox screen) {
+    if (pixels && pixels->w == screen.width && pixels->h == screen.height) return true;
+    Drop();
+    pixels.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, screen.width, screen.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (pixels)
         veiled.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                        screen.width, screen.height));
-        if (!veiled) {
-            Drop();
-            return;
-        }
-        SDL_SetTextureBlendMode(veiled.get(), SDL_BLENDMODE_NONE);
+    if (!veiled) {
+        Drop();
+        return false;
     }
-    const SDL_Rect all{0, 0, screen.width, screen.height};
-    if (SDL_RenderReadPixels(renderer, &all, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) != 0) {
+    SDL_SetTextureBlendMode(veiled.get(), SDL_BLENDMODE_NONE);
+    return true;
+}
+
+void VeilLayer::Keep(PixelBox part) {
+    if (!pixels || part.Empty()) return;
+    const SDL_Rect rect{part.x, part.y, part.width, part.height};
+    auto* at = static_cast<uint8_t*>(pixels->pixels) + part.y * pixels->pitch + part.x * 4;
+    if (SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_ARGB8888, at, pixels->pitch) != 0) {
         Drop();
         return;
     }
-    key = under;
+    fresh = false;
 }
 
 bool VeilLayer::Draw(PixelBox box, SDL_Color veil) {
-    if (!pixels || box.Empty() || box.x < 0 || box.y < 0 || box.xMax() > pixels->w || box.yMax() > pixels->h)
+    if (!pixels || fresh || box.Empty() || box.x < 0 || box.y < 0 || box.xMax() > pixels->w ||
+        box.yMax() > pixels->h)
         return false;
     const SDL_Rect part{box.x, box.y, box.width, box.height};
     void* out = nullptr;
@@ -56,7 +62,7 @@ bool VeilLayer::Draw(PixelBox box, SDL_Color veil) {
 void VeilLayer::Drop() {
     veiled.reset();
     pixels.reset();
-    key = 0;
+    fresh = true;
 }
 
 }  // namespace Engine
