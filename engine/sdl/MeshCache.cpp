@@ -83,7 +83,9 @@ bool MeshCache::SameShape(const Family& family, const Sighting& at) const {
 }
 
 MeshCache::Drawn MeshCache::Draw(std::span<const DrawVertex> vertices, std::span<const int> indices,
-                                 float scale, bool mayStretch) {
+                                 float scale, bool mayStretch, Picturing textured) {
+    // Textured pictures are drawn by the renderer at its own scale: only where it draws one to one.
+    if (textured.texture && scale != 1) return Drawn::No;
     Sighting at;
     at.bounds = BoundsOf(vertices);
     at.scale = scale;
@@ -105,6 +107,19 @@ MeshCache::Drawn MeshCache::Draw(std::span<const DrawVertex> vertices, std::span
     key.clear();
     key.push_back(RoundUp(scale * kQuantum));
     key.push_back(static_cast<int32_t>(vertices.size()));
+    if (textured.texture) {
+        // The picture, and where each vertex reads it (to 1/4096, which float noise in a mesh that
+        // scales does not reach).
+        const auto address = reinterpret_cast<uintptr_t>(textured.texture);
+        for (uint64_t word : {textured.id, static_cast<uint64_t>(address)}) {
+            key.push_back(static_cast<int32_t>(word & 0xffffffffu));
+            key.push_back(static_cast<int32_t>(word >> 32));
+        }
+        for (const auto& v : vertices) {
+            key.push_back(static_cast<int32_t>(std::floor(v.uv.x * 4096 + 0.5f)));
+            key.push_back(static_cast<int32_t>(std::floor(v.uv.y * 4096 + 0.5f)));
+        }
+    }
     shape.clear();
     const float minX = at.bounds.xMin(), minY = at.bounds.yMin();
     const float across = 1 / at.bounds.width, down = 1 / at.bounds.height;
@@ -154,7 +169,7 @@ MeshCache::Drawn MeshCache::Draw(std::span<const DrawVertex> vertices, std::span
     if ((seenSame && affordable) || !mayStretch) {
         // Seen twice as it is: a picture of its own, exactly as drawing it would be.
         if (!seenSame || !affordable) return Drawn::No;
-        const Picture* made = MakePicture(family, vertices, indices, at, false);
+        const Picture* made = MakePicture(family, vertices, indices, at, false, textured.texture);
         if (!made) return Drawn::No;
         DrawExact(*made, at);
         return Drawn::Exactly;
@@ -173,7 +188,8 @@ MeshCache::Drawn MeshCache::Draw(std::span<const DrawVertex> vertices, std::span
                                                                            : stretch < bestStretch);
         if (better) best = &p, bestStretch = stretch;
     }
-    if (!best && changing && affordable) best = MakePicture(family, vertices, indices, at, true);
+    if (!best && changing && affordable)
+        best = MakePicture(family, vertices, indices, at, true, textured.texture);
     if (!best) return Drawn::No;
     best->lastUsed = frame;
     DrawStretched(*best, at);
@@ -186,11 +202,62 @@ bool MeshCache::MayPicture(int width, int height) const {
                kPicturePixelsPerFrame;
 }
 
-MeshCache::Picture* MeshCache::MakePicture(Family& family, std::span<const DrawVertex> vertices,
-                                           std::span<const int> indices, const Sighting& at,
-                                           bool fullOpacity) {
-    const int width = static_cast<int>(std::ceil(at.bounds.width * at.scale)) + 2;
-    const int height = static_cast<int>(std::ceil(at.bounds.height * at.scale)) + 2;
+TexturePtr MeshCache::DrawTextured(std::span<const DrawVertex> vertices, std::span<const int> indices,
+                                   const Sighting& at, float opacity, SDL_Texture* texture, int width,
+                                   int height, SurfacePtr* pixels) {
+    TexturePtr picture(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!picture) return nullptr;
+    // What the frame being drawn has set, put back once the picture is drawn.
+    SDL_Texture* const drawingTo = SDL_GetRenderTarget(renderer);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    SDL_BlendMode textureBlend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &textureBlend);
+    bool drawn = SDL_SetRenderTarget(renderer, picture.get()) == 0;
+    if (drawn) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        // Texels as they are, times the vertices' colours, onto the clear picture: its colours are
+        // not multiplied by their alpha, as a picture to be blended must be (the mesh's triangles do not
+        // overlap).
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        scratch.resize(vertices.size());
+        const Vector2 corner{at.bounds.xMin(), at.bounds.yMin()};
+        for (size_t i = 0; i < vertices.size(); ++i) {
+            const auto& v = vertices[i];
+            scratch[i] = SDL_Vertex{
+                {v.position.x - corner.x + 1, v.position.y - corner.y + 1},
+                {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a * opacity)},
+                {v.uv.x, v.uv.y}};
+        }
+        drawn = SDL_RenderGeometry(renderer, texture, scratch.data(), static_cast<int>(scratch.size()),
+                                   indices.data(), static_cast<int>(indices.size())) == 0;
+        if (drawn && pixels) {
+            pixels->reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+            if (*pixels && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                (*pixels)->pixels, (*pixels)->pitch) != 0)
+                pixels->reset();
+        }
+        SDL_SetTextureBlendMode(texture, textureBlend);
+    }
+    SDL_SetRenderTarget(renderer, drawingTo);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    if (!drawn) return nullptr;
+    SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeLinear);
+    return picture;
+}
+
+TexturePtr MeshCache::PictureOf(std::span<const DrawVertex> vertices, std::span<const int> indices,
+                                const Sighting& at, bool fullOpacity, int width, int height,
+                                SurfacePtr* pixels) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
     SDL_FillRect(surface.get(), nullptr, 0);
@@ -229,6 +296,21 @@ MeshCache::Picture* MeshCache::MakePicture(Family& family, std::span<const DrawV
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    if (pixels) *pixels = std::move(surface);
+    return texture;
+}
+
+MeshCache::Picture* MeshCache::MakePicture(Family& family, std::span<const DrawVertex> vertices,
+                                           std::span<const int> indices, const Sighting& at, bool fullOpacity,
+                                           SDL_Texture* textured) {
+    const int width = static_cast<int>(std::ceil(at.bounds.width * at.scale)) + 2;
+    const int height = static_cast<int>(std::ceil(at.bounds.height * at.scale)) + 2;
+    SurfacePtr kept;  // the pixels of a picture to be faded
+    SurfacePtr* keep = fullOpacity ? &kept : nullptr;
+    TexturePtr texture = textured ? DrawTextured(vertices, indices, at, fullOpacity ? 1 / at.peak : 1,
+                                                 textured, width, height, keep)
+                                  : PictureOf(vertices, indices, at, fullOpacity, width, height, keep);
+    if (!texture) return nullptr;
 
     if (family.pictures.size() >= kPicturesPerFamily) {
         // Room for the new one: the least recently used goes.
@@ -248,7 +330,7 @@ MeshCache::Picture* MeshCache::MakePicture(Family& family, std::span<const DrawV
     p.contentHeight = at.bounds.height;
     p.peak = fullOpacity ? 1 : at.peak;
     p.lastUsed = frame;
-    if (fullOpacity) p.pixels = SurfacePtr(surface.release());
+    p.pixels = std::move(kept);
     bytes += BytesOf(p.pixels.get(), width, height);
     picturedThisFrame += static_cast<size_t>(width) * static_cast<size_t>(height);
     return &p;

@@ -33,10 +33,16 @@ public:
     // be, or roughly, from a picture stretched or faded (draw it again in the next frame, by when it
     // may have a picture of its own).
     enum class Drawn { No, Exactly, Roughly };
+    // The picture a textured mesh shows: its texture on the renderer drawn to, and what tells the
+    // picture apart from any other (its path's hash), as a texture's address may be taken again.
+    struct Picturing {
+        SDL_Texture* texture = nullptr;
+        uint64_t id = 0;
+    };
     // scale: frame pixels per output pixel (the supersampling factor); mayStretch: a rough drawing
     // will be drawn again (else only exact pictures are used).
     Drawn Draw(std::span<const DrawVertex> vertices, std::span<const int> indices, float scale,
-               bool mayStretch);
+               bool mayStretch, Picturing textured);
     void EndFrame();
     void Clear();
     // Families of shapes known, and pictures kept.
@@ -73,7 +79,16 @@ private:
 
     bool SameShape(const Family& family, const Sighting& at) const;
     Picture* MakePicture(Family& family, std::span<const DrawVertex> vertices, std::span<const int> indices,
-                         const Sighting& at, bool fullOpacity);
+                         const Sighting& at, bool fullOpacity, SDL_Texture* texture);
+    // A plain mesh's picture, drawn aside by a software renderer of its own; with its pixels where
+    // asked.
+    TexturePtr PictureOf(std::span<const DrawVertex> vertices, std::span<const int> indices,
+                         const Sighting& at, bool fullOpacity, int width, int height, SurfacePtr* pixels);
+    // A textured mesh's picture, drawn by the renderer itself into a texture of its own (its
+    // pictures belong to it); with its pixels where it is to be faded.
+    TexturePtr DrawTextured(std::span<const DrawVertex> vertices, std::span<const int> indices,
+                            const Sighting& at, float opacity, SDL_Texture* texture, int width, int height,
+                            SurfacePtr* pixels);
     void DrawExact(const Picture& picture, const Sighting& at);
     void DrawStretched(const Picture& picture, const Sighting& at);
     // The picture's pixels with their alpha scaled by alpha / 255, in a texture kept for it (nullptr

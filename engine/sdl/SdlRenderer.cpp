@@ -331,10 +331,13 @@ bool SdlRenderer::DrawGeometryNow(std::string_view texturePath, std::span<const 
             indices = splitIndices;
         }
     }
-    if (!texture && keepsPictures) {
+    if (keepsPictures) {
         // Only a kept frame draws a stretched picture: it knows to draw the mesh again next frame.
-        const auto drawn = meshes.Draw(vertices, indices,
-                                       drawingToTarget ? static_cast<float>(supersample) : 1.f, drawingKept);
+        const MeshCache::Picturing textured{texture,
+                                            texture ? std::hash<std::string_view>{}(texturePath) : 0};
+        const auto drawn =
+            meshes.Draw(vertices, indices, drawingToTarget ? static_cast<float>(supersample) : 1.f,
+                        drawingKept, textured);
         if (drawn != MeshCache::Drawn::No) return drawn == MeshCache::Drawn::Roughly;
     }
     colors.resize(vertices.size());

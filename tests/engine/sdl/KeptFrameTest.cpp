@@ -179,12 +179,15 @@ TEST_F(KeptFrameTest, EveryKindOfChangeShowsAsAWholeFrameWould) {
     }
 }
 
-TEST_F(KeptFrameTest, ACardThatZoomsAndFadesInIsStretchedWhileItMovesAndExactOnceItStops) {
-    // A card scaling and fading in, as a popup does: a new size and opacity every frame, which a
-    // picture of its own per frame would make anew each time.
+// A card scaling and fading in, as a popup does: a new size and opacity every frame, which a picture of
+// its own per frame would make anew each time. Plain, or showing a picture (a popup's header).
+class KeptCardTest : public KeptFrameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KeptCardTest, ACardThatZoomsAndFadesInIsStretchedWhileItMovesAndExactOnceItStops) {
     Object* card = AddImage("card", root, {0, 0}, {700, 900}, {0.95f, 0.9f, 0.8f, 1});
     card->GetComponent<Image>()->SetShape(Image::Shape::Rounded);
     card->GetComponent<Image>()->SetCornerRadius(80);
+    if (GetParam()) card->GetComponent<Image>()->SetSprite("gradient");
     auto* group = card->AddComponent<AlphaGroup>();
     Window kept(fonts, true), whole(fonts, false);
     ASSERT_TRUE(kept.drawing && whole.drawing) << SDL_GetError();
@@ -211,6 +214,11 @@ TEST_F(KeptFrameTest, ACardThatZoomsAndFadesInIsStretchedWhileItMovesAndExactOnc
     EXPECT_FALSE(kept.drawing->RoughlyDrawn()) << "at rest the card has a picture of its own";
     EXPECT_LE(Different(kept.Pixels(), whole.Pixels()), kWidth * kHeight / 500);
 }
+
+INSTANTIATE_TEST_SUITE_P(PlainAndPictured, KeptCardTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return param.param ? "Pictured" : "Plain";
+                         });
 
 TEST_F(KeptFrameTest, WhatADimmingVeilCoversIsShownAsAWholeFrameWouldWhileItFadesAndWhileItChanges) {
     // A popup's dim over the whole window, fading in under a card, while what it covers now stays put
