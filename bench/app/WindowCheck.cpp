@@ -284,6 +284,18 @@ int main(int argc, char** argv) {
     check("level-complete");
     run("press next_button\nwait 1\n");
     check("level-2");
+    // The maker's fields: a caret that moves and a long text that scrolls change small parts of a frame.
+    run("back\nwait 1\npress maker_button\nwait 1\npress maker_name_field\ntext Zo\xc3\xab & "
+        "J\xc3\xbcrgen\n");
+    check("maker-name-typed");
+    run("key home\nkey right\npress maker_code_field\ntext 7KQ2M-XH9AB-7KQ2M-XH9AB-7KQ2M-XH9AB-7KQ2M\n");
+    check("maker-code-scrolled");
+    run("key home\nkey right\nkey right\n");
+    check("maker-code-caret-moved");
+    run("press maker_word_field\npaste tea eat sea qzxv\n");
+    check("maker-list-pasted");
+    run("back\nwait 1\nstart 2\nwait 1\n");
+    check("level-2-again");
     ResizeOnScreen(sdlWindow, width * 3 / 4, height * 3 / 4);
     check("resized-smaller");
     ResizeOnScreen(sdlWindow, width * 4 / 3 * 2, height * 4 / 3 * 2);
