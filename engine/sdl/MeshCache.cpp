@@ -62,8 +62,8 @@ MeshCache::~MeshCache() {
 
 void MeshCache::Clear() {
     families.clear();
-    faded.reset();
-    fadedWidth = fadedHeight = 0;
+    resampled.reset();
+    resampledWidth = resampledHeight = 0;
     bytes = 0;
 }
 
@@ -175,21 +175,28 @@ MeshCache::Drawn MeshCache::Draw(std::span<const DrawVertex> vertices, std::span
         return Drawn::Exactly;
     }
 
-    // Stretching or fading: the nearest picture of the family that is not too small, at least as opaque.
-    Picture* best = nullptr;
-    float bestStretch = 0;
+    // Stretching or fading: the nearest picture of the family that is not too small, at least as opaque;
+    // one that keeps its pixels (made to be stretched) where there is one, as it is much the cheaper
+    // to stretch, or else where one can be made now.
+    Picture *best = nullptr, *bestKept = nullptr;
+    float bestStretch = 0, bestKeptStretch = 0;
     for (Picture& p : family.pictures) {
         if (p.peak + 0.5f / 255 < at.peak) continue;
         const float stretch = std::max(at.bounds.width / p.contentWidth, at.bounds.height / p.contentHeight);
         if (stretch > kMaxStretch) continue;
         // Shrinking shows better than enlarging; among either, the least of it.
-        const bool better = !best || ((stretch <= 1) != (bestStretch <= 1) ? stretch <= 1
-                                      : stretch <= 1                       ? stretch > bestStretch
-                                                                           : stretch < bestStretch);
-        if (better) best = &p, bestStretch = stretch;
+        auto better = [stretch](const Picture* than, float thanStretch) {
+            return !than || ((stretch <= 1) != (thanStretch <= 1) ? stretch <= 1
+                             : stretch <= 1                       ? stretch > thanStretch
+                                                                  : stretch < thanStretch);
+        };
+        if (better(best, bestStretch)) best = &p, bestStretch = stretch;
+        if (p.pixels && better(bestKept, bestKeptStretch)) bestKept = &p, bestKeptStretch = stretch;
     }
-    if (!best && changing && affordable)
-        best = MakePicture(family, vertices, indices, at, true, textured.texture);
+    if (bestKept)
+        best = bestKept;
+    else if (changing && affordable)
+        if (Picture* made = MakePicture(family, vertices, indices, at, true, textured.texture)) best = made;
     if (!best) return Drawn::No;
     best->lastUsed = frame;
     DrawStretched(*best, at);
@@ -352,45 +359,62 @@ void MeshCache::DrawStretched(const Picture& p, const Sighting& at) {
     const SDL_FRect where{at.bounds.xMin() - sx / s, at.bounds.yMin() - sy / s,
                           static_cast<float>(p.width) * sx / s, static_cast<float>(p.height) * sy / s};
     const Uint8 alpha = Channel(at.peak / p.peak);
-    if (SDL_Texture* fadedPicture = alpha < 255 ? Faded(p, alpha) : nullptr) {
-        const SDL_Rect part{0, 0, p.width, p.height};
-        SDL_RenderCopyF(renderer, fadedPicture, &part, &where);
-        return;
+    if (s == 1) {
+        // On whole pixels, stretched and faded in pixels of our own and copied as they are: the software
+        // renderer's own smooth stretch goes through a picture of the frame's size made for each copy,
+        // and its faded copy is several times slower than a plain one.
+        const SDL_Rect to{
+            static_cast<int>(std::lround(where.x)), static_cast<int>(std::lround(where.y)),
+            static_cast<int>(std::lround(where.x + where.w)) - static_cast<int>(std::lround(where.x)),
+            static_cast<int>(std::lround(where.y + where.h)) - static_cast<int>(std::lround(where.y))};
+        if (SDL_Texture* stretched = Resampled(p, alpha, to.w, to.h)) {
+            const SDL_Rect part{0, 0, to.w, to.h};
+            SDL_RenderCopy(renderer, stretched, &part, &to);
+            return;
+        }
     }
     SDL_SetTextureAlphaMod(p.texture.get(), alpha);
     SDL_RenderCopyF(renderer, p.texture.get(), nullptr, &where);
 }
 
-SDL_Texture* MeshCache::Faded(const Picture& p, Uint8 alpha) {
-    if (!p.pixels) return nullptr;
-    if (!faded || fadedWidth < p.width || fadedHeight < p.height) {
-        // Grown to the largest picture faded so far; a texture the renderer holds while drawing is only
-        // written again once the drawing queued with it is done (SDL flushes for a locked texture).
-        const int width = std::max(fadedWidth, p.width), height = std::max(fadedHeight, p.height);
-        faded.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
-                                      height));
-        fadedWidth = fadedHeight = 0;
-        if (!faded) return nullptr;
-        SDL_SetTextureBlendMode(faded.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(faded.get(), SDL_ScaleModeLinear);
-        fadedWidth = width;
-        fadedHeight = height;
+SDL_Texture* MeshCache::Resampled(const Picture& p, Uint8 alpha, int width, int height) {
+    if (!p.pixels || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return nullptr;
+    if (!resampled || resampledWidth < width || resampledHeight < height) {
+        // Grown to the largest stretch so far; a texture the renderer holds while drawing is only written
+        // again once the drawing queued with it is done (SDL flushes for a locked texture).
+        const int w = std::max(resampledWidth, width), h = std::max(resampledHeight, height);
+        resampled.reset(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h));
+        resampledWidth = resampledHeight = 0;
+        if (!resampled) return nullptr;
+        SDL_SetTextureBlendMode(resampled.get(), SDL_BLENDMODE_BLEND);
+        resampledWidth = w;
+        resampledHeight = h;
     }
-    const SDL_Rect part{0, 0, p.width, p.height};
+    const SDL_Rect part{0, 0, width, height};
     void* out = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(faded.get(), &part, &out, &pitch) != 0) return nullptr;
-    // Alpha times the fade, rounded as the renderer's own modulation does: one table for the picture.
-    std::array<uint32_t, 256> scaled{};
-    for (uint32_t a = 0; a < 256; ++a) scaled[a] = (a * alpha / 255) << 24;
-    for (int y = 0; y < p.height; ++y) {
+    if (SDL_LockTexture(resampled.get(), &part, &out, &pitch) != 0) return nullptr;
+    // Each pixel takes the picture's pixel nearest its centre (a shape's edges stay as sharp as drawing
+    // it does), its alpha times the fade, rounded as the renderer's own modulation does.
+    std::array<uint32_t, 256> faded{};
+    for (uint32_t a = 0; a < 256; ++a) faded[a] = (a * alpha / 255) << 24;
+    columns.resize(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x)
+        columns[static_cast<size_t>(x)] =
+            static_cast<int>((static_cast<int64_t>(2 * x + 1) * p.width) / (2 * width));
+    for (int y = 0; y < height; ++y) {
+        const int row = static_cast<int>((static_cast<int64_t>(2 * y + 1) * p.height) / (2 * height));
         const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(p.pixels->pixels) +
-                                                             y * p.pixels->pitch);
+                                                             row * p.pixels->pitch);
         auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + y * pitch);
-        for (int x = 0; x < p.width; ++x) to[x] = scaled[from[x] >> 24] | (from[x] & 0xffffffu);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t v = from[columns[static_cast<size_t>(x)]];
+            to[x] = faded[v >> 24] | (v & 0xffffffu);
+        }
     }
-    SDL_UnlockTexture(faded.get());
-    return faded.get();
+    SDL_UnlockTexture(resampled.get());
+    return resampled.get();
 }
 
 void MeshCache::DropPictures(Family& family, bool stale) {

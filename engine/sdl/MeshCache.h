@@ -57,8 +57,9 @@ private:
         float contentWidth = 0, contentHeight = 0;  // the same, in output pixels
         float peak = 1;                             // the highest opacity of its vertices as pictured
         uint64_t lastUsed = 0;
-        // A picture made at full opacity to be faded keeps its pixels: fading them here and copying the
-        // result is several times cheaper than the software renderer's own alpha-modulated copy.
+        // A picture made at full opacity to be stretched and faded keeps its pixels: stretching and
+        // fading them here and copying the result is several times cheaper than the software
+        // renderer's own smooth, alpha-modulated copy.
         SurfacePtr pixels;
     };
     struct Family {
@@ -91,9 +92,9 @@ private:
                             SurfacePtr* pixels);
     void DrawExact(const Picture& picture, const Sighting& at);
     void DrawStretched(const Picture& picture, const Sighting& at);
-    // The picture's pixels with their alpha scaled by alpha / 255, in a texture kept for it (nullptr
-    // where it cannot be made).
-    SDL_Texture* Faded(const Picture& picture, Uint8 alpha);
+    // The picture's pixels stretched to width x height, their alpha scaled by alpha / 255, in a texture
+    // kept for it (nullptr where it cannot be made).
+    SDL_Texture* Resampled(const Picture& picture, Uint8 alpha, int width, int height);
     void DropPictures(Family& family, bool stale);
     void Evict();
 
@@ -108,8 +109,9 @@ private:
     std::vector<int32_t> key;
     std::vector<float> shape;
     std::vector<SDL_Vertex> scratch;
-    TexturePtr faded;  // at least as large as the last faded picture
-    int fadedWidth = 0, fadedHeight = 0;
+    TexturePtr resampled;  // at least as large as the largest stretched picture
+    int resampledWidth = 0, resampledHeight = 0;
+    std::vector<int> columns;  // the picture's column each pixel of a stretched row takes
     size_t bytes = 0;
     uint64_t frame = 1;
 
