@@ -64,8 +64,9 @@ public:
 
 private:
     // Plans the builder holds at most, per thread, before the planning thread stops to lay out
-    // levels itself: the planner is far quicker than the layout.
-    static constexpr size_t kWaitingPlans = 32;
+    // levels itself: the planner is far quicker than the layout. Enough for the other threads to go
+    // on for a tenth of a second while a busy machine sets the planning thread aside.
+    static constexpr size_t kWaitingPlans = 100;
     LevelContent Finish(const PlannedLevel& plan) const;
 
     const Vocabulary& vocabulary;
