@@ -220,6 +220,8 @@ TexturePtr MeshCache::DrawTextured(std::span<const DrawVertex> vertices, std::sp
     const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
     SDL_Rect clip{};
     SDL_RenderGetClipRect(renderer, &clip);
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
     SDL_BlendMode textureBlend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &textureBlend);
     bool drawn = SDL_SetRenderTarget(renderer, picture.get()) == 0;
@@ -255,6 +257,7 @@ TexturePtr MeshCache::DrawTextured(std::span<const DrawVertex> vertices, std::sp
         SDL_SetTextureBlendMode(texture, textureBlend);
     }
     SDL_SetRenderTarget(renderer, drawingTo);
+    SDL_RenderSetScale(renderer, scaleX, scaleY);
     SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
     if (!drawn) return nullptr;
     SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_BLEND);

@@ -99,6 +99,7 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::SetKeepsFrame(bool value) {
     keepsFrame = value;
     damage.Reset();
+    underDamage.Reset();
 }
 
 void SdlRenderer::SetSupersampling(int factor) {
