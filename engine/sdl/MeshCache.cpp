@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/sdl/RectanglePairs.h"
+
 namespace Engine {
 
 namespace {
@@ -246,8 +248,7 @@ TexturePtr MeshCache::DrawTextured(std::span<const DrawVertex> vertices, std::sp
                 {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a * opacity)},
                 {v.uv.x, v.uv.y}};
         }
-        drawn = SDL_RenderGeometry(renderer, texture, scratch.data(), static_cast<int>(scratch.size()),
-                                   indices.data(), static_cast<int>(indices.size())) == 0;
+        drawn = RenderTriangles(renderer, texture, ArraysOf(scratch), indices) == 0;
         if (drawn && pixels) {
             pixels->reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
             if (*pixels && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
@@ -284,8 +285,7 @@ TexturePtr MeshCache::PictureOf(std::span<const DrawVertex> vertices, std::span<
                 {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a * opacity)},
                 {0, 0}};
         }
-        SDL_RenderGeometry(side, nullptr, scratch.data(), static_cast<int>(scratch.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+        RenderTriangles(side, nullptr, ArraysOf(scratch), indices);
         SDL_RenderFlush(side);
     }
     // Blending onto transparent pixels leaves colours multiplied by their alpha; the picture is

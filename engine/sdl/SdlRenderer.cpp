@@ -9,6 +9,7 @@
 
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/sdl/RectanglePairs.h"
 #include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/TriangleSplit.h"
 
@@ -347,10 +348,7 @@ bool SdlRenderer::DrawGeometryNow(std::string_view texturePath, std::span<const 
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
     }
-    constexpr int kStride = sizeof(DrawVertex);
-    SDL_RenderGeometryRaw(renderer, texture, &vertices[0].position.x, kStride, colors.data(),
-                          sizeof(SDL_Color), &vertices[0].uv.x, kStride, static_cast<int>(vertices.size()),
-                          indices.data(), static_cast<int>(indices.size()), sizeof(int));
+    RenderTriangles(renderer, texture, ArraysOf(vertices, colors), indices);
     return false;
 }
 
@@ -384,7 +382,7 @@ void SdlRenderer::DrawTextQuad(SDL_Texture* texture, int width, int height, cons
     SDL_Vertex quad[4];
     for (int i = 0; i < 4; ++i) quad[i] = SDL_Vertex{{c[i].x, c[i].y}, tint, uv[i]};
     const int order[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, texture, quad, 4, order, 6);
+    RenderTriangles(renderer, texture, ArraysOf(quad), order);
 }
 
 void SdlRenderer::DrawText(const TextDraw& draw) {
