@@ -86,8 +86,17 @@ std::vector<PackShape> CatalogueShape::Make(int totalLevels) {
         counts[static_cast<size_t>(j)] = std::clamp(upTo - given, 0, kMostLevels);
         given += counts[static_cast<size_t>(j)];
     }
-    // Rounding, or a catalogue longer than every category at its most: the last one takes the rest.
-    counts[static_cast<size_t>(used - 1)] += totalLevels - given;
+    // What the cap left over fills the categories below it, from the end backwards; a catalogue
+    // longer than every category at its most spreads the rest over them all, the later ones taking
+    // the odd levels, so that no category grows past what the game reads (ContentLimits).
+    int rest = totalLevels - given;
+    for (int c = used - 1; c >= 0 && rest > 0; --c) {
+        const int added = std::min(kMostLevels - counts[static_cast<size_t>(c)], rest);
+        counts[static_cast<size_t>(c)] += added;
+        rest -= added;
+    }
+    for (int c = 0; c < used; ++c)
+        counts[static_cast<size_t>(c)] += rest / used + (c >= used - rest % used ? 1 : 0);
 
     std::vector<PackShape> packs;
     int j = 0;

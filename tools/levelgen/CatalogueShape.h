@@ -32,7 +32,8 @@ public:
     // The shipped packs with the level counts spread over their categories, longer categories later
     // in the game (kFirstLevels growing to kMostLevels for the shipped 5,400), summing to totalLevels. A
     // small total fills only the first categories; packs and categories without levels are left
-    // out. Only a total beyond every category at its most (7,200 levels) makes the last one longer.
+    // out. Only a total beyond every category at its most (7,200 levels) makes categories longer,
+    // all of them alike.
     static std::vector<PackShape> Make(int totalLevels);
     static constexpr int kFirstLevels = 20, kMostLevels = 40;
     static int TotalLevels(const std::vector<PackShape>& packs);

@@ -14,6 +14,7 @@
 #endif
 
 #include "crossword/CrosswordLayout.h"
+#include "levels/ContentLimits.h"
 #include "levels/LevelKey.h"
 #include "levels/XXTEA.h"
 #include "tools/levelgen/ContentAudit.h"
@@ -86,7 +87,11 @@ int Build(const Arguments& a, std::ostream& out) {
     if (dir.empty()) throw UsageError("build needs --out DIR");
     if (!a.positional.empty()) throw UsageError("unexpected argument " + a.positional[0]);
     uint64_t seed = uint64_t(a.Number("seed", 1, 0));
-    int levels = int(a.Number("levels", 5400, 1));
+    const long long wanted = a.Number("levels", 5400, 1);
+    if (wanted > ZedovIrod::ContentLimits::kMaxLevels)
+        throw UsageError("--levels may be at most " + std::to_string(ZedovIrod::ContentLimits::kMaxLevels) +
+                         ", the most the game reads");
+    const int levels = static_cast<int>(wanted);
     int threads = int(
         a.Number("threads", std::clamp<int>(static_cast<int>(std::thread::hardware_concurrency()), 1, 8), 1));
     auto start = std::chrono::steady_clock::now();
