@@ -17,9 +17,12 @@
 
 #include "levels/LevelKey.h"
 #include "levels/XXTEA.h"
+#include "tests/support/TempFolder.h"
 #include "tools/levelgen/ContentBuilder.h"
 
 using namespace LevelGen;
+using ZedovIrod::Testing::ReadFile;
+using ZedovIrod::Testing::TempFolder;
 namespace fs = std::filesystem;
 
 namespace {
@@ -45,19 +48,6 @@ Vocabulary SmallVocabulary() {
     return Vocabulary(std::move(targets), std::move(extras));
 }
 
-fs::path FreshDir(const std::string& name) {
-    fs::path dir = fs::temp_directory_path() / ("content_builder_" + name + "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    return dir;
-}
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::map<std::string, std::string> Snapshot(const fs::path& dir) {
     std::map<std::string, std::string> files;
     for (const auto& e : fs::recursive_directory_iterator(dir))
@@ -76,7 +66,8 @@ TEST(ContentBuilder, CatalogueCutShortLeavesOnlyTheLevelsMade) {
     std::map<std::string, std::string> first;
     for (int threads : {1, 4}) {
         SCOPED_TRACE(threads);
-        const fs::path dir = FreshDir("short" + std::to_string(threads));
+        const TempFolder out("content_builder");
+        const fs::path dir = out.Path();
         ContentBuilder builder(vocabulary, 5, threads);
         Catalogue catalogue = builder.Build(2000, dir.string(), key);
         builder.Write(catalogue, dir.string());
@@ -121,7 +112,6 @@ TEST(ContentBuilder, CatalogueCutShortLeavesOnlyTheLevelsMade) {
         auto files = Snapshot(dir);
         if (first.empty()) first = files;
         EXPECT_TRUE(files == first) << "the files differ between one and four threads";
-        fs::remove_all(dir);
     }
 }
 
