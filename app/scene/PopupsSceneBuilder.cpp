@@ -174,11 +174,17 @@ LevelCompletePopup* PopupsSceneBuilder::BuildLevelCompletePopup() {
 
     Object* points = kit.Node(panel, "game_points", {0.5f, 1}, {520, 110}, {0, -575});
     Centre(points);
-    Object* trophy = kit.Node(points, "trophy", {0, 0.5f}, {100, 100}, {70, 0});
+    // The trophy and the count are centred together, however wide the count grows.
+    auto* pointsRow = points->AddComponent<Engine::HorizontalLayout>();
+    pointsRow->spacing = 16;
+    pointsRow->childAlignment = TextAnchor::MiddleCenter;
+    pointsRow->controlChildWidth = true;
+    Object* trophy = kit.Node(points, "trophy", {0, 0.5f}, {100, 100});
     Centre(trophy);
+    trophy->AddComponent<Engine::LayoutElement>()->preferredWidth = 100;
     kit.AddImage(trophy, theme.coinGold, Image::Shape::Circle)->SetRaycastTarget(false);
     kit.Label(trophy, "icon", theme.iconTrophy, theme.iconFont, 54, theme.costText);
-    Object* pointsLabel = kit.FillNode(points, "game_points_text", 130, 0, 20, 0);
+    Object* pointsLabel = kit.Node(points, "game_points_text", {0, 0.5f}, {100, 110});
     auto* pointsText =
         kit.AddText(pointsLabel, "+0", theme.boldFont, 84, theme.popupText, TextAnchor::MiddleLeft);
     Object* total = kit.Node(panel, "total_points_text", {0.5f, 1}, {800, 60}, {0, -670});
