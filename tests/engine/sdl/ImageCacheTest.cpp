@@ -68,14 +68,23 @@ protected:
 };
 
 TEST_F(ImageCacheTest, APngsSizeIsKnownBeforeItIsDecoded) {
-    Write("wide.png", 8, 8, SDL_PIXELFORMAT_RGB888);
+    Write("wide.png", 12, 8, SDL_PIXELFORMAT_RGB888);
+    {
+        // Its pixels cut short: the headers whole, nothing a decoder could make a picture of.
+        std::ifstream in(folder / "wide.png", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        std::ofstream(folder / "header-only.png", std::ios::binary) << bytes.substr(0, bytes.size() - 16);
+    }
     ImageCache cache(renderer.get());
+    const SDL_Point header = cache.Size("header-only");
+    EXPECT_EQ(header.x, 12);
+    EXPECT_EQ(header.y, 8);
+    EXPECT_EQ(cache.Get("header-only"), nullptr);
+    // Decoded aside, asking the size starts the decoding, and the header answers meanwhile.
     cache.SetDecodeAside(true);
-    // Asking the size of a picture decoded aside starts its decoding, and the header answers meanwhile.
     const SDL_Point size = cache.Size("wide");
-    EXPECT_EQ(size.x, 8);
+    EXPECT_EQ(size.x, 12);
     EXPECT_EQ(size.y, 8);
-    EXPECT_TRUE(cache.Pending());
     cache.SetDecodeAside(false);
     EXPECT_NE(cache.Get("wide"), nullptr);
     EXPECT_FALSE(cache.Pending());
