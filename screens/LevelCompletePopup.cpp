@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Image.h"
+#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Slider.h"
@@ -77,6 +78,16 @@ void LevelCompletePopup::PlaceLine(Engine::Object* line, float& y) {
     y -= kLineStep;
 }
 
+void LevelCompletePopup::HoldPointsWidth(int points) {
+    if (!gamePointsText) return;
+    Engine::Object& label = gamePointsText->GameObject();
+    auto* element = label.GetComponent<Engine::LayoutElement>();
+    if (!element) return;
+    element->preferredWidth = gamePointsText->PlainWidth("+" + std::to_string(points));
+    if (auto* row = label.Parent() ? label.Parent()->GetComponent<Engine::LayoutBase>() : nullptr)
+        row->MarkDirty();
+}
+
 std::string LevelCompletePopup::NextCategoryName(const LevelCompleteData& data) {
     GameController* game = GameController::Instance();
     if (!game) return {};
@@ -109,6 +120,7 @@ void LevelCompletePopup::OnShowing(const Tolvik::PopupData& inData) {
         levelText->SetText(numbered ? "LEVEL " + std::to_string(level.GameLevelNumber()) + " COMPLETED"
                                     : packTitle + " COMPLETED");
     if (gamePointsText) gamePointsText->SetText("+0");
+    HoldPointsWidth(data.completedBefore ? 0 : data.gamePointsAwarded);
     if (totalPointsText)
         totalPointsText->SetText(data.completedBefore ? "Solved before: no points or coins this time"
                                                       : "Total " + std::to_string(data.gamePointsBefore));

@@ -76,6 +76,9 @@ private:
     void SnapCoinCounter();
     void SetActive(Engine::Object* object, bool active);
     void PlaceLine(Engine::Object* line, float& y);
+    // The trophy and its count are centred on the width of the count's last value, so that the pair
+    // stands still while it counts up.
+    void HoldPointsWidth(int points);
     static std::string NextCategoryName(const LevelCompleteData& data);
     void SetActive(Engine::RectTransform* rect, bool active);
 

@@ -185,6 +185,7 @@ LevelCompletePopup* PopupsSceneBuilder::BuildLevelCompletePopup() {
     kit.AddImage(trophy, theme.coinGold, Image::Shape::Circle)->SetRaycastTarget(false);
     kit.Label(trophy, "icon", theme.iconTrophy, theme.iconFont, 54, theme.costText);
     Object* pointsLabel = kit.Node(points, "game_points_text", {0, 0.5f}, {100, 110});
+    pointsLabel->AddComponent<Engine::LayoutElement>();  // its width: the count's last value's (the popup's)
     auto* pointsText =
         kit.AddText(pointsLabel, "+0", theme.boldFont, 84, theme.popupText, TextAnchor::MiddleLeft);
     Object* total = kit.Node(panel, "total_points_text", {0.5f, 1}, {800, 60}, {0, -670});

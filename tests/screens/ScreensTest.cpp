@@ -147,8 +147,25 @@ TEST_F(ScreensTest, TheLevelCompletePopupShowsTheCategoryResultAndEndsOnExactTot
     const std::vector<std::string> texts = popup["texts"];
     for (const char* text : {"Meadow", "LEVEL 2 COMPLETED", "First 2 / 2"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+    // The trophy and its count, centred together, stand still while the count goes up.
+    Engine::Object* row = game->Game().popups.levelCompletePopup->GameObject().FindDeep("game_points");
+    ASSERT_NE(row, nullptr);
+    // In the row's own space, whatever the card's zoom.
+    auto rowX = [row](Engine::Object* object, int corner) {
+        Engine::Vector2 corners[4];
+        object->Rect().GetWorldCorners(corners);
+        return row->Rect().WorldToLocal(corners[corner]).x;
+    };
+    Engine::Object* trophy = row->FindDeep("trophy");
+    const float trophyCounting = rowX(trophy, 0);
 
     Wait(4);  // the points, the bar, the prize counted up and flown in
+    EXPECT_NEAR(rowX(trophy, 0), trophyCounting, 0.01f);
+    const Engine::Rect rowRect = row->Rect().GetRect();
+    // The count is set from the left of its label: where its last character ends.
+    const Engine::Text* count = game->Game().popups.levelCompletePopup->gamePointsText;
+    const float countRight = rowX(&count->GameObject(), 0) + count->PlainWidth(count->GetText());
+    EXPECT_NEAR((trophyCounting + countRight) / 2, rowRect.x + rowRect.width / 2, 1.0f);
     popup = State()["popup"];
     EXPECT_FLOAT_EQ(popup["slider"].get<float>(), 1.0f);
     const std::vector<std::string> done = popup["texts"];
