@@ -48,7 +48,10 @@ char32_t CodeCharacter(char32_t c) {
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == ' ' ? c : 0;
 }
 // What a name in a share code may hold: letters (those beyond ASCII too), digits, spaces and a few marks.
+// The typographic apostrophes and dashes that keyboards and pasted text bring become the plain marks.
 char32_t NameCharacter(char32_t c) {
+    if (c == U'\u2018' || c == U'\u2019') c = '\'';
+    if (c == U'\u2013' || c == U'\u2014') c = '-';
     return PuzzleMaker::IsNameCharacter(c) ? c : 0;
 }
 

@@ -141,9 +141,10 @@ TEST_F(MakerTest, APastedListAddsEachWordAndANameBeyondAsciiTravelsInTheCode) {
     Launch(data);
     Run("press maker_button");
     Run("wait 0.5");
-    const std::string name = "Zo\xc3\xab & J\xc3\xbcrgen";  // Zoë & Jürgen: 12 characters, 14 bytes
+    // Zoë's & Jürgen: 14 characters, 16 bytes, typed with a typographic apostrophe.
+    const std::string name = "Zo\xc3\xab's & J\xc3\xbcrgen";
     Run("press maker_name_field");
-    Run("text " + name);
+    Run("text Zo\xc3\xab\xe2\x80\x99s & J\xc3\xbcrgen");
     Run("press maker_word_field");
     game->GetDriver().Paste("tea, eat;sea\nqzxv\tat rat");
     Json maker = Maker();
