@@ -8,10 +8,12 @@
 // Writes OUTDIR/NN-step.png, the X server's picture of the window after each step, prints a line per
 // step with the pixels that differ, and exits 1 when any do.
 //
-//   window_check --idle SCREEN [SECONDS]    (SCREEN: home, packs, levels, coach, game)
+//   window_check --idle SCREEN [SECONDS]    (SCREEN: home, packs, levels, coach, game, complete,
+//                                            settings)
 //
-// Opens SCREEN, lets it settle, then runs the window's own loop for SECONDS (10) with no input and
-// prints the share of a core the process took and the frames it drew a second.
+// Opens SCREEN (complete: the level-complete popup once its counts and coins are done; settings: the
+// settings popup over the home screen), lets it settle, then runs the window's own loop for SECONDS (10) with
+// no input and prints the share of a core the process took and the frames it drew a second.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -40,6 +42,7 @@
 #include "engine/Scene.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlOwners.h"
+#include "screens/LevelCompletePopup.h"
 
 // Last: Xlib's macros (None, Status, ...), which SDL_syswm.h brings too, would clash with names in the
 // headers above.
@@ -206,8 +209,9 @@ int main(int argc, char** argv) {
     SDL_Renderer* renderer = SDL_GetRenderer(sdlWindow);
     int step = 0;
     bool allSame = true;
-    auto check = [&](const std::string& name) {
-        driver.StepFrames(30);
+    // Each step settles for half a second before it is looked at, unless it is to be caught mid-way.
+    auto check = [&](const std::string& name, int settleFrames = 30) {
+        driver.StepFrames(settleFrames);
         SDL_GetWindowSize(sdlWindow, &width, &height);
         const Engine::SurfacePtr shown = Shown(x, width, height);
         const Engine::SurfacePtr drawn = Drawn(renderer, width, height);
@@ -241,7 +245,22 @@ int main(int argc, char** argv) {
         if (idleScreen == "levels") run("press levels_button\ncategory 1 1\n");
         if (idleScreen == "coach") run("start 1\n");
         if (idleScreen == "game") run("start 1\nspell eat\nwait 2\n");
+        if (idleScreen == "settings") run("press settings_button\n");
+        if (idleScreen == "complete") {
+            run("start 1\nspell eat\nspell ate\nspell tea\nwait 1.5\n");
+            // The counts follow the clock, not the frames: let them run out.
+            if (const auto* popup = game.popups.levelCompletePopup)
+                driver.StepUntil([popup] { return !popup->IsAnimating(); }, 100000);
+        }
         driver.StepFrames(120);
+        // A popup that did not open would measure the screen under it.
+        const char* popupButton = idleScreen == "complete"   ? "next_button"
+                                  : idleScreen == "settings" ? "settings_close_button"
+                                                             : nullptr;
+        if (popupButton && !driver.FindButton(popupButton)) {
+            std::fprintf(stderr, "window_check: %s is not shown\n", idleScreen.c_str());
+            return 1;
+        }
         std::atomic<long> frames = 0;
         const Engine::Subscription counting = app->OnFrameDrawn.Subscribe([&] { ++frames; });
         double used = 0;
@@ -282,7 +301,10 @@ int main(int argc, char** argv) {
     check("dictionary");
     run("press dictionary_close_button\nspell ate\nspell tea\nwait 1.5\n");
     check("level-complete");
-    run("press next_button\nwait 1\n");
+    // The next level starts under the popup's dim while it fades out.
+    run("press next_button\nwait 0.15\n");
+    check("level-2-under-fading-dim", 0);
+    run("wait 1\n");
     check("level-2");
     // The maker's fields: a caret that moves and a long text that scrolls change small parts of a frame.
     run("back\nwait 1\npress maker_button\nwait 1\npress maker_name_field\ntext Zo\xc3\xab & "

@@ -12,10 +12,11 @@
 // BM_BareWindowFrame is the floor to hold a frame against: a bare SDL window of the same size, on the
 // renderer SDL picks by itself or on its software renderer, clearing and presenting the whole window
 // each frame. The transition cases time every frame (step, draw, present) of a level start (kind 0), a
-// level start that brings another backdrop (1), the level-complete popup (2), and the pack list then a
-// level list entered from the home screen (3), and report the 50th and 99th percentile and the longest
-// frame over every repetition of the transition (p50_ms, p99_ms, max_ms) and how many frames took
-// longer than a 60 Hz period (over_16ms).
+// level start that brings another backdrop (1), the level-complete popup (2), the pack list then a
+// level list entered from the home screen (3), and the next level started from the level-complete popup
+// at rest (4: the popup hides, its dim fading out, while the level starts under it), and report the 50th and
+// 99th percentile and the longest frame over every repetition of the transition (p50_ms, p99_ms, max_ms) and
+// how many frames took longer than a 60 Hz period (over_16ms).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -254,7 +255,7 @@ void ReportFrames(benchmark::State& state, std::vector<double> ms) {
     state.counters["frames"] = static_cast<double>(ms.size());
 }
 
-enum class Transition { LevelStart, NewBackdrop, LevelComplete, EnterList };
+enum class Transition { LevelStart, NewBackdrop, LevelComplete, EnterList, NextLevel };
 
 // One transition a repetition, from the frame that starts it to the frame it has settled in.
 void BM_WindowTransition(benchmark::State& state) {
@@ -287,9 +288,11 @@ void BM_WindowTransition(benchmark::State& state) {
                 if (!worked(driver.StartLevel(level))) break;
                 driver.StepFrames(90);
                 break;
-            case Transition::LevelComplete: {
+            case Transition::LevelComplete:
+            case Transition::NextLevel: {
                 if (!worked(driver.StartLevel(level))) break;
                 driver.StepFrames(60);
+                const bool timeArrival = kind == Transition::LevelComplete;
                 const auto& words = gc.CurrentActiveLevel()->levelData->Words();
                 auto& found = gc.CurrentActiveLevel()->levelSaveData->foundWords;
                 for (size_t i = 0; i < words.size(); ++i) {
@@ -299,10 +302,22 @@ void BM_WindowTransition(benchmark::State& state) {
                     for (size_t j = i + 1; j < words.size(); ++j)
                         if (std::find(found.begin(), found.end(), words[j].Word()) == found.end())
                             last = false;
-                    if (last) w.Record(&frames);
+                    if (last && timeArrival) w.Record(&frames);
                     if (!worked(driver.Spell(words[i].Word()))) break;
                 }
                 driver.StepFrames(120);
+                if (timeArrival || !error.empty()) break;
+                // The popup at rest, its counts and coins done (they follow the clock, not the frames),
+                // then PLAY LEVEL N+1 as a player presses it.
+                auto* popup = w.game.popups.levelCompletePopup;
+                if (!popup || !popup->IsShowing()) {
+                    error = "the level-complete popup is not showing";
+                    break;
+                }
+                driver.StepUntil([popup] { return !popup->IsAnimating(); }, 100000);
+                driver.StepFrames(60);
+                w.Record(&frames);
+                if (worked(driver.Press("next_button"))) driver.StepFrames(90);
                 break;
             }
             case Transition::EnterList:
@@ -334,8 +349,8 @@ void BM_WindowTransition(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowTransition)
     ->ArgNames({"w", "h", "kind"})
-    ->ArgsProduct({{540}, {960}, {0, 1, 2, 3}})
-    ->ArgsProduct({{1080}, {1920}, {0, 1, 2, 3}})
+    ->ArgsProduct({{540}, {960}, {0, 1, 2, 3, 4}})
+    ->ArgsProduct({{1080}, {1920}, {0, 1, 2, 3, 4}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(6)
     ->UseRealTime();
