@@ -12,6 +12,19 @@ using namespace Crosswords;
 
 namespace {
 
+// Authors' lists of 16 to 20 words on a theme: more than a 10 x 10 grid holds.
+const std::vector<std::vector<std::string>>& AuthorLists() {
+    static const std::vector<std::vector<std::string>> lists = {
+        {"garden", "orange", "danger", "range", "gear", "read", "dare", "near", "earn", "node", "done",
+         "rode", "dream", "green", "grade", "large"},
+        {"planet", "comet", "star", "moon", "orbit", "space", "rocket", "galaxy", "nebula", "meteor", "solar",
+         "lunar", "crater", "gravity", "asteroid", "eclipse", "cosmos", "satellite"},
+        {"apple", "banana", "cherry", "grape",  "lemon", "mango", "melon", "peach", "pear",  "plum",
+         "kiwi",  "lime",   "orange", "papaya", "berry", "fig",   "date",  "olive", "guava", "quince"},
+    };
+    return lists;
+}
+
 std::string Show(const Crossword& c) {
     std::string s;
     for (const auto& row : c.Grid()) s += row + "\n";
@@ -85,17 +98,9 @@ TEST(CrosswordLayout, SameWordsAndSeedGiveTheSameCrossword) {
 
 // Authors' lists of 12 to 20 words: a 10 x 10 grid leaves some out; grown, the grid holds them all.
 TEST(CrosswordLayout, AGrowingGridPlacesLongAuthorListsWhole) {
-    const std::vector<std::vector<std::string>> lists = {
-        {"garden", "orange", "danger", "range", "gear", "read", "dare", "near", "earn", "node", "done",
-         "rode", "dream", "green", "grade", "large"},
-        {"planet", "comet", "star", "moon", "orbit", "space", "rocket", "galaxy", "nebula", "meteor", "solar",
-         "lunar", "crater", "gravity", "asteroid", "eclipse", "cosmos", "satellite"},
-        {"apple", "banana", "cherry", "grape",  "lemon", "mango", "melon", "peach", "pear",  "plum",
-         "kiwi",  "lime",   "orange", "papaya", "berry", "fig",   "date",  "olive", "guava", "quince"},
-    };
     CrosswordLayout layout;
     size_t leftOutAtTen = 0;
-    for (const auto& words : lists) {
+    for (const auto& words : AuthorLists()) {
         leftOutAtTen += words.size() - layout.Layout(words, 1).words.size();
         Crossword grown = layout.LayoutGrowing(words, 20, 1);
         CrosswordLayout::Options bound;
@@ -116,20 +121,16 @@ TEST(CrosswordLayout, AGrowingGridPlacesLongAuthorListsWhole) {
 // when the passes leave it tall), the same every time and on any thread; a short list stays in the
 // settings' size, and a word that crosses nothing is left out as the search leaves it out.
 TEST(CrosswordLayout, TheListLayoutPlacesAuthorListsWholeAndSound) {
-    const std::vector<std::vector<std::string>> lists = {
-        {"garden", "orange", "danger", "range", "gear", "read", "dare", "near", "earn", "node", "done",
-         "rode", "dream", "green", "grade", "large"},
-        {"planet", "comet", "star", "moon", "orbit", "space", "rocket", "galaxy", "nebula", "meteor", "solar",
-         "lunar", "crater", "gravity", "asteroid", "eclipse", "cosmos", "satellite"},
-        {"apple", "banana", "cherry", "grape",  "lemon", "mango", "melon", "peach", "pear",  "plum",
-         "kiwi",  "lime",   "orange", "papaya", "berry", "fig",   "date",  "olive", "guava", "quince"},
-        // Everyday words of no common theme, the kind the public layout libraries are given; the
-        // second comes out tall from the passes and is turned.
+    // Everyday words of no common theme, the kind the public layout libraries are given; the second
+    // comes out tall from the passes and is turned.
+    const std::vector<std::vector<std::string>> everyday = {
         {"dense", "ceases", "score", "encourage", "situated", "rends", "wash", "blessed", "barrel", "fifth",
          "folk", "lethal", "vend", "session"},
         {"waste", "twins", "converse", "inter", "backwards", "glass", "sequence", "shelves", "echoing",
          "adopts", "item", "layers"},
     };
+    std::vector<std::vector<std::string>> lists = AuthorLists();
+    lists.insert(lists.end(), everyday.begin(), everyday.end());
     CrosswordLayout layout;
     const int largest = CrosswordLayout::kLargestSize;
     for (const auto& words : lists) {
